@@ -1,0 +1,8 @@
+#include "content/Content.h"
+
+namespace torvane {
+
+void RegisterContent() {
+}
+
+} // namespace torvane
