@@ -62,9 +62,9 @@ Signal Turbine(Noise& noise) {
     const Signal rumble = noise.Band(Length, 45, 190) * noise.Drift(Length, 7, 0.08);
     const Signal roar = noise.Band(Length, 160, 900) * noise.Drift(Length, 13, 0.05);
     const Signal exhaust = noise.Band(Length, 700, 2800) * 0.38 + noise.Band(Length, 2500, 7500) * 0.12;
-    const Signal shaft = Tone(Length, 117, {0.2, 0.14, 0.08, 0.07, 0.03, 0.04}) + Tone(Length, 118, {0.08, 0.05});
-    const Signal fan = Tone(Length, 1404, {0.15, 0.04}) * noise.Drift(Length, 23, 0.2);
-    const Signal compressor = Tone(Length, 2223, {0.09, 0.02}) * noise.Drift(Length, 37, 0.25);
+    const Signal shaft = Tone(Length, 117, {0.25, 0.22, 0.14, 0.14, 0.06, 0.09}) + Tone(Length, 118, {0.08, 0.05});
+    const Signal fan = Tone(Length, 1404, {0.3, 0.1, 0.03}) * noise.Drift(Length, 23, 0.2);
+    const Signal compressor = Tone(Length, 2223, {0.2, 0.05}) * noise.Drift(Length, 37, 0.25);
     return rumble * 0.8 + roar * 0.85 + exhaust + shaft + fan + compressor;
 }
 
@@ -127,10 +127,11 @@ Signal Catapult(Noise& noise) {
 
 /// The hook bites, the cable twangs, and the arresting engine slows as it pays out.
 Signal Wire(Noise& noise) {
+    const Signal bite = Latch(noise, 60) * 1.5 + Clang(310, 0.15);
     const Signal twang = Glide(2, Settle(190, 85, 0.15), {1, 0.6, 0.5, 0.3, 0.25}) * Strike(0.004, 0.25);
     const Signal sheaves = Glide(2.6, Settle(620, 70, 1.1), {0.6, 0.4, 0.3, 0.15, 0.1}) * noise.Drift(2.6, 45, 0.25);
     const Signal runOut = (sheaves + noise.Band(2.6, 150, 2400) * 0.7) * Hold(0.15, 0.6, 2);
-    return Outdoors(Latch(noise, 60) * 1.5 + Clang(310, 0.15) + twang * 0.5 + runOut * 0.4, 3, 0.15);
+    return Outdoors((bite + twang * 0.5 + runOut * 0.4).Saturated(1.5), 3, 0.15);
 }
 
 /// The main tyres chirp one after the other.
@@ -274,7 +275,7 @@ Clip Mono(const char* name, Playback played, double level, Signal (*recipe)(Nois
 std::vector<Clip> EffectClips() {
     using enum Playback;
     return {
-        Mono("Effects/Turbine", Loop, -22, Turbine),
+        Mono("Effects/Turbine", Loop, -23, Turbine),
         Mono("Effects/Propeller", Loop, -21, Propeller),
         Mono("Effects/Afterburner", Loop, -21, Afterburner),
         Mono("Effects/Rocket", Loop, -20, Rocket),
@@ -282,7 +283,7 @@ std::vector<Clip> EffectClips() {
         Mono("Effects/Flaps", Loop, -28, Flaps),
         Mono("Effects/Canopy", Once, -24, Canopy),
         Mono("Effects/Catapult", Once, -15, Catapult),
-        Mono("Effects/Wire", Once, -17, Wire),
+        Mono("Effects/Wire", Once, -16, Wire),
         Mono("Effects/Skid", Once, -19, Skid),
         Mono("Effects/StallAlarm", Loop, -21, StallAlarm),
         Mono("Effects/AltitudeAlarm", Once, -21, AltitudeAlarm),

@@ -17,8 +17,8 @@ cst_voice* register_cmu_us_slt(const char* folder);
 namespace torvane {
 namespace {
 
-constexpr double CallLevel = -13, BackgroundLevel = -38;
-constexpr double BandLow = 280, BandHigh = 3800;
+constexpr double CallLevel = -12.5, BackgroundLevel = -38;
+constexpr double BandLow = 250, BandHigh = 4200;
 
 struct Speaker {
     cst_voice* Voice;
@@ -63,7 +63,7 @@ Signal Speak(const Speaker& speaker, const std::string& words) {
 /// Narrow, bright and slightly overdriven, so that it carries over the engine.
 Signal ThroughMicrophone(const Signal& speech) {
     const Signal bright = HighPass(speech, BandLow) + HighPass(HighPass(speech, 1500), 1500) * 1.5;
-    return BandPass(bright.Normalised().Saturated(2.2), BandLow, BandHigh).Normalised();
+    return LowPass(BandPass(bright, BandLow, BandHigh).Normalised().Saturated(2.8), BandHigh).Normalised();
 }
 
 /// The key clicks, the carrier hisses under the words, and the squelch closes on a burst of static.
