@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace torvane {
+
+/// An Ogg sound. Its length is known without a sound device; its samples are decoded only when one plays it.
+class AudioClip {
+public:
+    /// By its asset path without ".ogg", such as "Audio/Effects/Turbine". Null when there is no such file.
+    static std::shared_ptr<AudioClip> Load(std::string_view path);
+
+    AudioClip(std::string_view path, std::string ogg);
+
+    /// The last part of its path.
+    const std::string& Name() const { return name; }
+    float Length() const { return seconds; }
+
+private:
+    friend class SoundDevice;
+    std::string name;
+    std::string ogg;
+    float seconds = 0;
+    std::shared_ptr<struct SoundBuffer> buffer;
+};
+
+} // namespace torvane

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Color.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace torvane {
+
+struct Pixel {
+    std::uint8_t r = 0, g = 0, b = 0, a = 255;
+
+    static Pixel From(Color color);
+    Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+    bool operator==(const Pixel&) const = default;
+};
+
+/// A picture in memory. Row 0 is the bottom one, whatever order a file keeps.
+struct Image {
+    int Width = 0;
+    int Height = 0;
+    std::vector<Pixel> Pixels;
+
+    Image() = default;
+    Image(int width, int height, Pixel fill = {})
+        : Width(width), Height(height), Pixels(std::size_t(width) * height, fill) {}
+
+    /// A PNG or JPEG asset; throws `AssetError`.
+    static Image Load(std::string_view asset);
+    /// Empty unless the bytes are a PNG or JPEG with neither side above `maxSide`.
+    static std::optional<Image> Decode(std::string_view bytes, int maxSide);
+    /// Throws when the file cannot be written.
+    void SavePng(const std::filesystem::path& file) const;
+
+    Pixel& At(int x, int y) { return Pixels[std::size_t(y) * Width + x]; }
+    const Pixel& At(int x, int y) const { return Pixels[std::size_t(y) * Width + x]; }
+    /// Bilinear and repeating; `uv` runs 0..1 across the picture.
+    Color Sample(Vec2 uv) const;
+};
+
+} // namespace torvane

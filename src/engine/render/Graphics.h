@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Image.h"
+
+namespace torvane {
+
+/// Draws the scene. The runtime starts it once it has a GL context; without one, every call here does nothing.
+namespace Graphics {
+
+/// `findFunction` looks up GL extensions. Throws when the context cannot serve.
+void Start(void* (*findFunction)(const char* name));
+void Stop();
+bool IsAvailable();
+/// False on software GL, which cannot afford multisampling or anisotropic filtering.
+bool IsAccelerated();
+/// 1, 2 or 3: the engine's share of the player's detail level.
+void SetQualityLevel(int level);
+
+/// Draws every running camera into the window's back buffer, at the size of `Screen`.
+void DrawFrame();
+/// Waits until the frame is fully drawn.
+void Finish();
+/// The frame last drawn.
+Image Capture();
+
+} // namespace Graphics
+
+} // namespace torvane

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Color.h"
+
+namespace torvane {
+
+/// The light and the air of the scene, which every stock shader reads. A scene load restores the defaults: a clear day.
+struct Lighting {
+    /// Unit vector towards the one light: the sun, or the moon at night.
+    Vec3 SunDirection = Normalized(Vec3(0.4f, 0.75f, -0.5f));
+    Color SunColor = {1, 0.96f, 0.88f};
+    Color Ambient = {0.42f, 0.47f, 0.56f};
+    /// 0 by day, 1 at night: how far lit windows and lamps show.
+    float Night = 0;
+
+    bool Fog = true;
+    Color FogColor = {0.71f, 0.8f, 0.89f};
+    /// Per metre: what is seen through a distance d keeps exp(-d * FogDensity) of itself.
+    float FogDensity = 0.00005f;
+
+    static Lighting& Current();
+};
+
+} // namespace torvane

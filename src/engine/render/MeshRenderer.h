@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+namespace torvane {
+
+/// Draws one mesh with one material at its object's pose.
+class MeshRenderer : public Renderer {
+public:
+    MeshRenderer() = default;
+    MeshRenderer(std::shared_ptr<Mesh> geometry, std::shared_ptr<Material> surface)
+        : Geometry(std::move(geometry)), Surface(std::move(surface)) {}
+    MeshRenderer(Mesh geometry, std::shared_ptr<Material> surface)
+        : MeshRenderer(std::make_shared<Mesh>(std::move(geometry)), std::move(surface)) {}
+
+    std::shared_ptr<Mesh> Geometry;
+    std::shared_ptr<Material> Surface;
+    int Order = 0;
+    /// Not drawn when the camera is farther than this from the mesh's bounds, in metres.
+    float MaxDistance = INFINITY;
+
+    void Submit(DrawList& list) override;
+};
+
+} // namespace torvane

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/HeightField.h"
+#include "engine/render/Renderer.h"
+
+namespace torvane {
+
+/// A ground texture and the way it repeats.
+struct TerrainLayer {
+    std::shared_ptr<Texture> Picture;
+    Vec2 TileSize{100}; ///< m
+    Vec2 TileOffset;    ///< m
+    /// Above 0 the layer shines like water.
+    float Gloss = 0;
+};
+
+/// How strongly each layer shows across a terrain: a square grid whose weights add up to 1 at every point.
+struct SplatMap {
+    int Resolution = 0;
+    int LayerCount = 0;
+    std::vector<float> Weights;
+
+    SplatMap() = default;
+    SplatMap(int resolution, int layerCount)
+        : Resolution(resolution), LayerCount(layerCount), Weights(std::size_t(resolution) * resolution * layerCount) {}
+    float& At(int x, int z, int layer) { return Weights[(std::size_t(z) * Resolution + x) * LayerCount + layer]; }
+    float At(int x, int z, int layer) const { return Weights[(std::size_t(z) * Resolution + x) * LayerCount + layer]; }
+};
+
+/// Draws a height field from its object's position towards +x and +z, coarser with distance and without cracks, under
+/// up to eight blended layers. A `Collider` with a `TerrainShape` of the same field makes it solid.
+class Terrain : public Renderer {
+public:
+    explicit Terrain(std::shared_ptr<HeightField> heights);
+    ~Terrain() override;
+
+    std::shared_ptr<HeightField> Heights;
+    std::vector<TerrainLayer> Layers;
+    /// How far the drawn surface may stray from the true one, in pixels.
+    float PixelError = 4;
+    /// Ground that lies wholly below this world height is not drawn: the bed of an opaque sea.
+    float HiddenBelow = -INFINITY;
+
+    const SplatMap& Splats() const;
+    void SetSplats(SplatMap splats);
+    /// Lets light and detail agree across shared edges; any may be null.
+    void SetNeighbors(Terrain* west, Terrain* north, Terrain* east, Terrain* south);
+    /// The world height of the ground under a world position.
+    float HeightAt(Vec3 position) const;
+
+    void Submit(DrawList& list) override;
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+} // namespace torvane

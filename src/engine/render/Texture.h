@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Image.h"
+
+#include <memory>
+
+namespace torvane {
+
+/// A picture that shaders can read, shared through `std::shared_ptr`. It reaches the graphics card when first drawn,
+/// so it can be made and held with no GL context.
+class Texture {
+public:
+    struct Options {
+        bool Repeat = true;
+        bool Mipmaps = true;
+        bool Smooth = true; ///< Bilinear rather than nearest.
+    };
+
+    Texture(Image image, Options options);
+    explicit Texture(Image image);
+    virtual ~Texture();
+    /// Shared while anyone holds it. The file is read when first needed; a missing one throws `AssetError` at once.
+    static std::shared_ptr<Texture> Load(std::string_view asset, Options options);
+    static std::shared_ptr<Texture> Load(std::string_view asset);
+
+    int Width() const;
+    int Height() const;
+    const Image& Pixels() const;
+    /// For changing the picture; it is sent again before it is next drawn.
+    Image& Edit();
+
+    struct State;
+    State& Internals() const { return *state; }
+
+protected:
+    Texture();
+    std::unique_ptr<State> state;
+};
+
+/// A texture that a camera draws into.
+class RenderTexture : public Texture {
+public:
+    RenderTexture(int width, int height);
+};
+
+} // namespace torvane

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/LineRenderer.h"
+
+namespace torvane {
+
+/// A soft ribbon left behind its object, which fades from the start values at the object to the end values.
+class TrailRenderer : public LineRenderer {
+public:
+    float Lifetime = 1; ///< Seconds of game time.
+    /// While false, no more is laid and what is there fades away. Disabling the trail removes it at once.
+    bool Emitting = true;
+
+    void Clear();
+
+    void OnLateFrame(float dt) override;
+    void OnDisable() override;
+
+private:
+    std::vector<float> birthTimes;
+};
+
+} // namespace torvane
