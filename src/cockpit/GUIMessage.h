@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+#include <string>
+#include <string_view>
+
+namespace torvane {
+
+class AudioSource;
+class Label;
+class Sprite;
+
+/// The mission's message box. It types a text letter by letter, shows the time left as a bar, and closes itself. Its
+/// object is active exactly while a message is in progress, and it runs in real time, through a pause too.
+class GUIMessage : public Behaviour {
+public:
+    static constexpr float BarWidth = 450;
+
+    Handle<torvane::Label> Label;
+    /// Either may be absent, as in a plain typed caption.
+    Handle<Sprite> Background, Bar;
+    Handle<AudioSource> TypingSound;
+    float CharsPerSecond = 40;
+
+    /// Typing starts after `delay`. With no duration the message stays until it is stopped.
+    void DisplayMessage(std::string_view text, float duration, float delay = 0);
+    void Stop();
+    /// False while the message waits for its delay.
+    bool isShowing() const;
+    bool isProcessingAMessage() const;
+
+    void OnFrame(float dt) override;
+
+private:
+    void ShowFrame(bool shown);
+    void Type(float seconds);
+
+    std::string messageText;
+    float timeElapsed = 0;
+    float delay = 0;
+    float duration = 0; ///< Includes the delay.
+    float lastTime = 0;
+};
+
+} // namespace torvane
