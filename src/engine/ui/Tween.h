@@ -6,7 +6,8 @@
 
 namespace torvane {
 
-/// Eases something from one state to another, in real time. It runs while it is enabled, and disables itself at the end.
+/// Eases something from one state to another, in real time. It runs while it is enabled, and disables itself at the
+/// end.
 class Tween : public Behaviour {
 public:
     enum class Repeat { Once, Loop, PingPong };

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "content/ui/Kit.h"
+#include "menus/framework/MenuMaster.h"
+
+namespace torvane {
+
+class ActivityIndicator;
+class ChallengerResultManager;
+class MenuWeatherManager;
+class UILabelWriter;
+class UIPopup;
+
+/// The larger pieces of a scene's menus.
+///
+///     MenuMaster& menus = Kit::Switcher(Kit::Screen(scene), "Start");
+///     auto& pause = Kit::View<MenuViewPause>(menus, "Pause");
+///     pause.FirstControlFocus = &Kit::Primary(*pause.Main, "RESUME", {0, 0}, 300, Calls(pause,
+///     &MenuViewPause::Resume)).Object();
+namespace Kit {
+
+/// How panels lie over one another on the canvas. The flight's controls and instruments go below them all.
+namespace Depths {
+constexpr int Views = 100, Curtain = 200, Popup = 300, Spinner = 400;
+}
+
+/// Gives a switcher the curtain that it fades behind.
+void AddCurtain(ViewSwitcher& switcher);
+/// An inactive object for a view, with its content "Main", which is a panel.
+SceneObject& ViewObject(ViewSwitcher& switcher, std::string_view name);
+
+template <class T = MenuMaster>
+T& Switcher(SceneObject& canvas, std::string_view startView) {
+    T& switcher = canvas.AddChild("Menu").Add<T>();
+    switcher.StartView = startView;
+    AddCurtain(switcher);
+    return switcher;
+}
+
+/// Adds a view to a switcher; fill its `Main`.
+template <class T = MenuView>
+T& View(ViewSwitcher& switcher, std::string_view name) {
+    SceneObject& object = ViewObject(switcher, name);
+    T& view = object.Add<T>();
+    view.Main = object.FindChild("Main");
+    switcher.Views.push_back(&view);
+    return view;
+}
+
+/// The top left of a full-screen view: a back button that calls the view's `Back`, and a title, which is returned.
+Label& Header(MenuView& view, std::string_view titleKey);
+
+/// Makes a label a typewriter.
+UILabelWriter& Writer(Label& label);
+UIPopup& Popup(SceneObject& canvas);
+ActivityIndicator& Spinner(SceneObject& canvas);
+/// The sky's icon and text, and beside them the wind's: 440 by 56 units around `at`.
+MenuWeatherManager& WeatherBadge(SceneObject& parent, Vec2 at);
+/// The three medals with their thresholds and checks, over the last score, the record and a word: 440 by 170 units.
+ChallengerResultManager& ResultBox(SceneObject& parent, Vec2 at);
+
+} // namespace Kit
+
+/// An action that calls a method of a behaviour, for as long as that lives.
+template <class T, class Method>
+Kit::Action Calls(T& target, Method method) {
+    return [handle = Handle<T>(&target), method] {
+        if (handle) (handle.Get()->*method)();
+    };
+}
+
+} // namespace torvane
