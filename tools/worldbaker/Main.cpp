@@ -1,0 +1,64 @@
+// Bakes the real world under assets/kworld/. Run it from the project's root; docs/world.md says how.
+
+#include "AirportPlanner.h"
+#include "AirportSource.h"
+#include "GroundTextures.h"
+#include "Levelling.h"
+#include "Settings.h"
+#include "Tables.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+namespace torvane::baker {
+namespace {
+
+// Heights, tables and layouts depend on one another through the levelled ground, so they are only baked together.
+void BakeWorld(const Sources& sources, const Path& output) {
+    const std::vector<City> cities = ReadCities(sources);
+    std::vector<Airport> airports = ReadAirports(sources, cities);
+    LayOutAirports(airports);
+    std::ranges::sort(airports, {}, &Airport::Ident);
+
+    Relief relief = ShapeRelief(sources);
+    PaintCities(relief, cities);
+    LevelAirports(relief, airports);
+
+    WriteHeightImages(relief, output / "heights");
+    WriteSettingsImage(sources, relief, airports, output / "settings.png");
+    WriteCityTable(cities, output / "data/cities.txt");
+    WriteAirportTable(airports, output / "data/airports.txt");
+    WriteLayouts(airports, output / "data/layouts.txt");
+    WriteWeatherReports(sources, airports, output / "data/airportmetars.txt");
+    WriteWaypoints(sources, output / "waypoints");
+    copy_file(sources.Landmarks(), output / "data/buildings.txt", std::filesystem::copy_options::overwrite_existing);
+    fmt::print("{} airports and {} cities\n", airports.size(), cities.size());
+}
+
+} // namespace
+} // namespace torvane::baker
+
+int main(int argc, char** argv) {
+    using namespace torvane::baker;
+    Sources sources;
+    Path output = "assets/kworld";
+
+    CLI::App app("Bakes the real world's data and ground textures.");
+    app.require_subcommand(1);
+    app.add_option("--output", output, "Where the result goes")->capture_default_str();
+    app.add_subcommand("world", "Heights, tables and airport layouts")
+        ->callback([&] { BakeWorld(sources, output); })
+        ->add_option("sources", sources.Downloads, "The folder that fetch-sources.sh filled")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    app.add_subcommand("textures", "Ground textures and noise images")->callback([&] {
+        WriteGroundTextures(output / "textures");
+        WriteNoiseImages(output / "scene");
+    });
+    try {
+        CLI11_PARSE(app, argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "worldbaker: {}\n", error.what());
+        return 1;
+    }
+}

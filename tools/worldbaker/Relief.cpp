@@ -1,0 +1,111 @@
+#include "Relief.h"
+
+#include "Coverage.h"
+#include "Elevation.h"
+#include "Progress.h"
+
+namespace torvane::baker {
+namespace {
+
+/// Less than half of a pixel may be land, so that islands, spits and capes are not lost.
+constexpr uint8_t LeastLandCover = 110;
+/// A pixel with less land than this has a channel through it, even where it is drawn dry.
+constexpr uint8_t SolidLandCover = 235;
+/// Metres above the sea up to which water is taken for the sea itself.
+constexpr double HighestSea = 3;
+constexpr glm::ivec2 Neighbours[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+
+/// Water that the heights put above the sea: a lake, or a fjord too narrow for them to show.
+struct RaisedWater {
+    std::vector<glm::ivec2> Pixels;
+    bool ReachesSea = false;
+};
+
+/// Follows the water from `start`, and fills it in `land` so that it is traced only once.
+RaisedWater Trace(const Relief& relief, Raster<uint8_t>& land, glm::ivec2 start) {
+    RaisedWater water = {{start}};
+    land[start] = SolidLandCover;
+    for (size_t next = 0; next < water.Pixels.size(); ++next) {
+        for (const glm::ivec2 step : Neighbours) {
+            const glm::ivec2 at = water.Pixels[next] + step;
+            if (relief[at].IsSea()) {
+                water.ReachesSea = true;
+            } else if (land[at] < SolidLandCover) {
+                land[at] = SolidLandCover;
+                water.Pixels.push_back(at);
+            }
+        }
+    }
+    std::erase_if(water.Pixels, [&](glm::ivec2 at) { return !relief[at].Water; });
+    return water;
+}
+
+// The heights are coarser than the shores, so a narrow lake's samples climb its banks: believe the low ones.
+void Level(Relief& relief, RaisedWater water) {
+    const auto low = water.Pixels.begin() + water.Pixels.size() / 8;
+    std::ranges::nth_element(water.Pixels, low, {}, [&](glm::ivec2 at) { return relief[at].Level; });
+    const uint8_t surface = water.ReachesSea ? Ground::SeaBed : relief[*low].Level;
+    for (const glm::ivec2 at : water.Pixels) {
+        relief[at].Level = surface;
+        for (const glm::ivec2 step : Neighbours)
+            if (Ground& bank = relief[at + step]; !bank.Water) bank.Level = std::max(bank.Level, surface);
+    }
+}
+
+void LevelWaters(Relief& relief, Raster<uint8_t> land) {
+    Progress progress("Levelling lakes", GridHeight);
+    for (int y = 0; y < GridHeight; ++y, progress.Step())
+        for (int x = 0; x < GridWidth; ++x)
+            if (land(x, y) < LeastLandCover && !relief(x, y).IsSea()) Level(relief, Trace(relief, land, {x, y}));
+}
+
+Relief RaiseLand(const Elevation& elevation, const Raster<uint8_t>& land) {
+    Progress progress("Raising land", GridHeight);
+    Relief relief(GridWidth, GridHeight);
+    for (int y = 0; y < GridHeight; ++y, progress.Step()) {
+        for (int x = 0; x < GridWidth; ++x) {
+            const bool dry = land(x, y) >= LeastLandCover;
+            const double metres = elevation.At(ToPlace({x + 0.5, y + 0.5}));
+            if (dry || metres > HighestSea)
+                relief(x, y) = {.Level = Ground::LandLevel(metres), .Water = uint8_t(dry ? 0 : 255)};
+        }
+    }
+    return relief;
+}
+
+} // namespace
+
+uint8_t Ground::LandLevel(double metres) {
+    return uint8_t(std::clamp<long>(std::lround((metres + SeaLevel) / HeightRange * 255), LowestLand, 255));
+}
+
+Relief ShapeRelief(const Sources& sources) {
+    Raster<uint8_t> land = Coverage(sources.Land());
+    Relief relief = RaiseLand(Elevation(sources), land);
+    LevelWaters(relief, std::move(land));
+    return relief;
+}
+
+void WriteHeightImages(const Relief& relief, const Path& folder) {
+    std::filesystem::remove_all(folder);
+    Raster<Rgb> image(QuadroSize, QuadroSize);
+    std::fill_n(image.Data(), QuadroSize * QuadroSize, Rgb(Ground::SeaBed, 255, 0));
+    WritePng(folder / "heightdata_0.png", image);
+
+    Progress progress("Writing heights", QuadroColumns * QuadroRows);
+    for (int row = 0; row < QuadroRows; ++row) {
+        for (int column = 0; column < QuadroColumns; ++column, progress.Step()) {
+            bool allSea = true;
+            for (int y = 0; y < QuadroSize; ++y) {
+                for (int x = 0; x < QuadroSize; ++x) {
+                    const Ground ground = relief(column * QuadroSize + x, row * QuadroSize + y);
+                    image(x, QuadroSize - 1 - y) = {ground.Level, ground.Water, ground.City};
+                    allSea &= ground.IsSea();
+                }
+            }
+            if (!allSea) WritePng(folder / fmt::format("heightdata_{:02}_{:02}.png", column, row), image);
+        }
+    }
+}
+
+} // namespace torvane::baker
