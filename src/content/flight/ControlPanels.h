@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace torvane {
+
+struct ControlPanels {
+    Handle<SceneObject> Full, Simple, Remote;
+};
+
+/// Adds the three control panels, all inactive, to a root of the interface.
+ControlPanels BuildControlPanels(SceneObject& interface);
+
+} // namespace torvane

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+#include <string>
+
+namespace torvane {
+
+class Label;
+
+/// Shows one of the player's keys on the settings screen and, once clicked, takes the next key in its place.
+class InputKeyText : public Behaviour {
+public:
+    std::string KeyPrefCode; ///< The setting of one of `InputKeys::All`.
+    Handle<Label> LblKey;
+
+    void changeClick();
+    bool IsChanging() const { return changing; }
+
+    void OnEnable() override;
+    void OnFrame(float dt) override;
+
+private:
+    void ShowKey();
+
+    bool changing = false;
+};
+
+} // namespace torvane
