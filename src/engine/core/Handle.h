@@ -3,7 +3,6 @@
 #include <concepts>
 #include <cstdint>
 #include <memory>
-#include <source_location>
 
 namespace torvane {
 
@@ -32,7 +31,7 @@ private:
     std::shared_ptr<Lifeline> lifeline;
 };
 
-[[noreturn]] void ThrowEmptyHandle(std::source_location where = std::source_location::current());
+[[noreturn]] void ThrowEmptyHandle(const char* function);
 
 /// A pointer that becomes null once its target is gone: the only way to remember a scene object or a behaviour.
 /// It converts to and from a plain pointer, and `T` may be merely declared. Following an empty one throws.
@@ -52,7 +51,7 @@ public:
     operator T*() const { return Get(); }
     T* operator->() const { return &**this; }
     T& operator*() const {
-        if (!Get()) ThrowEmptyHandle();
+        if (!Get()) ThrowEmptyHandle(__PRETTY_FUNCTION__);
         return *target;
     }
 

@@ -55,18 +55,21 @@ private:
     /// Runs the steps that are due; `simulate` moves the bodies after each round of step hooks.
     static void RunSteps(void (*simulate)());
     static void RunFrame();
-    /// Carries out the destruction and the scene load that were asked for; true when a scene was loaded.
-    static bool EndFrame();
+    /// Carries out the destruction and the scene load that were asked for.
+    static void EndFrame(void (*betweenScenes)());
+    static void NotifyRunning(const std::function<void(Behaviour&)>& hook);
     /// Destroys every object and rewinds the clocks.
     static void Reset();
 
     static void Enrol(Behaviour& behaviour);
     static void StartNewcomers();
+    static void CallHook(const std::vector<Handle<Behaviour>>& roster, void (Behaviour::*hook)(float));
     static void Doom(SceneObject& object, float delay);
     static void Doom(Behaviour& behaviour);
     static void DestroyDoomed();
-    static void DestroyNow(std::vector<SceneObject*> objects);
-    static void SwitchTo(const std::string& name);
+    static void DestroyNow(const std::vector<SceneObject*>& objects);
+    static void RemoveNow(Behaviour& behaviour);
+    static void Build(const std::string& name);
 };
 
 } // namespace torvane
