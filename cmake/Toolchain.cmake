@@ -14,6 +14,8 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 set(CMAKE_CXX_FLAGS_QUICK "-O1")
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# Vectors that start at zero are not trivial types in glm, yet are as cheap to copy as ever.
+add_compile_options(-Wno-range-loop-construct)
 # g++ 12 raises these falsely inside the standard library once it inlines.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
                     -Wno-stringop-overread)

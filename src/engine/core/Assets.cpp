@@ -48,6 +48,8 @@ std::vector<std::string> List(std::string_view folder) {
     return names;
 }
 
-void Overlay(const fs::path& folder) { overlay = folder; }
+void Overlay(const fs::path& folder) {
+    overlay = folder;
+}
 
 } // namespace torvane::Assets

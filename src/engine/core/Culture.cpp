@@ -33,7 +33,8 @@ struct Picture {
         MaxDecimals = parts[1].size();
     }
 
-    /// The magnitude in units of the last decimal. The nudge lets a float such as 2.345f count as the half it stands for.
+    /// The magnitude in units of the last decimal. The nudge lets a float such as 2.345f count as the half it stands
+    /// for.
     double Round(double value) const {
         const double units = std::abs(value) * std::pow(10, MaxDecimals);
         return std::round(units + std::min(units * 6e-8, 1e-3));
@@ -74,7 +75,8 @@ std::string Culture::Format(double value, std::string_view picture) const {
     if (units == 0) chosen = Picture(sections[has(2) ? 2 : 0]);
     if (!chosen.HasDigits) return std::string(chosen.Prefix);
 
-    const std::string digits = fmt::format("{:0{}.0f}", units, std::max<std::size_t>(chosen.MinWholeDigits + chosen.MaxDecimals, 1));
+    const std::string digits =
+        fmt::format("{:0{}.0f}", units, std::max<std::size_t>(chosen.MinWholeDigits + chosen.MaxDecimals, 1));
     std::string whole = digits.substr(0, digits.size() - chosen.MaxDecimals);
     std::string decimals = digits.substr(whole.size());
     while (decimals.size() > chosen.MinDecimals && decimals.back() == '0') decimals.pop_back();

@@ -26,12 +26,15 @@ std::shared_ptr<const Data::Node> Convert(const YAML::Node& source, const std::s
     auto node = std::make_shared<Data::Node>(Data::Node{file, source.Mark().line + 1, key, source.Type()});
     if (source.IsScalar()) node->Scalar = source.Scalar();
     for (const auto& child : source)
-        node->Children.push_back(source.IsMap() ? Convert(child.second, file, child.first.Scalar()) : Convert(child, file, key));
+        node->Children.push_back(source.IsMap() ? Convert(child.second, file, child.first.Scalar())
+                                                : Convert(child, file, key));
     return node;
 }
 
-template <class Vector> Vector ReadVector(const Data& data) {
-    if (!data.IsList() || data.Size() != Vector::length()) data.Fail(fmt::format("expected a list of {} numbers", Vector::length()));
+template <class Vector>
+Vector ReadVector(const Data& data) {
+    if (!data.IsList() || data.Size() != Vector::length())
+        data.Fail(fmt::format("expected a list of {} numbers", Vector::length()));
     Vector vector;
     for (int i = 0; i < Vector::length(); ++i) vector[i] = data[i].As<float>();
     return vector;
@@ -54,9 +57,15 @@ Data Data::Parse(std::string_view yaml, std::string_view name) {
     }
 }
 
-bool Data::IsList() const { return node && node->Kind == YAML::NodeType::Sequence; }
-bool Data::IsMap() const { return node && node->Kind == YAML::NodeType::Map; }
-int Data::Size() const { return node ? static_cast<int>(node->Children.size()) : 0; }
+bool Data::IsList() const {
+    return node && node->Kind == YAML::NodeType::Sequence;
+}
+bool Data::IsMap() const {
+    return node && node->Kind == YAML::NodeType::Map;
+}
+int Data::Size() const {
+    return node ? static_cast<int>(node->Children.size()) : 0;
+}
 
 Data Data::operator[](std::string_view key) const {
     if (IsMap())
@@ -72,7 +81,8 @@ Data Data::operator[](int index) const {
 
 Data Data::Missing(std::string_view key) const {
     Data missing;
-    missing.missingAt = node ? fmt::format("{}:{}: {}", *node->File, node->Line, key) : fmt::format("{}.{}", missingAt, key);
+    missing.missingAt =
+        node ? fmt::format("{}:{}: {}", *node->File, node->Line, key) : fmt::format("{}.{}", missingAt, key);
     return missing;
 }
 
@@ -102,34 +112,54 @@ const std::string& Data::Scalar() const {
     return node->Scalar;
 }
 
-template <> std::string Data::As() const { return Scalar(); }
+template <>
+std::string Data::As() const {
+    return Scalar();
+}
 
-template <> bool Data::As() const {
+template <>
+bool Data::As() const {
     if (Scalar() != "true" && Scalar() != "false") Fail("expected true or false");
     return Scalar() == "true";
 }
 
-template <> int Data::As() const {
+template <>
+int Data::As() const {
     const std::optional<int> value = Text::ParseInt(Scalar());
     if (!value) Fail("expected a whole number");
     return *value;
 }
 
-template <> double Data::As() const {
+template <>
+double Data::As() const {
     const std::optional<double> value = Text::ParseDouble(Scalar());
     if (!value) Fail("expected a number");
     return *value;
 }
 
-template <> float Data::As() const { return static_cast<float>(As<double>()); }
-template <> Vec2 Data::As() const { return ReadVector<Vec2>(*this); }
-template <> Vec3 Data::As() const { return ReadVector<Vec3>(*this); }
-template <> Vec4 Data::As() const { return ReadVector<Vec4>(*this); }
+template <>
+float Data::As() const {
+    return static_cast<float>(As<double>());
+}
+template <>
+Vec2 Data::As() const {
+    return ReadVector<Vec2>(*this);
+}
+template <>
+Vec3 Data::As() const {
+    return ReadVector<Vec3>(*this);
+}
+template <>
+Vec4 Data::As() const {
+    return ReadVector<Vec4>(*this);
+}
 
-template <> Color Data::As() const {
+template <>
+Color Data::As() const {
     const std::string& hex = Scalar();
     std::uint32_t bits = 0;
-    const bool allDigits = std::from_chars(hex.data(), hex.data() + hex.size(), bits, 16).ptr == hex.data() + hex.size();
+    const bool allDigits =
+        std::from_chars(hex.data(), hex.data() + hex.size(), bits, 16).ptr == hex.data() + hex.size();
     if (!allDigits || (hex.size() != 6 && hex.size() != 8)) Fail("expected a colour, RRGGBB or RRGGBBAA");
     return hex.size() == 6 ? Color::Hex(bits) : Color::Hex(bits >> 8, static_cast<float>(bits & 255) / 255);
 }

@@ -67,14 +67,23 @@ private:
     std::string missingAt; ///< Where a missing value was looked for.
 };
 
-template <> bool Data::As() const;
-template <> int Data::As() const;
-template <> float Data::As() const;
-template <> double Data::As() const;
-template <> std::string Data::As() const;
-template <> Vec2 Data::As() const;
-template <> Vec3 Data::As() const;
-template <> Vec4 Data::As() const;
-template <> Color Data::As() const;
+template <>
+bool Data::As() const;
+template <>
+int Data::As() const;
+template <>
+float Data::As() const;
+template <>
+double Data::As() const;
+template <>
+std::string Data::As() const;
+template <>
+Vec2 Data::As() const;
+template <>
+Vec3 Data::As() const;
+template <>
+Vec4 Data::As() const;
+template <>
+Color Data::As() const;
 
 } // namespace torvane

@@ -10,6 +10,8 @@ Tracked::Tracked() {
     lifeline = std::make_shared<Lifeline>(Lifeline{++lastId});
 }
 
-void ThrowEmptyHandle(const char* function) { throw std::logic_error(std::string("empty handle in ") + function); }
+void ThrowEmptyHandle(const char* function) {
+    throw std::logic_error(std::string("empty handle in ") + function);
+}
 
 } // namespace torvane

@@ -14,7 +14,9 @@ namespace {
 
 constexpr int Channels = sizeof(Pixel);
 
-bool IsPngOrJpeg(std::string_view bytes) { return bytes.starts_with("\x89PNG") || bytes.starts_with("\xff\xd8"); }
+bool IsPngOrJpeg(std::string_view bytes) {
+    return bytes.starts_with("\x89PNG") || bytes.starts_with("\xff\xd8");
+}
 
 } // namespace
 
@@ -37,7 +39,8 @@ std::optional<Image> Image::Decode(std::string_view bytes, int maxSide) {
     if (!IsPngOrJpeg(bytes) || !stbi_info_from_memory(data, size, &width, &height, nullptr)) return {};
     if (width > maxSide || height > maxSide) return {};
 
-    const std::unique_ptr<stbi_uc, void (*)(void*)> rows(stbi_load_from_memory(data, size, &width, &height, nullptr, Channels), stbi_image_free);
+    const std::unique_ptr<stbi_uc, void (*)(void*)> rows(
+        stbi_load_from_memory(data, size, &width, &height, nullptr, Channels), stbi_image_free);
     if (!rows) return {};
     Image image(width, height);
     const std::size_t stride = std::size_t(width) * Channels;

@@ -28,6 +28,8 @@ void Write(Severity severity, std::string_view line) {
     if (observer) observer(severity, line);
 }
 
-void Observe(std::function<void(Severity, std::string_view)> listener) { observer = std::move(listener); }
+void Observe(std::function<void(Severity, std::string_view)> listener) {
+    observer = std::move(listener);
+}
 
 } // namespace torvane::Log

@@ -7,7 +7,8 @@ namespace {
 /// Shorter than this, a vector has no direction worth trusting.
 constexpr float Negligible = 1e-5f;
 
-template <class Vector> Vector Unit(Vector v) {
+template <class Vector>
+Vector Unit(Vector v) {
     const float length = glm::length(v);
     return length > Negligible ? v / length : Vector(0);
 }
@@ -26,7 +27,9 @@ Quat Lerp(Quat from, Quat to, float weight) {
     return glm::normalize(from * (1 - share) + to * (share * Sign(glm::dot(from, to))));
 }
 
-Quat Slerp(Quat from, Quat to, float weight) { return glm::normalize(glm::slerp(from, to, Clamp01(weight))); }
+Quat Slerp(Quat from, Quat to, float weight) {
+    return glm::normalize(glm::slerp(from, to, Clamp01(weight)));
+}
 
 float SmoothStep(float from, float to, float x) {
     const float t = InverseLerp(from, to, x);
@@ -73,8 +76,12 @@ float DeltaAngle(float from, float to) {
     return delta == -180 ? 180 : delta;
 }
 
-Vec2 Normalized(Vec2 v) { return Unit(v); }
-Vec3 Normalized(Vec3 v) { return Unit(v); }
+Vec2 Normalized(Vec2 v) {
+    return Unit(v);
+}
+Vec3 Normalized(Vec3 v) {
+    return Unit(v);
+}
 
 Vec3 ClampLength(Vec3 v, float maxLength) {
     const float length = Length(v);
@@ -86,9 +93,13 @@ Vec3 Project(Vec3 v, Vec3 direction) {
     return unit * Dot(v, unit);
 }
 
-float AngleBetween(Vec3 a, Vec3 b) { return std::atan2(Length(Cross(a, b)), Dot(a, b) + 0.0f) * RadToDeg; }
+float AngleBetween(Vec3 a, Vec3 b) {
+    return std::atan2(Length(Cross(a, b)), Dot(a, b) + 0.0f) * RadToDeg;
+}
 
-float HeadingOf(Vec3 direction) { return WrapDegrees(std::atan2(direction.x, direction.z)); }
+float HeadingOf(Vec3 direction) {
+    return WrapDegrees(std::atan2(direction.x, direction.z));
+}
 
 Quat FromEuler(Vec3 degrees) {
     const Vec3 radians = degrees * DegToRad;

@@ -17,7 +17,8 @@ void AppendAttribute(std::vector<T>& own, std::size_t ownCount, const std::vecto
 void JoinRings(Mesh& mesh, int sides) {
     const auto upper = static_cast<std::uint32_t>(mesh.Positions.size() - sides - 1);
     const std::uint32_t lower = upper - sides - 1;
-    for (int side = 0; side < sides; ++side) mesh.AddQuad(lower + side, upper + side, upper + side + 1, lower + side + 1);
+    for (int side = 0; side < sides; ++side)
+        mesh.AddQuad(lower + side, upper + side, upper + side + 1, lower + side + 1);
 }
 
 /// `normal` is given as (outward, upward).
@@ -39,7 +40,9 @@ std::uint32_t Mesh::AddVertex(Vec3 position, Vec3 normal, Vec2 uv, Color color) 
     return static_cast<std::uint32_t>(Positions.size() - 1);
 }
 
-void Mesh::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) { Indices.insert(Indices.end(), {a, b, c}); }
+void Mesh::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    Indices.insert(Indices.end(), {a, b, c});
+}
 
 void Mesh::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
     Indices.insert(Indices.end(), {a, b, c, a, c, d});
@@ -58,10 +61,12 @@ void Mesh::Append(const Mesh& other, const Mat4& transform, Color tint) {
     const std::size_t base = Positions.size(), count = other.Positions.size();
     const Mat3 forNormals = glm::transpose(glm::inverse(Mat3(transform)));
     for (const Vec3 position : other.Positions) Positions.emplace_back(transform * Vec4(position, 1));
-    AppendAttribute(Normals, base, other.Normals, count, AxisY, false, [&](Vec3 n) { return Normalized(forNormals * n); });
+    AppendAttribute(Normals, base, other.Normals, count, AxisY, false,
+                    [&](Vec3 n) { return Normalized(forNormals * n); });
     AppendAttribute(Uvs, base, other.Uvs, count, Vec2(), false, std::identity());
     AppendAttribute(Uvs2, base, other.Uvs2, count, Vec2(), false, std::identity());
-    AppendAttribute(Colors, base, other.Colors, count, Color(), tint != Color(), [&](Color color) { return color * tint; });
+    AppendAttribute(Colors, base, other.Colors, count, Color(), tint != Color(),
+                    [&](Color color) { return color * tint; });
 
     const std::size_t firstIndex = Indices.size();
     for (const std::uint32_t index : other.Indices) Indices.push_back(static_cast<std::uint32_t>(base + index));

@@ -22,11 +22,15 @@ const auto Slopes = [] {
     return slopes;
 }();
 
-int Wrap(int cell, int period) { return period > 0 ? (cell % period + period) % period : cell; }
+int Wrap(int cell, int period) {
+    return period > 0 ? (cell % period + period) % period : cell;
+}
 
 } // namespace
 
-float Hash(int x, int y, std::uint32_t seed) { return static_cast<float>(Mix(x, y, seed) >> 8) / (1 << 24); }
+float Hash(int x, int y, std::uint32_t seed) {
+    return static_cast<float>(Mix(x, y, seed) >> 8) / (1 << 24);
+}
 
 float Gradient(Vec2 at, std::uint32_t seed, int period) {
     const int x = FloorToInt(at.x), y = FloorToInt(at.y);

@@ -13,7 +13,9 @@ std::optional<std::uint32_t> pinnedSeed;
 
 } // namespace
 
-void Seed(std::uint32_t seed) { generator.seed(seed); }
+void Seed(std::uint32_t seed) {
+    generator.seed(seed);
+}
 
 void SeedFromClock() {
     Seed(pinnedSeed.value_or(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count())));
@@ -24,9 +26,13 @@ void PinSeed(std::uint32_t seed) {
     Seed(seed);
 }
 
-float Value() { return static_cast<float>(static_cast<double>(generator()) / std::mt19937::max()); }
+float Value() {
+    return static_cast<float>(static_cast<double>(generator()) / std::mt19937::max());
+}
 
-float Range(float from, float to) { return Lerp(from, to, Value()); }
+float Range(float from, float to) {
+    return Lerp(from, to, Value());
+}
 
 int Range(int from, int to) {
     const std::int64_t span = std::int64_t{to} - from;

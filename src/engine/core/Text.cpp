@@ -21,7 +21,8 @@ std::string FromIcu(const icu::UnicodeString& text) {
     return text.toUTF8String(utf8);
 }
 
-template <class Number> std::optional<Number> Parse(std::string_view text) {
+template <class Number>
+std::optional<Number> Parse(std::string_view text) {
     text = Trim(text);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     Number value{};
@@ -32,7 +33,9 @@ template <class Number> std::optional<Number> Parse(std::string_view text) {
 
 } // namespace
 
-int Length(std::string_view text) { return static_cast<int>(Decode(text).size()); }
+int Length(std::string_view text) {
+    return static_cast<int>(Decode(text).size());
+}
 
 std::string Substring(std::string_view text, int first, int count) {
     const std::u32string characters = Decode(text);
@@ -57,8 +60,12 @@ std::string Encode(std::u32string_view characters) {
     return FromIcu(text);
 }
 
-std::string ToLower(std::string_view text) { return FromIcu(ToIcu(text).toLower(icu::Locale::getRoot())); }
-std::string ToUpper(std::string_view text) { return FromIcu(ToIcu(text).toUpper(icu::Locale::getRoot())); }
+std::string ToLower(std::string_view text) {
+    return FromIcu(ToIcu(text).toLower(icu::Locale::getRoot()));
+}
+std::string ToUpper(std::string_view text) {
+    return FromIcu(ToIcu(text).toUpper(icu::Locale::getRoot()));
+}
 
 std::string_view Trim(std::string_view text) {
     constexpr std::string_view Blanks = " \t\r\n\v\f";
@@ -81,10 +88,18 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     return fields;
 }
 
-std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
-std::optional<long long> ParseLong(std::string_view text) { return Parse<long long>(text); }
-std::optional<float> ParseFloat(std::string_view text) { return Parse<float>(text); }
-std::optional<double> ParseDouble(std::string_view text) { return Parse<double>(text); }
+std::optional<int> ParseInt(std::string_view text) {
+    return Parse<int>(text);
+}
+std::optional<long long> ParseLong(std::string_view text) {
+    return Parse<long long>(text);
+}
+std::optional<float> ParseFloat(std::string_view text) {
+    return Parse<float>(text);
+}
+std::optional<double> ParseDouble(std::string_view text) {
+    return Parse<double>(text);
+}
 
 std::string FillList(std::string_view pattern, std::span<const std::string> values) {
     std::string result;

@@ -34,7 +34,9 @@ void Behaviour::Retire() {
     StopAllRoutines();
 }
 
-void Behaviour::Destroy() { Scene::Doom(*this); }
+void Behaviour::Destroy() {
+    Scene::Doom(*this);
+}
 
 void Behaviour::CallAfter(std::string_view name, float delay, std::function<void()> call) {
     Scheduler::Instance().AddCall(*this, name, delay, 0, std::move(call));
@@ -44,16 +46,26 @@ void Behaviour::CallEvery(std::string_view name, float firstDelay, float period,
     Scheduler::Instance().AddCall(*this, name, firstDelay, period, std::move(call));
 }
 
-bool Behaviour::IsCallPending(std::string_view name) const { return Scheduler::Instance().IsCallPending(*this, name); }
-void Behaviour::CancelCall(std::string_view name) { Scheduler::Instance().CancelCalls(*this, name); }
-void Behaviour::CancelAllCalls() { Scheduler::Instance().CancelCalls(*this, std::nullopt); }
+bool Behaviour::IsCallPending(std::string_view name) const {
+    return Scheduler::Instance().IsCallPending(*this, name);
+}
+void Behaviour::CancelCall(std::string_view name) {
+    Scheduler::Instance().CancelCalls(*this, name);
+}
+void Behaviour::CancelAllCalls() {
+    Scheduler::Instance().CancelCalls(*this, std::nullopt);
+}
 
 void Behaviour::StartRoutine(Routine routine, std::string_view name) {
     if (object->IsActive()) Scheduler::Instance().StartRoutine(*this, name, std::move(routine));
 }
 
-void Behaviour::StopRoutine(std::string_view name) { Scheduler::Instance().StopRoutines(*this, name); }
-void Behaviour::StopAllRoutines() { Scheduler::Instance().StopRoutines(*this, std::nullopt); }
+void Behaviour::StopRoutine(std::string_view name) {
+    Scheduler::Instance().StopRoutines(*this, name);
+}
+void Behaviour::StopAllRoutines() {
+    Scheduler::Instance().StopRoutines(*this, std::nullopt);
+}
 
 void Behaviour::Listen(std::string_view message, std::function<void()> receiver) {
     receivers.push_back({std::string(message), [receiver = std::move(receiver)](const std::any&) { receiver(); }});

@@ -4,8 +4,12 @@
 
 namespace torvane {
 
-Wait WaitSeconds(float seconds) { return {Wait::Kind::GameTime, Time::Precise() + seconds}; }
-Wait WaitRealSeconds(float seconds) { return {Wait::Kind::RealTime, Time::Real() + seconds}; }
+Wait WaitSeconds(float seconds) {
+    return {Wait::Kind::GameTime, Time::Precise() + seconds};
+}
+Wait WaitRealSeconds(float seconds) {
+    return {Wait::Kind::RealTime, Time::Real() + seconds};
+}
 
 void Routine::Resume() {
     std::unique_ptr<Routine>& inner = coroutine.promise().Inner;

@@ -34,17 +34,25 @@ enum RootIndex { LoadedRoot, KeptRoot };
 
 } // namespace
 
-void Scene::Register(std::string_view name, Builder build) { scenes[std::string(name)] = std::move(build); }
+void Scene::Register(std::string_view name, Builder build) {
+    scenes[std::string(name)] = std::move(build);
+}
 
 void Scene::Load(std::string_view name) {
     if (scenes.contains(name)) stage.Requested = name;
     else Log::Error("There is no scene \"{}\"", name);
 }
 
-const std::string& Scene::Name() { return stage.Name; }
+const std::string& Scene::Name() {
+    return stage.Name;
+}
 
-void Scene::RegisterTemplate(std::string_view path, Builder build) { templates[std::string(path)] = std::move(build); }
-bool Scene::HasTemplate(std::string_view path) { return templates.contains(path); }
+void Scene::RegisterTemplate(std::string_view path, Builder build) {
+    templates[std::string(path)] = std::move(build);
+}
+bool Scene::HasTemplate(std::string_view path) {
+    return templates.contains(path);
+}
 
 SceneObject& Scene::Instantiate(std::string_view path, SceneObject* parent, const Builder& prepare) {
     const auto found = templates.find(path);
@@ -63,9 +71,13 @@ SceneObject& Scene::Instantiate(std::string_view path, Vec3 position, Quat rotat
     });
 }
 
-SceneObject& Scene::Create(std::string_view name, const Builder& build) { return SceneRoot().BuildChild(name, build); }
+SceneObject& Scene::Create(std::string_view name, const Builder& build) {
+    return SceneRoot().BuildChild(name, build);
+}
 
-void Scene::KeepAcrossScenes(SceneObject& object) { object.SetParent(&Top().Child(KeptRoot)); }
+void Scene::KeepAcrossScenes(SceneObject& object) {
+    object.SetParent(&Top().Child(KeptRoot));
+}
 
 SceneObject* Scene::Find(std::string_view path, Search search) {
     if (path.empty()) return nullptr;
@@ -98,7 +110,9 @@ SceneObject& Scene::Top() {
     return *stage.Top;
 }
 
-SceneObject& Scene::SceneRoot() { return Top().Child(LoadedRoot); }
+SceneObject& Scene::SceneRoot() {
+    return Top().Child(LoadedRoot);
+}
 
 void Scene::Enrol(Behaviour& behaviour) {
     if (!behaviour.started) stage.Newcomers.emplace_back(&behaviour);
@@ -183,8 +197,12 @@ void Scene::Build(const std::string& name) {
     StartNewcomers();
 }
 
-void Scene::Doom(SceneObject& object, float delay) { stage.DoomedObjects.push_back({&object, Time::Precise() + delay}); }
-void Scene::Doom(Behaviour& behaviour) { stage.DoomedBehaviours.emplace_back(&behaviour); }
+void Scene::Doom(SceneObject& object, float delay) {
+    stage.DoomedObjects.push_back({&object, Time::Precise() + delay});
+}
+void Scene::Doom(Behaviour& behaviour) {
+    stage.DoomedBehaviours.emplace_back(&behaviour);
+}
 
 void Scene::DestroyDoomed() {
     for (Behaviour* behaviour : std::exchange(stage.DoomedBehaviours, {}))
@@ -212,7 +230,8 @@ void Scene::DestroyNow(const std::vector<SceneObject*>& objects) {
     for (SceneObject* object : objects)
         for (Behaviour* behaviour : object->GetAllInChildren<Behaviour>(Search::IncludeInactive)) behaviour->Retire();
     for (SceneObject* object : objects)
-        for (Behaviour* addedByAHook : object->GetAllInChildren<Behaviour>(Search::IncludeInactive)) addedByAHook->Retire();
+        for (Behaviour* addedByAHook : object->GetAllInChildren<Behaviour>(Search::IncludeInactive))
+            addedByAHook->Retire();
     Scheduler::Instance().Sweep();
 
     // One may lie within another.

@@ -13,7 +13,9 @@ SceneObject::SceneObject(std::string_view name, SceneObject* parent) : Name(name
     Reframe(parent, false);
 }
 
-SceneObject::~SceneObject() { Expire(); }
+SceneObject::~SceneObject() {
+    Expire();
+}
 
 SceneObject& SceneObject::AddChild(std::string_view name, Vec3 localPosition) {
     SceneObject& child = *children.emplace_back(new SceneObject(name, this));
@@ -38,7 +40,9 @@ SceneObject* SceneObject::Parent() const {
     return parent && parent->parent && parent->parent->parent ? parent : nullptr;
 }
 
-SceneObject& SceneObject::Root() { return Parent() ? Parent()->Root() : *this; }
+SceneObject& SceneObject::Root() {
+    return Parent() ? Parent()->Root() : *this;
+}
 
 std::vector<SceneObject*> SceneObject::Children() const {
     std::vector<SceneObject*> list;
@@ -47,8 +51,12 @@ std::vector<SceneObject*> SceneObject::Children() const {
     return list;
 }
 
-void SceneObject::SetParent(SceneObject* newParent) { MoveUnder(newParent ? *newParent : Scene::SceneRoot(), true); }
-void SceneObject::AttachTo(SceneObject& newParent) { MoveUnder(newParent, false); }
+void SceneObject::SetParent(SceneObject* newParent) {
+    MoveUnder(newParent ? *newParent : Scene::SceneRoot(), true);
+}
+void SceneObject::AttachTo(SceneObject& newParent) {
+    MoveUnder(newParent, false);
+}
 
 void SceneObject::MoveUnder(SceneObject& newParent, bool keepWorldPose) {
     if (&newParent == parent) return;
@@ -66,7 +74,9 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
     return self;
 }
 
-bool SceneObject::IsWithin(const SceneObject& ancestor) const { return this == &ancestor || (parent && parent->IsWithin(ancestor)); }
+bool SceneObject::IsWithin(const SceneObject& ancestor) const {
+    return this == &ancestor || (parent && parent->IsWithin(ancestor));
+}
 
 void SceneObject::SetLayerRecursively(int layer) {
     Visit(Search::IncludeInactive, [layer](SceneObject& object) { object.Layer = layer; });
@@ -94,7 +104,9 @@ void SceneObject::SpreadActivity(std::vector<Behaviour*>& affected) {
     for (const auto& child : children) child->SpreadActivity(affected);
 }
 
-void SceneObject::Destroy(float delay) { Scene::Doom(*this, delay); }
+void SceneObject::Destroy(float delay) {
+    Scene::Doom(*this, delay);
+}
 
 void SceneObject::DestroyChildren() {
     for (const auto& child : children) child->Destroy();
@@ -104,7 +116,8 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
     const std::size_t slash = path.find('/');
     for (const auto& child : children) {
         if (child->Name != path.substr(0, slash)) continue;
-        if (SceneObject* found = slash == path.npos ? child.get() : child->FindChild(path.substr(slash + 1))) return found;
+        if (SceneObject* found = slash == path.npos ? child.get() : child->FindChild(path.substr(slash + 1)))
+            return found;
     }
     return nullptr;
 }

@@ -9,7 +9,9 @@ namespace torvane {
 namespace {
 
 /// Lets a delay of whole frames end on its frame despite rounding.
-bool HasCome(double due, double now) { return due <= now + 1e-5; }
+bool HasCome(double due, double now) {
+    return due <= now + 1e-5;
+}
 
 } // namespace
 
@@ -18,7 +20,8 @@ Scheduler& Scheduler::Instance() {
     return scheduler;
 }
 
-void Scheduler::AddCall(Behaviour& owner, std::string_view name, float delay, float period, std::function<void()> call) {
+void Scheduler::AddCall(Behaviour& owner, std::string_view name, float delay, float period,
+                        std::function<void()> call) {
     calls.push_back({{&owner, std::string(name)}, Time::Precise() + delay, period, std::move(call)});
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Time.h"
 
+#include <utility>
+
 namespace torvane {
 
 namespace {
@@ -9,7 +11,9 @@ namespace {
 /// Nothing flies this far in one step, in metres.
 constexpr float TeleportDistance = 100;
 
-Mat3 BasisOf(Quat rotation, Vec3 scale) { return PoseMatrix({}, rotation, scale); }
+Mat3 BasisOf(Quat rotation, Vec3 scale) {
+    return PoseMatrix({}, rotation, scale);
+}
 
 /// Undoes a basis; an axis that is scaled to nothing comes back as 0.
 Vec3 Unapply(const Mat3& basis, Vec3 v) {
@@ -48,7 +52,9 @@ void Transform::SetPosition(Vec3 position) {
     if (position != Position()) SetLocalPosition(frame ? frame->InverseTransformPoint(position) : position);
 }
 
-void Transform::SetRotation(Quat rotation) { SetLocalRotation(frame ? Inverse(frame->Rotation()) * rotation : rotation); }
+void Transform::SetRotation(Quat rotation) {
+    SetLocalRotation(frame ? Inverse(frame->Rotation()) * rotation : rotation);
+}
 
 void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {
     const Quat turn = AngleAxis(degrees, axis);
@@ -60,7 +66,9 @@ void Transform::LookAt(Vec3 point, Vec3 up) {
     if (point != Position()) SetRotation(LookRotation(point - Position(), up));
 }
 
-Vec3 Transform::InverseTransformPoint(Vec3 point) const { return Unapply(World().Basis, point - Position()); }
+Vec3 Transform::InverseTransformPoint(Vec3 point) const {
+    return Unapply(World().Basis, point - Position());
+}
 
 Mat4 Transform::Matrix() const {
     Mat4 matrix(World().Basis);
@@ -84,20 +92,27 @@ void Transform::Recalculate() const {
     stale = false;
 }
 
-Transform::DrawnPose Transform::Drawn() const { return Blended(Time::InStep() ? 1 : Clamp01(Time::StepFraction())); }
+Transform::DrawnPose Transform::Drawn() const {
+    return Blended(Time::InStep() ? 1 : Clamp01(Time::StepFraction()));
+}
 
 Transform::DrawnPose Transform::Blended(float fraction) const {
-    const bool moving = movedInStep == Time::StepCount() && Distance(beforeStep.Position, local.Position) < TeleportDistance;
+    const bool moving =
+        movedInStep == Time::StepCount() && Distance(beforeStep.Position, local.Position) < TeleportDistance;
     const bool turning = turnedInStep == Time::StepCount();
-    const glm::dvec3 position = moving ? glm::mix(glm::dvec3(beforeStep.Position), glm::dvec3(local.Position), double{fraction})
-                                       : glm::dvec3(local.Position);
+    const glm::dvec3 position =
+        moving ? glm::mix(glm::dvec3(beforeStep.Position), glm::dvec3(local.Position), double{fraction})
+               : glm::dvec3(local.Position);
     const Quat rotation = turning ? Lerp(beforeStep.Rotation, local.Rotation, fraction) : local.Rotation;
 
     const DrawnPose outer = frame ? frame->Blended(fraction) : DrawnPose();
-    return {outer.Position + glm::dmat3(outer.Basis) * position, outer.Rotation * rotation, outer.Basis * BasisOf(rotation, scale)};
+    return {outer.Position + glm::dmat3(outer.Basis) * position, outer.Rotation * rotation,
+            outer.Basis * BasisOf(rotation, scale)};
 }
 
-void Transform::ResetInterpolation() { movedInStep = turnedInStep = Never; }
+void Transform::ResetInterpolation() {
+    movedInStep = turnedInStep = Never;
+}
 
 void Transform::Shift(Vec3 offset) {
     const Vec3 localOffset = frame ? Unapply(frame->World().Basis, offset) : offset;
@@ -109,7 +124,8 @@ void Transform::Shift(Vec3 offset) {
 void Transform::Reframe(const Transform* newFrame, bool keepWorldPose) {
     if (keepWorldPose) {
         const DrawnPose past = Blended(0), framePast = newFrame->Blended(0);
-        beforeStep = {Unapply(framePast.Basis, past.Position - framePast.Position), Inverse(framePast.Rotation) * past.Rotation};
+        beforeStep = {Unapply(framePast.Basis, past.Position - framePast.Position),
+                      Inverse(framePast.Rotation) * past.Rotation};
         movedInStep = turnedInStep = Time::StepCount();
 
         const Vec3 worldScale = Scale(), frameScale = newFrame->Scale();

@@ -14,7 +14,9 @@ using Table = std::map<std::string, std::string, std::less<>>;
 constexpr std::string_view Fallback = "english";
 std::string current(Fallback);
 
-std::string FileOf(std::string_view language) { return "text/" + std::string(language) + ".yaml"; }
+std::string FileOf(std::string_view language) {
+    return "text/" + std::string(language) + ".yaml";
+}
 
 const Table& TableOf(std::string_view language) {
     static std::map<std::string, Table, std::less<>> tables;
@@ -34,7 +36,9 @@ const std::string* Find(std::string_view key) {
 
 } // namespace
 
-const std::string& Language() { return current; }
+const std::string& Language() {
+    return current;
+}
 
 void SetLanguage(std::string_view language) {
     const bool known = language.find('/') == language.npos && Assets::Exists(FileOf(language));
@@ -42,7 +46,9 @@ void SetLanguage(std::string_view language) {
     if (std::exchange(current, chosen) != chosen) LanguageChanged.Raise();
 }
 
-bool Has(std::string_view key) { return Find(key) != nullptr; }
+bool Has(std::string_view key) {
+    return Find(key) != nullptr;
+}
 
 std::string Get(std::string_view key) {
     const std::string* text = Find(key);
