@@ -12,7 +12,6 @@ struct AircraftItem {
     std::string ID;
     std::string Name;
     std::string Description;
-    std::string Details;
     std::string CarrierType; ///< Its ship's template, under "Carriers/".
     bool CarrierEnabled = true;
     bool Vertical = false;
@@ -22,8 +21,8 @@ struct AircraftItem {
     bool isNew = false;
     float currentSettingFuel = SettingNotRead;
 
-    /// `Details` with its captions in the player's language.
-    std::string LocalizedDetails() const;
+    /// The type's figures, one to a line, in the player's language.
+    std::string Details() const;
 
     float GetFuelKg(float setting) const;
     bool HasFuelTanks(float setting) const { return InternalFuel < GetFuelKg(setting); }
@@ -35,7 +34,7 @@ struct AircraftItem {
     /// These two change the setting in memory only.
     void SetSettingFuel(float setting) { currentSettingFuel = setting; }
     void SetSettingFuelKg(float mass);
-    void SaveSettingFuel() const;
+    void SaveSettingFuel();
 };
 
 } // namespace torvane

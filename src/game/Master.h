@@ -45,6 +45,8 @@ inline Event<> PausedChanged;
 
 // Selection
 
+constexpr std::string_view DefaultAircraft = "F18";
+constexpr std::string_view DefaultScenario = "Islands";
 inline std::shared_ptr<PlayBox> SelectedPlayBox;
 inline std::string Scenario;
 inline std::string Aircraft;
@@ -60,6 +62,9 @@ inline std::vector<AircraftItem> Aircrafts;
 inline std::vector<AircraftItem*> AircraftsAvailable; ///< In the order of the menus.
 inline std::vector<ScenarioItem> Scenarios;
 inline std::vector<ScenarioItem*> ScenariosAvailable;
+/// Each reads its catalogue, and makes all of it available.
+void LoadAircrafts();
+void LoadScenarios();
 /// Null for an unknown id.
 AircraftItem* FindAircraft(std::string_view id);
 ScenarioItem* FindScenario(std::string_view id);
@@ -71,6 +76,8 @@ std::string GetRandomAircraft();
 inline const Culture SysCulture; ///< US English, whatever the language.
 inline Culture AppCulture;       ///< Of the numbers that the player sees.
 inline std::string CurrentLanguage;
+/// Switches the texts and the numbers to a language by its English name; one that the game lacks means English.
+void SetLanguage(std::string_view name);
 
 // Preferences. Each setter stores its value.
 

@@ -33,6 +33,9 @@ public:
         LevelTime,
     };
 
+    /// The one flight that can be interrupted and continued.
+    static constexpr std::string_view ResumableID = "0601";
+
     /// An entry that is held elsewhere outlives the next build of the list.
     static inline std::vector<std::shared_ptr<PlayBox>> PlayBoxes;
     static inline std::vector<std::string> AchievementsUnlocked;
@@ -88,8 +91,10 @@ public:
     /// Stores the result if it beats the stored one; `record` keeps the previous record.
     void SaveScore(float result);
 
-private:
+    /// Writes the texts again, as when a flight has been interrupted.
     void FillTexts();
+
+private:
     void FillNumberedTexts(std::string_view kindKey, std::string_view kind);
     void FillFreeFlightTexts();
     void FillStandaloneTexts();

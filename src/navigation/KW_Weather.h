@@ -19,6 +19,9 @@ public:
     /// The day of every condition that does not come from a report.
     static constexpr std::chrono::sys_days StandardDay = std::chrono::year(2015) / 5 / 1;
 
+    /// The zenith of the sun as it is drawn: kept by the sky while there is one.
+    static inline std::optional<float> SkyZenith;
+
     KW_WeatherType WeatherType = KW_WeatherType::Clear;
     KW_CloudType CloudType = KW_CloudType::None;
     float CloudsBase = 3000; ///< Metres.

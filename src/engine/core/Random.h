@@ -22,6 +22,11 @@ float Range(float from, float to);
 /// The second bound is left out.
 int Range(int from, int to);
 Vec3 InsideUnitSphere();
+/// One element of a list that is not empty.
+template <class List>
+typename List::value_type Pick(const List& list) {
+    return list.at(Range(0, static_cast<int>(list.size())));
+}
 
 } // namespace Random
 
