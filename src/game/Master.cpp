@@ -9,6 +9,7 @@
 #include "engine/ui/Localization.h"
 #include "game/QualitySet.h"
 #include "levels/PlayBox.h"
+#include "world/KW_Main.h"
 
 #include <ctime>
 #include <stdexcept>
@@ -82,6 +83,8 @@ void Init() {
     AdoptSystemLanguage();
     LoadScenarios();
     LoadAircrafts();
+    KW_Main::initialized = false;
+    KW_Main::Init();
     LoadPrefs();
     QualitySet::Init();
     PlayBox::LoadPlayBoxes();

@@ -5,6 +5,8 @@
 #include "engine/ui/Localization.h"
 #include "game/Master.h"
 
+#include <fmt/format.h>
+
 namespace torvane {
 
 namespace {

@@ -1,6 +1,8 @@
 #include "engine/core/Data.h"
 #include "levels/PlayBox.h"
 
+#include <fmt/format.h>
+
 namespace torvane {
 
 namespace {

@@ -6,6 +6,8 @@
 #include "navigation/KW_SolarZenith.h"
 #include "navigation/WeatherReport.h"
 
+#include <fmt/format.h>
+
 namespace torvane {
 
 namespace {

@@ -1,6 +1,7 @@
 #include "world/KW_Coordinate.h"
 
 #include "engine/core/Culture.h"
+#include "world/KW_WorldManager.h"
 #include "world/WorldGrid.h"
 
 namespace torvane {
@@ -32,6 +33,12 @@ int KW_Coordinate::QuadroY() const {
     constexpr float LastLatitude = 89.9f;
     const float y = WorldGrid::CalculatePixelFromLatitude(Clamp(Latitude, -LastLatitude, LastLatitude));
     return static_cast<int>(y / WorldGrid::QuadroPixels);
+}
+
+float KW_Coordinate::Distance() const {
+    constexpr float WithoutWorld = 100000;
+    const KW_WorldManager* world = KW_WorldManager::instance;
+    return world ? (*this - world->CurrentCoordinate()) * 1000 : WithoutWorld;
 }
 
 float operator-(const KW_Coordinate& start, const KW_Coordinate& end) {
