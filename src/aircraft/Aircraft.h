@@ -1,0 +1,178 @@
+#pragma once
+
+#include "aircraft/AircraftBase.h"
+
+namespace torvane {
+
+struct ObjectFrameAircraft;
+
+/// The player's aircraft in motion: one update for each state of the flight, run once a physics step.
+///
+/// In the air the stick sets the attitude outright, the velocity is pulled towards the nose, and lift cancels gravity
+/// at flying speed. On a deck the aircraft is a child of the ship, and its body's velocity is relative to it.
+class Aircraft : public AircraftBase {
+public:
+    static constexpr float ArrestSeconds = 1.7f;
+    static constexpr float ReleaseSeconds = 2;
+    static constexpr float StrokeSeconds = 3.3f;
+
+    Vec3 wind;                     ///< m/s
+    float rafficaDuration = 0.5f;  ///< The longest gust, s.
+    float rafficaStrength = 0.03f; ///< The most that a gust adds to the stick.
+    int CarrierCatapult = 0;
+
+    void OnStart() override;
+    void OnStep(float dt) override;
+    void OnFrame(float dt) override;
+
+    /// A wheel stands on `surface`: a landing, more rolling, or a crash.
+    void Atterraggio(Collider& surface);
+    /// The hook has caught a wire.
+    void AgganciatoCavo(int wireNumber);
+    /// Puts the aircraft on a catapult, or drops it onto the deck's taxi spot.
+    virtual void SetLancioPronto(int carrierCatapultIndex);
+    void SetLancioProntoTaxi();
+    /// Fires the catapult.
+    void Lancio();
+    /// Engages only in unstalled forward flight.
+    void SetAutoPilot(bool enabled);
+    /// Makes the tilt mode take over gently from the present attitude.
+    void SmoothIn() { ResetAttitudeFilter(0.001f); }
+
+    /// The share of `MaxPower` that the engines give at this altitude.
+    float ThrustFactor() const;
+    /// Degrees a second at full stick, at the present speed.
+    float RollRate() const;
+    float PitchRate() const;
+
+    std::unique_ptr<ObjectFrame> RecordReplayFrame() override;
+    void InitReplay(const ObjectFrame& frame) override;
+    void SetReplayFrame(const ObjectFrame& frame) override;
+    void ReplayPauseChanged(bool replayPaused);
+
+protected:
+    /// The spring by which a caught wire pulls.
+    struct Arrester {
+        Vec3 Anchor;     ///< In the body's axes.
+        float Stiffness; ///< N/m, and N s/m of damping.
+    };
+
+    // What a type may do its own way.
+
+    virtual void UpdateMass();
+    virtual void UpdateAirborne(float dt);
+    virtual void UpdateTerra(float dt);
+    virtual void UpdatePonte(float dt);
+    virtual void FeelDeckImpact();
+    virtual Arrester ArresterSpring() const { return {{0, -2, -8}, 2000}; }
+
+    // The steps that those are made of.
+
+    bool HasControl() const;
+    /// Keys or a gamepad, as against tilt or a remote controller.
+    static bool SteersByKeys();
+    /// How a bank turns the aircraft: -0.5..0.5, positive to the right, and strongest at 45 degrees.
+    float BankTurn() const;
+    void UpdateVolo(float dt);
+    void UpdateAutoPilot(float dt);
+    void DriftWithWind(float shelteredBelow, float dt);
+
+    /// Lifts off once no wheel has touched for a while.
+    bool WatchForLiftOff(float dt);
+    void SteerNoseWheel(float speed);
+    void ApplyWheelBrakes();
+    void RideWithShip(float dt);
+    /// The deck's speed readout, which ignores the ship's own way.
+    float SpeedOnDeck() const;
+    /// Notes a stop on deck, and pins the aircraft while it all but stands.
+    void HoldOnDeck();
+
+    float deltaX = 0, deltaY = 0;   ///< The present gust.
+    float deltaXX = 0, deltaYY = 0; ///< The gusts summed over the last few seconds.
+
+private:
+    static constexpr float ContactTimeout = 0.3f;
+    static constexpr float SkidRearmSeconds = 3;
+
+    void UpdateGusts(float dt);
+    void ReadControls();
+    void SampleAltitude(float dt);
+    void UpdateState(float dt);
+    void UpdateOutOfPlay(float dt);
+    void MeasureMotion(float dt);
+    void MeasureLoad(Vec3 measured, float dt);
+    void DropTrajectoryMarker();
+
+    void ArmHookNearCarrier();
+    float ControlGain() const;
+    void Steer(float dt);
+    void ReadTiltAsStick();
+    void TurnByStick(float dt);
+    void FollowTilt(float dt);
+    bool FlyAerobatics(float dt);
+    void ArmAerobatics();
+    void ResetAttitudeFilter(float factor);
+    Quat LowPassFilterq(Vec3 target, float dt);
+
+    float Thrust() const;
+    float DragAt(float speed) const;
+    void UpdateSink(float dt);
+    void AimVelocity(Vec3 velocity, float pull);
+    void Fly(float dt);
+    void EnterStallIfSlow();
+    void Fall(float dt);
+    void UpdateRefueling(float dt);
+
+    void TouchFromAir(Collider& surface);
+    void TouchWhileRolling(const Collider& surface);
+    void TouchInPassing(const Collider& surface);
+    bool IsTooFastFor(float limit) const;
+    void CrashBySpeed(std::string_view surface);
+    bool SettleOnWheels(eAereoState rolling);
+    void UpdateAtterraggio();
+    void UpdateAppontaggio();
+    void UpdateAmmaraggio();
+    void PlaySkid(bool force = false);
+
+    bool KeepRolling(float steeringSpeed, float dt);
+    void Roll(float drag, float spoiledLift, float dt);
+    void RaiseNose(float dt);
+    void UpdateDecollo();
+    void UpdateArrest(float dt);
+    void PlaceOnShip(Vec3 spot, float angle);
+    void UpdateLancio(float dt);
+    void LeaveCatapult(float dt);
+
+    void MeasureReplayMotion(Vec3 position);
+    void ReplayControls(const ObjectFrameAircraft& frame);
+    void ReplayGear(eGearState recorded);
+
+    float raffica = 0, resetTime = 0;
+    float altitudeTimeLeft = 0;
+    Vec3 acceleration, accelChangeVel;
+    Vec3 windCurrent;
+    float vspeed = 0; ///< Sink that is applied as a displacement, on top of the body's velocity.
+    float stalloTime = 0;
+
+    float LowPassFilterFactorTarget = 0.1f; ///< Responsiveness, from 0.01 near the stall to 0.1.
+    float LowPassFilterFactor = 0.1f;
+    Vec3 TempRot; ///< The attitude that the tilt asks for.
+    Quat lowPassValueq;
+    bool Loop = false, TonneauDx = false, TonneauSx = false;
+    float LoopAngle = 0, TonneauAngle = 0;
+
+    int wheelTouches = 0;
+    float wheelTouchesTimeLeft = ContactTimeout;
+    float timeToActivateSkid = SkidRearmSeconds;
+    bool skidArmed = false;
+    float timeStopLeft = ArrestSeconds;
+    Vec3 lastOnCarrierLocalPos;
+    float CarrierCatapultAccel = 21;
+    float lancioTime = 0, velocitaLancio = 0;
+
+    int nextMarker = 10;
+    float lastTime = 0; ///< Real time, and the place at which a replay's speed was last measured.
+    Vec3 lastReplayPosition;
+};
+
+} // namespace torvane

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "aircraft/AircraftParts.h"
+#include "aircraft/AircraftState.h"
+#include "aircraft/AircraftTuning.h"
+#include "aircraft/replay/ReplayObject.h"
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace torvane {
+
+class Collider;
+class RigidBody;
+class WheelCollider;
+
+/// The player's airframe: its live state, its moving parts and sounds, its fuel and the ways it breaks. `Aircraft`
+/// makes it fly. Speeds are m/s, masses kg and angles degrees.
+class AircraftBase : public ReplayObject, public AircraftTuning, public AircraftParts {
+public:
+    static constexpr float GearSeconds = 5;
+
+    // Set by the template or the level.
+
+    bool ForceInputMobile = false;
+    bool NoLoop = true; ///< No automatic loops and rolls in the tilt mode.
+    bool ControlsDisabled = false;
+    bool AileronRudder = true; ///< The tailplanes roll the aircraft, in place of the ailerons.
+    float AltitudeUpdateInterval = 0.2f;
+    float CarrierTakeoffOffset = 0; ///< The origin's height above a deck's taxi spot.
+    float AngleHook = 50;
+    Vec3 RefuelOffset; ///< From the tanker's origin, in its axes.
+
+    // Live state.
+
+    eAereoState Stato = eAereoState::INVOLO;
+    eGearState LandingGearState = eGearState::UP;
+    eGearState WingsState = eGearState::UP;
+    bool LandingGearVisible = false;
+    bool Stallo = false;
+    bool Vertical = false;
+    bool AutoPilot = false;
+
+    float Velocita = 0; ///< Along the nose.
+    Vec3 Velocity;      ///< Measured from the motion, in world axes.
+    Vec3 Accel;         ///< Smoothed, m/s², in world axes.
+    Vec3 gForce;        ///< m/s², in the body's axes.
+    float g = 0;        ///< The load from manoeuvring; 0 in level flight.
+    float Altitude = 0; ///< Above the ground or the sea.
+    Vec3 lastPosition;  ///< Whoever moves the aircraft moves this with it.
+
+    float Potenza = 0;          ///< Throttle, 0..1.
+    float JATOPower = 0;        ///< The rockets' thrust, N.
+    float AirBrake = 0;         ///< 0..1; the wheel brakes too.
+    float AsseH = 0, AsseV = 0; ///< The stick, -1..1: positive rolls right, and lowers the nose.
+    float Flaps = 0;
+    float WingsAngle = 0; ///< Negative when swept.
+    float InitialFuel = 10000;
+    float FuelLeft = 0;
+
+    float StallSpeed = 75;              ///< With the flaps as they are.
+    float CoefficienteAerodinamica = 3; ///< Drag in newtons over the speed squared, likewise.
+    float Resistenza = 0;               ///< Drag, N.
+    float Portanza = 0;                 ///< Lift, m/s².
+    float Accelerazione = 0;            ///< Thrust less drag, m/s².
+
+    bool Agganciato = false; ///< Held by a wire.
+    int WireNumber = 0;
+    std::string AtterratoIn;       ///< The owner of the surface last landed on.
+    std::string CollisionName;     ///< What it crashed into.
+    Handle<Collider> AircraftOver; ///< The zone that says what the wheels are on.
+
+    Handle<SceneObject> goCarrier, goCarrierShip;
+    Handle<WheelCollider> wheelFront, wheelLeft, wheelRight;
+
+    void OnCreate() override;
+    void OnStart() override;
+
+    RigidBody& Body() const { return *body; }
+    bool IsCrashed() const { return IsCrash(Stato); }
+    void SetActiveCarrier(SceneObject& carrier);
+    /// Zero without a carrier.
+    Vec3 CarrierVelocity() const;
+    /// Moves the aircraft without the jump being measured as speed.
+    void SetPosition(Vec3 position);
+    void SetPosition(float latitude, float longitude, float altitude);
+    /// The level is over.
+    void End();
+
+    // Moving parts.
+
+    void SetPotenza(float value);
+    virtual void SetFlaps(float value);
+    virtual void SetWings(float value);
+    virtual void AnimWingsDown() { WingsState = eGearState::DOWN; }
+    virtual void AnimWingsUp() { WingsState = eGearState::UP; }
+    virtual void SetVertical(bool /*vertical*/) {}
+    /// These two start the gear's travel; the next two skip it.
+    void SetLandingGearDown();
+    void SetLandingGearUp();
+    void GearDown();
+    void GearUp();
+    bool HookEnabled() const { return hookEnabled; }
+    void SetHookEnabled(bool enabled);
+    bool RefuelEnabled() const { return refuelEnabled; }
+    void SetRefuelEnabled(bool enabled);
+
+    // Fuel.
+
+    /// Fills tanks that are down to nine tenths or less.
+    void Reload();
+    void PrepareRefueling(bool enabled) { SetRefuelEnabled(enabled); }
+    /// Locks onto a tanker's course and, if `refuel`, into the place behind it.
+    void StartRefueling(Vec3 serverPosition, Vec3 serverEulerAngles, float serverSpeed, bool refuel);
+    void StopRefueling();
+
+    // Zones and crashes.
+
+    void EnterZone(Collider& zone);
+    void LeaveZone(Collider& zone);
+    /// The gear collapses and the airframe slides to a stop.
+    void CollisioneTerra();
+    /// The aircraft blows up.
+    void Collisione(std::string_view colliderName);
+
+protected:
+    virtual void OnPausedChanged();
+    void PauseSounds();
+    /// Carries on with the sounds that `PauseSounds` held.
+    void ResumeSounds();
+    void ForgetPausedSounds() { pausedSounds.clear(); }
+    void ClearStall();
+
+    void SetTail();
+    void SetAirbrake();
+    void FlickerBurners();
+    void ShowEngines(bool shown);
+    void ShowVapourTrails(bool shown);
+    void ShowLandingGears();
+    void HideLandingGears();
+    /// Puts the gear at the end of its travel at once; its state is left alone.
+    void PoseLandingGear(bool down);
+    void AdvanceLandingGear(float dt);
+    void BurnFuel(float dt);
+
+    bool IsAboard() const;
+    void ReleaseJoints();
+    void UpdateEsploso(float dt);
+    void UpdateSplash(float speed);
+    void HoldWreckOnDeck();
+
+private:
+    void FillTanks();
+    void SelectZone();
+    void BreakDown(std::string_view cause, float drag);
+    void SinkInto(std::string_view sea);
+
+    Handle<RigidBody> body, carrierBody;
+    std::map<std::uint64_t, Handle<Collider>> AircraftOverList; ///< By the id of the zone's object.
+    std::vector<Handle<AudioSource>> pausedSounds;
+    bool hookEnabled = false, refuelEnabled = false;
+    float timeGearLeft = GearSeconds;
+    std::optional<float> lastAirBrakeAngle;
+    int previousCameraView = 0;
+};
+
+} // namespace torvane
