@@ -31,6 +31,8 @@ public:
     /// The part of the screen or the target that it fills, in fractions.
     Rect Viewport{{0, 0}, {1, 1}};
     std::shared_ptr<RenderTexture> Target;
+    /// Width over height of the view, where that is not to follow from its pixels.
+    std::optional<float> FixedAspect;
     bool UseFog = true;
     /// Draws everything with this material in place of its own.
     std::shared_ptr<Material> Override;
@@ -39,6 +41,7 @@ public:
 
     /// Raised just before this camera draws.
     Event<Camera&> BeforeDraw;
+    static inline Event<Camera&> BeforeAnyDraws;
 
     /// The first running camera whose object is tagged "MainCamera", or null.
     static Camera* Main();

@@ -4,6 +4,8 @@
 
 namespace torvane {
 
+class Camera;
+
 /// Draws the scene. The runtime starts it once it has a GL context; without one, every call here does nothing.
 namespace Graphics {
 
@@ -15,9 +17,11 @@ bool IsAvailable();
 bool IsAccelerated();
 /// 1, 2 or 3: the engine's share of the player's detail level.
 void SetQualityLevel(int level);
+int QualityLevel();
 
 /// Draws every running camera into the window's back buffer, at the size of `Screen`.
 void DrawFrame();
+void Draw(Camera& camera);
 /// Waits until the frame is fully drawn.
 void Finish();
 /// The frame last drawn.

@@ -13,10 +13,20 @@ struct Lighting {
     /// 0 by day, 1 at night: how far lit windows and lamps show.
     float Night = 0;
 
+    /// The sky runs from `FogColor` at the horizon to `Zenith`. Around the sun, even once that has set, it turns to
+    /// `Glow` as far as that colour's alpha says. Fog and reflections take their colour from it.
+    Color Zenith = {0.2f, 0.42f, 0.78f};
+    Color Glow = {1, 0.97f, 0.9f, 0.3f};
+    Vec3 GlowDirection = SunDirection;
+
     bool Fog = true;
     Color FogColor = {0.71f, 0.8f, 0.89f};
     /// Per metre: what is seen through a distance d keeps exp(-d * FogDensity) of itself.
     float FogDensity = 0.00005f;
+    /// What the weather adds to `FogDensity`.
+    float Mist = 0;
+    /// However thin the fog, it closes at this distance, so that the world has no edge. Metres.
+    float FogEnd = 55000;
 
     static Lighting& Current();
 };

@@ -18,6 +18,10 @@ public:
     void Submit(DrawList& list) override;
 
 private:
+    /// How far a point has gone from the start values to the end values, 0..1.
+    virtual float ShareAt(std::size_t point) const;
+    virtual const Material& PlainSurface() const;
+
     Mesh ribbon;
 };
 

@@ -23,7 +23,7 @@ constexpr int Overlay = 4000;
 } // namespace RenderQueue
 
 /// A shader with its values and its way of blending, shared through `std::shared_ptr`. The shader is the asset
-/// "shaders/NAME.glsl". Every stock shader multiplies `Tint`, `MainTexture` and the vertex colour:
+/// "shaders/NAME.glsl" (see docs/shaders.md). Every stock shader multiplies `Tint`, `MainTexture` and the vertex colour:
 ///
 /// - "Lit": sun, ambient light and fog. Values: "Gloss" (0 matt..1 mirror-like, with sky reflection), "Emission"
 ///   (colour), "NightEmission" (colour, shown after dark where the texture's alpha is below 1), "AlphaCutoff".
@@ -46,6 +46,8 @@ struct Material {
     /// Draws a surface in front of others in its plane; a higher level wins, at any distance.
     int DepthOffset = 0;
     int Queue = RenderQueue::Opaque;
+    /// How far the shader may move a vertex, in metres, for deciding what is in view. Infinity always draws.
+    float BoundsMargin = 0;
 
     void Set(std::string_view name, Value value) { Values.insert_or_assign(std::string(name), std::move(value)); }
 

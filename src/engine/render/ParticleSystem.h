@@ -69,6 +69,8 @@ public:
     void Submit(DrawList& list) override;
 
 private:
+    void Start();
+
     struct State;
     std::unique_ptr<State> state;
 };

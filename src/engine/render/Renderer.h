@@ -8,11 +8,13 @@
 namespace torvane {
 
 class Camera;
+class Viewpoint;
 
 /// What one camera is about to draw. Meshes and materials handed in must last until that camera has drawn.
 class DrawList {
 public:
     virtual const Camera& Viewer() const = 0;
+    virtual const Viewpoint& View() const = 0;
     /// Whether a box in the space of `pose` may be in view.
     virtual bool Sees(const Bounds& bounds, const Transform::DrawnPose& pose) const = 0;
     /// Drops a mesh that is out of view. Within a queue a lower `order` comes first, ahead of distance; the overlay

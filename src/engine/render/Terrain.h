@@ -12,6 +12,10 @@ struct TerrainLayer {
     Vec2 TileOffset;    ///< m
     /// Above 0 the layer shines like water.
     float Gloss = 0;
+    /// Stands the picture up, so that its rows lie level like strata on a cliff; `TileSize.y` is then a height.
+    bool Upright = false;
+
+    bool operator==(const TerrainLayer&) const = default;
 };
 
 /// How strongly each layer shows across a terrain: a square grid whose weights add up to 1 at every point.

@@ -37,7 +37,7 @@ protected:
     std::unique_ptr<State> state;
 };
 
-/// A texture that a camera draws into.
+/// A texture that a camera draws into. `Pixels` reads it back; it is clear black until drawn.
 class RenderTexture : public Texture {
 public:
     RenderTexture(int width, int height);

@@ -17,7 +17,11 @@ public:
     void OnDisable() override;
 
 private:
+    float ShareAt(std::size_t point) const override;
+    const Material& PlainSurface() const override;
+
     std::vector<float> birthTimes;
+    bool wasEmitting = false;
 };
 
 } // namespace torvane

@@ -1,0 +1,137 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Roster.h"
+#include "engine/render/gl/CameraPass.h"
+#include "engine/render/gl/Shader.h"
+#include "engine/render/gl/TextureState.h"
+
+#include <GLES2/gl2ext.h>
+
+namespace torvane::Graphics {
+
+namespace {
+
+constexpr int Multisamples = 4;
+constexpr float Anisotropy = 8;
+
+int qualityLevel = 3;
+/// Cameras draw on the first; when that is multisampled, the second holds the finished picture.
+std::optional<gl::Canvas> screen, resolved;
+
+std::string_view Describe(GLenum what) {
+    const GLubyte* text = glGetString(what);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+bool Mentions(GLenum what, std::string_view word) {
+    return Describe(what).find(word) != std::string_view::npos;
+}
+
+gl::Canvas& ScreenCanvas() {
+    const int width = std::max(Screen::Width(), 1), height = std::max(Screen::Height(), 1);
+    const int samples = IsAccelerated() && qualityLevel > 1 ? Multisamples : 1;
+    if (!screen || screen->Width != width || screen->Height != height || screen->Samples != samples) {
+        screen.emplace(width, height, samples);
+        if (samples > 1) resolved.emplace(width, height);
+        else resolved.reset();
+    }
+    return *screen;
+}
+
+gl::Canvas& FinishedCanvas() {
+    gl::Canvas& drawn = ScreenCanvas();
+    if (!resolved) return drawn;
+    drawn.CopyTo(&*resolved);
+    return *resolved;
+}
+
+bool PaintsWholeScreen(const Camera& camera) {
+    return !camera.Target && camera.Clearing == Camera::Clear::ColorAndDepth && camera.Viewport == Rect{{}, {1, 1}};
+}
+
+} // namespace
+
+void Start(void* (*findFunction)(const char* name)) {
+    GLint major = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    if (major < 3) throw std::runtime_error("The graphics driver does not offer OpenGL ES 3.0");
+    Log::Info("Drawing with {}", Describe(GL_RENDERER));
+
+    static unsigned contexts = 0;
+    gl::Context::Generation = ++contexts;
+    gl::Context::Accelerated = std::ranges::none_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                                                    [](const char* name) { return Mentions(GL_RENDERER, name); });
+    gl::Context::Anisotropy =
+        IsAccelerated() && Mentions(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic") ? Anisotropy : 1;
+
+    const auto clipControl = reinterpret_cast<PFNGLCLIPCONTROLEXTPROC>(findFunction("glClipControlEXT"));
+    gl::Context::ZeroToOneDepth = clipControl && Mentions(GL_EXTENSIONS, "GL_EXT_clip_control");
+    if (gl::Context::ZeroToOneDepth) clipControl(GL_LOWER_LEFT_EXT, GL_ZERO_TO_ONE_EXT);
+    glDisable(GL_DITHER);
+}
+
+void Stop() {
+    if (!IsAvailable()) return;
+    screen.reset();
+    resolved.reset();
+    gl::Shader::ReleaseAll();
+    gl::Context::Generation = 0;
+}
+
+bool IsAvailable() {
+    return gl::Context::Generation != 0;
+}
+
+bool IsAccelerated() {
+    return IsAvailable() && gl::Context::Accelerated;
+}
+
+void SetQualityLevel(int level) {
+    qualityLevel = level;
+}
+
+int QualityLevel() {
+    return qualityLevel;
+}
+
+void DrawFrame() {
+    if (!IsAvailable()) return;
+    const auto running = Roster<Camera>::All();
+    std::vector<Handle<Camera>> cameras(running.begin(), running.end());
+    std::ranges::stable_sort(cameras, {}, [](Camera* camera) { return std::pair(!camera->Target, camera->Depth); });
+
+    if (std::ranges::none_of(cameras, [](Camera* camera) { return PaintsWholeScreen(*camera); })) {
+        ScreenCanvas().Bind();
+        glDepthMask(GL_TRUE);
+        glClearDepthf(0);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (Camera* camera : cameras)
+        if (camera) Draw(*camera);
+    FinishedCanvas().CopyTo(nullptr);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Draw(Camera& camera) {
+    if (!IsAvailable()) return;
+    Camera::BeforeAnyDraws.Raise(camera);
+    camera.BeforeDraw.Raise(camera);
+    gl::CameraPass(camera).DrawOn(camera.Target ? camera.Target->Internals().BeginDrawing() : ScreenCanvas());
+}
+
+void Finish() {
+    if (IsAvailable()) glFinish();
+}
+
+Image Capture() {
+    if (!IsAvailable()) return {};
+    Image image = FinishedCanvas().Read();
+    for (Pixel& pixel : image.Pixels) pixel.a = 255;
+    return image;
+}
+
+} // namespace torvane::Graphics

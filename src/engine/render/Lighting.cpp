@@ -1,0 +1,10 @@
+#include "engine/render/Lighting.h"
+
+namespace torvane {
+
+Lighting& Lighting::Current() {
+    static Lighting lighting;
+    return lighting;
+}
+
+} // namespace torvane

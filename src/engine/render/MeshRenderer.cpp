@@ -1,0 +1,18 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/render/Viewpoint.h"
+#include "engine/render/gl/MeshBuffers.h"
+#include "engine/scene/SceneObject.h"
+
+namespace torvane {
+
+void MeshRenderer::Submit(DrawList& list) {
+    if (!Geometry || !Surface) return;
+    const Transform::DrawnPose pose = Object().Drawn();
+    if (std::isfinite(MaxDistance) &&
+        DistanceTo(Transformed(MeshBuffers::BoundsOf(*Geometry), list.View().ModelMatrix(pose))) > MaxDistance)
+        return;
+    list.Add(*Geometry, *Surface, pose, Order);
+}
+
+} // namespace torvane

@@ -1,0 +1,94 @@
+#include "engine/render/Texture.h"
+
+#include "engine/core/Assets.h"
+#include "engine/render/gl/TextureState.h"
+
+#include <GLES2/gl2ext.h>
+
+namespace torvane {
+
+namespace {
+
+void Upload(const Image& image, Texture::Options options) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width, image.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.Pixels.data());
+    const GLint filter = options.Smooth ? GL_LINEAR : GL_NEAREST;
+    const GLint wrap = options.Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.Mipmaps ? GL_LINEAR_MIPMAP_LINEAR : filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    if (!options.Mipmaps) return;
+    glGenerateMipmap(GL_TEXTURE_2D);
+    if (gl::Context::Anisotropy > 1)
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, gl::Context::Anisotropy);
+}
+
+} // namespace
+
+Image& Texture::State::Loaded() {
+    if (!PendingAsset.empty()) Picture = Image::Load(std::exchange(PendingAsset, {}));
+    if (std::exchange(Drawn, false) && HasCanvas()) Picture = Canvas->Read();
+    return Picture;
+}
+
+gl::Canvas& Texture::State::BeginDrawing() {
+    if (!HasCanvas()) Canvas.emplace(Picture.Width, Picture.Height);
+    Drawn = true;
+    return *Canvas;
+}
+
+void Texture::State::Bind() {
+    if (HasCanvas()) return Canvas->BindTexture();
+    const bool stale = std::exchange(Edited, false) || !Object;
+    glBindTexture(GL_TEXTURE_2D, Object.Name());
+    if (stale) Upload(Loaded(), Sampling);
+}
+
+Texture::Texture() : state(std::make_unique<State>()) {}
+
+Texture::Texture(Image image, Options options) : Texture() {
+    state->Picture = std::move(image);
+    state->Sampling = options;
+}
+
+Texture::Texture(Image image) : Texture(std::move(image), Options{}) {}
+
+Texture::~Texture() = default;
+
+std::shared_ptr<Texture> Texture::Load(std::string_view asset, Options options) {
+    static std::map<std::tuple<std::string, bool, bool, bool>, std::weak_ptr<Texture>> loaded;
+    auto& entry = loaded[{std::string(asset), options.Repeat, options.Mipmaps, options.Smooth}];
+    if (auto texture = entry.lock()) return texture;
+    if (!Assets::Exists(asset)) throw AssetError(fmt::format("{}: no such picture", asset));
+    auto texture = std::make_shared<Texture>(Image(), options);
+    texture->state->PendingAsset = asset;
+    entry = texture;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Load(std::string_view asset) {
+    return Load(asset, Options{});
+}
+
+int Texture::Width() const {
+    return (state->Drawn ? state->Picture : state->Loaded()).Width;
+}
+
+int Texture::Height() const {
+    return (state->Drawn ? state->Picture : state->Loaded()).Height;
+}
+
+const Image& Texture::Pixels() const {
+    return state->Loaded();
+}
+
+Image& Texture::Edit() {
+    state->Edited = true;
+    return state->Loaded();
+}
+
+RenderTexture::RenderTexture(int width, int height)
+    : Texture(Image(width, height, {0, 0, 0, 0}), {.Repeat = false, .Mipmaps = false}) {}
+
+} // namespace torvane

@@ -1,0 +1,210 @@
+#include "engine/render/gl/CameraPass.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Projector.h"
+#include "engine/render/Roster.h"
+#include "engine/render/gl/MeshBuffers.h"
+#include "engine/render/gl/Shader.h"
+#include "engine/scene/Time.h"
+
+namespace torvane::gl {
+
+namespace {
+
+/// The greatest ratio of far to near that depth in -1..1 resolves well enough in one go.
+constexpr float WidestPlainRange = 5000;
+/// Shaders see a clock that starts again after this many seconds, so that it keeps its precision.
+constexpr double ClockPeriod = 3600;
+
+/// The `View` block of shaders/include/common.glsl.
+struct ViewBlock {
+    Mat4 ViewProjection;
+    Vec3 EyePosition;
+    float Time;
+    Vec3 EyeRight;
+    float FarDepth;
+    Vec3 EyeUp;
+    float PixelAngle;
+    Vec3 SunDirection;
+    float Night;
+    Vec3 SunColor;
+    float FogDensity;
+    Vec3 Ambient;
+    float FogClosing;
+    Vec4 FogColor, Zenith, Glow, GlowDirection, Viewport;
+};
+
+void SetEnabled(GLenum feature, bool enabled) {
+    (enabled ? glEnable : glDisable)(feature);
+}
+
+void SetBlending(Blend blending) {
+    SetEnabled(GL_BLEND, blending != Blend::Opaque);
+    switch (blending) {
+    case Blend::Opaque: return;
+    case Blend::Alpha: return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    case Blend::Additive: return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    case Blend::Premultiplied: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    case Blend::Multiply: return glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
+    }
+}
+
+void SetRasterState(const Material& material) {
+    SetBlending(material.Blending);
+    SetEnabled(GL_CULL_FACE, material.Culling != Cull::None);
+    glCullFace(material.Culling == Cull::Front ? GL_FRONT : GL_BACK);
+    SetEnabled(GL_DEPTH_TEST, material.DepthTest);
+    glDepthMask(material.DepthWrite);
+    SetEnabled(GL_POLYGON_OFFSET_FILL, material.DepthOffset != 0);
+    glPolygonOffset(0.25f * material.DepthOffset, 64.0f * material.DepthOffset);
+}
+
+void ClearDepth() {
+    glDepthMask(GL_TRUE);
+    glClearDepthf(0);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+} // namespace
+
+CameraPass::CameraPass(const Camera& viewer) : camera(viewer), view(viewer) {
+    GatherShadows();
+    for (Renderer* renderer : Roster<Renderer>::All()) {
+        layer = renderer->Object().Layer;
+        if (camera.Layers & MaskOf(layer)) renderer->Submit(*this);
+    }
+    std::ranges::stable_sort(items, {}, &Item::Rank);
+}
+
+void CameraPass::GatherShadows() {
+    if (camera.MirrorHeight || camera.Override) return;
+    for (const Projector* projector : Roster<Projector>::All()) {
+        if (!projector->Picture || projector->Strength <= 0) continue;
+        const Transform::DrawnPose pose = projector->Object().Drawn();
+        const Vec3 place = pose.Position - view.Eye;
+        const Mat4 box = PoseMatrix(place + pose.Rotation * Vec3(-projector->Size / 2.0f, projector->NearClip),
+                                    pose.Rotation, {projector->Size, projector->FarClip - projector->NearClip});
+        if (view.Sees(Transformed({Vec3(0), Vec3(1)}, box)))
+            shadows.push_back({projector, glm::inverse(box), Length(place)});
+    }
+    std::ranges::sort(shadows, {}, &Shadow::Distance);
+}
+
+// A mesh takes one shadow: of those that reach it, the one cast from nearest the eye.
+const CameraPass::Shadow* CameraPass::ShadowOn(const Bounds& bounds, const Mat4& model) const {
+    for (const Shadow& shadow : shadows) {
+        if (shadow.Source->IgnoreLayers & MaskOf(layer)) continue;
+        const Bounds box = Transformed(bounds, shadow.ToBox * model);
+        if (all(lessThan(box.Min, Vec3(1))) && all(greaterThan(box.Max, Vec3(0)))) return &shadow;
+    }
+    return nullptr;
+}
+
+bool CameraPass::Sees(const Bounds& bounds, const Transform::DrawnPose& pose) const {
+    return view.Sees(Transformed(bounds, view.ModelMatrix(pose)));
+}
+
+void CameraPass::Add(const Mesh& mesh, const Material& material, const Transform::DrawnPose& pose, int order) {
+    if (mesh.Indices.empty()) return;
+    const Mat4 model = view.ModelMatrix(pose);
+    const Bounds& bounds = MeshBuffers::BoundsOf(mesh);
+    const Bounds box = Transformed(bounds, model);
+    const float margin = material.BoundsMargin;
+    if (std::isfinite(margin) && !view.Sees({box.Min - margin, box.Max + margin})) return;
+
+    const Material& surface = camera.Override ? *camera.Override : material;
+    const float nearest = DistanceTo(box), middle = Length(box.Center());
+    const float distance = material.Queue >= RenderQueue::Overlay       ? 0
+                           : material.Queue >= RenderQueue::Transparent ? -middle
+                                                                        : nearest;
+    const float ahead = Dot(box.Center(), view.Axes[2]), reach = Length(box.Size()) / 2 + margin;
+    items.push_back({&mesh, &surface, ShadowOn(bounds, model), model, {material.Queue, order, distance}, ahead - reach,
+                     ahead + reach});
+}
+
+void CameraPass::DrawOn(Canvas& canvas) {
+    canvas.Bind();
+    const Rect area = camera.PixelRect();
+    const glm::ivec2 corner = glm::round(area.Min), size = glm::ivec2(glm::round(area.Max())) - corner;
+    if (size.x <= 0 || size.y <= 0) return;
+    glViewport(corner.x, corner.y, size.x, size.y);
+    glScissor(corner.x, corner.y, size.x, size.y);
+    SetEnabled(GL_SCISSOR_TEST, size != glm::ivec2(canvas.Width, canvas.Height));
+    Clear();
+
+    glDepthFunc(GL_GEQUAL);
+    if (camera.Orthographic || camera.MirrorHeight) {
+        DrawRange(camera.NearClip, camera.FarClip, true);
+    } else if (Context::ZeroToOneDepth || camera.FarClip < camera.NearClip * WidestPlainRange) {
+        DrawRange(camera.NearClip, INFINITY, true);
+    } else {
+        const float split = std::sqrt(camera.NearClip * camera.FarClip);
+        DrawRange(split, INFINITY, true);
+        ClearDepth();
+        DrawRange(camera.NearClip, split, false);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void CameraPass::Clear() const {
+    if (camera.Clearing == Camera::Clear::ColorAndDepth) {
+        glClearColor(camera.Background.r, camera.Background.g, camera.Background.b, camera.Background.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    if (camera.Clearing != Camera::Clear::Nothing) ClearDepth();
+}
+
+void CameraPass::DrawRange(float nearClip, float farClip, bool withSky) const {
+    SendView(nearClip, farClip);
+    const Item* previous = nullptr;
+    const Program* program = nullptr;
+    for (const Item& item : items) {
+        if (item.Farthest < nearClip || item.Nearest > farClip) continue;
+        if (!withSky && item.Surface->Queue == RenderQueue::Sky) continue;
+        if (!previous || item.Surface != previous->Surface || item.Shade != previous->Shade) {
+            program = &Shader::Named(item.Surface->Shader).VariantFor(*item.Surface, item.Shade);
+            program->Apply(*item.Surface);
+            if (item.Shade)
+                program->SetShadow(item.Shade->ToBox, item.Shade->Source->Strength, *item.Shade->Source->Picture);
+            SetRasterState(*item.Surface);
+        }
+        const bool mirrored = (glm::determinant(Mat3(item.Model)) < 0) != camera.MirrorHeight.has_value();
+        glFrontFace(mirrored ? GL_CCW : GL_CW);
+        program->SetModel(item.Model);
+        MeshBuffers::Draw(*item.Geometry);
+        previous = &item;
+    }
+}
+
+void CameraPass::SendView(float nearClip, float farClip) const {
+    const Lighting& light = Lighting::Current();
+    const bool fog = light.Fog && camera.UseFog;
+    const float farDepth = Context::ZeroToOneDepth ? 0 : -1;
+    const Rect area = camera.PixelRect();
+    const ViewBlock block{
+        .ViewProjection = view.ViewProjection(nearClip, farClip, farDepth),
+        .EyePosition = view.Eye,
+        .Time = float(std::fmod(Time::Precise(), ClockPeriod)),
+        .EyeRight = view.Axes[0],
+        .FarDepth = farDepth,
+        .EyeUp = view.Axes[1],
+        .PixelAngle = 2 * view.HalfSize.y / area.Size.y,
+        .SunDirection = light.SunDirection,
+        .Night = light.Night,
+        .SunColor = light.SunColor.Rgb(),
+        .FogDensity = fog ? light.FogDensity + light.Mist : 0,
+        .Ambient = light.Ambient.Rgb(),
+        .FogClosing = fog ? 1 / light.FogEnd : 0,
+        .FogColor = light.FogColor.Rgba(),
+        .Zenith = light.Zenith.Rgba(),
+        .Glow = light.Glow.Rgba(),
+        .GlowDirection = {light.GlowDirection, 0},
+        .Viewport = {area.Min, area.Size},
+    };
+    static Buffer buffer;
+    glBindBufferBase(GL_UNIFORM_BUFFER, Program::ViewBinding, buffer.Name());
+    glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
+}
+
+} // namespace torvane::gl

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Viewpoint.h"
+#include "engine/render/gl/Canvas.h"
+
+namespace torvane {
+
+class Projector;
+
+namespace gl {
+
+/// One camera's turn at drawing: gathers what it sees, puts that in order and draws it.
+class CameraPass final : public DrawList {
+public:
+    explicit CameraPass(const Camera& camera);
+
+    void DrawOn(Canvas& canvas);
+
+    const Camera& Viewer() const override { return camera; }
+    const Viewpoint& View() const override { return view; }
+    bool Sees(const Bounds& bounds, const Transform::DrawnPose& pose) const override;
+    void Add(const Mesh& mesh, const Material& material, const Transform::DrawnPose& pose, int order) override;
+
+private:
+    struct Shadow {
+        const Projector* Source;
+        /// From eye space to the projector's box, which runs 0..1 along each axis.
+        Mat4 ToBox;
+        float Distance;
+    };
+    struct Item {
+        const Mesh* Geometry;
+        const Material* Surface;
+        const Shadow* Shade;
+        Mat4 Model;
+        /// Queue, order and distance.
+        std::tuple<int, int, float> Rank;
+        float Nearest, Farthest;
+    };
+
+    void GatherShadows();
+    const Shadow* ShadowOn(const Bounds& bounds, const Mat4& model) const;
+    void Clear() const;
+    void DrawRange(float nearClip, float farClip, bool withSky) const;
+    void SendView(float nearClip, float farClip) const;
+
+    const Camera& camera;
+    const Viewpoint view;
+    std::vector<Shadow> shadows;
+    std::vector<Item> items;
+    /// That of the renderer now submitting.
+    int layer = 0;
+};
+
+} // namespace gl
+
+} // namespace torvane

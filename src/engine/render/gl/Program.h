@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/render/gl/Gl.h"
+
+namespace torvane::gl {
+
+/// One variant of a shader, compiled and linked.
+class Program {
+public:
+    /// The binding point of the `View` uniform block.
+    static constexpr GLuint ViewBinding = 0;
+
+    /// Throws `AssetError` with the compiler's complaint.
+    Program(std::string_view name, const std::string& source);
+    Program(const Program&) = delete;
+    ~Program();
+
+    /// Makes this the program in use, with the material's values.
+    void Apply(const Material& material) const;
+    void SetModel(const Mat4& model) const;
+    void SetShadow(const Mat4& toProjector, float strength, const Texture& picture) const;
+
+private:
+    struct Uniform {
+        std::string Name;
+        GLint Location;
+        GLenum Type;
+        GLint TextureUnit;
+    };
+
+    void FindUniforms();
+    static void Set(const Uniform& uniform, const Material::Value& value);
+
+    GLuint program;
+    std::vector<Uniform> values;
+    GLint model = -1, tint = -1, textureTransform = -1, toShadow = -1, shadowStrength = -1;
+    GLint mainTextureUnit = -1, shadowUnit = -1;
+};
+
+} // namespace torvane::gl
