@@ -18,6 +18,7 @@ constexpr int Multisamples = 4;
 constexpr float Anisotropy = 8;
 
 int qualityLevel = 3;
+glm::dvec3 worldShift;
 /// Cameras draw on the first; when that is multisampled, the second holds the finished picture.
 std::optional<gl::Canvas> screen, resolved;
 
@@ -95,6 +96,14 @@ void SetQualityLevel(int level) {
 
 int QualityLevel() {
     return qualityLevel;
+}
+
+void ShiftWorld(Vec3 offset) {
+    worldShift += offset;
+}
+
+glm::dvec3 WorldShift() {
+    return worldShift;
 }
 
 void DrawFrame() {

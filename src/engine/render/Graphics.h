@@ -19,6 +19,11 @@ bool IsAccelerated();
 void SetQualityLevel(int level);
 int QualityLevel();
 
+/// Tells that everything in the scene was moved by `offset`, so that smoke, trails and waves go along.
+void ShiftWorld(Vec3 offset);
+/// The sum of those offsets.
+glm::dvec3 WorldShift();
+
 /// Draws every running camera into the window's back buffer, at the size of `Screen`.
 void DrawFrame();
 void Draw(Camera& camera);

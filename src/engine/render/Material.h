@@ -23,7 +23,8 @@ constexpr int Overlay = 4000;
 } // namespace RenderQueue
 
 /// A shader with its values and its way of blending, shared through `std::shared_ptr`. The shader is the asset
-/// "shaders/NAME.glsl" (see docs/shaders.md). Every stock shader multiplies `Tint`, `MainTexture` and the vertex colour:
+/// "shaders/NAME.glsl" (see docs/shaders.md). Every stock shader multiplies `Tint`, `MainTexture` and the vertex
+/// colour:
 ///
 /// - "Lit": sun, ambient light and fog. Values: "Gloss" (0 matt..1 mirror-like, with sky reflection), "Emission"
 ///   (colour), "NightEmission" (colour, shown after dark where the texture's alpha is below 1), "AlphaCutoff".

@@ -22,15 +22,16 @@ struct Particle {
 
 std::shared_ptr<Material> MakeLook(Blend blending, float roughness) {
     auto material = Material::Translucent("Particle", blending);
-    material->MainTexture = PaintTexture(
-        64,
-        [&](Vec2 uv) {
-            const float lumps = roughness * Noise::Fractal(uv * 4.0f, 3, 7);
-            const float body = 1 - SmoothStep(0, 0.48f, Distance(uv, Vec2(0.5f)));
-            const float alpha = blending == Blend::Additive ? body * body : body * (1 + lumps * (2.2f - 1.6f * body));
-            return Color::Grey(Clamp01(0.96f + 0.2f * lumps), Clamp01(alpha));
-        },
-        {.Repeat = false, .Mipmaps = false});
+    material->MainTexture = PaintTexture(64,
+                                         [&](Vec2 uv) {
+                                             const float lumps = roughness * Noise::Fractal(uv * 4.0f, 3, 7);
+                                             const float body = 1 - SmoothStep(0, 0.48f, Distance(uv, Vec2(0.5f)));
+                                             const float alpha = blending == Blend::Additive
+                                                                     ? body * body
+                                                                     : body * (1 + lumps * (2.2f - 1.6f * body));
+                                             return Color::Grey(Clamp01(0.96f + 0.2f * lumps), Clamp01(alpha));
+                                         },
+                                         {.Repeat = false, .Mipmaps = false});
     return material;
 }
 
@@ -52,6 +53,7 @@ struct ParticleSystem::State {
     int Requested = 0;
     std::optional<Vec3> LastPlace;
     Vec3 EmitterVelocity;
+    glm::dvec3 KnownShift;
     Mesh Quads;
 
     float Roll(Spread spread) { return Lerp(spread.Min, spread.Max, std::generate_canonical<float, 24>(Dice)); }
@@ -143,6 +145,9 @@ void ParticleSystem::OnLateFrame(float dt) {
         return state->LastPlace.reset();
 
     const Transform::DrawnPose pose = Object().Drawn();
+    const Vec3 shift = Graphics::WorldShift() - std::exchange(state->KnownShift, Graphics::WorldShift());
+    if (Style.WorldSpace)
+        for (Particle& particle : state->Particles) particle.Position += shift;
     const Vec3 place = pose.Position, moved = place - state->LastPlace.value_or(place);
     state->LastPlace = place;
     if (dt > 0 && Length(moved) < LongestMove) state->EmitterVelocity = moved / dt;
@@ -185,7 +190,7 @@ void ParticleSystem::Submit(DrawList& list) {
             up = view.Axes[1] * arm.x - view.Axes[0] * arm.y;
         }
         const std::uint32_t first = std::uint32_t(quads.Positions.size());
-        for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+        for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
             const Vec3 offset = right * corner.x + up * corner.y;
             quads.AddVertex(center + offset, Normalized(offset), corner * 0.5f + 0.5f, color);
         }

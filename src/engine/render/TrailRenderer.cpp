@@ -9,7 +9,7 @@ namespace torvane {
 namespace {
 
 constexpr float PointsPerLifetime = 48;
-/// A longer move in one frame is a teleport or a shift of the world's origin, in metres.
+/// A longer move in one frame is a teleport, in metres.
 constexpr float LongestMove = 1000;
 
 } // namespace
@@ -27,6 +27,9 @@ void TrailRenderer::OnLateFrame(float) {
         Points.pop_back();
         birthTimes.pop_back();
     }
+
+    const Vec3 shift = Graphics::WorldShift() - std::exchange(knownShift, Graphics::WorldShift());
+    for (Vec3& point : Points) point += shift;
 
     const Vec3 here = Object().DrawnPosition();
     const bool resumed = Emitting && !wasEmitting;

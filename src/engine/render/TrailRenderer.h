@@ -21,6 +21,7 @@ private:
     const Material& PlainSurface() const override;
 
     std::vector<float> birthTimes;
+    glm::dvec3 knownShift;
     bool wasEmitting = false;
 };
 

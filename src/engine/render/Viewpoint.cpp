@@ -20,7 +20,11 @@ Viewpoint::Viewpoint(const Camera& viewer) : camera(viewer) {
         return camera.Orthographic ? Vec4(Axes[axis] * sign, HalfSize[axis])
                                    : Vec4(Axes[axis] * sign + Axes[2] * HalfSize[axis], 0);
     };
-    planes = {side(0, 1), side(0, -1), side(1, 1), side(1, -1), Vec4(Axes[2], -camera.NearClip),
+    planes = {side(0, 1),
+              side(0, -1),
+              side(1, 1),
+              side(1, -1),
+              Vec4(Axes[2], -camera.NearClip),
               Vec4(-Axes[2], camera.FarClip)};
 }
 

@@ -119,7 +119,12 @@ void CameraPass::Add(const Mesh& mesh, const Material& material, const Transform
                            : material.Queue >= RenderQueue::Transparent ? -middle
                                                                         : nearest;
     const float ahead = Dot(box.Center(), view.Axes[2]), reach = Length(box.Size()) / 2 + margin;
-    items.push_back({&mesh, &surface, ShadowOn(bounds, model), model, {material.Queue, order, distance}, ahead - reach,
+    items.push_back({&mesh,
+                     &surface,
+                     ShadowOn(bounds, model),
+                     model,
+                     {material.Queue, order, distance},
+                     ahead - reach,
                      ahead + reach});
 }
 
