@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
+#include "world/KW_AdditionalLevelObject.h"
 
 #include <array>
 #include <map>
@@ -16,6 +17,7 @@ class AircraftCamera;
 class AudioRadio;
 class GUIMessage;
 class KalvexWater;
+class KW_Airport;
 class LevelStep;
 class SingleControlManager;
 struct AircraftItem;
@@ -53,6 +55,7 @@ public:
     bool ForceStarndardCarrier = false;
     bool IsTutorial = false;
     float LevelAvailableTime = 0; ///< Seconds; 0 is no limit.
+    std::vector<KW_AdditionalLevelObject> worldAdditionalObjects;
 
     // The scene around the player.
 
@@ -130,6 +133,8 @@ public:
     virtual void ResetCameraCinema() {}
     virtual void ResetReplay() {}
 
+    /// Told of each hand-made airport that the terrain sets up.
+    virtual void CustomizeAirport(SceneObject& /*object*/, const KW_Airport& /*airport*/) {}
     /// Places the aircraft relative to a runway's approach point.
     void setChallengerPosition(const SceneObject& ils, const ChallengerRelativePosition& position);
 

@@ -15,6 +15,11 @@ constexpr int QuadroColumns = Width / QuadroPixels;
 constexpr int QuadroRows = Height / QuadroPixels;
 constexpr float QuadroDegrees = 360.0f / QuadroColumns;
 
+/// Brings a column of quadros that lies beyond the date line back onto the grid.
+constexpr int WrapColumn(int quadroX) {
+    return (quadroX % QuadroColumns + QuadroColumns) % QuadroColumns;
+}
+
 float CalculatePixelFromLongitude(float longitude);
 float CalculatePixelFromLatitude(float latitude);
 float CalculateLatitudeFromPixel(float y);
