@@ -8,7 +8,7 @@ struct ControlPanels {
     Handle<SceneObject> Full, Simple, Remote;
 };
 
-/// Adds the three control panels, all inactive, to a root of the interface.
-ControlPanels BuildControlPanels(SceneObject& interface);
+/// Adds the three control panels, all inactive.
+ControlPanels BuildControlPanels(SceneObject& canvas);
 
 } // namespace torvane

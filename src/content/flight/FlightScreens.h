@@ -4,7 +4,7 @@
 
 namespace torvane {
 
-/// Adds the screens of a flight, from the briefing to the replay, under a root of the interface of their own.
-void BuildFlightScreens(SceneObject& scene);
+/// Adds the screens of a flight, from the briefing to the replay, with their switcher.
+void BuildFlightScreens(SceneObject& canvas);
 
 } // namespace torvane

@@ -46,7 +46,6 @@ private:
     bool morecontrolsactive = false;
     /// The pause key went down in flight, and not on the screen before.
     bool pauseKeyDown = false;
-    std::uint64_t openedInFrame = 0;
 };
 
 } // namespace torvane
