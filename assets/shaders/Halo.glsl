@@ -1,0 +1,28 @@
+// A lamp's glow: aPosition is the lamp, aUv the corner of its quad and aUv2.x its radius.
+
+#include "include/fog.glsl"
+
+VARYING vec4 vColor;
+VARYING vec2 vCorner;
+
+#ifdef VERTEX
+void main() {
+    vec3 lamp = VertexPosition();
+    float distance = length(lamp);
+    float radius = max(aUv2.x, 3.2 * PixelAngle * distance);
+    vColor = aColor * Tint;
+    // A far lamp is drawn larger than it is, and so more faintly.
+    vColor.a *= pow(aUv2.x / radius, 0.25) * pow(Clarity(distance), 0.4);
+    vCorner = aUv;
+    // Coming forward keeps the glow clear of whatever the lamp is fixed to.
+    float nearer = 1.0 - min(2.0 * aUv2.x / distance + 0.01, 0.3);
+    gl_Position = Project((lamp + (EyeRight * aUv.x + EyeUp * aUv.y) * radius) * nearer);
+}
+#else
+void main() {
+    float squared = dot(vCorner, vCorner);
+    float glow = max(1.0 - squared, 0.0);
+    float core = exp2(-14.0 * squared);
+    FragColor = vec4(vColor.rgb * (0.45 * glow * glow * glow + core) + 0.55 * core * core, vColor.a);
+}
+#endif

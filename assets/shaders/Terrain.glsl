@@ -1,0 +1,95 @@
+// Ground under up to eight layers. Three scales of noise keep it alive at every distance: the broadest bends and tints
+// the layers so that they never visibly repeat, the next frays their borders, and the finest is the grain underfoot.
+
+#include "include/fog.glsl"
+#include "include/light.glsl"
+#include "include/shadow.glsl"
+
+VARYING vec3 vPosition;
+VARYING vec3 vLocal;
+VARYING vec3 vFog;
+
+#ifdef VERTEX
+void main() {
+    vLocal = aPosition;
+    vPosition = VertexPosition();
+    vFog = FogColorAt(vPosition);
+    CastShadow(vPosition);
+    gl_Position = Project(vPosition);
+}
+#else
+uniform sampler2D Normals, Weights, MoreWeights, Noise;
+uniform sampler2D Layer0, Layer1, Layer2, Layer3, Layer4, Layer5, Layer6, Layer7;
+uniform mat4 Mapping0, Mapping1, Mapping2, Mapping3, Mapping4, Mapping5, Mapping6, Mapping7;
+uniform float Gloss0, Gloss1, Gloss2, Gloss3, Gloss4, Gloss5, Gloss6, Gloss7;
+uniform vec3 NoiseRepeats;
+uniform vec2 InverseSize;
+uniform float Samples, SplatCell, Grain;
+
+vec4 place, weights, moreWeights;
+vec4 ground = vec4(0.0); // colour and gloss
+float total = 1e-5;
+
+void AddLayer(sampler2D picture, mat4 mapping, float gloss) {
+    float weight = dot(weights, mapping[2]);
+#ifdef HAS_MoreWeights
+    weight += dot(moreWeights, mapping[3]);
+#endif
+    weight = max(weight - 0.1, 0.0);
+    weight = weight * weight + 1e-4;
+    ground += weight * vec4(texture(picture, vec2(dot(place, mapping[0]), dot(place, mapping[1]))).rgb, gloss);
+    total += weight;
+}
+
+void main() {
+    vec2 uv = vLocal.xz * InverseSize;
+    // Leaning the finer noise with height keeps it from smearing down cliffs.
+    vec2 leaning = (vLocal.xz + vLocal.y * vec2(0.8, -0.6)) * InverseSize;
+    vec4 broad = textureLod(Noise, uv * NoiseRepeats.x, 0.0) - 0.5;
+    vec4 middle = texture(Noise, leaning * NoiseRepeats.y) - 0.5;
+    float distance = length(vPosition);
+
+    place = vec4(vLocal + broad.xzy * vec3(110.0, 14.0, 110.0), 1.0);
+    vec2 frayed = uv + (broad.wz * 0.9 + middle.xy * 0.7) * SplatCell;
+    weights = textureLod(Weights, frayed, 0.0);
+#ifdef HAS_MoreWeights
+    moreWeights = textureLod(MoreWeights, frayed, 0.0);
+#endif
+    AddLayer(Layer0, Mapping0, Gloss0);
+#ifdef HAS_Layer1
+    AddLayer(Layer1, Mapping1, Gloss1);
+#endif
+#ifdef HAS_Layer2
+    AddLayer(Layer2, Mapping2, Gloss2);
+#endif
+#ifdef HAS_Layer3
+    AddLayer(Layer3, Mapping3, Gloss3);
+#endif
+#ifdef HAS_Layer4
+    AddLayer(Layer4, Mapping4, Gloss4);
+    AddLayer(Layer5, Mapping5, Gloss5);
+#endif
+#ifdef HAS_Layer6
+    AddLayer(Layer6, Mapping6, Gloss6);
+    AddLayer(Layer7, Mapping7, Gloss7);
+#endif
+    ground /= total;
+
+    float shade = 0.2 * broad.x + 0.2 * middle.z + 0.16 * middle.w;
+    vec2 bumps = 0.3 * middle.xy + 0.2 * broad.zw;
+#ifdef HAS_Grain
+    vec4 fine = (texture(Noise, leaning * NoiseRepeats.z) - 0.5) * saturate(1.0 - distance / Grain);
+    shade += 0.2 * fine.x + 0.3 * fine.w;
+    bumps += 0.3 * fine.zy;
+#endif
+    vec3 normal = textureLod(Normals, uv + (0.5 - uv) / Samples, 0.0).xyz * 2.0 - 1.0;
+    float land = 1.0 - ground.a;
+    normal = normalize(normal + vec3(bumps.x, 0.0, bumps.y) * (0.15 + land * (2.5 - 1.9 * normal.y)));
+
+    vec3 color = ground.rgb * (1.0 + land * (shade + broad.y * vec3(0.14, 0.03, -0.08))) * Diffuse(normal);
+#ifdef HAS_Water
+    color = Glossy(color, normal, vPosition / distance, ground.a * 0.7);
+#endif
+    FragColor = vec4(Fogged(color * Shadow(), vFog, Clarity(distance)), 1.0);
+}
+#endif

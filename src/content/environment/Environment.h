@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneObject.h"
+
+#include <span>
+
+namespace torvane {
+
+class KalvexWater;
+class Sky;
+class Terrain;
+
+/// Registers "kworld/scene/cloud", a heap of cloud about 2 km across.
+void RegisterEnvironment();
+
+/// The sky of a flight scene, with the weather set, rain, snow and storm, and the weather download.
+Sky& BuildSky(SceneObject& scene);
+/// Heaps of cloud within 30 km of the origin, as many as the weather asks for.
+void BuildClouds(SceneObject& scene, float height = 2200);
+
+/// The sea at height 0 on the water layer, with the colliders "Ocean" and "over_Ocean", which follow the aircraft.
+KalvexWater& BuildSea(SceneObject& scene);
+/// Gives the sea pale shallows and surf wherever a terrain comes near its surface, within `reach` metres of the origin.
+void PaintShallows(KalvexWater& sea, std::span<Terrain* const> terrains, float reach = 30000);
+
+/// Sky and sea that stand still at a solar hour, for a menu: no weather, no colliders. The sun rises towards +x at
+/// about 5, stands towards -z at 12 and sets towards -x at about 19.
+Sky& BuildBackdrop(SceneObject& scene, float hour, float cloudDensity = 0.35f);
+
+/// Trees whose feet stand at `places`, in the world. Thousands are fine: at the highest detail all are drawn, and
+/// below it only the nearest few in view. The nearest are solid.
+void BuildWoods(SceneObject& scene, std::span<const Vec3> places);
+
+} // namespace torvane

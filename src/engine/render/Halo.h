@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+namespace torvane {
+
+/// The glow of a lamp, or of many in one draw. It faces the camera, carries far through fog and never shrinks below a
+/// few pixels. It lights nothing around it.
+class Halo : public Renderer {
+public:
+    /// With no lamps yet.
+    Halo();
+    /// One lamp at the object's origin.
+    Halo(Color color, float size);
+
+    /// These two multiply every lamp's colour.
+    Color Tint;
+    float Intensity = 1;
+
+    /// `size` is the width of the glow in metres.
+    void AddLamp(Vec3 localPosition, Color color, float size);
+
+    void Submit(DrawList& list) override;
+
+private:
+    Mesh quads;
+    Material surface;
+};
+
+} // namespace torvane

@@ -1,0 +1,207 @@
+#include "engine/render/Terrain.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/ProceduralTexture.h"
+#include "engine/render/TerrainMesh.h"
+#include "engine/render/Viewpoint.h"
+
+#include <fmt/format.h>
+
+namespace torvane {
+
+namespace {
+
+constexpr int MaxLayers = 8;
+/// The shader sharpens the blend so much that a lesser weight does not show.
+constexpr float FaintestWeight = 0.1f;
+/// The lengths over which the shader's three scales of noise repeat, in metres.
+constexpr Vec3 NoisePeriods{9000, 530, 29};
+/// The finest of them is left out beyond this distance, in metres.
+constexpr float GrainDistance = 700;
+constexpr Texture::Options MapOptions{.Repeat = false, .Mipmaps = false};
+
+enum Side { West, North, East, South };
+
+/// Four layers' weights, from `first` on.
+std::shared_ptr<Texture> WeightsTexture(const SplatMap& splats, int first) {
+    if (splats.LayerCount <= first)
+        return std::make_shared<Texture>(Image(1, 1, Pixel::From({first == 0 ? 1.0f : 0, 0, 0, 0})), MapOptions);
+    Image image(splats.Resolution, splats.Resolution);
+    for (int z = 0; z < splats.Resolution; ++z) {
+        for (int x = 0; x < splats.Resolution; ++x) {
+            const auto weight = [&](int i) { return first + i < splats.LayerCount ? splats.At(x, z, first + i) : 0; };
+            image.At(x, z) = Pixel::From({weight(0), weight(1), weight(2), weight(3)});
+        }
+    }
+    return std::make_shared<Texture>(std::move(image), MapOptions);
+}
+
+/// The columns are the planes that give u and v, then which of the first and the last four weights is the layer's.
+Mat4 MappingOf(const TerrainLayer& layer, int index) {
+    Mat4 mapping(0);
+    mapping[0] = Vec4(1, 0, layer.Upright ? 0.6f : 0, layer.TileOffset.x) / layer.TileSize.x;
+    mapping[1] = Vec4(layer.Upright ? AxisY : AxisZ, layer.TileOffset.y) / layer.TileSize.y;
+    mapping[2 + index / 4][index % 4] = 1;
+    return mapping;
+}
+
+} // namespace
+
+struct Terrain::State {
+    SplatMap Splats;
+    std::array<Handle<Terrain>, 4> Neighbors;
+
+    // Made for drawing, and dropped when what they were made from changes.
+    std::optional<TerrainMesh> Patches;
+    std::shared_ptr<Texture> Normals;
+    std::array<std::shared_ptr<Texture>, 2> Weights;
+    /// By the layers shown, and whether with grain.
+    std::map<std::pair<unsigned, bool>, Material> Materials;
+
+    std::shared_ptr<HeightField> KnownHeights;
+    std::uint32_t KnownRevision = 0;
+    Vec3 KnownSize;
+    std::vector<TerrainLayer> KnownLayers;
+
+    void Refresh(const Terrain& terrain);
+    float HeightOfSample(int x, int z) const;
+    void PaintNormals();
+    unsigned LayersOn(const TerrainMesh::Patch& patch) const;
+    const Material& MaterialFor(unsigned layers, bool grain);
+};
+
+void Terrain::State::Refresh(const Terrain& terrain) {
+    if (KnownHeights != terrain.Heights || KnownRevision != KnownHeights->Revision() ||
+        KnownSize != KnownHeights->Size) {
+        KnownHeights = terrain.Heights;
+        KnownRevision = KnownHeights->Revision();
+        KnownSize = KnownHeights->Size;
+        Patches.emplace(*KnownHeights);
+        Normals.reset();
+    }
+    if (Normals && Weights[0] && KnownLayers == terrain.Layers) return;
+
+    if (!Normals) PaintNormals();
+    if (!Weights[0]) Weights = {WeightsTexture(Splats, 0), WeightsTexture(Splats, 4)};
+    KnownLayers = terrain.Layers;
+    Patches->ForgetLayers();
+    Materials.clear();
+}
+
+// One sample beyond an edge is the neighbour's, or else continues the slope.
+float Terrain::State::HeightOfSample(int x, int z) const {
+    const HeightField& own = *KnownHeights;
+    const int last = own.Resolution() - 1, insideX = std::clamp(x, 0, last), insideZ = std::clamp(z, 0, last);
+    if (x == insideX && z == insideZ) return own.At(x, z);
+    const Terrain* neighbor = Neighbors[x < 0 ? West : x > last ? East : z < 0 ? South : North];
+    if (!neighbor || neighbor->Heights->Resolution() != own.Resolution())
+        return 2 * own.At(insideX, insideZ) - own.At(2 * insideX - x, 2 * insideZ - z);
+    return neighbor->Heights->At(x - (x - insideX) * last, z - (z - insideZ) * last);
+}
+
+void Terrain::State::PaintNormals() {
+    const int resolution = KnownHeights->Resolution();
+    const Vec2 steepness = KnownSize.y * (resolution - 1) / (2.0f * Horizontal(KnownSize));
+    Image image(resolution, resolution);
+    for (int z = 0; z < resolution; ++z) {
+        for (int x = 0; x < resolution; ++x) {
+            const Vec2 fall = steepness * Vec2(HeightOfSample(x - 1, z) - HeightOfSample(x + 1, z),
+                                               HeightOfSample(x, z - 1) - HeightOfSample(x, z + 1));
+            const Vec3 packed = glm::normalize(Vec3(fall.x, 1, fall.y)) * 0.5f + 0.5f;
+            image.At(x, z) = Pixel::From({packed.x, packed.y, packed.z});
+        }
+    }
+    Normals = std::make_shared<Texture>(std::move(image), MapOptions);
+}
+
+unsigned Terrain::State::LayersOn(const TerrainMesh::Patch& patch) const {
+    const float cellsPerSample = float(Splats.Resolution) / float(KnownHeights->Resolution() - 1);
+    const glm::ivec2 first = glm::max(glm::ivec2(Vec2(patch.First) * cellsPerSample) - 1, 0);
+    const glm::ivec2 last = glm::min(glm::ivec2(Vec2(patch.Last) * cellsPerSample) + 1, Splats.Resolution - 1);
+    const int count = std::min({Splats.LayerCount, int(KnownLayers.size()), MaxLayers});
+    unsigned shown = 0;
+    for (int z = first.y; z <= last.y; ++z)
+        for (int x = first.x; x <= last.x; ++x)
+            for (int layer = 0; layer < count; ++layer)
+                shown |= unsigned{Splats.At(x, z, layer) > FaintestWeight} << layer;
+    return shown ? shown : 1;
+}
+
+const Material& Terrain::State::MaterialFor(unsigned layers, bool grain) {
+    const auto [entry, isNew] = Materials.try_emplace({layers, grain});
+    Material& material = entry->second;
+    if (!isNew) return material;
+
+    // Whole numbers of repeats let the noise run on across terrains of one size.
+    const Vec3 repeats = glm::max(glm::round(KnownSize.x / NoisePeriods), 1.0f);
+    material.Shader = "Terrain";
+    material.Values = {{"Normals", Normals},
+                       {"Weights", Weights[0]},
+                       {"Noise", NoiseTexture()},
+                       {"NoiseRepeats", repeats},
+                       {"InverseSize", 1.0f / Horizontal(KnownSize)},
+                       {"Samples", float(Normals->Width())},
+                       {"SplatCell", 1.0f / Weights[0]->Width()},
+                       {"Grain", grain ? GrainDistance : 0}};
+    if (layers >> 4) material.Set("MoreWeights", Weights[1]);
+    int slot = 0;
+    for (int index = 0; index < std::ssize(KnownLayers); ++index) {
+        if (!(layers >> index & 1)) continue;
+        const TerrainLayer& layer = KnownLayers[index];
+        material.Set(fmt::format("Layer{}", slot), layer.Picture);
+        material.Set(fmt::format("Mapping{}", slot), MappingOf(layer, index));
+        material.Set(fmt::format("Gloss{}", slot++), layer.Gloss);
+        if (layer.Gloss > 0) material.Set("Water", 1.0f);
+    }
+    return material;
+}
+
+Terrain::Terrain(std::shared_ptr<HeightField> heights)
+    : Heights(std::move(heights)), state(std::make_unique<State>()) {}
+
+Terrain::~Terrain() = default;
+
+const SplatMap& Terrain::Splats() const {
+    return state->Splats;
+}
+
+void Terrain::SetSplats(SplatMap splats) {
+    state->Splats = std::move(splats);
+    state->Weights = {};
+}
+
+void Terrain::SetNeighbors(Terrain* west, Terrain* north, Terrain* east, Terrain* south) {
+    state->Neighbors = {west, north, east, south};
+    state->Normals.reset();
+}
+
+float Terrain::HeightAt(Vec3 position) const {
+    const Vec3 origin = Object().Position();
+    return origin.y + Heights->HeightAt(Horizontal(position - origin));
+}
+
+void Terrain::Submit(DrawList& list) {
+    const Transform::DrawnPose pose{Object().Drawn().Position};
+    if (Layers.empty() || !list.Sees({{}, Heights->Size}, pose)) return;
+    state->Refresh(*this);
+
+    const Camera& camera = list.Viewer();
+    const Vec3 eye = list.View().Eye - pose.Position;
+    const float tolerance = PixelError * 2 * list.View().HalfSize.y / camera.PixelRect().Size.y;
+    std::vector<TerrainMesh::Patch*> pending{&state->Patches->Root()};
+    while (!pending.empty()) {
+        TerrainMesh::Patch& patch = *pending.back();
+        pending.pop_back();
+        if (pose.Position.y + patch.Box.Max.y < HiddenBelow || !list.Sees(patch.Box, pose)) continue;
+        const float distance = DistanceTo(patch.Box, eye);
+        if (patch.Error > tolerance * (camera.Orthographic ? 1 : distance)) {
+            for (TerrainMesh::Patch& quarter : patch.Quarters) pending.push_back(&quarter);
+            continue;
+        }
+        if (!patch.LayersShown) patch.LayersShown = state->LayersOn(patch);
+        list.Add(state->Patches->GeometryOf(patch), state->MaterialFor(*patch.LayersShown, distance < GrainDistance),
+                 pose);
+    }
+}
+
+} // namespace torvane

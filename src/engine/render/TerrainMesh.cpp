@@ -1,0 +1,95 @@
+#include "engine/render/TerrainMesh.h"
+
+#include <bit>
+
+namespace torvane {
+
+namespace {
+
+constexpr int PatchCells = 16;
+
+void ForgetLayersOf(TerrainMesh::Patch& patch) {
+    patch.LayersShown.reset();
+    std::ranges::for_each(patch.Quarters, ForgetLayersOf);
+}
+
+} // namespace
+
+TerrainMesh::TerrainMesh(const HeightField& field) : heights(field) {
+    const unsigned patchesAcross = (heights.Resolution() - 2) / PatchCells + 1;
+    root = Survey({0, 0}, int(std::bit_ceil(patchesAcross)));
+}
+
+Vec3 TerrainMesh::PointAt(glm::ivec2 sample) const {
+    const Vec2 share = Vec2(sample) / float(heights.Resolution() - 1);
+    return Vec3(share.x, heights.At(sample.x, sample.y), share.y) * heights.Size;
+}
+
+TerrainMesh::Patch TerrainMesh::Survey(glm::ivec2 first, int stride) const {
+    const int edge = heights.Resolution() - 1;
+    Patch patch{first, glm::min(first + stride * PatchCells, edge), stride};
+    if (stride == 1) {
+        for (int z = first.y; z <= patch.Last.y; ++z)
+            for (int x = first.x; x <= patch.Last.x; ++x) patch.Box.Include(PointAt({x, z}));
+        return patch;
+    }
+    for (int i = 0; i < 4; ++i) {
+        const glm::ivec2 corner = first + glm::ivec2(i % 2, i / 2) * (stride * PatchCells / 2);
+        if (corner.x >= edge || corner.y >= edge) continue;
+        const Patch& quarter = patch.Quarters.emplace_back(Survey(corner, stride / 2));
+        patch.Box.Include(quarter.Box.Min);
+        patch.Box.Include(quarter.Box.Max);
+        patch.Error = std::max(patch.Error, quarter.Error);
+    }
+    patch.Error = std::max(MeasureError(patch), patch.Error * 1.25f);
+    return patch;
+}
+
+// Each vertex that the quarters add lies halfway along one of this patch's edges or diagonals.
+float TerrainMesh::MeasureError(const Patch& patch) const {
+    const int half = patch.Stride / 2;
+    const auto height = [&](int x, int z) { return heights.At(std::min(x, patch.Last.x), std::min(z, patch.Last.y)); };
+    float worst = 0;
+    for (int z = patch.First.y; z <= patch.Last.y; z += half) {
+        for (int x = patch.First.x; x <= patch.Last.x; x += half) {
+            const int dx = x % patch.Stride, dz = z % patch.Stride;
+            worst = std::max(worst, std::abs(height(x, z) - (height(x + dx, z - dz) + height(x - dx, z + dz)) / 2));
+        }
+    }
+    return worst * heights.Size.y;
+}
+
+const Mesh& TerrainMesh::GeometryOf(Patch& patch) const {
+    Mesh& mesh = patch.Geometry;
+    if (!mesh.Indices.empty()) return mesh;
+
+    constexpr std::uint32_t Row = PatchCells + 1;
+    for (std::uint32_t i = 0; i < Row * Row; ++i)
+        mesh.Positions.push_back(
+            PointAt(glm::min(patch.First + glm::ivec2(i % Row, i / Row) * patch.Stride, patch.Last)));
+    for (std::uint32_t z = 0; z < PatchCells; ++z) {
+        for (std::uint32_t at = z * Row; at < z * Row + PatchCells; ++at) {
+            mesh.AddTriangle(at, at + Row, at + 1);
+            mesh.AddTriangle(at + 1, at + Row, at + Row + 1);
+        }
+    }
+
+    const float skirt = 3 * patch.Error + 0.5f * patch.Stride * heights.Size.x / float(heights.Resolution());
+    constexpr struct {
+        int Start, Step;
+    } Sides[] = {{0, 1}, {Row - 1, Row}, {Row * Row - 1, -1}, {Row * (Row - 1), -int(Row)}};
+    for (const auto& side : Sides) {
+        for (int i = 0; i <= PatchCells; ++i) {
+            const std::uint32_t top = side.Start + i * side.Step, bottom = std::uint32_t(mesh.Positions.size());
+            mesh.Positions.push_back(mesh.Positions[top] - AxisY * skirt);
+            if (i > 0) mesh.AddQuad(bottom - 1, top - side.Step, top, bottom);
+        }
+    }
+    return mesh;
+}
+
+void TerrainMesh::ForgetLayers() {
+    ForgetLayersOf(root);
+}
+
+} // namespace torvane
