@@ -20,6 +20,9 @@ struct RuntimeOptions {
     /// Empty gives a throw-away profile that lives in memory.
     std::filesystem::path DataFolder;
     std::string Server;
+
+    /// Takes the width and the height from a text such as "1280x720"; false when it is no sensible size.
+    bool ReadSize(std::string_view text);
 };
 
 /// The engine while it runs: it opens the devices, and turns the frames. There is one at a time. The game lets it

@@ -1,0 +1,267 @@
+#include "engine/input/Input.h"
+
+#include <array>
+#include <deque>
+#include <map>
+#include <optional>
+#include <utility>
+
+namespace torvane {
+
+namespace {
+
+constexpr float PadDeadZone = 0.12f;
+
+/// A key or a button. It changes at most once a frame, so that no press is too short to be seen.
+struct Switch {
+    bool Down = false;
+    bool Changed = false;
+    int ChangesOwed = 0;
+
+    void Request(bool down) {
+        if (down != (Down != (ChangesOwed % 2 == 1))) ++ChangesOwed;
+    }
+    void Advance() {
+        Changed = ChangesOwed > 0;
+        if (!Changed) return;
+        --ChangesOwed;
+        Down = !Down;
+    }
+    bool Pressed() const { return Down && Changed; }
+    bool Released() const { return !Down && Changed; }
+};
+
+struct NamedAxis {
+    AxisBinding Binding;
+    float FromKeys = 0;
+};
+
+/// Pointer events keep their order, so that a click lands where it was made.
+struct PointerEvent {
+    enum class Kind { MouseMove, Button, Finger, Lift, Cancel };
+    Kind What;
+    int Id = 0; ///< The finger, or the mouse button.
+    Vec2 Position;
+    bool Down = false;
+};
+
+/// What is simply the latest value, or the sum since the last frame.
+struct Readings {
+    std::array<float, static_cast<int>(PadAxis::Count)> PadAxes{};
+    std::optional<Vec3> Acceleration;
+    bool Gamepad = false;
+    std::string Typed;
+    float Wheel = 0;
+};
+
+struct Devices {
+    std::map<Key, Switch> Keys;
+    std::array<Switch, 3> MouseButtons;
+    Vec2 Mouse, MouseDelta;
+    std::vector<Touch> Touches;
+    std::deque<PointerEvent> PointerEvents;
+    Readings Current, Incoming;
+    std::map<std::string, std::vector<Key>, std::less<>> Buttons;
+    std::map<std::string, NamedAxis, std::less<>> Axes;
+} devices;
+
+Switch StateOf(Key key) {
+    const auto found = devices.Keys.find(key);
+    return found == devices.Keys.end() ? Switch() : found->second;
+}
+
+Switch& StateOf(MouseButton button) { return devices.MouseButtons.at(static_cast<int>(button)); }
+
+Touch* FindTouch(int id) {
+    const auto found = std::ranges::find(devices.Touches, id, &Touch::Id);
+    return found == devices.Touches.end() ? nullptr : &*found;
+}
+
+// Each of these gives false when the event has to wait for the next frame.
+
+bool PlaceFinger(int id, Vec2 position) {
+    Touch* touch = FindTouch(id);
+    if (!touch) {
+        devices.Touches.push_back({id, Touch::Phase::Began, position});
+        return true;
+    }
+    if (touch->State == Touch::Phase::Began || touch->IsOver()) return false;
+    if (position != touch->Position) touch->State = Touch::Phase::Moved;
+    touch->Delta += position - std::exchange(touch->Position, position);
+    return true;
+}
+
+bool EndFinger(int id, Touch::Phase how) {
+    Touch* touch = FindTouch(id);
+    if (touch && touch->State != Touch::Phase::Stationary && !touch->IsOver()) return false;
+    if (touch) touch->State = how;
+    return true;
+}
+
+bool MoveMouseTo(Vec2 position) {
+    if (std::ranges::any_of(devices.MouseButtons, &Switch::Changed)) return false;
+    if (StateOf(MouseButton::Left).Down) PlaceFinger(Input::MouseTouchId, position);
+    devices.MouseDelta += position - std::exchange(devices.Mouse, position);
+    return true;
+}
+
+bool ChangeMouseButton(MouseButton button, bool down) {
+    Switch& state = StateOf(button);
+    if (state.Down == down) return true;
+    if (state.Changed) return false;
+    if (button == MouseButton::Left &&
+        !(down ? PlaceFinger(Input::MouseTouchId, devices.Mouse) : EndFinger(Input::MouseTouchId, Touch::Phase::Ended)))
+        return false;
+    state = {down, true};
+    return true;
+}
+
+bool Apply(const PointerEvent& event) {
+    switch (event.What) {
+    case PointerEvent::Kind::MouseMove: return MoveMouseTo(event.Position);
+    case PointerEvent::Kind::Button: return ChangeMouseButton(static_cast<MouseButton>(event.Id), event.Down);
+    case PointerEvent::Kind::Finger: return PlaceFinger(event.Id, event.Position);
+    case PointerEvent::Kind::Lift: return EndFinger(event.Id, Touch::Phase::Ended);
+    case PointerEvent::Kind::Cancel: return EndFinger(event.Id, Touch::Phase::Canceled);
+    }
+    return true;
+}
+
+void AdvancePointers() {
+    std::erase_if(devices.Touches, [](const Touch& touch) { return touch.IsOver(); });
+    for (Touch& touch : devices.Touches) touch = {touch.Id, Touch::Phase::Stationary, touch.Position};
+    for (Switch& button : devices.MouseButtons) button.Changed = false;
+    devices.MouseDelta = {};
+    while (!devices.PointerEvents.empty() && Apply(devices.PointerEvents.front())) devices.PointerEvents.pop_front();
+}
+
+void Ramp(NamedAxis& axis, float seconds) {
+    const AxisBinding& binding = axis.Binding;
+    const auto goal = static_cast<float>(Input::Held(binding.Positive) - Input::Held(binding.Negative));
+    // The opposite key answers at once.
+    if (goal * axis.FromKeys < 0) axis.FromKeys = 0;
+    axis.FromKeys = MoveTowards(axis.FromKeys, goal, seconds * (goal == 0 ? binding.CenterRate : binding.RampRate));
+}
+
+bool AnyKeyOf(std::string_view button, bool (*test)(Key)) { return std::ranges::any_of(Input::KeysOf(button), test); }
+
+} // namespace
+
+namespace Input {
+
+bool Held(Key key) { return StateOf(key).Down; }
+bool Pressed(Key key) { return StateOf(key).Pressed(); }
+bool Released(Key key) { return StateOf(key).Released(); }
+
+Key AnyPressed() {
+    for (const auto& [key, state] : devices.Keys)
+        if (state.Pressed()) return key;
+    return Key::None;
+}
+
+const std::string& Typed() { return devices.Current.Typed; }
+
+void BindButton(std::string_view name, std::vector<Key> keys) { devices.Buttons[std::string(name)] = std::move(keys); }
+void BindAxis(std::string_view name, AxisBinding binding) { devices.Axes[std::string(name)].Binding = binding; }
+
+std::span<const Key> KeysOf(std::string_view button) {
+    const auto found = devices.Buttons.find(button);
+    return found == devices.Buttons.end() ? std::span<const Key>() : found->second;
+}
+
+bool Held(std::string_view button) { return AnyKeyOf(button, Held); }
+bool Pressed(std::string_view button) { return AnyKeyOf(button, Pressed); }
+bool Released(std::string_view button) { return AnyKeyOf(button, Released); }
+
+float Axis(std::string_view name) {
+    const auto found = devices.Axes.find(name);
+    if (found == devices.Axes.end()) return 0;
+    const NamedAxis& axis = found->second;
+    const float fromPad = Axis(axis.Binding.Pad) * axis.Binding.PadScale;
+    return std::abs(fromPad) > std::abs(axis.FromKeys) ? fromPad : axis.FromKeys;
+}
+
+float Axis(PadAxis axis) {
+    const float raw = devices.Current.PadAxes.at(static_cast<int>(axis));
+    return Sign(raw) * InverseLerp(PadDeadZone, 1, std::abs(raw));
+}
+
+bool HasGamepad() { return devices.Current.Gamepad; }
+
+Vec2 MousePosition() { return devices.Mouse; }
+Vec2 MouseDelta() { return devices.MouseDelta; }
+float MouseWheel() { return devices.Current.Wheel; }
+bool Held(MouseButton button) { return StateOf(button).Down; }
+bool Pressed(MouseButton button) { return StateOf(button).Pressed(); }
+bool Released(MouseButton button) { return StateOf(button).Released(); }
+
+std::span<const Touch> Touches() { return devices.Touches; }
+
+bool HasAccelerometer() { return devices.Current.Acceleration.has_value(); }
+
+Vec3 Acceleration() {
+    if (HasAccelerometer()) return *devices.Current.Acceleration;
+    const float sideways = Axis("Horizontal") * VirtualTilt, forward = Axis("Vertical") * VirtualTilt;
+    return {SinDeg(sideways), CosDeg(sideways) * SinDeg(forward), -CosDeg(sideways) * CosDeg(forward)};
+}
+
+} // namespace Input
+
+namespace InputFeed {
+
+void SetKey(Key key, bool down) {
+    if (key != Key::None) devices.Keys[key].Request(down);
+}
+
+void Tap(Key key) {
+    SetKey(key, true);
+    SetKey(key, false);
+}
+
+void Type(std::string_view text) { devices.Incoming.Typed += text; }
+void SetPadAxis(PadAxis axis, float value) { devices.Incoming.PadAxes.at(static_cast<int>(axis)) = value; }
+
+void SetGamepadConnected(bool connected) {
+    devices.Incoming.Gamepad = connected;
+    if (connected) return;
+    devices.Incoming.PadAxes = {};
+    for (auto& [key, state] : devices.Keys)
+        if (IsPadButton(key)) state.Request(false);
+}
+
+void MoveMouse(Vec2 position) { devices.PointerEvents.push_back({PointerEvent::Kind::MouseMove, 0, position}); }
+
+void SetMouseButton(MouseButton button, bool down) {
+    devices.PointerEvents.push_back({PointerEvent::Kind::Button, static_cast<int>(button), {}, down});
+}
+
+void TurnWheel(float notches) { devices.Incoming.Wheel += notches; }
+void SetFinger(int id, Vec2 position) { devices.PointerEvents.push_back({PointerEvent::Kind::Finger, id, position}); }
+
+void LiftFinger(int id, bool canceled) {
+    devices.PointerEvents.push_back({canceled ? PointerEvent::Kind::Cancel : PointerEvent::Kind::Lift, id});
+}
+
+void SetAcceleration(Vec3 gravities) { devices.Incoming.Acceleration = gravities; }
+
+void ReleaseAll() {
+    for (auto& [key, state] : devices.Keys) state.Request(false);
+    for (const MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) SetMouseButton(button, false);
+    for (const Touch& touch : devices.Touches)
+        if (touch.Id != Input::MouseTouchId) LiftFinger(touch.Id, true);
+}
+
+void BeginFrame(float realSeconds) {
+    devices.Current = devices.Incoming;
+    devices.Incoming.Typed.clear();
+    devices.Incoming.Wheel = 0;
+    for (auto& [key, state] : devices.Keys) state.Advance();
+    for (auto& [name, axis] : devices.Axes) Ramp(axis, realSeconds);
+    AdvancePointers();
+}
+
+void Reset() { devices = {}; }
+
+} // namespace InputFeed
+
+} // namespace torvane
