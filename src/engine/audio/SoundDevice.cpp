@@ -1,7 +1,6 @@
 #include "engine/audio/SoundDevice.h"
 
 #include <AL/al.h>
-#include <AL/alc.h>
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 

@@ -3,12 +3,11 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Maths.h"
 
+#include <AL/alc.h>
+
 #include <vector>
 
 namespace torvane {
-
-struct ALCdevice;
-struct ALCcontext;
 
 /// The sound card. It only makes heard what the mixer says is playing; the mixer keeps the time.
 class SoundDevice {

@@ -9,7 +9,8 @@ class RigidBody;
 /// A sprung wheel of the rigid body above it: a ray down the object's y axis with a spring, a damper and a tyre. The
 /// hub hangs `SuspensionDistance` below the object's origin and rises to it under load, where it stops hard.
 ///
-/// A tyre that grips stays anchored to its spot on the ground. When the body is a descendant of the ground's own
+/// A tyre that grips stays anchored to its spot on the ground, and one that has all but stopped with no motor torque
+/// holds as if braked. When the body is a descendant of the ground's own
 /// body, the ground counts as still (see `RigidBody`). The wheels of a kinematic body sense the ground but do not push.
 class WheelCollider : public Component {
 public:

@@ -8,10 +8,10 @@
 #include <string>
 #include <variant>
 
-namespace torvane {
-
 struct sqlite3;
 struct sqlite3_stmt;
+
+namespace torvane {
 
 /// The settings on disk: one SQLite table, changed only in whole transactions, so a kill at any moment leaves it sound.
 class SettingsFile {

@@ -4,11 +4,11 @@
 
 #include <optional>
 
-namespace torvane {
-
 struct SDL_Window;
 struct SDL_Cursor;
 union SDL_Event;
+
+namespace torvane {
 
 /// The window with its GL context, real or off screen, and the source of the player's input.
 class Window {
