@@ -13,7 +13,8 @@ namespace torvane {
 namespace {
 
 struct Arguments {
-    RuntimeOptions Options{.Output = RuntimeOptions::Display::Window, .Sound = true, .DataFolder = Runtime::DefaultDataFolder()};
+    RuntimeOptions Options{
+        .Output = RuntimeOptions::Display::Window, .Sound = true, .DataFolder = Runtime::DefaultDataFolder()};
     std::vector<std::string> Assignments;
 };
 
@@ -22,15 +23,24 @@ void Describe(CLI::App& app, Arguments& arguments) {
     const auto require = [](bool holds, const char* expectation) { return holds ? std::string() : expectation; };
 
     app.set_version_flag("--version", "Torvane " TORVANE_VERSION);
-    app.add_option("--size", "The window's size in pixels (1280x720)")->type_name("WxH")->check([&options, require](const std::string& size) {
-        return require(options.ReadSize(size), "expected a size such as 1280x720");
-    });
+    app.add_option("--size", "The window's size in pixels (1280x720)")
+        ->type_name("WxH")
+        ->check([&options, require](const std::string& size) {
+            return require(options.ReadSize(size), "expected a size such as 1280x720");
+        });
     app.add_flag("--fullscreen", options.Fullscreen, "Fill the screen");
-    app.add_option("--data-dir", options.DataFolder, "Where settings and records are kept (the XDG data folder)")->type_name("DIR");
-    app.add_option("--server", options.Server, "The game's server; without one the game is offline")->type_name("URL")
-        ->check([require](const std::string& url) { return require(Device::IsWebAddress(url), "expected an http or https address"); });
-    app.add_option("--set", arguments.Assignments, "Store a text setting, then start")->type_name("KEY=TEXT")
-        ->check([require](const std::string& text) { return require(text.find('=') != text.npos && text[0] != '=', "expected KEY=TEXT"); });
+    app.add_option("--data-dir", options.DataFolder, "Where settings and records are kept (the XDG data folder)")
+        ->type_name("DIR");
+    app.add_option("--server", options.Server, "The game's server; without one the game is offline")
+        ->type_name("URL")
+        ->check([require](const std::string& url) {
+            return require(Device::IsWebAddress(url), "expected an http or https address");
+        });
+    app.add_option("--set", arguments.Assignments, "Store a text setting, then start")
+        ->type_name("KEY=TEXT")
+        ->check([require](const std::string& text) {
+            return require(text.find('=') != text.npos && text[0] != '=', "expected KEY=TEXT");
+        });
 }
 
 void Play(const Arguments& arguments) {

@@ -46,7 +46,9 @@ WebServer::~WebServer() {
     state->Thread.join();
 }
 
-std::string WebServer::Address() const { return "http://127.0.0.1:" + std::to_string(state->Port); }
+std::string WebServer::Address() const {
+    return "http://127.0.0.1:" + std::to_string(state->Port);
+}
 
 void WebServer::Serve(const std::string& path, Answer answer) {
     const std::lock_guard lock(state->Mutex);

@@ -6,11 +6,13 @@
 
 namespace torvane {
 
-template <class T> void OptionList::Optional(const char* name, T& field, const char* help) {
+template <class T>
+void OptionList::Optional(const char* name, T& field, const char* help) {
     parser.add_option(name, field, help)->capture_default_str();
 }
 
-template <class T> void OptionList::Required(const char* name, T& field, const char* help) {
+template <class T>
+void OptionList::Required(const char* name, T& field, const char* help) {
     parser.add_option(name, field, help)->required();
 }
 
@@ -21,12 +23,16 @@ template void OptionList::Required(const char*, std::string&, const char*);
 template void OptionList::Required(const char*, int&, const char*);
 template void OptionList::Required(const char*, float&, const char*);
 
-void OptionList::Flag(const char* name, bool& field, const char* help) { parser.add_flag(name, field, help); }
+void OptionList::Flag(const char* name, bool& field, const char* help) {
+    parser.add_flag(name, field, help);
+}
 
 void OptionList::Size(RuntimeOptions& options) {
-    parser.add_option("--size", "The picture's size in pixels")->type_name("WxH")->check([&options](const std::string& size) {
-        return options.ReadSize(size) ? std::string() : "expected a size such as 1280x720";
-    });
+    parser.add_option("--size", "The picture's size in pixels")
+        ->type_name("WxH")
+        ->check([&options](const std::string& size) {
+            return options.ReadSize(size) ? std::string() : "expected a size such as 1280x720";
+        });
 }
 
 int Dispatch(std::span<const std::unique_ptr<Command>> commands, int argc, char** argv) {

@@ -18,8 +18,10 @@ public:
     explicit OptionList(CLI::App& parser) : parser(parser) {}
 
     /// For std::string, int and float.
-    template <class T> void Optional(const char* name, T& field, const char* help);
-    template <class T> void Required(const char* name, T& field, const char* help);
+    template <class T>
+    void Optional(const char* name, T& field, const char* help);
+    template <class T>
+    void Required(const char* name, T& field, const char* help);
     void Flag(const char* name, bool& field, const char* help);
     /// `--size WxH`.
     void Size(RuntimeOptions& options);

@@ -16,7 +16,9 @@ ThrowawayGame::ThrowawayGame(const RuntimeOptions& options, std::uint32_t seed) 
     Master::Init();
 }
 
-ThrowawayGame::~ThrowawayGame() { Device::PinClock({}); }
+ThrowawayGame::~ThrowawayGame() {
+    Device::PinClock({});
+}
 
 void ThrowawayGame::Enter(std::string_view scene) {
     Scene::Load(scene);

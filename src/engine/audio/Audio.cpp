@@ -5,10 +5,18 @@
 
 namespace torvane::Audio {
 
-float Volume() { return Mixer::Instance().Volume; }
-void SetVolume(float volume) { Mixer::Instance().Volume = Clamp01(volume); }
-bool IsPaused() { return Mixer::Instance().Paused; }
-void SetPaused(bool paused) { Mixer::Instance().Paused = paused; }
+float Volume() {
+    return Mixer::Instance().Volume;
+}
+void SetVolume(float volume) {
+    Mixer::Instance().Volume = Clamp01(volume);
+}
+bool IsPaused() {
+    return Mixer::Instance().Paused;
+}
+void SetPaused(bool paused) {
+    Mixer::Instance().Paused = paused;
+}
 
 void PlayOnce(std::string_view clipPath, float volume) {
     if (auto clip = AudioClip::Load(clipPath))
@@ -20,7 +28,9 @@ void OpenDevice() {
     if (!Mixer::Instance().Device) Log::Warning("No sound device: the game runs silent");
 }
 
-void Update(float realSeconds) { Mixer::Instance().Update(realSeconds); }
+void Update(float realSeconds) {
+    Mixer::Instance().Update(realSeconds);
+}
 
 void Reset() {
     // The channels must go before their device.

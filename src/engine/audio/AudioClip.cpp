@@ -17,9 +17,11 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
     return clip;
 }
 
-AudioClip::AudioClip(std::string_view path, std::string bytes) : name(path.substr(path.rfind('/') + 1)), ogg(std::move(bytes)) {
+AudioClip::AudioClip(std::string_view path, std::string bytes)
+    : name(path.substr(path.rfind('/') + 1)), ogg(std::move(bytes)) {
     int error = 0;
-    stb_vorbis* stream = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(ogg.data()), static_cast<int>(ogg.size()), &error, nullptr);
+    stb_vorbis* stream = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(ogg.data()),
+                                                static_cast<int>(ogg.size()), &error, nullptr);
     if (!stream) throw AssetError("the asset " + std::string(path) + ".ogg is not a readable sound");
     seconds = stb_vorbis_stream_length_in_seconds(stream);
     stb_vorbis_close(stream);

@@ -30,7 +30,8 @@ void AudioSource::Stop() {
 }
 
 bool AudioSource::IsPlaying() const {
-    return std::ranges::any_of(Mixer::Instance().Voices, [this](const Voice& voice) { return voice.Source == this && !voice.Paused; });
+    return std::ranges::any_of(Mixer::Instance().Voices,
+                               [this](const Voice& voice) { return voice.Source == this && !voice.Paused; });
 }
 
 float AudioSource::PlaybackTime() const {
@@ -42,9 +43,15 @@ void AudioSource::OnEnable() {
     if (PlayOnEnable) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
-void AudioListener::OnEnable() { Mixer::Instance().Listeners.emplace_back(this); }
-void AudioListener::OnDisable() { std::erase(Mixer::Instance().Listeners, this); }
+void AudioListener::OnEnable() {
+    Mixer::Instance().Listeners.emplace_back(this);
+}
+void AudioListener::OnDisable() {
+    std::erase(Mixer::Instance().Listeners, this);
+}
 
 } // namespace torvane

@@ -43,7 +43,8 @@ bool Mixer::Advance(Voice& voice, float realSeconds) {
     const SoundDevice::Mix mix = MixOf(voice);
 
     // A sound begins in the frame that asks for it; that frame's time has already passed.
-    if (std::exchange(voice.Begun, true) && !mix.Paused) voice.Position += realSeconds * (voice.Position < 0 ? 1 : mix.Pitch);
+    if (std::exchange(voice.Begun, true) && !mix.Paused)
+        voice.Position += realSeconds * (voice.Position < 0 ? 1 : mix.Pitch);
     if (voice.Position >= voice.Clip->Length()) {
         if (!mix.Loop) return false;
         voice.Position = Repeat(voice.Position, voice.Clip->Length());

@@ -22,8 +22,8 @@ struct Samples {
 Samples Decode(std::string_view ogg) {
     Samples samples;
     short* data = nullptr;
-    samples.Frames = stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(ogg.data()), static_cast<int>(ogg.size()),
-                                              &samples.Channels, &samples.Rate, &data);
+    samples.Frames = stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(ogg.data()),
+                                              static_cast<int>(ogg.size()), &samples.Channels, &samples.Rate, &data);
     samples.Data.reset(data);
     return samples;
 }
@@ -83,7 +83,9 @@ SoundDevice::Channel::Channel(unsigned buffer, float offset) {
     alSourcef(source, AL_SEC_OFFSET, offset);
 }
 
-SoundDevice::Channel::~Channel() { alDeleteSources(1, &source); }
+SoundDevice::Channel::~Channel() {
+    alDeleteSources(1, &source);
+}
 
 void SoundDevice::Channel::Apply(const Mix& mix) {
     alSourcef(source, AL_GAIN, mix.Gain);

@@ -70,7 +70,9 @@ Switch StateOf(Key key) {
     return found == devices.Keys.end() ? Switch() : found->second;
 }
 
-Switch& StateOf(MouseButton button) { return devices.MouseButtons.at(static_cast<int>(button)); }
+Switch& StateOf(MouseButton button) {
+    return devices.MouseButtons.at(static_cast<int>(button));
+}
 
 Touch* FindTouch(int id) {
     const auto found = std::ranges::find(devices.Touches, id, &Touch::Id);
@@ -143,15 +145,23 @@ void Ramp(NamedAxis& axis, float seconds) {
     axis.FromKeys = MoveTowards(axis.FromKeys, goal, seconds * (goal == 0 ? binding.CenterRate : binding.RampRate));
 }
 
-bool AnyKeyOf(std::string_view button, bool (*test)(Key)) { return std::ranges::any_of(Input::KeysOf(button), test); }
+bool AnyKeyOf(std::string_view button, bool (*test)(Key)) {
+    return std::ranges::any_of(Input::KeysOf(button), test);
+}
 
 } // namespace
 
 namespace Input {
 
-bool Held(Key key) { return StateOf(key).Down; }
-bool Pressed(Key key) { return StateOf(key).Pressed(); }
-bool Released(Key key) { return StateOf(key).Released(); }
+bool Held(Key key) {
+    return StateOf(key).Down;
+}
+bool Pressed(Key key) {
+    return StateOf(key).Pressed();
+}
+bool Released(Key key) {
+    return StateOf(key).Released();
+}
 
 Key AnyPressed() {
     for (const auto& [key, state] : devices.Keys)
@@ -159,19 +169,31 @@ Key AnyPressed() {
     return Key::None;
 }
 
-const std::string& Typed() { return devices.Current.Typed; }
+const std::string& Typed() {
+    return devices.Current.Typed;
+}
 
-void BindButton(std::string_view name, std::vector<Key> keys) { devices.Buttons[std::string(name)] = std::move(keys); }
-void BindAxis(std::string_view name, AxisBinding binding) { devices.Axes[std::string(name)].Binding = binding; }
+void BindButton(std::string_view name, std::vector<Key> keys) {
+    devices.Buttons[std::string(name)] = std::move(keys);
+}
+void BindAxis(std::string_view name, AxisBinding binding) {
+    devices.Axes[std::string(name)].Binding = binding;
+}
 
 std::span<const Key> KeysOf(std::string_view button) {
     const auto found = devices.Buttons.find(button);
     return found == devices.Buttons.end() ? std::span<const Key>() : found->second;
 }
 
-bool Held(std::string_view button) { return AnyKeyOf(button, Held); }
-bool Pressed(std::string_view button) { return AnyKeyOf(button, Pressed); }
-bool Released(std::string_view button) { return AnyKeyOf(button, Released); }
+bool Held(std::string_view button) {
+    return AnyKeyOf(button, Held);
+}
+bool Pressed(std::string_view button) {
+    return AnyKeyOf(button, Pressed);
+}
+bool Released(std::string_view button) {
+    return AnyKeyOf(button, Released);
+}
 
 float Axis(std::string_view name) {
     const auto found = devices.Axes.find(name);
@@ -186,18 +208,36 @@ float Axis(PadAxis axis) {
     return Sign(raw) * InverseLerp(PadDeadZone, 1, std::abs(raw));
 }
 
-bool HasGamepad() { return devices.Current.Gamepad; }
+bool HasGamepad() {
+    return devices.Current.Gamepad;
+}
 
-Vec2 MousePosition() { return devices.Mouse; }
-Vec2 MouseDelta() { return devices.MouseDelta; }
-float MouseWheel() { return devices.Current.Wheel; }
-bool Held(MouseButton button) { return StateOf(button).Down; }
-bool Pressed(MouseButton button) { return StateOf(button).Pressed(); }
-bool Released(MouseButton button) { return StateOf(button).Released(); }
+Vec2 MousePosition() {
+    return devices.Mouse;
+}
+Vec2 MouseDelta() {
+    return devices.MouseDelta;
+}
+float MouseWheel() {
+    return devices.Current.Wheel;
+}
+bool Held(MouseButton button) {
+    return StateOf(button).Down;
+}
+bool Pressed(MouseButton button) {
+    return StateOf(button).Pressed();
+}
+bool Released(MouseButton button) {
+    return StateOf(button).Released();
+}
 
-std::span<const Touch> Touches() { return devices.Touches; }
+std::span<const Touch> Touches() {
+    return devices.Touches;
+}
 
-bool HasAccelerometer() { return devices.Current.Acceleration.has_value(); }
+bool HasAccelerometer() {
+    return devices.Current.Acceleration.has_value();
+}
 
 Vec3 Acceleration() {
     if (HasAccelerometer()) return *devices.Current.Acceleration;
@@ -218,8 +258,12 @@ void Tap(Key key) {
     SetKey(key, false);
 }
 
-void Type(std::string_view text) { devices.Incoming.Typed += text; }
-void SetPadAxis(PadAxis axis, float value) { devices.Incoming.PadAxes.at(static_cast<int>(axis)) = value; }
+void Type(std::string_view text) {
+    devices.Incoming.Typed += text;
+}
+void SetPadAxis(PadAxis axis, float value) {
+    devices.Incoming.PadAxes.at(static_cast<int>(axis)) = value;
+}
 
 void SetGamepadConnected(bool connected) {
     devices.Incoming.Gamepad = connected;
@@ -229,24 +273,33 @@ void SetGamepadConnected(bool connected) {
         if (IsPadButton(key)) state.Request(false);
 }
 
-void MoveMouse(Vec2 position) { devices.PointerEvents.push_back({PointerEvent::Kind::MouseMove, 0, position}); }
+void MoveMouse(Vec2 position) {
+    devices.PointerEvents.push_back({PointerEvent::Kind::MouseMove, 0, position});
+}
 
 void SetMouseButton(MouseButton button, bool down) {
     devices.PointerEvents.push_back({PointerEvent::Kind::Button, static_cast<int>(button), {}, down});
 }
 
-void TurnWheel(float notches) { devices.Incoming.Wheel += notches; }
-void SetFinger(int id, Vec2 position) { devices.PointerEvents.push_back({PointerEvent::Kind::Finger, id, position}); }
+void TurnWheel(float notches) {
+    devices.Incoming.Wheel += notches;
+}
+void SetFinger(int id, Vec2 position) {
+    devices.PointerEvents.push_back({PointerEvent::Kind::Finger, id, position});
+}
 
 void LiftFinger(int id, bool canceled) {
     devices.PointerEvents.push_back({canceled ? PointerEvent::Kind::Cancel : PointerEvent::Kind::Lift, id});
 }
 
-void SetAcceleration(Vec3 gravities) { devices.Incoming.Acceleration = gravities; }
+void SetAcceleration(Vec3 gravities) {
+    devices.Incoming.Acceleration = gravities;
+}
 
 void ReleaseAll() {
     for (auto& [key, state] : devices.Keys) state.Request(false);
-    for (const MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) SetMouseButton(button, false);
+    for (const MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle})
+        SetMouseButton(button, false);
     for (const Touch& touch : devices.Touches)
         if (touch.Id != Input::MouseTouchId) LiftFinger(touch.Id, true);
 }
@@ -260,7 +313,9 @@ void BeginFrame(float realSeconds) {
     AdvancePointers();
 }
 
-void Reset() { devices = {}; }
+void Reset() {
+    devices = {};
+}
 
 } // namespace InputFeed
 

@@ -12,7 +12,8 @@ constexpr float ImpactClearance = 0.5f;
 
 btVector3 VelocityOfMount(const RigidBody& rider) {
     for (const SceneObject* object = rider.Object().Parent(); object; object = object->Parent())
-        if (const RigidBody* mount = object->Get<RigidBody>(); mount && mount->IsUnstoppable) return ToBullet(mount->Velocity);
+        if (const RigidBody* mount = object->Get<RigidBody>(); mount && mount->IsUnstoppable)
+            return ToBullet(mount->Velocity);
     return {0, 0, 0};
 }
 
@@ -20,7 +21,9 @@ btVector3 VelocityOfMount(const RigidBody& rider) {
 
 BodyProxy::BodyProxy(RigidBody& owner, btDynamicsWorld& world) : Owner(owner), world(world) {}
 
-BodyProxy::~BodyProxy() { Withdraw(); }
+BodyProxy::~BodyProxy() {
+    Withdraw();
+}
 
 void BodyProxy::Withdraw() {
     if (lent) world.removeRigidBody(lent.get());

@@ -21,10 +21,18 @@ void Collider::Rebuild() {
     OnEnable();
 }
 
-RigidBody* Collider::Body() const { return Object().GetInParents<RigidBody>(); }
-const std::string& Collider::Name() const { return Object().Name; }
+RigidBody* Collider::Body() const {
+    return Object().GetInParents<RigidBody>();
+}
+const std::string& Collider::Name() const {
+    return Object().Name;
+}
 
-void Collider::OnEnable() { PhysicsWorld::Instance().Add(*this); }
-void Collider::OnDisable() { PhysicsWorld::Instance().Remove(*this); }
+void Collider::OnEnable() {
+    PhysicsWorld::Instance().Add(*this);
+}
+void Collider::OnDisable() {
+    PhysicsWorld::Instance().Remove(*this);
+}
 
 } // namespace torvane

@@ -14,7 +14,8 @@ constexpr btScalar LongestSweep = 30;
 constexpr btScalar Friction = 0.8;
 
 /// Exact, where Bullet's iterative cast is off by centimetres on a box the size of a sea.
-std::optional<ColliderProxy::Crossing> CastAtBox(const btVector3& half, const btVector3& from, const btVector3& to, btScalar nearest) {
+std::optional<ColliderProxy::Crossing> CastAtBox(const btVector3& half, const btVector3& from, const btVector3& to,
+                                                 btScalar nearest) {
     const btVector3 way = to - from;
     ColliderProxy::Crossing entry{-1, {0, 0, 0}};
     btScalar exit = nearest;
@@ -52,9 +53,13 @@ Vec3 ColliderProxy::FullSize() const {
     return glm::abs(Owner.Object().Scale()) * (terrain ? terrain->Heights->Size : Vec3(1));
 }
 
-bool ColliderProxy::HasChangedSize() const { return Distance(FullSize(), builtSize) > 1e-5f * Length(builtSize); }
+bool ColliderProxy::HasChangedSize() const {
+    return Distance(FullSize(), builtSize) > 1e-5f * Length(builtSize);
+}
 
-void ColliderProxy::Make(const BoxShape& box) { shape = std::make_unique<btBoxShape>(ToBullet(box.Size * builtSize / 2.0f)); }
+void ColliderProxy::Make(const BoxShape& box) {
+    shape = std::make_unique<btBoxShape>(ToBullet(box.Size * builtSize / 2.0f));
+}
 
 void ColliderProxy::Make(const SphereShape& sphere) {
     shape = std::make_unique<btSphereShape>(sphere.Radius * std::max({builtSize.x, builtSize.y, builtSize.z}));
@@ -77,9 +82,12 @@ void ColliderProxy::Make(const MeshShape& mesh) {
         hull->recalcLocalAabb();
         shape = std::move(hull);
     } else {
-        const auto corner = [&](std::size_t index) { return ToBullet(geometry.Positions[geometry.Indices[index]] * scale); };
+        const auto corner = [&](std::size_t index) {
+            return ToBullet(geometry.Positions[geometry.Indices[index]] * scale);
+        };
         triangles = std::make_unique<btTriangleMesh>();
-        for (std::size_t i = 0; i + 2 < geometry.Indices.size(); i += 3) triangles->addTriangle(corner(i), corner(i + 1), corner(i + 2));
+        for (std::size_t i = 0; i + 2 < geometry.Indices.size(); i += 3)
+            triangles->addTriangle(corner(i), corner(i + 1), corner(i + 2));
         shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
     }
 }
@@ -87,7 +95,8 @@ void ColliderProxy::Make(const MeshShape& mesh) {
 void ColliderProxy::Make(const TerrainShape& terrain) {
     const HeightField& field = *terrain.Heights;
     const int upAxis = 1, cells = field.Resolution() - 1;
-    shape = std::make_unique<btHeightfieldTerrainShape>(field.Resolution(), field.Resolution(), field.Samples(), 0, 1, upAxis, false);
+    shape = std::make_unique<btHeightfieldTerrainShape>(field.Resolution(), field.Resolution(), field.Samples(), 0.0,
+                                                        1.0, upAxis, false);
     shape->setLocalScaling(ToBullet(builtSize) / btVector3(cells, 1, cells));
     shapeOrigin = field.Size / 2.0f;
 }
@@ -95,7 +104,8 @@ void ColliderProxy::Make(const TerrainShape& terrain) {
 void ColliderProxy::ReadPose() {
     const SceneObject& object = Owner.Object();
     const btTransform frame(ToBullet(object.Rotation()), ToBullet(object.Position()));
-    Volume.setWorldTransform({frame.getBasis(), frame * ToBullet((Owner.Center() + shapeOrigin) * object.Scale())});
+    Volume.setWorldTransform(
+        btTransform(frame.getBasis(), frame * ToBullet((Owner.Center() + shapeOrigin) * object.Scale())));
     poseRevision = object.PoseRevision();
 }
 
@@ -114,7 +124,8 @@ Vec3 ColliderProxy::VelocityAt(Vec3 point) const {
     return FromBullet((now - settledBefore * settled.invXform(now)) / Time::Step);
 }
 
-std::optional<ColliderProxy::Crossing> ColliderProxy::Cast(const btVector3& from, const btVector3& to, btScalar nearest) {
+std::optional<ColliderProxy::Crossing> ColliderProxy::Cast(const btVector3& from, const btVector3& to,
+                                                           btScalar nearest) {
     if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
         const btVector3 half = static_cast<const btBoxShape&>(*shape).getHalfExtentsWithMargin();
         std::optional<Crossing> crossing = CastAtBox(half, Pose().invXform(from), Pose().invXform(to), nearest);
@@ -124,7 +135,8 @@ std::optional<ColliderProxy::Crossing> ColliderProxy::Cast(const btVector3& from
     btCollisionWorld::ClosestRayResultCallback result(from, to);
     result.m_closestHitFraction = nearest;
     const btMatrix3x3& upright = btMatrix3x3::getIdentity();
-    btCollisionWorld::rayTestSingle(btTransform(upright, from), btTransform(upright, to), &Volume, shape.get(), Pose(), result);
+    btCollisionWorld::rayTestSingle(btTransform(upright, from), btTransform(upright, to), &Volume, shape.get(), Pose(),
+                                    result);
     if (!result.hasHit()) return {};
     return Crossing{result.m_closestHitFraction, result.m_hitNormalWorld.normalized()};
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/physics/BulletMaths.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 
 #include <btBulletDynamicsCommon.h>
 

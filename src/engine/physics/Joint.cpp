@@ -4,10 +4,16 @@
 
 namespace torvane {
 
-void Joint::OnEnable() { PhysicsWorld::Instance().Joints.push_back(this); }
-void Joint::OnDisable() { std::erase(PhysicsWorld::Instance().Joints, this); }
+void Joint::OnEnable() {
+    PhysicsWorld::Instance().Joints.push_back(this);
+}
+void Joint::OnDisable() {
+    std::erase(PhysicsWorld::Instance().Joints, this);
+}
 
-void SpringJoint::OnCreate() { ConnectedAnchor = Connected->Object().InverseTransformPoint(Object().TransformPoint(Anchor)); }
+void SpringJoint::OnCreate() {
+    ConnectedAnchor = Connected->Object().InverseTransformPoint(Object().TransformPoint(Anchor));
+}
 
 void SpringJoint::BeforeMotion(RigidBody& body, float dt) {
     const Vec3 point = Object().TransformPoint(Anchor);

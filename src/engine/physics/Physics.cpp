@@ -11,6 +11,8 @@ std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, LayerMask layer
     return world.Cast(ray, maxDistance, layers);
 }
 
-void Simulate() { PhysicsWorld::Instance().Step(Time::Step); }
+void Simulate() {
+    PhysicsWorld::Instance().Step(Time::Step);
+}
 
 } // namespace torvane::Physics

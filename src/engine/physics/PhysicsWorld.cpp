@@ -7,7 +7,9 @@ namespace torvane {
 namespace {
 
 /// Whether Bullet is to push it about with its body, rather than let it stand in the way.
-bool MovesWithFreeBody(const ColliderProxy& proxy) { return !proxy.Owner.IsTrigger && proxy.Body && proxy.Body->IsFree() && proxy.IsConvex(); }
+bool MovesWithFreeBody(const ColliderProxy& proxy) {
+    return !proxy.Owner.IsTrigger && proxy.Body && proxy.Body->IsFree() && proxy.IsConvex();
+}
 
 int GroupOf(const ColliderProxy& proxy) {
     const bool onFreeBody = proxy.Body && proxy.Body->IsFree();
@@ -28,7 +30,8 @@ struct NearestCrossing : btBroadphaseRayCallback {
     ColliderProxy::Crossing Nearest{1, {0, 0, 0}};
     const ColliderProxy* Found = nullptr;
 
-    NearestCrossing(const btVector3& from, const btVector3& direction, btScalar length, LayerMask layers, const RigidBody* ignored)
+    NearestCrossing(const btVector3& from, const btVector3& direction, btScalar length, LayerMask layers,
+                    const RigidBody* ignored)
         : From(from), To(from + direction * length), Layers(layers), Ignored(ignored) {
         for (int axis = 0; axis < 3; ++axis) {
             m_rayDirectionInverse[axis] = direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / direction[axis];
@@ -61,7 +64,9 @@ PhysicsWorld::PhysicsWorld() {
     world.setForceUpdateAllAabbs(false);
 }
 
-void PhysicsWorld::Add(Collider& collider) { Enter(*colliders.emplace_back(std::make_unique<ColliderProxy>(collider))); }
+void PhysicsWorld::Add(Collider& collider) {
+    Enter(*colliders.emplace_back(std::make_unique<ColliderProxy>(collider)));
+}
 
 void PhysicsWorld::Remove(Collider& collider) {
     const auto place = std::ranges::find(colliders, &collider, [](const auto& proxy) { return &proxy->Owner; });
@@ -118,7 +123,8 @@ void PhysicsWorld::ReadPoses() {
     bodiesChanged = false;
 }
 
-std::optional<PhysicsWorld::Hit> PhysicsWorld::Cast(const Ray& ray, float maxDistance, LayerMask layers, const RigidBody* ignored) {
+std::optional<PhysicsWorld::Hit> PhysicsWorld::Cast(const Ray& ray, float maxDistance, LayerMask layers,
+                                                    const RigidBody* ignored) {
     constexpr float Farthest = 1e6f;
     const Vec3 direction = Normalized(ray.Direction);
     const float length = std::min(maxDistance, Farthest);
@@ -129,8 +135,9 @@ std::optional<PhysicsWorld::Hit> PhysicsWorld::Cast(const Ray& ray, float maxDis
     broadphase.rayTest(search.From, search.To, search);
     if (!search.Found) return {};
     const btScalar fraction = search.Nearest.Fraction;
-    return Hit{{FromBullet(search.From.lerp(search.To, fraction)), FromBullet(search.Nearest.Normal), static_cast<float>(fraction * length),
-                &search.Found->Owner}, search.Found};
+    return Hit{{FromBullet(search.From.lerp(search.To, fraction)), FromBullet(search.Nearest.Normal),
+                static_cast<float>(fraction * length), &search.Found->Owner},
+               search.Found};
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -153,7 +160,8 @@ void PhysicsWorld::ApplyForces(RigidBody& body, float dt) {
         if (&joint->Object() == &body.Object() && joint->Connected && body.IsFree()) joint->BeforeMotion(body, dt);
 
     std::vector<WheelCollider*> own;
-    std::ranges::copy_if(Wheels, std::back_inserter(own), [&](const WheelCollider* wheel) { return BodyAbove(wheel->Object()) == &body; });
+    std::ranges::copy_if(Wheels, std::back_inserter(own),
+                         [&](const WheelCollider* wheel) { return BodyAbove(wheel->Object()) == &body; });
     WheelSolver(body, own, *this).Solve(dt);
 }
 

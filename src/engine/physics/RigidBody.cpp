@@ -5,20 +5,42 @@
 
 namespace torvane {
 
-void RigidBody::Accelerate(Vec3 acceleration) { AddVelocity(acceleration * Time::Step); }
-void RigidBody::AccelerateLocal(Vec3 acceleration) { AddVelocityLocal(acceleration * Time::Step); }
-void RigidBody::AddVelocity(Vec3 change) { pendingVelocity += change; }
-void RigidBody::AddVelocityLocal(Vec3 change) { AddVelocity(Object().TransformDirection(change)); }
-void RigidBody::AccelerateAngular(Vec3 acceleration) { AddAngularVelocity(acceleration * Time::Step); }
-void RigidBody::AccelerateAngularLocal(Vec3 acceleration) { AddAngularVelocityLocal(acceleration * Time::Step); }
-void RigidBody::AddAngularVelocity(Vec3 change) { pendingAngularVelocity += change; }
-void RigidBody::AddAngularVelocityLocal(Vec3 change) { AddAngularVelocity(Object().TransformDirection(change)); }
+void RigidBody::Accelerate(Vec3 acceleration) {
+    AddVelocity(acceleration * Time::Step);
+}
+void RigidBody::AccelerateLocal(Vec3 acceleration) {
+    AddVelocityLocal(acceleration * Time::Step);
+}
+void RigidBody::AddVelocity(Vec3 change) {
+    pendingVelocity += change;
+}
+void RigidBody::AddVelocityLocal(Vec3 change) {
+    AddVelocity(Object().TransformDirection(change));
+}
+void RigidBody::AccelerateAngular(Vec3 acceleration) {
+    AddAngularVelocity(acceleration * Time::Step);
+}
+void RigidBody::AccelerateAngularLocal(Vec3 acceleration) {
+    AddAngularVelocityLocal(acceleration * Time::Step);
+}
+void RigidBody::AddAngularVelocity(Vec3 change) {
+    pendingAngularVelocity += change;
+}
+void RigidBody::AddAngularVelocityLocal(Vec3 change) {
+    AddAngularVelocity(Object().TransformDirection(change));
+}
 
-void RigidBody::Sleep() { Velocity = AngularVelocity = pendingVelocity = pendingAngularVelocity = {}; }
+void RigidBody::Sleep() {
+    Velocity = AngularVelocity = pendingVelocity = pendingAngularVelocity = {};
+}
 
-Vec3 RigidBody::WorldCenterOfMass() const { return Object().Position() + Object().TransformDirection(CenterOfMass); }
+Vec3 RigidBody::WorldCenterOfMass() const {
+    return Object().Position() + Object().TransformDirection(CenterOfMass);
+}
 
-Vec3 RigidBody::VelocityAt(Vec3 worldPoint) const { return Velocity + Cross(AngularVelocity, worldPoint - WorldCenterOfMass()); }
+Vec3 RigidBody::VelocityAt(Vec3 worldPoint) const {
+    return Velocity + Cross(AngularVelocity, worldPoint - WorldCenterOfMass());
+}
 
 void RigidBody::ApplyImpulse(Vec3 impulse, Vec3 worldPoint) {
     Velocity += impulse / Mass;
@@ -47,7 +69,11 @@ void RigidBody::IntegrateForces(float dt) {
     AngularVelocity = ClampLength(AngularVelocity, MaxAngularSpeed);
 }
 
-void RigidBody::OnEnable() { PhysicsWorld::Instance().Add(*this); }
-void RigidBody::OnDisable() { PhysicsWorld::Instance().Remove(*this); }
+void RigidBody::OnEnable() {
+    PhysicsWorld::Instance().Add(*this);
+}
+void RigidBody::OnDisable() {
+    PhysicsWorld::Instance().Remove(*this);
+}
 
 } // namespace torvane

@@ -107,14 +107,16 @@ void TriggerTracker::Examine(ColliderProxy& listener, ColliderProxy& other, btCo
 
     // A pair that touched in the last step is parting, and its sweep would only find where it came from.
     const auto swept = [&] { return listener.IsConvex() ? Crossed(listener, other) : Crossed(other, listener); };
-    if (Overlap(listener, other, world) || (!touchingBefore.contains(key) && swept())) touching[key] = {&listener.Owner, &other.Owner};
+    if (Overlap(listener, other, world) || (!touchingBefore.contains(key) && swept()))
+        touching[key] = {&listener.Owner, &other.Owner};
 }
 
 void TriggerTracker::Report() {
     for (const auto& [key, pair] : touchingBefore)
         if (!touching.contains(key)) TellBoth(pair.first, pair.second, &Behaviour::OnTriggerExit);
     for (const auto& [key, pair] : touching)
-        TellBoth(pair.first, pair.second, touchingBefore.contains(key) ? &Behaviour::OnTriggerStay : &Behaviour::OnTriggerEnter);
+        TellBoth(pair.first, pair.second,
+                 touchingBefore.contains(key) ? &Behaviour::OnTriggerStay : &Behaviour::OnTriggerEnter);
 }
 
 } // namespace torvane

@@ -4,7 +4,9 @@
 
 namespace torvane {
 
-void WheelCollider::OnEnable() { PhysicsWorld::Instance().Wheels.push_back(this); }
+void WheelCollider::OnEnable() {
+    PhysicsWorld::Instance().Wheels.push_back(this);
+}
 
 void WheelCollider::OnDisable() {
     std::erase(PhysicsWorld::Instance().Wheels, this);

@@ -28,12 +28,14 @@ bool Rides(const RigidBody& body, const Collider& ground) {
 WheelSolver::WheelSolver(RigidBody& body, std::span<WheelCollider* const> wheels, PhysicsWorld& world) : body(body) {
     for (WheelCollider* wheel : wheels) {
         const SceneObject& hanger = wheel->Object();
-        const auto found = world.Cast({hanger.Position(), -hanger.Up()}, wheel->SuspensionDistance + wheel->Radius, AllLayers, &body);
+        const auto found =
+            world.Cast({hanger.Position(), -hanger.Up()}, wheel->SuspensionDistance + wheel->Radius, AllLayers, &body);
         const bool sameGround = found && wheel->hit && wheel->hit->Surface == found->Surface;
         if (!sameGround || !body.IsFree()) wheel->anchor.reset();
         wheel->hit = found;
         if (found && body.IsFree())
-            contacts.push_back(MakeContact(*wheel, Rides(body, *found->Surface) ? Vec3() : found->Proxy->VelocityAt(found->Point)));
+            contacts.push_back(
+                MakeContact(*wheel, Rides(body, *found->Surface) ? Vec3() : found->Proxy->VelocityAt(found->Point)));
     }
 }
 
@@ -48,12 +50,18 @@ WheelSolver::Contact WheelSolver::MakeContact(WheelCollider& wheel, Vec3 groundV
 
     const Vec3 drift = wheel.anchor ? hit.Point - hit.Surface->Object().TransformPoint(*wheel.anchor) : Vec3();
     const Row upward = row(hit.Normal, hit.Point);
-    return {&wheel, upward, upward, row(rolling, hit.Point), row(Cross(hit.Normal, rolling), raised), Length(drift) < LongestDrift ? drift : Vec3()};
+    return {&wheel,
+            upward,
+            upward,
+            row(rolling, hit.Point),
+            row(Cross(hit.Normal, rolling), raised),
+            Length(drift) < LongestDrift ? drift : Vec3()};
 }
 
 void WheelSolver::Solve(float dt) {
     for (const Contact& contact : contacts)
-        body.ApplyImpulse(contact.Rolling.Direction * (contact.Wheel->MotorTorque / contact.Wheel->Radius * dt), contact.Rolling.Point);
+        body.ApplyImpulse(contact.Rolling.Direction * (contact.Wheel->MotorTorque / contact.Wheel->Radius * dt),
+                          contact.Rolling.Point);
     for (int iteration = 0; iteration < Iterations; ++iteration) {
         for (Contact& contact : contacts) SolveSuspension(contact, dt);
         for (Contact& contact : contacts) SolveTyre(contact, dt);
@@ -61,7 +69,9 @@ void WheelSolver::Solve(float dt) {
     for (const Contact& contact : contacts) KeepAnchor(contact);
 }
 
-float WheelSolver::SpeedAlong(const Row& row) const { return Dot(body.VelocityAt(row.Point), row.Direction) - row.GroundSpeed; }
+float WheelSolver::SpeedAlong(const Row& row) const {
+    return Dot(body.VelocityAt(row.Point), row.Direction) - row.GroundSpeed;
+}
 
 void WheelSolver::Push(Row& row, float speed, float softness, float least, float most) {
     const float wanted = row.Impulse + (speed - SpeedAlong(row) - softness * row.Impulse) / (1 / row.Mass + softness);

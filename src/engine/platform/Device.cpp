@@ -38,7 +38,9 @@ std::string Model() {
     return fmt::format("{} {}", system.sysname, system.machine);
 }
 
-int MemoryMegabytes() { return SDL_GetSystemRAM(); }
+int MemoryMegabytes() {
+    return SDL_GetSystemRAM();
+}
 
 std::string LocalAddress() {
     ifaddrs* interfaces = nullptr;
@@ -54,11 +56,19 @@ std::string LocalAddress() {
     return best;
 }
 
-Instant UtcNow() { return pinnedTime.value_or(std::chrono::floor<Instant::duration>(std::chrono::system_clock::now())); }
-void PinClock(std::optional<Instant> now) { pinnedTime = now; }
+Instant UtcNow() {
+    return pinnedTime.value_or(std::chrono::floor<Instant::duration>(std::chrono::system_clock::now()));
+}
+void PinClock(std::optional<Instant> now) {
+    pinnedTime = now;
+}
 
-const std::filesystem::path& DataFolder() { return Host::Current().DataFolder; }
-const std::string& Server() { return Host::Current().Server; }
+const std::filesystem::path& DataFolder() {
+    return Host::Current().DataFolder;
+}
+const std::string& Server() {
+    return Host::Current().Server;
+}
 
 bool IsWebAddress(std::string_view url) {
     const std::size_t separator = url.find("://");
@@ -73,7 +83,11 @@ bool OpenUrl(std::string_view url) {
     return !Host::Current().HasWindow || SDL_OpenURL(std::string(url).c_str()) == 0;
 }
 
-void ShowBusy(bool busy) { Host::Current().Busy = busy; }
-void Quit() { Host::Current().QuitRequested = true; }
+void ShowBusy(bool busy) {
+    Host::Current().Busy = busy;
+}
+void Quit() {
+    Host::Current().QuitRequested = true;
+}
 
 } // namespace torvane::Device

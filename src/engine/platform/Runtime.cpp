@@ -111,7 +111,9 @@ void Runtime::SetFocused(bool focused) {
     Scene::NotifyRunning([focused](Behaviour& behaviour) { behaviour.OnFocusChanged(focused); });
 }
 
-bool Runtime::QuitRequested() const { return Host::Current().QuitRequested; }
+bool Runtime::QuitRequested() const {
+    return Host::Current().QuitRequested;
+}
 
 std::filesystem::path Runtime::DefaultDataFolder() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");

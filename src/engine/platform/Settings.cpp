@@ -19,7 +19,8 @@ struct Store {
     bool WarnedOfWriting = false;
 } store;
 
-template <class T> T Get(std::string_view key, T fallback) {
+template <class T>
+T Get(std::string_view key, T fallback) {
     const auto found = store.Values.find(key);
     const T* value = found == store.Values.end() ? nullptr : std::get_if<T>(&found->second);
     return value ? *value : fallback;
@@ -40,7 +41,8 @@ void ReadFile(const fs::path& path) {
 /// Under a name that no earlier casualty has.
 fs::path MoveAside(const fs::path& path) {
     fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number) aside = fmt::format("{}.damaged{}", path.string(), number);
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number)
+        aside = fmt::format("{}.damaged{}", path.string(), number);
     fs::rename(path, aside);
     for (const char* companion : {"-wal", "-shm"})
         if (fs::exists(path.string() + companion)) fs::rename(path.string() + companion, aside.string() + companion);
@@ -53,20 +55,35 @@ void ReadOrReplaceFile(const fs::path& path) {
     } catch (const SettingsFile::Error& error) {
         if (!error.Damaged) throw;
         store.File.reset();
-        Log::Warning("The settings are damaged ({}); they are kept as {}, and the game starts on defaults", error.what(), MoveAside(path).string());
+        Log::Warning("The settings are damaged ({}); they are kept as {}, and the game starts on defaults",
+                     error.what(), MoveAside(path).string());
         ReadFile(path);
     }
 }
 
 } // namespace
 
-std::string GetString(std::string_view key, std::string_view fallback) { return Get(key, std::string(fallback)); }
-int GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
-float GetFloat(std::string_view key, float fallback) { return Get(key, fallback); }
-void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
-void SetInt(std::string_view key, int value) { Set(key, value); }
-void SetFloat(std::string_view key, float value) { Set(key, value); }
-bool Has(std::string_view key) { return store.Values.contains(key); }
+std::string GetString(std::string_view key, std::string_view fallback) {
+    return Get(key, std::string(fallback));
+}
+int GetInt(std::string_view key, int fallback) {
+    return Get(key, fallback);
+}
+float GetFloat(std::string_view key, float fallback) {
+    return Get(key, fallback);
+}
+void SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+void SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+void SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+bool Has(std::string_view key) {
+    return store.Values.contains(key);
+}
 
 void Delete(std::string_view key) {
     if (store.Values.erase(std::string(key))) store.Unsaved.emplace(key);
@@ -94,7 +111,8 @@ void Open(const fs::path& folder) {
         ReadOrReplaceFile(folder / "settings.db");
     } catch (const std::runtime_error& error) {
         store.File.reset();
-        Log::Warning("The data folder {} cannot be written ({}); settings and records will not be kept", folder.string(), error.what());
+        Log::Warning("The data folder {} cannot be written ({}); settings and records will not be kept",
+                     folder.string(), error.what());
     }
 }
 

@@ -25,8 +25,12 @@ SettingsFile::Value ValueAt(sqlite3_stmt* row, int column) {
 void Bind(sqlite3_stmt* statement, int index, const std::string& text) {
     sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
-void Bind(sqlite3_stmt* statement, int index, int number) { sqlite3_bind_int(statement, index, number); }
-void Bind(sqlite3_stmt* statement, int index, float number) { sqlite3_bind_double(statement, index, number); }
+void Bind(sqlite3_stmt* statement, int index, int number) {
+    sqlite3_bind_int(statement, index, number);
+}
+void Bind(sqlite3_stmt* statement, int index, float number) {
+    sqlite3_bind_double(statement, index, number);
+}
 
 } // namespace
 
@@ -43,7 +47,8 @@ SettingsFile::SettingsFile(const std::filesystem::path& path) : database(nullptr
 
 SettingsFile::Table SettingsFile::Read() {
     const Statement verdict = Prepare("PRAGMA quick_check(1)");
-    if (Check(sqlite3_step(verdict.get())) != SQLITE_ROW || TextAt(verdict.get(), 0) != "ok") throw Error("it fails its check", true);
+    if (Check(sqlite3_step(verdict.get())) != SQLITE_ROW || TextAt(verdict.get(), 0) != "ok")
+        throw Error("it fails its check", true);
 
     Table table;
     const Statement rows = Prepare("SELECT key, value FROM settings");
@@ -73,7 +78,9 @@ SettingsFile::Statement SettingsFile::Prepare(const char* sql) {
     return {statement, sqlite3_finalize};
 }
 
-void SettingsFile::Execute(const char* sql) { Check(sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr)); }
+void SettingsFile::Execute(const char* sql) {
+    Check(sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr));
+}
 
 int SettingsFile::Check(int status) {
     if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return status;

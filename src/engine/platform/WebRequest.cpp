@@ -43,13 +43,15 @@ struct WebRequest::Transfer {
         long answer = 0;
         curl_easy_getinfo(Request, CURLINFO_RESPONSE_CODE, &answer);
         if (code == CURLE_WRITE_ERROR) Fail(Status::Failed, "the answer is too long");
-        else if (code != CURLE_OK) Fail(code == CURLE_OPERATION_TIMEDOUT ? Status::TimedOut : Status::Failed, curl_easy_strerror(code));
+        else if (code != CURLE_OK)
+            Fail(code == CURLE_OPERATION_TIMEDOUT ? Status::TimedOut : Status::Failed, curl_easy_strerror(code));
         else if (answer / 100 != 2) Fail(Status::Failed, "the server answered " + std::to_string(answer));
         else Result = Status::Succeeded;
     }
 };
 
-WebRequest::WebRequest(std::string_view url, float timeout, std::size_t maxBytes) : transfer(std::make_unique<Transfer>()) {
+WebRequest::WebRequest(std::string_view url, float timeout, std::size_t maxBytes)
+    : transfer(std::make_unique<Transfer>()) {
     if (!Device::IsWebAddress(url)) {
         transfer->Fail(Status::Failed, "not an http or https address");
         return;
@@ -80,8 +82,14 @@ bool WebRequest::Poll() {
     return transfer->Result != Status::Running;
 }
 
-WebRequest::Status WebRequest::Result() const { return transfer->Result; }
-const std::string& WebRequest::Body() const { return transfer->Body; }
-const std::string& WebRequest::Error() const { return transfer->Error; }
+WebRequest::Status WebRequest::Result() const {
+    return transfer->Result;
+}
+const std::string& WebRequest::Body() const {
+    return transfer->Body;
+}
+const std::string& WebRequest::Error() const {
+    return transfer->Error;
+}
 
 } // namespace torvane

@@ -21,15 +21,31 @@ constexpr int SmallestWidth = 640, SmallestHeight = 360;
     throw std::runtime_error(line);
 }
 
-Key Offset(Key first, int steps) { return static_cast<Key>(static_cast<int>(first) + steps); }
+Key Offset(Key first, int steps) {
+    return static_cast<Key>(static_cast<int>(first) + steps);
+}
 
 Key Translate(const SDL_Keysym& symbol) {
     static const std::map<SDL_Keycode, Key> named{
-        {SDLK_PAUSE, Key::Pause}, {SDLK_KP_ENTER, Key::Return}, {SDLK_KP_0, Key::Keypad0}, {SDLK_AC_BACK, Key::Escape},
-        {SDLK_UP, Key::Up}, {SDLK_DOWN, Key::Down}, {SDLK_RIGHT, Key::Right}, {SDLK_LEFT, Key::Left},
-        {SDLK_INSERT, Key::Insert}, {SDLK_HOME, Key::Home}, {SDLK_END, Key::End}, {SDLK_PAGEUP, Key::PageUp},
-        {SDLK_PAGEDOWN, Key::PageDown}, {SDLK_RSHIFT, Key::RightShift}, {SDLK_LSHIFT, Key::LeftShift},
-        {SDLK_RCTRL, Key::RightControl}, {SDLK_LCTRL, Key::LeftControl}, {SDLK_RALT, Key::RightAlt}, {SDLK_LALT, Key::LeftAlt},
+        {SDLK_PAUSE, Key::Pause},
+        {SDLK_KP_ENTER, Key::Return},
+        {SDLK_KP_0, Key::Keypad0},
+        {SDLK_AC_BACK, Key::Escape},
+        {SDLK_UP, Key::Up},
+        {SDLK_DOWN, Key::Down},
+        {SDLK_RIGHT, Key::Right},
+        {SDLK_LEFT, Key::Left},
+        {SDLK_INSERT, Key::Insert},
+        {SDLK_HOME, Key::Home},
+        {SDLK_END, Key::End},
+        {SDLK_PAGEUP, Key::PageUp},
+        {SDLK_PAGEDOWN, Key::PageDown},
+        {SDLK_RSHIFT, Key::RightShift},
+        {SDLK_LSHIFT, Key::LeftShift},
+        {SDLK_RCTRL, Key::RightControl},
+        {SDLK_LCTRL, Key::LeftControl},
+        {SDLK_RALT, Key::RightAlt},
+        {SDLK_LALT, Key::LeftAlt},
     };
     const SDL_Keycode code = symbol.sym;
     if (code > 0 && code <= SDLK_DELETE) return static_cast<Key>(code);
@@ -37,7 +53,8 @@ Key Translate(const SDL_Keysym& symbol) {
     if (code >= SDLK_F1 && code <= SDLK_F12) return Offset(Key::F1, code - SDLK_F1);
     if (const auto found = named.find(code); found != named.end()) return found->second;
     // On a layout without Latin letters, the letter keys go by their place.
-    if (symbol.scancode >= SDL_SCANCODE_A && symbol.scancode <= SDL_SCANCODE_Z) return Offset(KeyOf('a'), symbol.scancode - SDL_SCANCODE_A);
+    if (symbol.scancode >= SDL_SCANCODE_A && symbol.scancode <= SDL_SCANCODE_Z)
+        return Offset(KeyOf('a'), symbol.scancode - SDL_SCANCODE_A);
     return Key::None;
 }
 
@@ -50,7 +67,9 @@ bool AnyGamepad() {
 /// `Key` and `PadAxis` list a gamepad's buttons and axes in the order in which they are numbered here.
 void HandleGamepad(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_CONTROLLERDEVICEADDED: InputFeed::SetGamepadConnected(SDL_GameControllerOpen(event.cdevice.which) != nullptr); break;
+    case SDL_CONTROLLERDEVICEADDED:
+        InputFeed::SetGamepadConnected(SDL_GameControllerOpen(event.cdevice.which) != nullptr);
+        break;
     case SDL_CONTROLLERDEVICEREMOVED:
         SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which));
         InputFeed::SetGamepadConnected(false);
@@ -58,7 +77,8 @@ void HandleGamepad(const SDL_Event& event) {
         break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-        if (const Key key = Offset(Key::PadSouth, event.cbutton.button); IsPadButton(key)) InputFeed::SetKey(key, event.cbutton.state == SDL_PRESSED);
+        if (const Key key = Offset(Key::PadSouth, event.cbutton.button); IsPadButton(key))
+            InputFeed::SetKey(key, event.cbutton.state == SDL_PRESSED);
         break;
     case SDL_CONTROLLERAXISMOTION: {
         const auto axis = static_cast<PadAxis>(event.caxis.axis + 1);
@@ -76,7 +96,8 @@ void HandleKeysAndSensors(const SDL_Event& event) {
     case SDL_TEXTINPUT: InputFeed::Type(event.text.text); break;
     case SDL_SENSORUPDATE:
         // The sensor reads the force that holds the device up; the game wants gravity.
-        InputFeed::SetAcceleration(Vec3(event.sensor.data[0], event.sensor.data[1], event.sensor.data[2]) / -SDL_STANDARD_GRAVITY);
+        InputFeed::SetAcceleration(Vec3(event.sensor.data[0], event.sensor.data[1], event.sensor.data[2]) /
+                                   -SDL_STANDARD_GRAVITY);
         break;
     }
 }
@@ -112,10 +133,13 @@ Window::Window(const RuntimeOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width, options.Height, flags);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
+                              options.Height, flags);
     context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) Fail("no OpenGL ES 3.0");
     ReadSize();
@@ -140,7 +164,8 @@ void Window::SetIcon() {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, icon.Width, icon.Height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return;
     for (int y = 0; y < icon.Height; ++y)
-        std::copy_n(&icon.At(0, icon.Height - 1 - y), icon.Width, static_cast<Pixel*>(surface->pixels) + y * icon.Width);
+        std::copy_n(&icon.At(0, icon.Height - 1 - y), icon.Width,
+                    static_cast<Pixel*>(surface->pixels) + y * icon.Width);
     SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);
 }
@@ -151,7 +176,9 @@ void Window::ReadSize() {
     Screen::SetSize(width, height);
 }
 
-Vec2 Window::ToScreen(Vec2 fractions) { return Vec2(fractions.x, 1 - fractions.y) * Screen::Size(); }
+Vec2 Window::ToScreen(Vec2 fractions) {
+    return Vec2(fractions.x, 1 - fractions.y) * Screen::Size();
+}
 
 void Window::HandlePointer(const SDL_Event& event) {
     const auto finger = static_cast<int>(event.tfinger.fingerId & 0xffff);
@@ -166,7 +193,8 @@ void Window::HandlePointer(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP: {
         constexpr MouseButton Buttons[] = {MouseButton::Left, MouseButton::Middle, MouseButton::Right};
         if (event.button.button <= SDL_BUTTON_RIGHT)
-            InputFeed::SetMouseButton(Buttons[event.button.button - SDL_BUTTON_LEFT], event.button.state == SDL_PRESSED);
+            InputFeed::SetMouseButton(Buttons[event.button.button - SDL_BUTTON_LEFT],
+                                      event.button.state == SDL_PRESSED);
         break;
     }
     case SDL_MOUSEWHEEL: InputFeed::TurnWheel(event.wheel.preciseY); break;
@@ -191,7 +219,9 @@ std::optional<bool> Window::PollEvents() {
     return focused;
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window); }
+void Window::Present() {
+    SDL_GL_SwapWindow(window);
+}
 
 void Window::ShowBusy(bool busy) {
     SDL_Cursor* wanted = busy ? busyCursor : SDL_GetDefaultCursor();
