@@ -1,0 +1,139 @@
+#include "content/aircraft/model/Airframe.h"
+
+#include <map>
+
+namespace torvane {
+
+namespace {
+
+using Role = Piece::Role;
+
+/// Boxes around what the named elements reach, their floors raised clear of the runway.
+std::vector<Bounds> CrashBoxes(const Skin& skin, const AircraftGeometry& geometry) {
+    constexpr float Clearance = 0.5f, RotationSlope = 0.14f, Inset = 0.85f;
+    std::vector<Bounds> boxes;
+    for (std::string_view element : {"fuselage", "wing", "fin"}) {
+        Bounds reach;
+        for (const Face& face : skin.Faces)
+            if (face.Element == element)
+                for (const Face::Corner& corner : face.Corners) reach.Include(corner.Position);
+        const Vec3 half = glm::max(reach.Size() * (Inset / 2), Vec3(0.15f));
+        Bounds box{reach.Center() - half, reach.Center() + half};
+        const float overhang = std::max(0.0f, geometry.RightWheel.Contact.z - box.Min.z);
+        box.Min.y = std::max(box.Min.y, Clearance + overhang * RotationSlope - geometry.ParkedHeight);
+        box.Max.y = std::max(box.Max.y, box.Min.y + 0.3f);
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
+std::vector<AircraftGeometry::CameraMount> CameraMounts(const AircraftGeometry& geometry) {
+    const Bounds& extent = geometry.Extent;
+    const Vec3 eye = geometry.Eye, tip = geometry.RightWingTip;
+    const float length = extent.Size().z, belly = 0.45f - geometry.ParkedHeight;
+    const auto mount = [](Vec3 from, Vec3 at, float fieldOfView) {
+        return AircraftGeometry::CameraMount{from, LookRotation(at - from), fieldOfView};
+    };
+    return {
+        mount({0, extent.Max.y + 0.5f, extent.Min.z}, {0, 0, 3 * length}, 65),              // over the tail
+        mount({tip.x + 0.6f, tip.y + 1.3f, tip.z - 1.5f}, {0, 0.3f, eye.z * 0.8f}, 60),     // right wing tip
+        mount({-0.2f * length, eye.y + 0.6f, extent.Max.z + 1.5f}, {0, 0, 0.1f * length}, 60), // looking back
+        mount({0, belly, 0.6f * extent.Min.z}, {0, belly, length}, 70),                     // between the wheels
+        mount({-0.1f * length, eye.y + 0.07f * length, eye.z - 0.25f * length}, {0, 0, 3 * length}, 60), // shoulder
+    };
+}
+
+void Measure(Airframe& airframe, const Shape& shape) {
+    AircraftGeometry& geometry = airframe.Geometry;
+    const Skin whole = airframe.Merged(false);
+    geometry.Extent = whole.Extent();
+    geometry.Eye = shape.Point(shape["eye"]);
+    geometry.CrashBoxes = CrashBoxes(whole, geometry);
+    geometry.Cameras = CameraMounts(geometry);
+}
+
+void MakeMeshes(Piece& piece) {
+    Skin paintwork, glass;
+    for (const Face& face : piece.Surface.Faces)
+        (face.Coat == Face::Finish::Glass ? glass : paintwork).Faces.push_back(face);
+    const Mat4 toOwnAxes = glm::inverse(PoseMatrix(piece.Pivot, piece.Frame));
+    const auto finish = [&](Skin& skin) {
+        return skin.Faces.empty() ? nullptr : std::make_shared<Mesh>(skin.Transform(toOwnAxes).ToMesh());
+    };
+    piece.Paintwork = finish(paintwork);
+    piece.Glass = finish(glass);
+}
+
+Airframe Assemble(const Shape& shape) {
+    Airframe airframe;
+    AddBodies(airframe, shape);
+    AddWings(airframe, shape);
+    AddEngines(airframe, shape);
+    AddUndercarriage(airframe, shape);
+    AddFittings(airframe, shape);
+    ApplyLivery(airframe, shape);
+    AddHatches(airframe, shape);
+    ShadeRecesses(airframe);
+    Measure(airframe, shape);
+    for (Piece& piece : airframe.Pieces) MakeMeshes(piece);
+    return airframe;
+}
+
+bool IsStructure(Role role) {
+    constexpr Role Extras[] = {Role::Tanks, Role::Probe,       Role::Glow,
+                               Role::Flame, Role::RocketFlame, Role::PropellerDisc};
+    return std::ranges::count(Extras, role) == 0;
+}
+
+} // namespace
+
+Quat HingeFrame(Vec3 arm, Vec3 towards) {
+    const Vec3 hinge = Normalized(Cross(arm, towards));
+    return LookRotation(arm, Cross(arm, hinge));
+}
+
+const AircraftGeometry& AircraftGeometry::Of(std::string_view id) {
+    return Airframe::Of(id).Geometry;
+}
+
+const Airframe& Airframe::Of(std::string_view id) {
+    static std::map<std::string, Airframe, std::less<>> built;
+    const auto found = built.find(id);
+    return found != built.end() ? found->second : built.emplace(id, Assemble(Shape(id))).first->second;
+}
+
+int Airframe::Add(Piece piece) {
+    piece.Twin = static_cast<int>(Pieces.size());
+    return Pieces.emplace_back(std::move(piece)).Twin;
+}
+
+int Airframe::AddPair(Piece piece) {
+    const int right = Add(piece);
+    if (piece.Pivot.x <= 0) return right;
+    // In the mirrored frame a turn about x is the mirror image of the right one's; turns about y and z are reversed.
+    piece.Pivot.x *= -1;
+    piece.Frame = Quat(piece.Frame.w, piece.Frame.x, -piece.Frame.y, -piece.Frame.z);
+    piece.Surface = piece.Surface.Mirrored();
+    piece.Parent = Pieces[piece.Parent].Twin;
+    if (piece.Stowing) piece.Stowing->Slide.x *= -1;
+    const int left = Add(std::move(piece));
+    std::swap(Pieces[left].Twin, Pieces[right].Twin);
+    return right;
+}
+
+Skin Airframe::Merged(bool withGear, float sweep) const {
+    Skin merged;
+    std::vector<Mat4> poses(Pieces.size(), Mat4(1));
+    std::vector<bool> shown(Pieces.size(), true);
+    for (std::size_t i = 0; i < Pieces.size(); ++i) {
+        const Piece& piece = Pieces[i];
+        shown[i] = shown[piece.Parent] && IsStructure(piece.Kind) && (withGear || piece.Kind != Role::Gear);
+        poses[i] = piece.Kind != Role::SwingWing
+                       ? poses[piece.Parent]
+                       : PoseMatrix(piece.Pivot, AngleAxis(sweep * Sign(piece.Pivot.x), AxisY)) * PoseMatrix(-piece.Pivot);
+        if (shown[i]) merged.Append(Skin(piece.Surface).Transform(poses[i]));
+    }
+    return merged;
+}
+
+} // namespace torvane
