@@ -14,6 +14,8 @@ namespace AircraftEffects {
 SceneObject& AddExplosion(SceneObject& parent);
 /// Flames under a column of smoke, `size` metres across; burns while active.
 SceneObject& AddFire(SceneObject& parent, float size);
+/// The thread of smoke behind a piece of debris; runs while active.
+SceneObject& AddDebrisSmoke(SceneObject& parent);
 SceneObject& AddSplash(SceneObject& parent);
 /// The steam that a catapult shot leaves along its track; `at` is the nose wheel's foot.
 SceneObject& AddLaunchSteam(SceneObject& parent, Vec3 at);

@@ -32,6 +32,7 @@ struct AircraftGeometry {
     Wheel NoseWheel, LeftWheel, RightWheel;
     std::vector<Wheel> ExtraWheels;
 
+    bool HasSwingWings = false;
     Vec3 Eye;
     Vec3 RightWingTip;
     std::optional<Vec3> HookTip; ///< Lowered.

@@ -182,6 +182,7 @@ int AddStructure(Airframe& airframe, const Shape& shape, const Data& wing, const
     pivot.x = std::max(pivot.x, 0.01f);
     if (moves == "sweep") {
         const auto given = wing["pivot"].As<Vec2>();
+        airframe.Geometry.HasSwingWings = true;
         return airframe.AddPair({Role::SwingWing, shape.Point(given.x, pivot.y, given.y), {}, std::move(skin)});
     }
     if (moves != "tailplane" && moves != "canard") wing["moves"].Fail("expected tailplane, canard or sweep");
