@@ -150,7 +150,7 @@ private:
     const Airframe& airframe;
     std::vector<SceneObject*> objects; ///< By the index of their piece.
     std::shared_ptr<Material> glow = Material::Translucent("UnlitFog", Blend::Additive, Color{}.WithAlpha(0));
-    std::shared_ptr<Material> flame = Material::Translucent("UnlitFog", Blend::Additive);
+    std::shared_ptr<Material> flame = Material::Translucent("Flame", Blend::Additive);
 };
 
 void TakeStance(const AircraftModel& model, AircraftModel::Stance stance) {
