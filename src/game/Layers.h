@@ -12,6 +12,7 @@ constexpr int Interface = 5;
 constexpr int Aircraft = 8;
 constexpr int Cockpit = 9;
 constexpr int Sky = 10;
+constexpr int Carrier = 13;
 constexpr int Ground = 15;
 constexpr int Map = 19;
 constexpr int AirportBase = 31;

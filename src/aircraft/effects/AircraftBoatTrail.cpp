@@ -16,9 +16,9 @@ bool IsSea(const Collider& collider) {
     return collider.Name() == "Ocean";
 }
 
-/// Leaves the game's generator alone, so that spray never changes a flight.
-int BurstBetween(float least, float most) {
-    return RoundToInt(Lerp(least, most, Noise::Hash(static_cast<int>(Time::StepCount()), 0)));
+/// Spreads a burst over the system's cycle. It leaves the game's generator alone, so spray never changes a flight.
+void SetBurst(ParticleSystem& system, float least, float most) {
+    system.Style.Rate = Lerp(least, most, Noise::Hash(static_cast<int>(Time::StepCount()), 0)) / system.Style.Duration;
 }
 
 } // namespace
@@ -40,9 +40,9 @@ void AircraftBoatTrail::OnTriggerStay(Collider& other) {
     const Aircraft* aircraft = PlayerAircraft();
     if (!IsSea(other) || !aircraft) return;
     const float vigour = 1.1f - std::max(0.0f, 1 - aircraft->Velocita / aircraft->StallSpeed);
-    BoatTrail->Style.Burst = BurstBetween(vigour * 18, vigour * 18 + 5);
+    SetBurst(*BoatTrail, vigour * 18, vigour * 18 + 5);
     for (ParticleSystem* spray : {BoatTrail1, BoatTrail2, BoatTrail3}) {
-        spray->Style.Burst = BurstBetween(vigour * 20, vigour * 30 + 5);
+        SetBurst(*spray, vigour * 20, vigour * 30 + 5);
         if (aircraft->Velocita <= SpraySpeed) spray->Stop();
         else if (!spray->IsPlaying()) spray->Play();
     }
