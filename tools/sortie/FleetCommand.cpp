@@ -20,8 +20,8 @@ constexpr Color Backdrop = Color::Hex(0x4f7096);
 constexpr int CellWidth = 800, CellHeight = 450;
 
 struct View {
-    Rect Place;  ///< In fractions of a cell.
-    Vec3 From;   ///< The direction of the camera.
+    Rect Place; ///< In fractions of a cell.
+    Vec3 From;  ///< The direction of the camera.
     Stance Pose;
     bool AtWork = false;
     Vec3 Up = AxisY;
@@ -98,7 +98,8 @@ void Stage(SceneObject& studio, std::string_view id, std::span<const View> views
 void PasteHalved(Image& sheet, const Image& cell, int left, int bottom) {
     for (int y = 0; y < CellHeight; ++y)
         for (int x = 0; x < CellWidth; ++x)
-            sheet.At(left + x, bottom + y) = Pixel::From(cell.Sample(Vec2((x + 0.5f) / CellWidth, (y + 0.5f) / CellHeight)).WithAlpha(1));
+            sheet.At(left + x, bottom + y) =
+                Pixel::From(cell.Sample(Vec2((x + 0.5f) / CellWidth, (y + 0.5f) / CellHeight)).WithAlpha(1));
 }
 
 } // namespace
@@ -109,7 +110,8 @@ void FleetCommand::Describe(OptionList& options) {
 }
 
 int FleetCommand::Run() {
-    ThrowawayGame game({.Output = RuntimeOptions::Display::Offscreen, .Width = 2 * CellWidth, .Height = 2 * CellHeight});
+    ThrowawayGame game(
+        {.Output = RuntimeOptions::Display::Offscreen, .Width = 2 * CellWidth, .Height = 2 * CellHeight});
     Lighting::Current().SunDirection = Normalized(Vec3(-0.5f, 0.8f, 0.35f));
 
     const bool close = !aircraft.empty();

@@ -20,7 +20,8 @@ Mesh Halo() {
     Mesh halo;
     for (Vec2 ring : RadiusAndAlpha)
         for (int i = 0; i < Sides; ++i)
-            halo.AddVertex(Vec3(CosDeg(360.0f * i / Sides), SinDeg(360.0f * i / Sides), 0) * ring.x, -AxisZ, {}, Color::Grey(1, ring.y));
+            halo.AddVertex(Vec3(CosDeg(360.0f * i / Sides), SinDeg(360.0f * i / Sides), 0) * ring.x, -AxisZ, {},
+                           Color::Grey(1, ring.y));
     for (std::uint32_t i = 0; i + Sides < halo.Positions.size(); ++i) {
         const std::uint32_t next = i / Sides * Sides + (i + 1) % Sides;
         halo.AddQuad(i, next, next + Sides, i + Sides);
@@ -46,7 +47,8 @@ void AircraftLamp::Submit(DrawList& list) {
     const float night = Lighting::Current().Night;
     const float radius = std::max(kind.Radius * Lerp(DaylightScale, 1, night), Length(toEye) * LeastSpread * night);
     // Drawn a little nearer than it is, so that the skin around it does not cut the halo.
-    list.Add(*Geometry, *Surface, {place + glm::dvec3(Normalized(toEye) * 0.25f), eye.Rotation, glm::mat3_cast(eye.Rotation) * radius});
+    list.Add(*Geometry, *Surface,
+             {place + glm::dvec3(Normalized(toEye) * 0.25f), eye.Rotation, glm::mat3_cast(eye.Rotation) * radius});
 }
 
 } // namespace torvane

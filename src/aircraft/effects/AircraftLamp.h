@@ -9,7 +9,7 @@ class AircraftLamp : public MeshRenderer {
 public:
     struct Kind {
         Color Colour;
-        float Radius;          ///< Of the halo at night, in metres.
+        float Radius;      ///< Of the halo at night, in metres.
         float FlashPeriod; ///< Seconds; 0 for a steady light.
     };
     static constexpr Kind Port{{1, 0.12f, 0.08f}, 0.5f, 0};

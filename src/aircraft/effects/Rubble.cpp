@@ -8,7 +8,8 @@
 namespace torvane {
 
 void RubbleCreater::OnStart() {
-    const int count = QualitySet::GlobalLevel > 2 ? amount + Random::Range(-amountRandom, amountRandom) : 4 + Random::Range(-2, 2);
+    const int count =
+        QualitySet::GlobalLevel > 2 ? amount + Random::Range(-amountRandom, amountRandom) : 4 + Random::Range(-2, 2);
     for (int i = 0; i < count; ++i) {
         SceneObject& piece = Scene::Instantiate(bits, Object().Position(), Object().Rotation());
         const Vec3 thrown{Random::Range(-vel, vel), Random::Range(useUp ? up / 2 : -up, up), Random::Range(-vel, vel)};

@@ -52,7 +52,8 @@ ParticleStyle ReadStyle(const Data& layer, float scale) {
 enum class Start { WhenPlayed, WhenActive };
 
 /// The first layer goes on a new child, turned to blow along `direction`, and the others below it.
-ParticleSystem& AddEffect(SceneObject& parent, std::string_view name, Vec3 at, Vec3 direction, Start start = Start::WhenPlayed, float scale = 1) {
+ParticleSystem& AddEffect(SceneObject& parent, std::string_view name, Vec3 at, Vec3 direction,
+                          Start start = Start::WhenPlayed, float scale = 1) {
     SceneObject& effect = parent.AddChild(name, at);
     effect.SetLocalRotation(FromToRotation(AxisZ, direction));
     for (const Data& layer : Data::Load("aircraft/effects.yaml")[name].Items()) {

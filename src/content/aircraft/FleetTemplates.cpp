@@ -71,7 +71,8 @@ void RegisterFleetTemplates() {
     for (const std::string& id : Assets::List("aircraft")) {
         if (!Assets::Exists("aircraft/" + id + "/shape.yaml")) continue;
         Scene::RegisterTemplate("Aircrafts/" + id + "/Shadow", [id](SceneObject& root) { BuildShadow(root, id); });
-        Scene::RegisterTemplate("Aircrafts/" + id + "/AircraftMenu", [id](SceneObject& root) { BuildMenuModel(root, id); });
+        Scene::RegisterTemplate("Aircrafts/" + id + "/AircraftMenu",
+                                [id](SceneObject& root) { BuildMenuModel(root, id); });
     }
 }
 

@@ -34,9 +34,10 @@ Image PanelLines() {
 
 std::string_view NameOf(Role role) {
     constexpr std::string_view Names[] = {
-        "Hull", "Aileron", "Tailplane", "Rudder", "Flap", "Slat", "AirBrake", "SwingWing", "WingTip",
-        "Gear", "GearPart", "NoseStrut", "MainStrut", "ExtraStrut", "Tyre", "LandingLight", "Hook", "HookTip", "Probe", "ProbeTip", "Tanks",
-        "Glow", "Flame", "SwivelNozzle", "Door", "Fan", "Propeller", "PropellerDisc", "RocketFlame", "Beacon"};
+        "Hull",    "Aileron", "Tailplane", "Rudder",        "Flap",        "Slat",       "AirBrake", "SwingWing",
+        "WingTip", "Gear",    "GearPart",  "NoseStrut",     "MainStrut",   "ExtraStrut", "Tyre",     "LandingLight",
+        "Hook",    "HookTip", "Probe",     "ProbeTip",      "Tanks",       "Glow",       "Flame",    "SwivelNozzle",
+        "Door",    "Fan",     "Propeller", "PropellerDisc", "RocketFlame", "Beacon"};
     static_assert(std::size(Names) == std::size_t(Role::Beacon) + 1);
     return Names[static_cast<int>(role)];
 }
@@ -60,7 +61,8 @@ public:
         std::vector<std::tuple<Handle<SceneObject>, Piece::Motion, Vec3>> tracks;
         for (const Piece& piece : airframe.Pieces)
             if (piece.Stowing && (piece.Kind == Role::Probe) == probe)
-                tracks.emplace_back(objects[&piece - airframe.Pieces.data()], *piece.Stowing, Inverse(piece.Frame) * piece.Stowing->Slide);
+                tracks.emplace_back(objects[&piece - airframe.Pieces.data()], *piece.Stowing,
+                                    Inverse(piece.Frame) * piece.Stowing->Slide);
         return [tracks, probe](float progress) {
             for (const auto& [object, motion, slide] : tracks) {
                 const float stowed = SmoothStep(motion.From, motion.To, probe ? 1 - progress : progress);

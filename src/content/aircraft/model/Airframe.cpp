@@ -35,10 +35,10 @@ std::vector<AircraftGeometry::CameraMount> CameraMounts(const AircraftGeometry& 
         return AircraftGeometry::CameraMount{from, LookRotation(at - from), fieldOfView};
     };
     return {
-        mount({0, extent.Max.y + 0.5f, extent.Min.z}, {0, 0, 3 * length}, 65),              // over the tail
-        mount({tip.x + 0.6f, tip.y + 1.3f, tip.z - 1.5f}, {0, 0.3f, eye.z * 0.8f}, 60),     // right wing tip
+        mount({0, extent.Max.y + 0.5f, extent.Min.z}, {0, 0, 3 * length}, 65),                 // over the tail
+        mount({tip.x + 0.6f, tip.y + 1.3f, tip.z - 1.5f}, {0, 0.3f, eye.z * 0.8f}, 60),        // right wing tip
         mount({-0.2f * length, eye.y + 0.6f, extent.Max.z + 1.5f}, {0, 0, 0.1f * length}, 60), // looking back
-        mount({0, belly, 0.6f * extent.Min.z}, {0, belly, length}, 70),                     // between the wheels
+        mount({0, belly, 0.6f * extent.Min.z}, {0, belly, length}, 70),                        // between the wheels
         mount({-0.1f * length, eye.y + 0.07f * length, eye.z - 0.25f * length}, {0, 0, 3 * length}, 60), // shoulder
     };
 }
@@ -128,9 +128,10 @@ Skin Airframe::Merged(bool withGear, float sweep) const {
     for (std::size_t i = 0; i < Pieces.size(); ++i) {
         const Piece& piece = Pieces[i];
         shown[i] = shown[piece.Parent] && IsStructure(piece.Kind) && (withGear || piece.Kind != Role::Gear);
-        poses[i] = piece.Kind != Role::SwingWing
-                       ? poses[piece.Parent]
-                       : PoseMatrix(piece.Pivot, AngleAxis(sweep * Sign(piece.Pivot.x), AxisY)) * PoseMatrix(-piece.Pivot);
+        poses[i] =
+            piece.Kind != Role::SwingWing
+                ? poses[piece.Parent]
+                : PoseMatrix(piece.Pivot, AngleAxis(sweep * Sign(piece.Pivot.x), AxisY)) * PoseMatrix(-piece.Pivot);
         if (shown[i]) merged.Append(Skin(piece.Surface).Transform(poses[i]));
     }
     return merged;

@@ -96,7 +96,8 @@ private:
         const Vec2 powers = glm::pow(glm::abs(direction), Vec2(exponent));
         const Vec2 unit = direction / std::pow(powers.x + powers.y, 1 / exponent);
         const float waist = Lerp(section[Bottom], section[Top], section[Waist]);
-        const Vec2 offset(unit.x * section[HalfWidth], unit.y * (upper ? section[Top] - waist : waist - section[Bottom]));
+        const Vec2 offset(unit.x * section[HalfWidth],
+                          unit.y * (upper ? section[Top] - waist : waist - section[Bottom]));
         const float raked = InverseLerp(sections[1][Station], sections[0][Station], section[Station]);
         return shape.Point(section[CentreX] + offset.x + lean * offset.y, waist + offset.y,
                            section[Station] + raked * (rake.x * offset.y + rake.y * offset.x));
@@ -116,12 +117,15 @@ private:
         const Vec3 point = PointOn(here, angle);
         const Vec3 around = Normalized((PointOn(here, angle + turn * 0.5f) - point) * 1000.0f) * turn;
         const Vec3 aft = Normalized(PointOn(SectionAt(inside + Nudge), angle) - point);
-        return {PointOn(SectionAt(station), angle), Normalized(Cross(around, aft)), {},
+        return {PointOn(SectionAt(station), angle),
+                Normalized(Cross(around, aft)),
+                {},
                 Vec2(station, 0.4f + angle * DegToRad * girth) / shape.PanelRepeat()};
     }
 
     void AddCap(Skin& skin, const Face::Corner& a, const Face::Corner& b, float station, Vec3 outward) const {
-        skin.Add({{{a.Position, outward}, {b.Position, outward}, {CentreAt(station), outward}}, name, Face::Finish::Paint});
+        skin.Add(
+            {{{a.Position, outward}, {b.Position, outward}, {CentreAt(station), outward}}, name, Face::Finish::Paint});
     }
 
     /// A lip, and behind it a duct that fades into the dark.
@@ -133,8 +137,11 @@ private:
         };
         const Color duct = Color::Grey(0.34f);
         const float depth = 0.22f * girth;
-        skin.Add({{{a.Position, AxisZ}, {b.Position, AxisZ}, ring(b, 0.9f, 0, {}), ring(a, 0.9f, 0, {})}, name, Face::Finish::Paint});
-        const Face::Corner deepA = ring(a, 0.82f, depth, Swatches::Cavity), deepB = ring(b, 0.82f, depth, Swatches::Cavity);
+        skin.Add({{{a.Position, AxisZ}, {b.Position, AxisZ}, ring(b, 0.9f, 0, {}), ring(a, 0.9f, 0, {})},
+                  name,
+                  Face::Finish::Paint});
+        const Face::Corner deepA = ring(a, 0.82f, depth, Swatches::Cavity),
+                           deepB = ring(b, 0.82f, depth, Swatches::Cavity);
         skin.Add({{ring(a, 0.9f, 0, duct), ring(b, 0.9f, 0, duct), deepB, deepA}, "duct"});
         skin.Add({{deepA, deepB, {centre - AxisZ * depth, AxisZ, Swatches::Cavity}}, "duct"});
     }
@@ -156,7 +163,8 @@ void AddBodies(Airframe& airframe, const Shape& shape) {
         if (const Data colour = body["colour"])
             for (Face& face : skin.Faces) {
                 face.Coat = colour.As<std::string>() == "glass" ? Face::Finish::Glass : Face::Finish::Bare;
-                for (Face::Corner& corner : face.Corners) corner = {corner.Position, corner.Normal, shape.Colour(colour)};
+                for (Face::Corner& corner : face.Corners)
+                    corner = {corner.Position, corner.Normal, shape.Colour(colour)};
             }
         airframe.Hull().AppendPair(skin);
     }

@@ -31,12 +31,14 @@ Skin Flame(Vec3 from, float radius, float length, Vec2 scale) {
     const auto add = [&](std::span<const Ring> outline, float reach, Color near, Color far) {
         Skin shell = Solids::Turned(from, -AxisZ, outline, 10);
         for (Face& face : shell.Faces)
-            for (Face::Corner& corner : face.Corners) corner.Colour = Lerp(near, far, (from.z - corner.Position.z) / reach);
+            for (Face::Corner& corner : face.Corners)
+                corner.Colour = Lerp(near, far, (from.z - corner.Position.z) / reach);
         flame.Append(shell);
     };
     for (const Shell& shell : Shells) {
         const float r = radius * shell.Radius, l = length * shell.Length;
-        add(std::array<Ring, 4>{{{0, r}, {0.2f * l, 1.05f * r}, {0.6f * l, 0.75f * r}, {l, 0.2f * r}}}, l, shell.Near, shell.Far);
+        add(std::array<Ring, 4>{{{0, r}, {0.2f * l, 1.05f * r}, {0.6f * l, 0.75f * r}, {l, 0.2f * r}}}, l, shell.Near,
+            shell.Far);
     }
     for (int i = 0; i < Diamonds; ++i) {
         const float pitch = 0.14f * length, at = (i + 0.6f) * pitch;
@@ -51,7 +53,9 @@ Skin GlowDisc(Vec3 centre, float radius, float heat) {
     Skin disc = Solids::Turned(centre, -AxisZ, std::array<Ring, 3>{{{0, radius}, {0, 0.5f * radius}, {0, 0}}}, 12);
     for (Face& face : disc.Faces)
         for (Face::Corner& corner : face.Corners)
-            corner.Colour = Lerp(Color{1, 0.8f, 0.45f}, Color{0.55f, 0.12f, 0.02f}, Distance(corner.Position, centre) / radius) * heat;
+            corner.Colour =
+                Lerp(Color{1, 0.8f, 0.45f}, Color{0.55f, 0.12f, 0.02f}, Distance(corner.Position, centre) / radius) *
+                heat;
     return disc;
 }
 
@@ -61,9 +65,13 @@ void AddNozzle(Airframe& airframe, const Shape& shape, const Data& nozzle) {
     const bool dry = nozzle["dry"].Or(false), flat = nozzle["flat"].Or(false), swivels = nozzle["swivels"].Or(false);
     const float mouth = radius * 0.8f, floor = std::max(0.6f * length, length - 0.5f);
 
-    std::vector<Ring> outline{{0, radius}, {0.35f * length, radius, Swatches::Metal},
-                              {length, mouth, Swatches::Metal * 0.68f}, {floor, 0.9f * mouth, Swatches::Dark}, {floor, 0, Swatches::Cavity}};
-    if (swivels) outline.insert(outline.begin(), {{-0.8f * radius, 0}, {-0.55f * radius, 0.75f * radius, Swatches::Metal}});
+    std::vector<Ring> outline{{0, radius},
+                              {0.35f * length, radius, Swatches::Metal},
+                              {length, mouth, Swatches::Metal * 0.68f},
+                              {floor, 0.9f * mouth, Swatches::Dark},
+                              {floor, 0, Swatches::Cavity}};
+    if (swivels)
+        outline.insert(outline.begin(), {{-0.8f * radius, 0}, {-0.55f * radius, 0.75f * radius, Swatches::Metal}});
     if (swivels) outline[2].Colour = Swatches::Metal;
     Skin metal = Solids::Turned(at, -AxisZ, outline, 16);
     for (std::size_t petal = 0; petal < metal.Faces.size(); petal += 2) metal.Faces[petal].Tone = 0.86f;
@@ -88,18 +96,24 @@ void AddNozzle(Airframe& airframe, const Shape& shape, const Data& nozzle) {
     const Vec3 exit = at - AxisZ * length;
     airframe.AddPair({Role::Glow, exit, {}, glow, carrier});
     if (!dry)
-        airframe.AddPair({Role::Flame, exit, FlameFrame(), Flame(exit + AxisZ * 0.1f, 0.92f * mouth, 10 * radius, {1.6f, 1.5f}), carrier});
+        airframe.AddPair({Role::Flame, exit, FlameFrame(),
+                          Flame(exit + AxisZ * 0.1f, 0.92f * mouth, 10 * radius, {1.6f, 1.5f}), carrier});
 }
 
 /// Twisted blades around +z at the origin.
 Skin Blades(int count, float radius, float width, Color colour, Color tipColour) {
-    const auto edge = [&](float along, float across) { return Vec3(across * width, along * radius, across * width * 0.45f); };
+    const auto edge = [&](float along, float across) {
+        return Vec3(across * width, along * radius, across * width * 0.45f);
+    };
     Skin blade;
-    blade.AddFlat(std::array{edge(0.08f, -0.25f), edge(0.4f, -0.5f), edge(0.9f, -0.42f), edge(0.9f, 0.42f), edge(0.4f, 0.5f), edge(0.08f, 0.25f)}, AxisZ, colour);
+    blade.AddFlat(std::array{edge(0.08f, -0.25f), edge(0.4f, -0.5f), edge(0.9f, -0.42f), edge(0.9f, 0.42f),
+                             edge(0.4f, 0.5f), edge(0.08f, 0.25f)},
+                  AxisZ, colour);
     blade.AddFlat(std::array{edge(0.9f, -0.42f), edge(1, -0.25f), edge(1, 0.25f), edge(0.9f, 0.42f)}, AxisZ, tipColour);
     blade = blade.TwoSided(colour);
     Skin blades;
-    for (int i = 0; i < count; ++i) blades.Append(blade.Transform(PoseMatrix(Vec3(0), AngleAxis(360.0f / count, AxisZ))));
+    for (int i = 0; i < count; ++i)
+        blades.Append(blade.Transform(PoseMatrix(Vec3(0), AngleAxis(360.0f / count, AxisZ))));
     return blades;
 }
 
@@ -108,17 +122,21 @@ void AddPropeller(Airframe& airframe, const Shape& shape, const Data& propeller)
     const float radius = propeller["radius"].As<float>();
     Skin skin = Blades(propeller["blades"].As<int>(), radius, 0.36f, Swatches::Dark, shape.Colour("accent"));
     skin.Transform(PoseMatrix(hub));
-    const Ring spinner[] = {{-0.25f, 0.34f}, {0.2f, 0.3f, Swatches::Dark}, {0.5f, 0.17f, Swatches::Dark}, {0.65f, 0, Swatches::Dark}};
+    const Ring spinner[] = {
+        {-0.25f, 0.34f}, {0.2f, 0.3f, Swatches::Dark}, {0.5f, 0.17f, Swatches::Dark}, {0.65f, 0, Swatches::Dark}};
     skin.Append(Solids::Turned(hub, AxisZ, spinner, 10));
     const int index = airframe.AddPair({Role::Propeller, hub, {}, skin});
 
-    const Ring blur[] = {{0, radius}, {0, 0.92f * radius, shape.Colour("accent").WithAlpha(0.2f)}, {0, 0, Swatches::Dark.WithAlpha(0.16f)}};
+    const Ring blur[] = {{0, radius},
+                         {0, 0.92f * radius, shape.Colour("accent").WithAlpha(0.2f)},
+                         {0, 0, Swatches::Dark.WithAlpha(0.16f)}};
     airframe.AddPair({Role::PropellerDisc, hub, {}, Solids::Turned(hub, AxisZ, blur, 28), index});
 }
 
 void AddRocket(Airframe& airframe, Vec3 at) {
     const Vec3 exit = at + Vec3(0.1f, -0.1f, -1.1f);
-    const Ring bottle[] = {{0, 0}, {0.15f, 0.14f, Swatches::White}, {0.9f, 0.14f, Swatches::White}, {1.1f, 0.07f, Swatches::Dark}};
+    const Ring bottle[] = {
+        {0, 0}, {0.15f, 0.14f, Swatches::White}, {0.9f, 0.14f, Swatches::White}, {1.1f, 0.07f, Swatches::Dark}};
     airframe.Hull().AppendPair(Solids::Turned(at, exit - at, bottle, 6));
     airframe.AddPair({Role::RocketFlame, exit, FlameFrame(), Flame(exit, 0.24f, 5, {0.11f, 1})});
 }

@@ -22,8 +22,13 @@ Skin Tank(const Skin& hull, const Shape& shape, const Data& tank) {
     const Vec3 nose = shape.Point(tank["at"]);
     const float length = tank["length"].As<float>(), radius = tank["radius"].As<float>();
     const Color colour = shape.Colour("lower");
-    const Ring outline[] = {{0, 0}, {0.06f * length, 0.48f * radius, shape.Colour("accent")}, {0.17f * length, 0.85f * radius, colour},
-                            {0.32f * length, radius, colour}, {0.62f * length, radius, colour}, {0.84f * length, 0.66f * radius, colour}, {length, 0, colour}};
+    const Ring outline[] = {{0, 0},
+                            {0.06f * length, 0.48f * radius, shape.Colour("accent")},
+                            {0.17f * length, 0.85f * radius, colour},
+                            {0.32f * length, radius, colour},
+                            {0.62f * length, radius, colour},
+                            {0.84f * length, 0.66f * radius, colour},
+                            {length, 0, colour}};
     Skin skin = Solids::Turned(nose, -AxisZ, outline, 10);
     skin.Append(Pylon(hull, nose - AxisZ * (0.52f * length), 0.4f * length, colour));
     return skin;
@@ -33,8 +38,12 @@ Skin Missile(const Skin& hull, const Shape& shape, const Data& missile) {
     const Vec3 nose = shape.Point(missile["at"]);
     const float length = missile["length"].As<float>(), radius = 0.027f * length;
     const Color body = Swatches::White * 0.92f;
-    const Ring outline[] = {{0, 0}, {0.1f * length, radius, Swatches::Metal}, {0.26f * length, radius, body},
-                            {0.29f * length, radius, shape.Colour("accent")}, {length, radius, body}, {length, 0, Swatches::Dark}};
+    const Ring outline[] = {{0, 0},
+                            {0.1f * length, radius, Swatches::Metal},
+                            {0.26f * length, radius, body},
+                            {0.29f * length, radius, shape.Colour("accent")},
+                            {length, radius, body},
+                            {length, 0, Swatches::Dark}};
     Skin skin = Solids::Turned(nose, -AxisZ, outline, 6);
     for (float roll : {45.0f, 135.0f, 225.0f, 315.0f}) {
         const Vec3 out = Vec3(CosDeg(roll), SinDeg(roll), 0) * radius, across = Cross(out, AxisZ);
@@ -52,7 +61,8 @@ void AddProbe(Airframe& airframe, const Shape& shape, const Data& probe) {
     const Vec3 root = shape.Point(probe["from"]), tip = shape.Point(probe["to"]);
     const Vec3 elbow = tip - AxisZ * 0.45f;
     Skin skin = Solids::Rod(root, elbow, 0.05f, shape.Colour("upper") * 0.8f);
-    const Ring head[] = {{-0.05f, 0}, {0, 0.06f, Swatches::Metal}, {0.35f, 0.06f, Swatches::Metal}, {0.45f, 0, Swatches::Chrome}};
+    const Ring head[] = {
+        {-0.05f, 0}, {0, 0.06f, Swatches::Metal}, {0.35f, 0.06f, Swatches::Metal}, {0.45f, 0, Swatches::Chrome}};
     skin.Append(Solids::Turned(elbow, AxisZ, head, 6));
 
     Piece piece{Role::Probe, root};
@@ -74,9 +84,13 @@ void AddHose(Airframe& airframe, const Shape& shape, const Data& hose) {
         return Vec3(drum.x, Lerp(coupling.y, drum.y, std::pow(1 - along, 1.5f)), Lerp(drum.z, coupling.z, along));
     };
     Skin skin;
-    for (int i = 0; i < Lengths; ++i) skin.Append(Solids::Rod(at(i), at(i + 1), 0.07f, i % 3 == 2 ? Swatches::White : Swatches::Rubber));
-    const Ring cone[] = {{0, 0.12f}, {0.65f, 0.42f, Swatches::Chrome}, {0.8f, 0.55f, Swatches::White},
-                         {0.8f, 0.4f, shape.Colour("accent")}, {0.2f, 0, Swatches::Dark}};
+    for (int i = 0; i < Lengths; ++i)
+        skin.Append(Solids::Rod(at(i), at(i + 1), 0.07f, i % 3 == 2 ? Swatches::White : Swatches::Rubber));
+    const Ring cone[] = {{0, 0.12f},
+                         {0.65f, 0.42f, Swatches::Chrome},
+                         {0.8f, 0.55f, Swatches::White},
+                         {0.8f, 0.4f, shape.Colour("accent")},
+                         {0.2f, 0, Swatches::Dark}};
     skin.Append(Solids::Turned(coupling, -AxisZ, cone, 12));
     airframe.Hull().Append(skin.Label("hose", Face::Finish::Bare));
     airframe.Geometry.Basket = basket;
@@ -118,7 +132,8 @@ void AddAirBrake(Airframe& airframe, const Shape& shape, const Data& brake) {
 
 void AddFanLid(Airframe& airframe, const Shape& shape, const Data& fan) {
     const Vec2 centre(0, fan["at"][2].As<float>());
-    const Stencil opening(shape, Stencil::View::Top, Stencil::Disc(centre, fan["radius"].As<float>() + 0.06f), "fuselage");
+    const Stencil opening(shape, Stencil::View::Top, Stencil::Disc(centre, fan["radius"].As<float>() + 0.06f),
+                          "fuselage");
     const Skin lid = LiftPanel(airframe, opening, false);
     // The opening sinks into a bowl, so that the fan shows.
     opening.Apply(airframe.Hull(), [&](Face& face) {
@@ -138,7 +153,8 @@ void AddFittings(Airframe& airframe, const Shape& shape) {
     airframe.Hull().Append(missiles);
 
     for (const Data& rod : shape["rods"].Items())
-        airframe.Hull().Append(Solids::Rod(shape.Point(rod["from"]), shape.Point(rod["to"]), rod["radius"].As<float>(), Swatches::Metal));
+        airframe.Hull().Append(
+            Solids::Rod(shape.Point(rod["from"]), shape.Point(rod["to"]), rod["radius"].As<float>(), Swatches::Metal));
     if (const Data probe = shape["probe"]) AddProbe(airframe, shape, probe);
     if (const Data hose = shape["hose"]) AddHose(airframe, shape, hose);
 }

@@ -20,7 +20,9 @@ void Coat(Face& face, Color upper, Color lower) {
 
 void AddCamouflage(Skin& skin, Color colour, Color lower, std::uint32_t seed) {
     const auto blotches = [seed](Vec3 point) {
-        return Noise::Gradient(Vec2(point.x + 0.6f * point.y + 0.3f * point.z, 0.8f * point.z + 0.7f * point.y) * 0.42f, seed) - 0.1f;
+        return Noise::Gradient(Vec2(point.x + 0.6f * point.y + 0.3f * point.z, 0.8f * point.z + 0.7f * point.y) * 0.42f,
+                               seed) -
+               0.1f;
     };
     Skin painted;
     for (Face& face : skin.Faces) {
@@ -39,19 +41,28 @@ void AddCamouflage(Skin& skin, Color colour, Color lower, std::uint32_t seed) {
 /// Emblems one unit across, facing -x.
 const std::map<std::string, std::vector<Outline>> Signs = {
     {"bolt", {{{0.42f, 0.55f}, {-0.24f, -0.06f}, {0.08f, -0.06f}}, {{-0.5f, -0.55f}, {0.2f, 0.1f}, {-0.12f, 0.1f}}}},
-    {"chevron", {{{-0.45f, 0}, {0.25f, 0.42f}, {0.55f, 0.42f}, {-0.12f, 0}}, {{-0.45f, 0}, {-0.12f, 0}, {0.3f, -0.42f}, {0, -0.42f}}}},
+    {"chevron",
+     {{{-0.45f, 0}, {0.25f, 0.42f}, {0.55f, 0.42f}, {-0.12f, 0}},
+      {{-0.45f, 0}, {-0.12f, 0}, {0.3f, -0.42f}, {0, -0.42f}}}},
     {"star", {{{0, 0.5f}, {0.13f, 0}, {0, -0.5f}, {-0.13f, 0}}, {{0.5f, 0}, {0, -0.13f}, {-0.5f, 0}, {0, 0.13f}}}},
 };
-const std::vector<Outline> RoundelDart = {{{0, 0.36f}, {0.27f, -0.25f}, {0, -0.1f}}, {{0, 0.36f}, {0, -0.1f}, {-0.27f, -0.25f}}};
+const std::vector<Outline> RoundelDart = {{{0, 0.36f}, {0.27f, -0.25f}, {0, -0.1f}},
+                                          {{0, 0.36f}, {0, -0.1f}, {-0.27f, -0.25f}}};
 
 /// Block numerals one unit high, centred.
 std::vector<Outline> Numerals(const Data& entry) {
     constexpr float Half = 0.28f, Stroke = 0.16f, Advance = 0.72f;
     // Bars a to g: top, upper right, lower right, bottom, lower left, upper left, middle.
-    constexpr std::string_view BarsOfDigit[] = {"abcdef", "", "abged", "abgcd", "fgbc", "afgcd", "afgedc", "abc", "abcdefg", "abcdfg"};
+    constexpr std::string_view BarsOfDigit[] = {"abcdef", "",       "abged", "abgcd",   "fgbc",
+                                                "afgcd",  "afgedc", "abc",   "abcdefg", "abcdfg"};
     constexpr float In = Half - Stroke, Mid = Stroke / 2;
-    constexpr Vec4 Bars[] = {{-Half, 0.5f - Stroke, Half, 0.5f}, {In, -Mid, Half, 0.5f}, {In, -0.5f, Half, Mid}, {-Half, -0.5f, Half, Stroke - 0.5f},
-                             {-Half, -0.5f, -In, Mid}, {-Half, -Mid, -In, 0.5f}, {-Half, -Mid, Half, Mid}};
+    constexpr Vec4 Bars[] = {{-Half, 0.5f - Stroke, Half, 0.5f},
+                             {In, -Mid, Half, 0.5f},
+                             {In, -0.5f, Half, Mid},
+                             {-Half, -0.5f, Half, Stroke - 0.5f},
+                             {-Half, -0.5f, -In, Mid},
+                             {-Half, -Mid, -In, 0.5f},
+                             {-Half, -Mid, Half, Mid}};
     const auto text = entry.As<std::string>();
     std::vector<Outline> outlines;
     Vec2 centre(-Advance * (text.size() - 1) / 2, 0);
@@ -116,7 +127,8 @@ void ApplyLivery(Airframe& airframe, const Shape& shape) {
         for (Face& face : piece.Surface.Faces)
             if (face.Coat == Face::Finish::Paint) Coat(face, upper, lower);
         std::uint32_t seed = 0;
-        for (const Data& colour : shape["camouflage"].Items()) AddCamouflage(piece.Surface, shape.Colour(colour), lower, ++seed);
+        for (const Data& colour : shape["camouflage"].Items())
+            AddCamouflage(piece.Surface, shape.Colour(colour), lower, ++seed);
     }
     for (const Data& entry : shape["paint"].Items()) Painter(airframe, shape).Paint(entry);
 }

@@ -11,7 +11,8 @@ constexpr int Size = 192;
 /// Fills a convex face row by row, between the points where its edges cross each row.
 void Fill(Image& image, const Face& face, float side) {
     std::vector<Vec2> corners;
-    for (const Face::Corner& corner : face.Corners) corners.push_back((Horizontal(corner.Position) / side + 0.5f) * float(Size) - 0.5f);
+    for (const Face::Corner& corner : face.Corners)
+        corners.push_back((Horizontal(corner.Position) / side + 0.5f) * float(Size) - 0.5f);
     const auto [lowest, highest] = std::ranges::minmax(corners, {}, [](Vec2 corner) { return corner.y; });
     for (int y = CeilToInt(lowest.y); y < highest.y; ++y) {
         float left = Size, right = 0;

@@ -51,7 +51,8 @@ Stencil::Outline Stencil::Box(Vec2 low, Vec2 high) {
 Stencil::Outline Stencil::Disc(Vec2 centre, float radius) {
     constexpr int Sides = 16;
     Outline outline;
-    for (int i = 0; i < Sides; ++i) outline.push_back(centre + radius * Vec2(CosDeg(360.0f * i / Sides), SinDeg(360.0f * i / Sides)));
+    for (int i = 0; i < Sides; ++i)
+        outline.push_back(centre + radius * Vec2(CosDeg(360.0f * i / Sides), SinDeg(360.0f * i / Sides)));
     return outline;
 }
 

@@ -15,9 +15,14 @@ constexpr Color LegColour = Color::Hex(0xd9dbd8);
 
 Skin Tyre(Vec3 centre, float radius, float width) {
     const float half = width / 2;
-    const Ring outline[] = {{-0.7f * half, 0}, {-half, 0.52f * radius, LegColour}, {-half, 0.86f * radius, Swatches::Rubber},
-                            {-0.5f * half, radius, Swatches::Rubber}, {0.5f * half, radius, Swatches::Rubber},
-                            {half, 0.86f * radius, Swatches::Rubber}, {half, 0.52f * radius, Swatches::Rubber}, {0.7f * half, 0, LegColour}};
+    const Ring outline[] = {{-0.7f * half, 0},
+                            {-half, 0.52f * radius, LegColour},
+                            {-half, 0.86f * radius, Swatches::Rubber},
+                            {-0.5f * half, radius, Swatches::Rubber},
+                            {0.5f * half, radius, Swatches::Rubber},
+                            {half, 0.86f * radius, Swatches::Rubber},
+                            {half, 0.52f * radius, Swatches::Rubber},
+                            {0.7f * half, 0, LegColour}};
     Skin tyre = Solids::Turned(centre, AxisX, outline, 12);
     // Spokes, without which a turning wheel looks still.
     for (std::size_t i = 0; i < 12; i += 3) tyre.Faces[i].Tone = tyre.Faces[tyre.Faces.size() - 1 - i].Tone = 0.55f;
@@ -47,14 +52,16 @@ public:
     }
 
     AircraftGeometry::Wheel Build(Role role) const {
-        const int carrier = airframe.AddPair({Role::GearPart, top, fold == AxisY ? Quat() : HingeFrame(-AxisY, fold), UpperLeg(), gear, Retraction()});
+        const int carrier = airframe.AddPair(
+            {Role::GearPart, top, fold == AxisY ? Quat() : HingeFrame(-AxisY, fold), UpperLeg(), gear, Retraction()});
         const int strut = airframe.AddPair({role, axle, {}, LowerLeg(), carrier});
         const int axles = leg["axles"].Or(1);
         for (int i = 0; i < axles; ++i) {
             const Vec3 hub = axle + AxisZ * (2.3f * radius * (i - (axles - 1) / 2.0f));
             airframe.AddPair({Role::Tyre, hub, HingeFrame(-AxisZ, -AxisY), Tyres(hub), strut});
         }
-        if (role == Role::NoseStrut) airframe.Add({.Kind = Role::LandingLight, .Pivot = Knee() + AxisZ * 0.2f, .Parent = carrier});
+        if (role == Role::NoseStrut)
+            airframe.Add({.Kind = Role::LandingLight, .Pivot = Knee() + AxisZ * 0.2f, .Parent = carrier});
         if (fold != AxisY && radius > 0.2f) AddBay();
         return {axle - AxisY * (radius + AircraftGeometry::WheelSag), radius};
     }
@@ -73,16 +80,21 @@ private:
         const Vec3 knee = Knee();
         Skin skin = Rod(top, knee, thickness, LegColour, 8);
         skin.Append(Rod(knee + AxisY * 0.08f, knee - AxisY * 0.16f, 1.12f * thickness, LegColour, 8));
-        if (fold != AxisY) skin.Append(Rod(top + fold * (0.5f * Length()) + AxisY * 0.1f, knee, 0.5f * thickness, LegColour));
+        if (fold != AxisY)
+            skin.Append(Rod(top + fold * (0.5f * Length()) + AxisY * 0.1f, knee, 0.5f * thickness, LegColour));
         return skin;
     }
 
     Skin LowerLeg() const {
         const float sideways = 0.3f * radius + thickness;
         const bool forked = axle.x == 0 && !twin;
-        Skin skin = Rod(Knee() + AxisY * 0.05f, foot + AxisY * (forked ? radius : 0), 0.7f * thickness, Swatches::Chrome);
-        skin.Append(Rod(axle + AxisX * (axle.x == 0 ? sideways : 0), axle - AxisX * sideways, 0.6f * thickness, LegColour));
-        if (forked) skin.AppendPair(Rod(axle + Vec3(0.03f, radius + 0.1f, 0), axle + AxisX * sideways, 0.55f * thickness, LegColour));
+        Skin skin =
+            Rod(Knee() + AxisY * 0.05f, foot + AxisY * (forked ? radius : 0), 0.7f * thickness, Swatches::Chrome);
+        skin.Append(
+            Rod(axle + AxisX * (axle.x == 0 ? sideways : 0), axle - AxisX * sideways, 0.6f * thickness, LegColour));
+        if (forked)
+            skin.AppendPair(
+                Rod(axle + Vec3(0.03f, radius + 0.1f, 0), axle + AxisX * sideways, 0.55f * thickness, LegColour));
         return skin;
     }
 
@@ -104,7 +116,8 @@ private:
 
         Skin well = Stencil(shape, Stencil::View::Bottom, Stencil::Box(low, high), host).Copy(airframe.Hull());
         for (Face& face : well.Faces) face.SetColour(Swatches::Dark);
-        airframe.Pieces[gear].Surface.Append(well.Label("well", Face::Finish::Bare).Transform(PoseMatrix(AxisY * -0.012f)));
+        airframe.Pieces[gear].Surface.Append(
+            well.Label("well", Face::Finish::Bare).Transform(PoseMatrix(AxisY * -0.012f)));
 
         const bool inward = fold == -AxisX;
         const float x = inward ? low.x : high.x, depth = top.x == 0 ? 1.3f * half : 1.7f * half;
@@ -113,8 +126,10 @@ private:
             return shape.Point(x, belly ? std::min(belly->Point.y, top.y + 0.1f) : top.y, station);
         };
         const Vec3 front = sill(low.y), back = sill(high.y), drop(0, -depth, 0), chamfer = (back - front) * 0.1f;
-        Skin door = Solids::Plate(std::array{front, back, back + drop - chamfer, front + drop + chamfer}, 0.025f, shape.Colour("lower"));
-        airframe.AddPair({Role::GearPart, front, HingeFrame(-AxisY, inward ? AxisX : -AxisX), door, gear, Piece::Motion{95, Vec3(0), 0.72f, 0.98f}});
+        Skin door = Solids::Plate(std::array{front, back, back + drop - chamfer, front + drop + chamfer}, 0.025f,
+                                  shape.Colour("lower"));
+        airframe.AddPair({Role::GearPart, front, HingeFrame(-AxisY, inward ? AxisX : -AxisX), door, gear,
+                          Piece::Motion{95, Vec3(0), 0.72f, 0.98f}});
     }
 
     Airframe& airframe;
@@ -139,7 +154,8 @@ void AddHook(Airframe& airframe, const Shape& shape) {
     const Vec3 tip = pivot - AxisZ * length;
 
     std::vector<Ring> shank;
-    for (int i = 0; i <= Stripes; ++i) shank.push_back({length * i / Stripes, 0.05f, i % 2 ? Swatches::White : Swatches::Dark});
+    for (int i = 0; i <= Stripes; ++i)
+        shank.push_back({length * i / Stripes, 0.05f, i % 2 ? Swatches::White : Swatches::Dark});
     Skin skin = Solids::Turned(pivot, -AxisZ, shank, 5);
     skin.Append(Rod(tip + AxisY * 0.05f, tip + Vec3(0, -0.15f, 0.1f), 0.07f, Swatches::Metal));
     const int hook = airframe.Add({Role::Hook, pivot, HingeFrame(-AxisZ, -AxisY), skin});
@@ -159,7 +175,8 @@ void AddUndercarriage(Airframe& airframe, const Shape& shape) {
     geometry.NoseWheel = Leg(airframe, shape, legs["nose"], gear).Build(Role::NoseStrut);
     geometry.LeftWheel = geometry.RightWheel = Leg(airframe, shape, legs["main"], gear).Build(Role::MainStrut);
     geometry.LeftWheel.Contact.x *= -1;
-    if (legs["extra"]) geometry.ExtraWheels.push_back(Leg(airframe, shape, legs["extra"], gear).Build(Role::ExtraStrut));
+    if (legs["extra"])
+        geometry.ExtraWheels.push_back(Leg(airframe, shape, legs["extra"], gear).Build(Role::ExtraStrut));
     if (shape["hook"]) AddHook(airframe, shape);
 }
 

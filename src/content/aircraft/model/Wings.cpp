@@ -73,29 +73,36 @@ public:
             face.Tone = control.Kind == Role::Slat ? 1.06f : 0.92f;
             for (Face::Corner& corner : face.Corners) corner.Uv = PlainUv;
         }
-        const Quat frame = control.Kind == Role::Rudder ? LookRotation(-aft, along) : HingeFrame(aft, Cross(aft, -along));
+        const Quat frame =
+            control.Kind == Role::Rudder ? LookRotation(-aft, along) : HingeFrame(aft, Cross(aft, -along));
         return {control.Kind, inner, frame, std::move(skin)};
     }
 
 private:
     void ReadControls(const Data& wing) {
-        constexpr std::pair<std::string_view, Role> Kinds[] = {{"flap", Role::Flap}, {"aileron", Role::Aileron},
-            {"slat", Role::Slat}, {"rudder", Role::Rudder}, {"elevator", Role::Tailplane}};
+        constexpr std::pair<std::string_view, Role> Kinds[] = {{"flap", Role::Flap},
+                                                               {"aileron", Role::Aileron},
+                                                               {"slat", Role::Slat},
+                                                               {"rudder", Role::Rudder},
+                                                               {"elevator", Role::Tailplane}};
         for (const auto& [key, kind] : Kinds) {
             if (!wing[key]) continue;
             const auto given = wing[key].As<Vec3>();
             if (given.x < Root() || given.y > Tip() || given.x >= given.y) wing[key].Fail("must lie within the span");
             const float hinge = kind == Role::Slat ? given.z : 1 - given.z;
-            controls.push_back({kind, kind == Role::Slat ? Area{given.x, given.y, 0, hinge} : Area{given.x, given.y, hinge, 1}});
+            controls.push_back(
+                {kind, kind == Role::Slat ? Area{given.x, given.y, 0, hinge} : Area{given.x, given.y, hinge, 1}});
             chordCuts.push_back(hinge);
         }
-        if (std::ranges::none_of(chordCuts, [](float cut) { return cut > 0.6f && cut < 1; })) chordCuts.push_back(0.72f);
+        if (std::ranges::none_of(chordCuts, [](float cut) { return cut > 0.6f && cut < 1; }))
+            chordCuts.push_back(0.72f);
     }
 
     Vec4 StationAt(float span) const {
         std::size_t i = 0;
         while (i + 2 < stations.size() && span > stations[i + 1][spanAxis]) ++i;
-        return glm::mix(stations[i], stations[i + 1], InverseLerp(stations[i][spanAxis], stations[i + 1][spanAxis], span));
+        return glm::mix(stations[i], stations[i + 1],
+                        InverseLerp(stations[i][spanAxis], stations[i + 1][spanAxis], span));
     }
 
     /// `side` is 1 on top and -1 below.
@@ -106,7 +113,9 @@ private:
         const float height = scale * std::sqrt(fraction) * (1 - fraction) * StationAt(span).w;
         const float slope = scale * ((1 - fraction) / (2 * root) - root);
         const float meanChord = (stations[0].w + stations.back().w) / 2;
-        return {PointAt(span, fraction) + up * (side * height), Normalized(up * side + AxisZ * slope), {},
+        return {PointAt(span, fraction) + up * (side * height),
+                Normalized(up * side + AxisZ * slope),
+                {},
                 Vec2(span, 0.3f + fraction * meanChord) / shape.PanelRepeat()};
     }
 
@@ -132,7 +141,8 @@ private:
                 for (std::size_t j = 1; j < chords.size(); ++j)
                     skin.Add({{CornerAt(spans[i - 1], chords[j - 1], side), CornerAt(spans[i], chords[j - 1], side),
                                CornerAt(spans[i], chords[j], side), CornerAt(spans[i - 1], chords[j], side)},
-                              name, Face::Finish::Paint});
+                              name,
+                              Face::Finish::Paint});
 
         const Vec3 outward = PointAt(Tip(), 0) * Vec3(1, 1, 0) - PointAt(Root(), 0) * Vec3(1, 1, 0);
         AddRib(skin, area.Inner, chords, -outward);
@@ -153,9 +163,14 @@ private:
     }
 
     void AddSpar(Skin& skin, const std::vector<float>& spans, float fraction, Vec3 outward) const {
-        const auto corner = [&](float span, float side) { return Face::Corner{CornerAt(span, fraction, side).Position, outward}; };
+        const auto corner = [&](float span, float side) {
+            return Face::Corner{CornerAt(span, fraction, side).Position, outward};
+        };
         const float inner = spans[0], outer = spans.back();
-        skin.Add({{corner(inner, 1), corner(outer, 1), corner(outer, -1), corner(inner, -1)}, name, Face::Finish::Paint, 0.5f});
+        skin.Add({{corner(inner, 1), corner(outer, 1), corner(outer, -1), corner(inner, -1)},
+                  name,
+                  Face::Finish::Paint,
+                  0.5f});
     }
 
     const Shape& shape;
@@ -186,7 +201,8 @@ int AddStructure(Airframe& airframe, const Shape& shape, const Data& wing, const
         return airframe.AddPair({Role::SwingWing, shape.Point(given.x, pivot.y, given.y), {}, std::move(skin)});
     }
     if (moves != "tailplane" && moves != "canard") wing["moves"].Fail("expected tailplane, canard or sweep");
-    return airframe.AddPair({Role::Tailplane, pivot, HingeFrame(moves == "canard" ? AxisZ : -AxisZ, -AxisY), std::move(skin)});
+    return airframe.AddPair(
+        {Role::Tailplane, pivot, HingeFrame(moves == "canard" ? AxisZ : -AxisZ, -AxisY), std::move(skin)});
 }
 
 } // namespace

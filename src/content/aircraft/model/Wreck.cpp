@@ -15,7 +15,8 @@ namespace {
 void Char(Skin& skin, float length) {
     for (Face& face : skin.Faces)
         for (Face::Corner& corner : face.Corners) {
-            const float spared = Length(corner.Position) / length + 0.5f * Noise::Gradient(Horizontal(corner.Position) * 0.6f);
+            const float spared =
+                Length(corner.Position) / length + 0.5f * Noise::Gradient(Horizontal(corner.Position) * 0.6f);
             corner.Colour = Lerp(Color::Hex(0x141210), corner.Colour * 0.6f, SmoothStep(0.15f, 0.7f, spared));
         }
 }
@@ -25,7 +26,8 @@ void Break(Skin& skin, Vec3 at, Vec3 direction, Vec3 twist) {
     Skin fragment = skin.CutOff([&](Vec3 point) {
         return Dot(point - at, direction) + 0.8f * Noise::Gradient(Vec2(point.x + point.z, point.y) * 2.3f);
     });
-    skin.Append(fragment.Transform(PoseMatrix(at + direction * 1.1f - AxisY * 0.2f, FromEuler(twist)) * PoseMatrix(-at)));
+    skin.Append(
+        fragment.Transform(PoseMatrix(at + direction * 1.1f - AxisY * 0.2f, FromEuler(twist)) * PoseMatrix(-at)));
 }
 
 Mesh WreckMesh(const Airframe& airframe) {
