@@ -133,6 +133,4 @@ void ApplyLivery(Airframe& airframe, const Shape& shape) {
     for (const Data& entry : shape["paint"].Items()) Painter(airframe, shape).Paint(entry);
 }
 
-void ShadeRecesses(Airframe&) {}
-
 } // namespace torvane
