@@ -15,12 +15,12 @@ struct Type {
 };
 
 constexpr Type Fleet[] = {
-    {"F18", 18.31f, 13.62f, true},    {"A6", 16.6f, 16.2f, true},       {"F14", 19.1f, 19.55f, true},
-    {"F4E", 19.2f, 11.7f, true},      {"HAR", 14.12f, 9.25f, false},    {"F35", 15.67f, 10.7f, false},
-    {"M29", 17.37f, 11.4f, true},     {"F16", 15.06f, 9.96f, false},    {"C2A", 17.3f, 24.6f, true},
-    {"A7", 14.06f, 11.8f, true},      {"F22", 18.9f, 13.56f, false},    {"SU47", 22.6f, 15.5f, true},
-    {"C130", 29.8f, 40.4f, false},    {"EF", 15.96f, 10.95f, false},    {"RAFALE", 15.27f, 10.8f, true},
-    {"A10", 16.3f, 17.5f, false},     {"TORNADO", 16.7f, 13.9f, false}, {"F104", 16.66f, 6.36f, false},
+    {"F18", 18.31f, 13.62f, true}, {"A6", 16.6f, 16.2f, true},       {"F14", 19.1f, 19.55f, true},
+    {"F4E", 19.2f, 11.7f, true},   {"HAR", 14.12f, 9.25f, false},    {"F35", 15.67f, 10.7f, false},
+    {"M29", 17.37f, 11.4f, true},  {"F16", 15.06f, 9.96f, false},    {"C2A", 17.3f, 24.6f, true},
+    {"A7", 14.06f, 11.8f, true},   {"F22", 18.9f, 13.56f, false},    {"SU47", 22.6f, 15.5f, true},
+    {"C130", 29.8f, 40.4f, false}, {"EF", 15.96f, 10.95f, false},    {"RAFALE", 15.27f, 10.8f, true},
+    {"A10", 16.3f, 17.5f, false},  {"TORNADO", 16.7f, 13.9f, false}, {"F104", 16.66f, 6.36f, false},
 };
 
 /// Of everything drawn at and below an object, in the world.
@@ -50,7 +50,8 @@ TEST_P(AircraftModelTest, IsTrueInSize) {
     const Vec3 size = ExtentOf(*model.Root).Size();
     EXPECT_NEAR(size.z, GetParam().Length, 0.1f);
     EXPECT_NEAR(size.x, GetParam().Span, 0.1f);
-    EXPECT_THAT(ParkedAircraftMesh(GetParam().Id).Indices.size() / 3, testing::AllOf(testing::Ge(2000u), testing::Le(8000u)));
+    EXPECT_THAT(ParkedAircraftMesh(GetParam().Id).Indices.size() / 3,
+                testing::AllOf(testing::Ge(2000u), testing::Le(8000u)));
 }
 
 TEST_P(AircraftModelTest, StandsOnItsWheelsAndStowsThem) {
@@ -89,7 +90,8 @@ TEST_P(AircraftModelTest, PartsTurnTheWayTheirNamesSay) {
     EXPECT_THAT(model.ProbeTip->Position(), IsNear(geometry.ProbeTip, 0.01f));
 }
 
-INSTANTIATE_TEST_SUITE_P(Fleet, AircraftModelTest, testing::ValuesIn(Fleet), [](const auto& info) { return info.param.Id; });
+INSTANTIATE_TEST_SUITE_P(Fleet, AircraftModelTest, testing::ValuesIn(Fleet),
+                         [](const auto& info) { return info.param.Id; });
 
 } // namespace
 

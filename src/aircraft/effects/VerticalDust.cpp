@@ -1,6 +1,6 @@
 #include "aircraft/effects/VerticalDust.h"
 
-#include "aircraft/Aircraft.h"
+#include "aircraft/effects/PlayerAircraft.h"
 #include "engine/physics/Physics.h"
 
 namespace torvane {
@@ -18,7 +18,8 @@ bool RaisesDust(const Aircraft& aircraft) {
 
 void VerticalDust::OnFrame(float) {
     ParticleSystem& dust = *Object().Get<ParticleSystem>();
-    if (!RaisesDust(*Object().GetInParents<Aircraft>())) {
+    const Aircraft* aircraft = PlayerAircraft();
+    if (!aircraft || !RaisesDust(*aircraft)) {
         if (!dust.IsPlaying()) return;
         dust.Stop();
         dust.Clear();

@@ -20,7 +20,8 @@ public:
     /// From 0 under open sky to 1 when shut in.
     float Enclosure(Vec3 point, Vec3 normal) const {
         constexpr int Steps = 8;
-        constexpr Vec2 Spokes[] = {{0, 0}, {1.4f, 0}, {0.7f, 1.2f}, {-0.7f, 1.2f}, {-1.4f, 0}, {-0.7f, -1.2f}, {0.7f, -1.2f}};
+        constexpr Vec2 Spokes[] = {{0, 0},     {1.4f, 0},      {0.7f, 1.2f}, {-0.7f, 1.2f},
+                                   {-1.4f, 0}, {-0.7f, -1.2f}, {0.7f, -1.2f}};
         const Vec3 across = Normalized(Cross(normal, AxisZ + AxisX * 0.01f)), along = Cross(across, normal);
         const Vec3 start = point + normal * (1.6f * cell);
         float hidden = 0;
@@ -46,10 +47,12 @@ private:
     }
 
     void Fill(Vec3 a, Vec3 b, Vec3 c) {
-        const int rows = CeilToInt(std::max(Distance(a, b), Distance(a, c)) / cell), columns = CeilToInt(Distance(b, c) / cell);
+        const int rows = CeilToInt(std::max(Distance(a, b), Distance(a, c)) / cell),
+                  columns = CeilToInt(Distance(b, c) / cell);
         for (int row = 1; row <= rows; ++row)
             for (int column = 0; column < columns; ++column)
-                if (const auto index = IndexOf(Lerp(a, Lerp(b, c, (column + 0.5f) / columns), float(row) / rows))) filled[*index] = true;
+                if (const auto index = IndexOf(Lerp(a, Lerp(b, c, (column + 0.5f) / columns), float(row) / rows)))
+                    filled[*index] = true;
     }
 
     Bounds extent;
