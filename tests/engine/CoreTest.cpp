@@ -1,0 +1,104 @@
+#include "engine/core/Assets.h"
+#include "engine/core/Culture.h"
+#include "engine/core/Data.h"
+#include "engine/core/Mesh.h"
+#include "engine/core/Text.h"
+#include "support/EngineTest.h"
+
+#include <set>
+
+namespace torvane {
+namespace {
+
+TEST(Maths, EulerAnglesFollowTheFlightConventionsAndReadBack) {
+    EXPECT_THAT(FromEuler({90, 0, 0}) * AxisZ, IsNear(-AxisY, 1e-5f));
+    EXPECT_THAT(FromEuler({0, 90, 0}) * AxisZ, IsNear(AxisX, 1e-5f));
+    EXPECT_THAT(FromEuler({0, 0, 90}) * AxisX, IsNear(AxisY, 1e-5f));
+    EXPECT_THAT(ToEuler(FromEuler({-10, -100, 200})), IsNear(Vec3(350, 260, 200), 1e-3f));
+    EXPECT_THAT(ToEuler(FromEuler({0, -1e-7f, 0})), IsNear(Vec3(0), 1e-3f));
+    for (const Vec3 angles : {Vec3(90, 30, 10), Vec3(-90, 200, 45), Vec3(130, 5, 5)})
+        EXPECT_LT(AngleBetween(FromEuler(ToEuler(FromEuler(angles))), FromEuler(angles)), 0.1);
+    for (const Vec3 direction : {AxisY, -AxisZ, Normalized(Vec3(1, -2, 3))})
+        EXPECT_THAT(LookRotation(direction) * AxisZ, IsNear(direction, 1e-5f));
+}
+
+TEST(Maths, EdgesThatTheFlightModelReliesOn) {
+    EXPECT_EQ(Lerp(2, 4, INFINITY), 4);
+    EXPECT_EQ(LerpAngle(350, 10, 0.5f), 360);
+    EXPECT_EQ(Normalized(Vec3(0)), Vec3(0));
+    EXPECT_EQ(AngleBetween(Vec3(0), -Vec3(1)), 0);
+    EXPECT_EQ(std::pair(RoundToInt(2.5f), RoundToInt(3.5f)), std::pair(2, 4));
+}
+
+TEST(Random, AnIntegerRangeLeavesOutItsSecondBound) {
+    const auto outcomes = [](int from, int to) {
+        std::set<int> seen;
+        for (int draw = 0; draw < 200; ++draw) seen.insert(Random::Range(from, to));
+        return seen;
+    };
+    EXPECT_THAT(outcomes(1, 4), testing::ElementsAre(1, 2, 3));
+    EXPECT_THAT(outcomes(4, 1), testing::ElementsAre(2, 3, 4));
+    EXPECT_THAT(outcomes(2, 2), testing::ElementsAre(2));
+}
+
+TEST(Text, CountsCharactersAndReadsOnlyWholeFiniteNumbers) {
+    EXPECT_EQ(Text::Substring("Взлёт 発艦", 3, 4), "ёт 発");
+    EXPECT_EQ(Text::Length("a\xff"), 2);
+    EXPECT_EQ(Text::ToUpper("взлёт"), "ВЗЛЁТ");
+    EXPECT_EQ(Text::Fill("{1} of {0} {2}{", 3, "{0}"), "{0} of 3 {2}{");
+    EXPECT_EQ(Text::ParseFloat(" +1.5\r"), 1.5f);
+    for (const char* bad : {"", "1,5", "nan", "inf", "1e99", "+-1"}) EXPECT_FALSE(Text::ParseFloat(bad)) << bad;
+    EXPECT_FALSE(Text::ParseInt("99999999999"));
+}
+
+TEST(Culture, WritesNumbersByTheirPicture) {
+    const struct {
+        const char *Tag, *Picture;
+        double Value;
+        const char* Expected;
+    } cases[] = {
+        {"en-US", "#,##0.00", 1234567.125, "1,234,567.13"},
+        {"de-DE", "#,##0.0", -1234.56, "-1.234,6"},
+        {"fr-FR", "#,##0", 12345, "12\u00a0345"},
+        {"ru-RU", "0.0", 0.25, "0,3"},
+        {"ja-JP", "#,##0", 999.5, "1,000"},
+        {"en-US", "000", 7, "007"},
+        {"en-US", "0", 2.5, "3"},
+        {"en-US", "0", -0.4, "0"},
+        {"en-US", "0.##", 1.5, "1.5"},
+        {"en-US", "0.##", 2, "2"},
+        {"en-US", "00.00", 2.345f, "02.35"},
+        {"en-US", "+#,##0;-#,##0;0", 1200, "+1,200"},
+        {"en-US", "+#,##0;-#,##0;0", -3, "-3"},
+        {"en-US", "+#,##0;-#,##0;0", -0.2, "0"},
+    };
+    for (const auto& [tag, picture, value, expected] : cases) EXPECT_EQ(Culture(tag).Format(value, picture), expected);
+}
+
+TEST(Data, NamesTheFileLineAndKeyOfABadValue) {
+    const Data data = Data::Parse("mass: 12\nwing:\n  span: wide\n  root: [1, 2]\n", "jet.yaml");
+    const auto fails = [](const char* text) { return testing::ThrowsMessage<AssetError>(testing::HasSubstr(text)); };
+    EXPECT_EQ(data["mass"].As<float>(), 12);
+    EXPECT_EQ(data["fuel"]["tank"].Or(3), 3);
+    EXPECT_THAT([&] { data["wing"]["span"].As<float>(); }, fails("jet.yaml:3: span: expected a number"));
+    EXPECT_THAT([&] { data["wing"]["root"].As<Vec3>(); }, fails("jet.yaml:4: root: expected a list of 3"));
+    EXPECT_THAT([&] { data["wing"]["tip"].As<int>(); }, fails("jet.yaml:3: tip: missing"));
+    EXPECT_THAT([] { Data::Parse("a: [1,\nb: {", "bad.yaml"); }, fails("bad.yaml:"));
+    EXPECT_THAT([] { Data::Load("nothing.yaml"); }, fails("nothing.yaml"));
+}
+
+TEST(Shapes, FaceOutwardEvenWhenMirrored) {
+    for (const Mesh& shape : {Shapes::Box({1, 2, 3}), Shapes::Sphere(2), Shapes::Cylinder(2, 1, 3)}) {
+        Mesh mesh = shape;
+        mesh.Append(shape, PoseMatrix({}, {}, {-1, 1, 1}));
+        for (std::size_t i = 0; i < mesh.Indices.size(); i += 3) {
+            const auto corner = [&](int k) { return mesh.Positions[mesh.Indices[i + k]]; };
+            const Vec3 facing = Cross(corner(1) - corner(0), corner(2) - corner(0));
+            ASSERT_GE(Dot(facing, corner(0)), -1e-5);
+            ASSERT_GE(Dot(facing, mesh.Normals[mesh.Indices[i]]), -1e-5);
+        }
+    }
+}
+
+} // namespace
+} // namespace torvane

@@ -1,0 +1,177 @@
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "support/EngineTest.h"
+
+namespace torvane {
+namespace {
+
+using testing::ElementsAre;
+using Journal = std::vector<std::string>;
+
+/// Writes every hook into a journal, and runs `Action` in the one named `ActIn`.
+struct Diarist : Behaviour {
+    explicit Diarist(Journal& journal) : journal(journal) {}
+
+    std::string ActIn;
+    std::function<void(Diarist&)> Action;
+
+    void Note(const std::string& hook) {
+        if (hook == ActIn) Action(*this);
+        journal.push_back(Object().Name + " " + hook);
+    }
+    Routine Count() {
+        Note("routine");
+        co_await Rest();
+        Note("rested");
+    }
+
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    void OnTriggerEnter(Collider&) override { Note("trigger"); }
+
+private:
+    static Routine Rest() { co_await WaitSeconds(1); }
+    Journal& journal;
+};
+
+struct Walker : Behaviour {
+    int Steps = 0, Frames = 0;
+    void OnStep(float) override {
+        ++Steps;
+        Object().Move(AxisX);
+    }
+    void OnFrame(float) override { ++Frames; }
+};
+
+struct JournalHolder {
+    Journal journal;
+};
+
+/// The journal is a base, so that it outlives the scene.
+class SceneTest : protected JournalHolder, public EngineTest {
+protected:
+    Journal Taken() { return std::exchange(journal, {}); }
+};
+
+TEST_F(SceneTest, ATemplateWakesWholeAndAnInactivePartWaits) {
+    Scene::RegisterTemplate("Things/Pair", [&](SceneObject& root) {
+        auto& first = root.Add<Diarist>(journal);
+        first.ActIn = "create";
+        first.Action = [](Diarist&) { EXPECT_TRUE(Scene::Find("Pair(Clone)/Late")); };
+        root.AddChild("Late").Add<Diarist>(journal).SetEnabled(false);
+        SceneObject& hidden = root.AddChild("Hidden");
+        hidden.Add<Diarist>(journal);
+        hidden.SetActive(false);
+    });
+    SceneObject& pair = Scene::Instantiate("Things/Pair");
+    EXPECT_THAT(Taken(), ElementsAre("Pair(Clone) create", "Pair(Clone) enable", "Late create"));
+    EXPECT_FALSE(Scene::Find("Pair(Clone)/Hidden"));
+
+    Time::SetScale(0);
+    Scene::Find("Hidden", Search::IncludeInactive)->SetActive(true);
+    runtime.Tick(0.1f);
+    EXPECT_THAT(Taken(), ElementsAre("Hidden create", "Hidden enable", "Pair(Clone) start", "Hidden start"));
+
+    const Handle<SceneObject> handle = &pair;
+    const std::map<Handle<SceneObject>, int> keyed{{handle, 7}};
+    pair.Destroy();
+    EXPECT_TRUE(handle);
+    runtime.Tick(0.1f);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(keyed.at(handle), 7);
+    EXPECT_THAT(Taken(), ElementsAre("Pair(Clone) disable", "Pair(Clone) destroy", "Late destroy", "Hidden disable",
+                                     "Hidden destroy"));
+}
+
+TEST_F(SceneTest, StoppedTimeHoldsStepsCallsAndWaitsButNotFrames) {
+    SceneObject& object = Scene::Create("A");
+    const Walker& walker = object.Add<Walker>();
+    auto& diarist = object.Add<Diarist>(journal);
+    int beats = 0;
+    diarist.CallEvery("beat", 0.5f, 0.5f, [&] { ++beats; });
+    diarist.CallAfter("never", 0.1f, [] { FAIL(); });
+    diarist.CancelCall("never");
+    diarist.StartRoutine(diarist.Count());
+    EXPECT_EQ(journal.back(), "A routine");
+
+    Time::SetScale(0);
+    runtime.Advance(2);
+    EXPECT_EQ(std::tuple(walker.Steps, walker.Frames, beats, journal.back()), std::tuple(0, 100, 0, "A start"));
+    Time::SetScale(5);
+    runtime.Advance(2);
+    EXPECT_EQ(std::tuple(walker.Steps, walker.Frames, beats, journal.back()), std::tuple(500, 200, 20, "A rested"));
+}
+
+TEST_F(SceneTest, DeactivationEndsRoutinesButNotDelayedCalls) {
+    auto& diarist = Scene::Create("A").Add<Diarist>(journal);
+    diarist.StartRoutine(diarist.Count());
+    diarist.CallAfter("note", 1.5f, [&] { diarist.Note("call"); });
+    diarist.Object().SetActive(false);
+    Taken();
+    runtime.Advance(2);
+    EXPECT_THAT(Taken(), ElementsAre("A call"));
+}
+
+TEST_F(SceneTest, AnObjectMayDestroyItselfFromAnywhere) {
+    Scene::Create("Zone").Add<Collider>(SphereShape{5});
+    for (const char* place : {"create", "enable", "start", "routine", "rested", "message", "call", "trigger"}) {
+        const Handle<SceneObject> object = &Scene::Create("A", [&](SceneObject& self) {
+            self.Add<RigidBody>().IsKinematic = true;
+            self.Add<Collider>(SphereShape{}).IsTrigger = true;
+            auto& diarist = self.Add<Diarist>(journal);
+            diarist.ActIn = place;
+            diarist.Action = [](Diarist& actor) {
+                actor.Object().Destroy();
+                actor.Destroy();
+                actor.Object().SetActive(false);
+            };
+            diarist.Listen("message", [&] { diarist.Note("message"); });
+            diarist.CallEvery("call", 0.5f, 0.1f, [&] { diarist.Note("call"); });
+        });
+        Diarist& diarist = *object->Get<Diarist>();
+        diarist.StartRoutine(diarist.Count());
+        object->Send("message");
+        runtime.Advance(2);
+        EXPECT_FALSE(object) << place;
+    }
+}
+
+TEST_F(SceneTest, ALoadWaitsForTheEndOfTheFrameAndSparesWhatIsKept) {
+    Scene::Register("next", [&](SceneObject& scene) { scene.AddChild("New").Add<Diarist>(journal); });
+    Scene::KeepAcrossScenes(Scene::Create("Music"));
+    Scene::Create("Old").Add<Diarist>(journal);
+    runtime.Tick(0.02f);
+    Taken();
+    Scene::Load("next");
+    EXPECT_TRUE(Scene::Find("Old"));
+    runtime.Tick(0.02f);
+    EXPECT_THAT(Taken(), ElementsAre("Old disable", "Old destroy", "New create", "New enable", "New start"));
+    EXPECT_TRUE(Scene::Find("Music"));
+    EXPECT_FALSE(Scene::Find("New")->Parent());
+}
+
+TEST_F(SceneTest, DrawingBlendsStepsThroughReparentingAndShiftsButNotTeleports) {
+    SceneObject& walker = Scene::Create("Walker");
+    walker.Add<Walker>();
+    runtime.Tick(2.5f * Time::Step);
+    EXPECT_NEAR(walker.DrawnPosition().x, 1.5, 1e-4);
+
+    SceneObject& mount = Scene::Create("Mount");
+    mount.SetPosition({5, 6, 7});
+    mount.SetEulerAngles({10, 70, 20});
+    mount.SetLocalScale(Vec3(2));
+    walker.SetParent(&mount);
+    walker.Shift({1000, 0, 0});
+    EXPECT_THAT(walker.Position(), IsNear(Vec3(1002, 0, 0), 1e-3f));
+    EXPECT_THAT(walker.DrawnPosition(), IsNear(Vec3(1001.5f, 0, 0), 1e-3f));
+    EXPECT_THAT(walker.TransformPoint(AxisZ), IsNear(Vec3(1002, 0, 1), 1e-3f));
+
+    walker.SetPosition({1010, 0, 0});
+    EXPECT_THAT(walker.DrawnPosition(), IsNear(Vec3(1010, 0, 0), 1e-3f));
+}
+
+} // namespace
+} // namespace torvane
