@@ -145,8 +145,9 @@ void Scene::AdvanceClocks(float realSeconds) {
     ++Time::frameCount;
     Time::realDelta = realSeconds;
     Time::realTime += realSeconds;
-    Time::frameDelta = std::min(realSeconds, Time::LongestFrame) * Time::scale;
-    Time::frameTime += Time::frameDelta;
+    const double gameSeconds = double{std::min(realSeconds, Time::LongestFrame)} * Time::scale;
+    Time::frameDelta = static_cast<float>(gameSeconds);
+    Time::frameTime += gameSeconds;
 }
 
 void Scene::RunSteps(void (*simulate)()) {
