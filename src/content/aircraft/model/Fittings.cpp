@@ -14,8 +14,8 @@ using Solids::Ring;
 Skin Pylon(const Skin& hull, Vec3 middle, float length, Color colour) {
     const auto wing = hull.Above(middle);
     if (!wing) return {};
-    const Vec3 half = AxisZ * (length / 2), top = wing->Point + Vec3(0, 0.05f, -0.1f);
-    return Solids::Plate(std::array{middle + half, middle - half, top - half, top + half * 0.7f}, 0.08f, colour);
+    const Vec3 half = AxisZ * (length / 2), top = wing->Point + Vec3(0, 0.03f, -0.1f);
+    return Solids::Plate(std::array{middle + half, middle - half, top - half * 0.5f, top + half * 0.7f}, 0.08f, colour);
 }
 
 Skin Tank(const Skin& hull, const Shape& shape, const Data& tank) {

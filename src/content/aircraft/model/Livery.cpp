@@ -40,7 +40,9 @@ void AddCamouflage(Skin& skin, Color colour, Color lower, std::uint32_t seed) {
 
 /// Emblems one unit across, facing -x.
 const std::map<std::string, std::vector<Outline>> Signs = {
-    {"bolt", {{{0.42f, 0.55f}, {-0.24f, -0.06f}, {0.08f, -0.06f}}, {{-0.5f, -0.55f}, {0.2f, 0.1f}, {-0.12f, 0.1f}}}},
+    {"bolt",
+     {{{0.1f, 0.5f}, {0.42f, 0.5f}, {-0.02f, -0.06f}, {-0.3f, -0.06f}},
+      {{-0.42f, -0.55f}, {0.26f, 0.14f}, {-0.06f, 0.14f}}}},
     {"chevron",
      {{{-0.45f, 0}, {0.25f, 0.42f}, {0.55f, 0.42f}, {-0.12f, 0}},
       {{-0.45f, 0}, {-0.12f, 0}, {0.3f, -0.42f}, {0, -0.42f}}}},

@@ -74,7 +74,7 @@ public:
             for (Face::Corner& corner : face.Corners) corner.Uv = PlainUv;
         }
         const Quat frame =
-            control.Kind == Role::Rudder ? LookRotation(-aft, along) : HingeFrame(aft, Cross(aft, -along));
+            control.Kind == Role::Rudder ? LookRotation(-aft, along) : HingeFrame(aft, Cross(aft, along));
         return {control.Kind, inner, frame, std::move(skin)};
     }
 
