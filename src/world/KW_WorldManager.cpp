@@ -12,6 +12,7 @@
 #include "navigation/TargetTag.h"
 #include "world/TryInstantiate.h"
 #include "world/WorldGrid.h"
+#include "world/sky/Sky.h"
 #include "world/terrain/KW_TerrainManagerPolar.h"
 
 namespace torvane {
@@ -52,6 +53,12 @@ void KW_WorldManager::OnCreate() {
 
 void KW_WorldManager::OnStep(float) {
     if (!IsLoading()) CheckZones();
+    MoveSkyHere();
+}
+
+void KW_WorldManager::MoveSkyHere() const {
+    Sky::Instance->Latitude = CurrentLatitude;
+    Sky::Instance->Longitude = CurrentLongitude;
 }
 
 void KW_WorldManager::CheckZones() {
@@ -81,6 +88,7 @@ void KW_WorldManager::LoadWorld(float latitude, float longitude) {
     Weathers.clear();
     Waypoints.clear();
     CurrentZoneHD = ZoneHere();
+    MoveSkyHere();
 
     if (std::abs(latitude) > PolarLatitude) {
         MapCenterLongitude = 0;

@@ -97,6 +97,7 @@ private:
     std::optional<KW_ZoneHD> ZoneHere() const;
     void LoadTerrain(KW_TerrainMode mode);
     void CheckZones();
+    void MoveSkyHere() const;
 };
 
 } // namespace torvane

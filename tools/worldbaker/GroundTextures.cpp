@@ -65,23 +65,20 @@ struct Town {
     Palette Roofs;
     Colour Street;
     Colour Garden;
-    Painter Open; ///< What lies between the built-up quarters.
+    Painter Open; ///< What lies between the built-up blocks.
     double OpenShare;
 
     Colour operator()(Point at) const {
-        Tessera quarter = Mosaic(Warped(at, 4, 18, 21), 6, 22);
-        const bool open = quarter.Luck.Chance(OpenShare), industrial = quarter.Luck.Chance(0.14);
-        const double density = quarter.Luck.Between(0.55, 0.95);
+        const Tessera quarter = Mosaic(Warped(at, 4, 18, 21), 5, 22);
         Tessera block = Parcel(quarter, Point(108, 72) * Metre, 0);
+        // Decided block by block: whole quarters of one kind would show the texture's repeat from the air.
+        const double sprawl = 0.5 + 0.55 * Noise(at, 9, 24) + block.Luck.Between(-0.3, 0.3);
+        if (sprawl < OpenShare) return glm::mix(Street, Open(at), 0.3 + 0.7 * Above(quarter.Inside / Metre, 3.5, 1.5));
 
-        Colour colour = Garden * (1 + 0.3 * Fractal(at, 120, 2, 23));
-        if (open || block.Luck.Chance(0.07)) {
-            colour = Open(at);
-        } else {
-            colour = industrial ? Shed(block) : Houses(block, density, colour);
-            colour = glm::mix(Street, colour, Above(block.Inside / Metre, 4, 1.5));
-        }
-        return glm::mix(Street * 0.88, colour, Above(quarter.Inside / Metre, 7, 1.5));
+        const Colour garden = Garden * (1 + 0.3 * Fractal(at, 120, 2, 23));
+        const Colour built =
+            block.Luck.Chance(0.06) ? Shed(block) : Houses(block, std::min(sprawl + 0.2, 0.95), garden);
+        return glm::mix(Street, built, Above(std::min(block.Inside, quarter.Inside - 2 * Metre) / Metre, 4, 1.5));
     }
 
     Colour Houses(Tessera block, double density, Colour garden) const {

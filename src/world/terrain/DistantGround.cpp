@@ -31,7 +31,6 @@ void DistantGround::Follow() {
         Patch& patch = patches[PatchIndex(offset)];
         patch.Ready &= patch.Surface->Tile() == Grid->FirstTile() + offset;
         Grid->Place(patch.Surface->Object(), offset);
-        Link(offset);
     });
 }
 
@@ -48,7 +47,8 @@ void DistantGround::OnLateFrame(float) {
 Terrain* DistantGround::At(glm::ivec2 offset) const {
     const glm::ivec2 away = glm::abs(offset - TileGrid::Centre);
     if (patches.empty() || std::max(away.x, away.y) > rings) return nullptr;
-    return &patches[PatchIndex(offset)].Surface->Ground();
+    const Patch& patch = patches[PatchIndex(offset)];
+    return patch.Ready ? &patch.Surface->Ground() : nullptr;
 }
 
 void DistantGround::ForEachOffset(const std::function<void(glm::ivec2)>& visit) const {
@@ -68,9 +68,12 @@ void DistantGround::Make(glm::ivec2 offset) {
     patch.Surface->InstallLayers();
     patch.Surface->ElaborateTerrainSplats();
     patch.Ready = true;
+    for (const glm::ivec2 step : {glm::ivec2(), TileGrid::West, TileGrid::North, TileGrid::East, TileGrid::South})
+        Link(offset + step);
 }
 
 void DistantGround::Link(glm::ivec2 offset) const {
+    if (!At(offset)) return;
     At(offset)->SetNeighbors(At(offset + TileGrid::West), At(offset + TileGrid::North), At(offset + TileGrid::East),
                              At(offset + TileGrid::South));
 }

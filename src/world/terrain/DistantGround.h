@@ -17,7 +17,7 @@ public:
     void Unload();
     /// Follows a shift of the grid; the tiles that come into reach are made over the next frames.
     void Follow();
-    /// The terrain at a column and row of the grid, which may lie outside the nine; null beyond reach.
+    /// The terrain at a column and row of the grid, which may lie outside the nine; null until it is made.
     Terrain* At(glm::ivec2 offset) const;
 
     void OnLateFrame(float dt) override;

@@ -4,6 +4,7 @@
 #include "game/Master.h"
 #include "levels/Level.h"
 #include "world/KW_WorldManager.h"
+#include "world/sky/KW_SkyDome.h"
 
 namespace torvane {
 
@@ -35,6 +36,7 @@ void KW_TerrainManagerBase::FinishLoad() {
     Loaded = true;
     IsLoading = false;
     KW_WorldManager::instance->Repos();
+    KW_SkyDome::instance->refreshSkyboxCube();
     if (Listener()) Listener()->Completed();
 }
 

@@ -1,0 +1,97 @@
+#include "content/world/WorldScene.h"
+
+#include "airports/KAirportCompactDatabase.h"
+#include "content/environment/Environment.h"
+#include "content/flight/FlightScene.h"
+#include "content/world/Landmarks.h"
+#include "engine/core/Assets.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
+#include "game/Layers.h"
+#include "world/KW_WorldManager.h"
+#include "world/terrain/KW_TerrainManager.h"
+#include "world/terrain/KW_TerrainManagerHD.h"
+#include "world/terrain/KW_TerrainManagerPolar.h"
+#include "world/terrain/KW_TerrainPart.h"
+#include "world/terrain/LandSurface.h"
+
+#include <fmt/format.h>
+
+namespace torvane {
+namespace {
+
+constexpr float ZoneCloudHeight = 3200;
+
+template <class Surface>
+TileSurface& AddSurface(SceneObject& object, const TileGrid& grid) {
+    auto& terrain = object.Add<Terrain>(std::make_shared<HeightField>(Tiles::Vertices, Vec3(1)));
+    terrain.HiddenBelow = -2;
+    return object.Add<Surface>(grid, terrain);
+}
+
+template <class Tile, class Surface>
+TerrainTile& BuildTile(SceneObject& object, TileGrid& grid) {
+    SceneObject& ground = object.AddChild("Terrain");
+    ground.Layer = Layers::Ground;
+    ground.SetActive(false);
+
+    auto& tile = object.Add<Tile>();
+    tile.TerrainManager = &grid;
+    tile.Surface = &AddSurface<Surface>(ground, grid);
+    ground.Add<Collider>(TerrainShape{tile.Surface->Ground().Heights});
+    tile.CloudsTransform = &object.AddChild("Clouds", AxisY * WorldHeights::SeaLevel);
+    tile.Elements = &object.AddChild("Elements");
+    return tile;
+}
+
+template <class Manager, class Tile, class Surface>
+TileGrid& BuildGrid(SceneObject& world, std::string_view name, std::string_view noise) {
+    SceneObject& object = world.AddChild(name, -AxisY * WorldHeights::SeaLevel);
+    object.SetActive(false);
+    TileGrid& grid = object.Add<Manager>(Image::Load(noise));
+    for (int i = 0; i < TileGrid::TileCount; ++i)
+        grid.terrainPart[i] = &BuildTile<Tile, Surface>(object.AddChild(fmt::format("Tile{}", i + 1)), grid);
+
+    grid.Distance = &object.AddChild("DistantGround").Add<DistantGround>();
+    grid.Distance->Grid = &grid;
+    grid.Distance->BuildSurface = [owner = Handle<TileGrid>(&grid)](SceneObject& patch) {
+        AddSurface<Surface>(patch, *owner);
+    };
+    return grid;
+}
+
+KW_TerrainManagerHD& BuildZoneManager(SceneObject& world) {
+    SceneObject& object = world.AddChild("TerrainManagerHD");
+    object.SetActive(false);
+    auto& manager = object.Add<KW_TerrainManagerHD>();
+    manager.HDTerrain = &object.AddChild("HDTerrain");
+    manager.HDElements = &object.AddChild("HDElements");
+    manager.CloudsTransform = &object.AddChild("Clouds", AxisY * ZoneCloudHeight);
+    return manager;
+}
+
+void BuildWorld(SceneObject& world) {
+    auto& manager = world.Add<KW_WorldManager>();
+    manager.settings = Image::Load("kworld/settings.png");
+    manager.Airs = &world.AddChild("Airs");
+    manager.AirportCompactDatabase = &world.Add<KAirportCompactDatabase>(Assets::Read("kworld/data/layouts.txt"));
+    manager.TerrainManager = &BuildGrid<KW_TerrainManager, KW_TerrainPart, LandSurface>(
+        world, "TerrainManager", "kworld/scene/height_noise.png");
+    manager.TerrainManagerPolar = &BuildGrid<KW_TerrainManagerPolar, KW_TerrainPartPolar, IceSurface>(
+        world, "TerrainManagerPolar", "kworld/scene/polar_noise.png");
+    manager.TerrainManagerHD = &BuildZoneManager(world);
+}
+
+} // namespace
+
+void RegisterWorldScene() {
+    RegisterLandmarks();
+    Scene::Register("scene6", [](SceneObject& scene) {
+        BuildSky(scene);
+        BuildSea(scene);
+        BuildWorld(scene.AddChild("World"));
+        BuildFlightFrame(scene);
+    });
+}
+
+} // namespace torvane
