@@ -21,7 +21,7 @@ float FuelRange(const AircraftItem& aircraft) {
     return aircraft.InternalFuel + aircraft.ExternalFuel - MinimumFuel(aircraft);
 }
 
-/// The internal tanks' share of the range in tenths, over eleven: just short of needing external tanks.
+/// The internal tanks' share of the range in tenths, over eleven: about a full internal load.
 float DefaultSetting(const AircraftItem& aircraft) {
     if (aircraft.ExternalFuel == 0) return 1;
     return RoundToInt((aircraft.InternalFuel - MinimumFuel(aircraft)) / FuelRange(aircraft) * 10) / 11.0f;

@@ -75,7 +75,7 @@ void KW_NavigationManager::SetWaypoint(std::shared_ptr<const KW_Waypoint> waypoi
 void KW_NavigationManager::NextTargetTag() {
     if (NextILS()) return;
     const auto selectable = [](const TargetTag* tag) { return tag && tag->IsWaypoint; };
-    const auto current = std::ranges::find(TargetTags, currentTargetTag.Get());
+    const auto current = std::ranges::find(TargetTags, currentTargetTag.Get(), &Handle<TargetTag>::Get);
     auto next = std::find_if(current == TargetTags.end() ? current : current + 1, TargetTags.end(), selectable);
     if (next == TargetTags.end()) next = std::ranges::find_if(TargetTags, selectable);
     SetTargetTag(next == TargetTags.end() ? nullptr : next->Get());
@@ -123,7 +123,8 @@ TargetTag* KW_NavigationManager::FindTag(std::string_view name) const {
 void KW_NavigationManager::GatherTags() {
     std::erase(TargetTags, nullptr);
     for (TargetTag* tag : TargetTag::AllTargetTags)
-        if (tag && tag->Enabled() && std::ranges::count(TargetTags, tag) == 0) TargetTags.push_back(tag);
+        if (tag && tag->Enabled() && std::ranges::count(TargetTags, tag, &Handle<TargetTag>::Get) == 0)
+            TargetTags.push_back(tag);
     for (TargetTag* tag : TargetTags)
         if (Distance(AircraftPosition(), tag->Object().Position()) < tag->Distance) tag->SetIsWaypoint();
 }

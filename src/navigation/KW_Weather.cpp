@@ -17,7 +17,7 @@ constexpr float ChosenCloudsBase = 4000;
 constexpr int LastType = 4;
 
 Device::Instant AtHour(Device::Instant day, float hour) {
-    return day + std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double, std::ratio<3600>>(hour));
+    return day + std::chrono::round<std::chrono::seconds>(std::chrono::duration<double, std::ratio<3600>>(hour));
 }
 
 float GustDuration(float wind) {
