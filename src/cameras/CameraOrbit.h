@@ -2,6 +2,8 @@
 
 #include "engine/scene/SceneObject.h"
 
+#include <optional>
+
 namespace torvane {
 
 /// Swings a camera out of its rig and round the aircraft by the player's pan, and lets it drift back afterwards.
@@ -18,5 +20,8 @@ private:
     Vec2 angles;
     float timeBack = -1;
 };
+
+/// The height of the ground within 100 m above or below a camera.
+std::optional<float> GroundHeightNear(Vec3 camera, LayerMask layers);
 
 } // namespace torvane

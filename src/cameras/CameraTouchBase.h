@@ -35,8 +35,9 @@ protected:
     Vec2 TargetPan; ///< Kept from finished drags.
 
 private:
-    /// False in a frame that ends a gesture, or in which a press falls outside the area.
-    bool ReadMouse();
+    /// Within the area, and not on a control.
+    bool CanBeginAt(Vec2 pixel) const;
+    void ReadMouse();
     void ReadFingers();
     void BeginTouch(const Touch& touch);
     void MoveTouch(const Touch& touch);

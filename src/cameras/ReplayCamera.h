@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
+#include "game/Layers.h"
 
 #include <string>
 
@@ -11,11 +12,13 @@ class Camera;
 /// A place from which a replay can be watched. It is built disabled; while enabled it holds the level's outside camera.
 class ReplayCamera : public Behaviour {
 public:
+    /// What a camera cannot see through.
+    static constexpr LayerMask Obstacles = MaskOf(Layers::Carrier, Layers::Ground);
+
     bool AlwaysInclude = false; ///< It may be chosen however far away the aircraft is.
     bool Important = false;     ///< A replay starts with the first of these.
     float InitialFieldOfView = 60;
-    std::string ReplayCameraName;     ///< A localisation key, or the name itself.
-    float ReplayShadowDistance = 100; ///< Metres.
+    std::string ReplayCameraName; ///< A localisation key, or the name itself.
 
     ReplayCamera() { SetEnabled(false); }
 
@@ -28,14 +31,12 @@ protected:
     static Camera& MainCamera();
     /// Moves the outside camera onto `holder`, lets it draw the aircraft too, and names it on the replay screen.
     void TakeOver(SceneObject& holder);
-    void ApplyShadowDistance() const;
-    /// Null without a level or an aircraft.
-    static SceneObject* Subject();
-    /// How far away the aircraft is, from 0 beside the camera to 1 at the end of the lens's reach.
+    /// Where the aircraft is drawn.
+    static Vec3 Subject();
+    /// 0 with the aircraft beside the camera, and 1 from the end of a lens's reach on.
     static float Remoteness(const SceneObject& from);
-    /// Sets both outside cameras' lenses for an aircraft so far away.
+    /// Sets the lens for an aircraft so far away.
     static void Focus(float fieldOfView, float remoteness);
-    static bool CanZoom();
 };
 
 } // namespace torvane

@@ -14,7 +14,7 @@ public:
     void Reset();
 
     void OnEnable() override;
-    void OnFrame(float dt) override;
+    void OnLateFrame(float dt) override;
     void AnimationStep() override;
     void SetZoom(float zoom) override;
 
@@ -22,7 +22,6 @@ private:
     void PlaceOnCircle();
 
     Vec3 initialPosition; ///< The circle's centre.
-    Vec3 position;
     float distance = 250;
     float angle = 0;     ///< Degrees.
     float speed = 10;    ///< Degrees a second.
@@ -38,7 +37,7 @@ public:
     bool Zoom = true;
 
     void OnEnable() override;
-    void OnFrame(float dt) override;
+    void OnLateFrame(float dt) override;
     void SetZoom(float zoom) override;
 
 private:
@@ -55,16 +54,13 @@ public:
 /// A fixed long lens, with the scene's "GUICameraGuide" over its picture.
 class ReplayCameraZoom : public ReplayCamera {
 public:
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnFrame(float dt) override;
+    void OnLateFrame(float dt) override;
     void SetZoom(float /*zoom*/) override {}
 
 private:
-    void ShowGuide(bool shown);
-
-    Handle<SceneObject> GUICameraGuide;
+    static void ShowGuide(bool shown);
 };
 
 } // namespace torvane

@@ -24,6 +24,7 @@ private:
     void ShowKey();
 
     bool changing = false;
+    std::uint64_t clickedInFrame = 0;
 };
 
 } // namespace torvane

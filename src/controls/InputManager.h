@@ -13,6 +13,7 @@ enum class eGearState;
 class InputManager : public Behaviour {
 public:
     static inline Handle<InputManager> ActiveInputManager;
+    static constexpr float LandingFlaps = 40; ///< Degrees.
     /// The stored setting that holds the calibration.
     static constexpr std::string_view OffsetPitchSetting = "OffsetPitch";
 

@@ -15,8 +15,6 @@ public:
     bool AutoReturn = true;
     float evidenceArrowMoveAmount = 30;
 
-    void SetChecked(bool value) override;
-
     void OnCreate() override;
     void OnFrame(float dt) override;
     void OnClick() override {}
@@ -28,7 +26,6 @@ private:
     void showEvidenceVerb(std::string_view verb) override;
     void setEvidence(float evidence, std::string_view verb) override;
     void hideEvidenceVerb(std::string_view verb) override;
-    void SetFacesTouchable(bool touchable);
 
     Handle<Slider> slider;
     Handle<Widget> thumbWidget, brakeEvidenceWidget, gearEvidenceWidget;

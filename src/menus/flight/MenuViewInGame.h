@@ -43,7 +43,6 @@ private:
     void ReadKeys();
 
     std::optional<float> pressTime, pressTimeAddTime; ///< Real time.
-    bool morecontrolsactive = false;
     /// The pause key went down in flight, and not on the screen before.
     bool pauseKeyDown = false;
 };

@@ -5,6 +5,7 @@
 namespace torvane {
 
 class Label;
+class Sprite;
 
 /// Plays the level's recording, with a thumb that travels along the bottom of the screen.
 class MenuViewReplay : public MenuView {
@@ -14,6 +15,7 @@ public:
 
     Handle<Label> CameraTitle;
     Handle<SceneObject> ThumbReplay;
+    Handle<Sprite> PlayIcon;
 
     void InitView() override;
     /// Returns to the result.

@@ -1,0 +1,124 @@
+#include "content/flight/FlightBar.h"
+
+#include "cockpit/SkyReadouts.h"
+#include "content/flight/FlightKit.h"
+#include "content/ui/MenuKit.h"
+#include "controls/InputKeys.h"
+#include "controls/widgets/Buttons.h"
+#include "engine/ui/Anchor.h"
+#include "levels/Level_Replay.h"
+#include "menus/flight/MenuViewInGame.h"
+#include "menus/flight/MenuViewReplay.h"
+#include "menus/flight/PressRelay.h"
+
+#include <fmt/format.h>
+
+namespace torvane {
+
+namespace {
+
+using FlightKit::BarButton;
+using FlightKit::BarButtonSize;
+
+/// A button's place in the bar, from the top left corner of the screen.
+Vec2 Slot(int column, int row = 0) {
+    return Vec2(1, -1) * (FlightKit::Margin + BarButtonSize / 2.0f + Vec2(column, row) * (BarButtonSize + Theme::Gap));
+}
+
+void ReportPresses(Button& button, MenuViewInGame& view, void (MenuViewInGame::*receive)(bool)) {
+    button.Object().Add<PressRelay>(
+        [view = Handle<MenuViewInGame>(&view), receive](bool pressed) { (view.Get()->*receive)(pressed); });
+}
+
+void AddViewButton(MenuViewInGame& view, Vec2 at) {
+    auto& control = Kit::Group(*view.normalButtons, "View", at).Add<SingleControlManager_GuiButton>();
+    control.manageSizeAndPos = false;
+    FlightKit::Glow(control.Object(), "buttonEvidence", BarButtonSize);
+    Button& button = BarButton(control.Object(), "GuiButton", "camera", {}, {}, KeyNames::Of(Buttons::View));
+    ReportPresses(button, view, &MenuViewInGame::OnViewPress);
+    view.BtnView = &control;
+}
+
+void AddTimeButton(MenuViewInGame& view, SceneObject& parent, Vec2 at) {
+    BarButton(parent, "AccelTime", "fast_forward", at, Calls(view, &MenuViewInGame::AccelTime),
+              KeyNames::Of(Buttons::AccelTime));
+}
+
+void AddSkyButtons(MenuViewInGame& view) {
+    Button& clock = BarButton(*view.moreCtls, "Clock", "", Slot(0, 1), {});
+    Kit::Icon(clock.Object(), "clock", {0, 13});
+    view.ClockLabel = &Kit::Readout(clock.Object(), "", {0, -19}, 15).Object().Add<GUI_CurrentUTCTime_Label>();
+    ReportPresses(clock, view, &MenuViewInGame::OnAddTime);
+
+    Button& weather = BarButton(*view.moreCtls, "Weather", "", Slot(1, 1), Calls(view, &MenuViewInGame::ChangeWeather));
+    view.WeatherIcon = &Kit::Icon(weather.Object(), "day", {}, 36).Object().Add<GUI_CurrentWeather_Sprite>();
+}
+
+void AddTimeline(MenuViewReplay& view) {
+    constexpr float Height = 28, Margin = MenuViewReplay::ThumbMargin;
+    SceneObject& bottom = Kit::Edge(*view.Main, Pivots::Bottom, {0, Height});
+    auto& stretch = Kit::Shape(*view.Main, "pill", {}, {0, 6}, Theme::Ink.WithAlpha(0.45f))
+                        .Object()
+                        .Add<Anchor>(Pivots::Bottom, Vec2(0, Height));
+    stretch.Stretch = {1, 0};
+    stretch.Inset = {2 * Margin, 0};
+    Sprite& thumb = Kit::Shape(bottom, "disc", {}, {20, 20}, Theme::Amber);
+    thumb.Depth = 1;
+    view.ThumbReplay = &thumb.Object();
+
+    for (int point = 0; point < Level_Replay::StartPoints; ++point) {
+        constexpr Vec2 Size{44, 36};
+        const float along = static_cast<float>(point) / Level_Replay::StartPoints;
+        SceneObject& mark = Kit::Edge(*view.Main, {along, 0}, {Margin * (1 - 2 * along), Height});
+        Kit::Shape(mark, "", {1, 8}, {2, 16}, Theme::Ink.WithAlpha(0.45f));
+        Button& button = Kit::Plate(mark, fmt::format("replay_play{}", point + 1), {Size.x / 2, 38}, Size,
+                                    [view = Handle<MenuViewReplay>(&view), point] { view->PlayFrom(point); });
+        Kit::Readout(button.Object(), std::to_string(point + 1), {}, Theme::SmallSize);
+        button.Shortcuts = {KeyOf(static_cast<char>('1' + point))};
+    }
+}
+
+} // namespace
+
+void AddInGameView(MenuMaster& menus) {
+    auto& view = Kit::View<MenuViewInGame>(menus, "InGame");
+    SceneObject& corner = Kit::Edge(*view.Main, Pivots::TopLeft);
+    const auto map = Calls(view, &MenuViewInGame::Map);
+    BarButton(corner, "Pause", "pause", Slot(0), Calls(view, &MenuViewInGame::Pause),
+              {"Esc", KeyNames::Of(Buttons::Pause).Pad});
+
+    view.normalButtons = &corner.AddChild("normalButtons");
+    AddTimeButton(view, *view.normalButtons, Slot(1));
+    BarButton(*view.normalButtons, "Map", "map", Slot(2), map);
+    AddViewButton(view, Slot(3));
+
+    view.mapButtons = &corner.AddChild("mapButtons");
+    view.mapButtons->SetActive(false);
+    AddTimeButton(view, *view.mapButtons, Slot(1));
+    BarButton(*view.mapButtons, "Fly", "plane", Slot(2), map);
+    BarButton(*view.mapButtons, "Refuel", "tanker", Slot(3), Calls(view, &MenuViewInGame::Refuel));
+
+    view.moreCtls = &corner.AddChild("moreCtls");
+    AddSkyButtons(view);
+}
+
+void AddReplayView(MenuMaster& menus) {
+    auto& view = Kit::View<MenuViewReplay>(menus, "Replay");
+    SceneObject& guide = Kit::Shape(*view.Main, "viewfinder", {}, {800, 450}, Theme::Ink.WithAlpha(0.7f)).Object();
+    guide.Name = "GUICameraGuide";
+    guide.SetActive(false);
+    Kit::Header(view, "flight_replay").Shadow = Theme::Night.WithAlpha(0.6f);
+
+    constexpr float Pitch = Theme::ControlHeight + Theme::Gap;
+    SceneObject& corner = Kit::Edge(*view.Main, Pivots::TopRight, Vec2(-Theme::Margin - Theme::ControlHeight / 2));
+    Kit::IconButton(corner, "camera", {}, Calls(view, &MenuViewReplay::View));
+    Button& play = Kit::IconButton(corner, "pause", {-Pitch, 0}, Calls(view, &MenuViewReplay::PlayPause));
+    Kit::IconButton(corner, "restart", {-2 * Pitch, 0}, Calls(view, &MenuViewReplay::Restart));
+    view.PlayIcon = play.Object().FindChild("Icon")->Get<Sprite>();
+    view.FirstControlFocus = &play.Object();
+    view.CameraTitle = &Kit::Line(corner, "", {Theme::ControlHeight / 2, -52}, 300, Pivots::Right);
+    view.CameraTitle->Shadow = Theme::Night.WithAlpha(0.6f);
+    AddTimeline(view);
+}
+
+} // namespace torvane
