@@ -48,8 +48,8 @@ constexpr Binding KeyBrake{"KeyBrake", KeyOf('b')};
 constexpr Binding KeyRadar{"KeyRadar", KeyOf('r')};
 constexpr Binding KeyWings{"KeyWings", KeyOf('y')};
 constexpr Binding KeyVertical{"KeyVertical", KeyOf('h')};
-constexpr std::array All{KeyThrottleUp, KeyThrottleDown, KeyFlapsUp, KeyFlapsDown, KeyGear,
-                         KeyBrake,      KeyRadar,        KeyWings,   KeyVertical};
+inline constexpr std::array All{KeyThrottleUp, KeyThrottleDown, KeyFlapsUp, KeyFlapsDown, KeyGear,
+                                KeyBrake,      KeyRadar,        KeyWings,   KeyVertical};
 
 /// Stores the default of each key that has none yet, and binds every named button and axis.
 void Load();
