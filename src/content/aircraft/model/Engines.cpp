@@ -21,8 +21,8 @@ Skin Flame(Vec3 from, float radius, float length, Vec2 scale) {
         Color Near, Far;
     };
     constexpr Shell Shells[] = {
-        {1.0f, 1.0f, {1, 0.42f, 0.14f, 0.55f}, {0.35f, 0.3f, 1, 0}},
-        {0.8f, 0.5f, {1, 0.62f, 0.25f, 0.7f}, {1, 0.3f, 0.25f, 0}},
+        {1.0f, 1.0f, {1, 0.36f, 0.08f, 0.5f}, {0.35f, 0.3f, 1, 0}},
+        {0.8f, 0.5f, {1, 0.5f, 0.12f, 0.45f}, {1, 0.3f, 0.25f, 0}},
     };
     constexpr int Diamonds = 5;
     radius /= scale.x;
@@ -43,7 +43,7 @@ Skin Flame(Vec3 from, float radius, float length, Vec2 scale) {
     for (int i = 0; i < Diamonds; ++i) {
         const float pitch = 0.14f * length, at = (i + 0.6f) * pitch;
         add(std::array<Ring, 3>{{{at - pitch / 2, 0}, {at, radius * (0.55f - 0.06f * i)}, {at + pitch / 2, 0}}},
-            0.85f * length, {1, 0.85f, 0.6f, 0.7f}, {1, 0.5f, 0.4f, 0});
+            0.85f * length, {1, 0.7f, 0.35f, 0.34f}, {1, 0.5f, 0.4f, 0});
     }
     return flame;
 }
@@ -150,7 +150,7 @@ void AddEngines(Airframe& airframe, const Shape& shape) {
 
     if (const Data fan = shape["fan"]) {
         const Vec3 hub = shape.Point(fan["at"]);
-        Skin rotor = Blades(12, fan["radius"].As<float>(), 0.14f, Swatches::Chrome, Swatches::Metal);
+        Skin rotor = Blades(12, fan["radius"].As<float>(), 0.14f, Swatches::Metal, Swatches::Dark);
         airframe.Add({Role::Fan, hub, {}, rotor.Transform(PoseMatrix(hub, FromEuler({-90, 0, 0})))});
     }
 

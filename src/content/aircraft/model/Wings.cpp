@@ -112,11 +112,14 @@ private:
         const float root = std::sqrt(std::max(fraction, 1e-4f));
         const float height = scale * std::sqrt(fraction) * (1 - fraction) * StationAt(span).w;
         const float slope = scale * ((1 - fraction) / (2 * root) - root);
-        const float meanChord = (stations[0].w + stations.back().w) / 2;
-        return {PointAt(span, fraction) + up * (side * height),
+        Vec3 position = PointAt(span, fraction) + up * (side * height);
+        // The two halves of a wing that crosses the centre line meet exactly on it.
+        if (StationAt(span).x == 0 && !IsOnCentreLine()) position.x = 0;
+        const float seam = Lerp(PointAt(Root(), 0.45f).z, PointAt(Tip(), 0.45f).z, InverseLerp(Root(), Tip(), span));
+        return {position,
                 Normalized(up * side + AxisZ * slope),
                 {},
-                Vec2(span, 0.3f + fraction * meanChord) / shape.PanelRepeat()};
+                Vec2(span, seam - position.z) / shape.PanelRepeat()};
     }
 
     static std::vector<float> Within(std::vector<float> cuts, float from, float to) {
