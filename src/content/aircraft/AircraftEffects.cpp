@@ -28,6 +28,7 @@ ParticleStyle ReadStyle(const Data& layer, float scale) {
     else if (look == "Streak") style.Kind = ParticleStyle::Look::Streak;
     else if (look != "Puff") layer["Look"].Fail("expected Puff, Glow or Streak");
 
+    style.Order = style.Kind == ParticleStyle::Look::Puff ? 0 : 1;
     style.Duration = layer["Once"].Or(layer["Every"].Or(1.0f));
     layer["Rate"].ReadInto(style.Rate);
     layer["Burst"].ReadInto(style.Burst);

@@ -197,7 +197,7 @@ void ParticleSystem::Submit(DrawList& list) {
         quads.AddQuad(first, first + 1, first + 2, first + 3);
     }
     quads.Touch();
-    list.Add(quads, SurfaceOf(Style), {view.Eye});
+    list.Add(quads, SurfaceOf(Style), {view.Eye}, Style.Order);
 }
 
 } // namespace torvane

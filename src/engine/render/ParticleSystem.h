@@ -19,6 +19,8 @@ struct ParticleStyle {
     Look Kind = Look::Puff;
     /// Takes the place of the look's own material.
     std::shared_ptr<Material> Surface;
+    /// A higher one is drawn later, whatever the distance: flames over their own smoke.
+    int Order = 0;
 
     bool Loop = true;
     float Duration = 1;

@@ -35,11 +35,11 @@ std::vector<AircraftGeometry::CameraMount> CameraMounts(const AircraftGeometry& 
         return AircraftGeometry::CameraMount{from, LookRotation(at - from), fieldOfView};
     };
     return {
-        mount({0, extent.Max.y + 0.5f, extent.Min.z}, {0, 0, 3 * length}, 65),                 // over the tail
-        mount({tip.x + 0.6f, tip.y + 1.3f, tip.z - 1.5f}, {0, 0.3f, eye.z * 0.8f}, 60),        // right wing tip
+        mount({0, extent.Max.y + 1, extent.Min.z - 1.5f}, {0, 0, 1.2f * length}, 65),          // over the tail
+        mount({tip.x + 1, tip.y + 1.8f, tip.z - 3}, {0, 0.3f, eye.z}, 60),                     // right wing tip
         mount({-0.2f * length, eye.y + 0.6f, extent.Max.z + 1.5f}, {0, 0, 0.1f * length}, 60), // looking back
         mount({0, belly, 0.6f * extent.Min.z}, {0, belly, length}, 70),                        // between the wheels
-        mount({-0.1f * length, eye.y + 0.07f * length, eye.z - 0.25f * length}, {0, 0, 3 * length}, 60), // shoulder
+        mount({-0.05f * length, eye.y + 0.06f * length, eye.z - 0.25f * length}, {0, 0, 3 * length}, 60), // shoulder
     };
 }
 

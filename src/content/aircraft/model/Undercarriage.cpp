@@ -150,17 +150,20 @@ void AddHook(Airframe& airframe, const Shape& shape) {
     const auto belly = airframe.Hull().Above(shape.Point(0, ground, shape["hook"].As<float>()));
     if (!belly) shape["hook"].Fail("there is no airframe above the hook");
     const Vec3 pivot = belly->Point - AxisY * 0.04f;
-    const float length = (pivot.y - ground) / SinDeg(AircraftGeometry::HookAngle);
-    const Vec3 tip = pivot - AxisZ * length;
+    // Stowed, it follows the belly up towards the tail.
+    const auto further = airframe.Hull().Above({0, ground, pivot.z - 2});
+    const float rise = further ? Clamp(RadToDeg * std::atan2(further->Point.y - belly->Point.y, 2.0f), 0, 12) : 0;
+    const float lowered = AircraftGeometry::HookAngle - rise, length = (pivot.y - ground) / SinDeg(lowered);
+    const Vec3 arm(0, SinDeg(rise), -CosDeg(rise)), tip = pivot + arm * length;
 
     std::vector<Ring> shank;
     for (int i = 0; i <= Stripes; ++i)
         shank.push_back({length * i / Stripes, 0.05f, i % 2 ? Swatches::White : Swatches::Dark});
-    Skin skin = Solids::Turned(pivot, -AxisZ, shank, 5);
+    Skin skin = Solids::Turned(pivot, arm, shank, 5);
     skin.Append(Rod(tip + AxisY * 0.05f, tip + Vec3(0, -0.15f, 0.1f), 0.07f, Swatches::Metal));
     const int hook = airframe.Add({Role::Hook, pivot, HingeFrame(-AxisZ, -AxisY), skin});
     airframe.Add({.Kind = Role::HookTip, .Pivot = tip, .Parent = hook});
-    airframe.Geometry.HookTip = Vec3(0, ground, pivot.z - length * CosDeg(AircraftGeometry::HookAngle));
+    airframe.Geometry.HookTip = Vec3(0, ground, pivot.z - length * CosDeg(lowered));
 }
 
 } // namespace

@@ -116,10 +116,8 @@ private:
         // The two halves of a wing that crosses the centre line meet exactly on it.
         if (StationAt(span).x == 0 && !IsOnCentreLine()) position.x = 0;
         const float seam = Lerp(PointAt(Root(), 0.45f).z, PointAt(Tip(), 0.45f).z, InverseLerp(Root(), Tip(), span));
-        return {position,
-                Normalized(up * side + AxisZ * slope),
-                {},
-                Vec2(span, seam - position.z) / shape.PanelRepeat()};
+        return {
+            position, Normalized(up * side + AxisZ * slope), {}, Vec2(span, seam - position.z) / shape.PanelRepeat()};
     }
 
     static std::vector<float> Within(std::vector<float> cuts, float from, float to) {
