@@ -12,6 +12,7 @@ template <class... Args>
 class Event {
 public:
     void Subscribe(const Tracked& owner, std::function<void(Args...)> listener) {
+        if (listeners.size() == listeners.capacity()) DropOrphans();
         listeners.push_back({&owner, std::move(listener)});
     }
     void Unsubscribe(const Tracked& owner) {
@@ -20,7 +21,7 @@ public:
     void Clear() { listeners.clear(); }
 
     void Raise(Args... args) {
-        std::erase_if(listeners, [](const Listener& listener) { return !listener.Owner; });
+        DropOrphans();
         // A listener may change the list.
         for (const Listener& listener : std::vector(listeners))
             if (listener.Owner) listener.Call(args...);
@@ -31,6 +32,11 @@ private:
         Handle<const Tracked> Owner;
         std::function<void(Args...)> Call;
     };
+
+    void DropOrphans() {
+        std::erase_if(listeners, [](const Listener& listener) { return !listener.Owner; });
+    }
+
     std::vector<Listener> listeners;
 };
 

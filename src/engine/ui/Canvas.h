@@ -14,8 +14,7 @@ class Canvas : public Component {
 public:
     static constexpr float Height = 768;
 
-    /// Makes `object` a canvas on `layer`, which children added afterwards inherit. Canvases that show at the same
-    /// time need a layer each.
+    /// Makes `object` a canvas on `layer`, which children added afterwards inherit. No other camera draws it.
     static Canvas& AddTo(SceneObject& object, int layer, int cameraDepth = 100);
 
     static Vec2 Size();

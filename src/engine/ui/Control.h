@@ -30,6 +30,8 @@ public:
     bool IsPressed() const { return pressed; }
     /// Takes the colours of its present state at once.
     void ShowState();
+    void PlayClick() const;
+    void PlayHover() const;
 
     /// An arrow while it has the focus; true keeps the focus from moving.
     virtual bool OnArrow(Vec2 /*direction*/) { return false; }
@@ -41,10 +43,9 @@ public:
     void OnDisable() override;
     void OnFrame(float dt) override;
     void OnPress(bool isPressed) override;
+    /// A finger that slips but ends on the control still clicks it.
+    void OnDragEnd() override;
     void OnHover(bool over) override;
-
-protected:
-    void PlayClick() const;
 
 private:
     void BlendColors(float weight);

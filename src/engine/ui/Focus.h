@@ -19,6 +19,8 @@ void SetShown(bool shown);
 bool IsCaptured();
 /// Holds for this frame and the next; call it each frame.
 void Capture();
+/// Whether a focus trap is running.
+bool IsTrapped();
 /// Escape, or the gamepad's east button while a control has the focus; never while the keyboard is captured.
 bool BackPressed();
 

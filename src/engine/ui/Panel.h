@@ -27,7 +27,11 @@ public:
 
     Panel* Parent() const;
     float FinalAlpha() const;
-    int FinalDepth() const;
+    /// Rises with the depths down the tree, and then with the nesting.
+    int DrawOrder() const;
+    bool IsInWorld() const;
+    /// The camera of its canvas, or else its event camera; null if it has neither.
+    Camera* Viewer() const;
 
     void Submit(DrawList& list) override;
 

@@ -15,7 +15,7 @@ public:
     /// Optional: filled as far as the value, and moved along the track.
     Handle<Sprite> Foreground;
     Handle<SceneObject> Thumb;
-    /// From 2 up, the number of evenly spaced values that it snaps to.
+    /// From 2 up, the number of evenly spaced values that it snaps to. With 2 it is a switch, which a click throws.
     int Steps = 0;
 
     /// Raised by a change, whether the player or the code made it.
@@ -29,9 +29,14 @@ public:
     void OnCreate() override;
     void OnPress(bool isPressed) override;
     void OnDrag(Vec2 delta) override;
+    void OnDragEnd() override {}
+    void OnClick() override;
     bool OnArrow(Vec2 direction) override;
 
 private:
+    bool IsSwitch() const { return Steps == 2; }
+    /// The travel, and the object in whose space it lies.
+    std::pair<Rect, const SceneObject*> Travel() const;
     void FollowPointer();
 
     float value = 0;

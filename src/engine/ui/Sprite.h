@@ -27,6 +27,11 @@ public:
 
     void Describe(Fingerprint& print) const override;
     void Paint(Painter& painter) override;
+
+private:
+    void PaintWhole(Painter& painter) const;
+    void PaintPlain(Painter& painter, Rect rect) const;
+    void PaintSector(Painter& painter, float from, float to) const;
 };
 
 } // namespace torvane

@@ -14,7 +14,7 @@ public:
     /// `delta` is in canvas units. A drag begins once the finger has moved a few units.
     virtual void OnDrag(Vec2 /*delta*/) {}
     virtual void OnDragEnd() {}
-    /// After the release of a press that was no drag, or that stayed close and on the area.
+    /// After the release of a press that never became a drag.
     virtual void OnClick() {}
     virtual void OnHover(bool /*over*/) {}
 
@@ -35,6 +35,9 @@ public:
     float Margin = 0;
     /// Added to that widget's depth.
     int Depth = 0;
+
+    /// Those that are running.
+    static const std::vector<Handle<TouchArea>>& All();
 
     Rect LocalRect() const;
 

@@ -1,0 +1,10 @@
+#include "engine/ui/Button.h"
+
+namespace torvane {
+
+void Button::OnClick() {
+    PlayClick();
+    Clicked.Raise();
+}
+
+} // namespace torvane
