@@ -65,6 +65,10 @@ Label& KeyCap(SceneObject& parent, std::string_view name, Vec2 at);
 
 enum class Tone { Primary, Secondary, Danger, Quiet };
 
+inline Label& LabelOf(const Control& control) {
+    return *control.Object().FindChild("Label")->Get<Label>();
+}
+
 /// A button with nothing on it yet.
 Button& Plate(SceneObject& parent, std::string_view name, Vec2 at, Vec2 size, Action action,
               Tone tone = Tone::Secondary);
@@ -76,9 +80,11 @@ Button& Secondary(SceneObject& parent, std::string_view key, Vec2 at, float widt
                   std::string_view icon = {});
 Button& IconButton(SceneObject& parent, std::string_view icon, Vec2 at, Action action,
                    float size = Theme::ControlHeight);
-/// The callbacks of these four are called by `SetValue` too, and not by `ShowValue`.
+/// The callbacks from here on are called by `SetValue` too, and not by `ShowValue`.
 Slider& SliderBar(SceneObject& parent, std::string_view name, Vec2 at, float width,
                   std::function<void(float)> changed = {});
+/// A switch that is a slider of two steps.
+Slider& SwitchSlider(SceneObject& parent, std::string_view name, Vec2 at, std::function<void(float)> changed = {});
 Toggle& Switch(SceneObject& parent, std::string_view name, Vec2 at, std::function<void(bool)> changed = {});
 /// One of the choices under its parent, of which one is on; `chosen` is called when it comes on.
 Toggle& Choice(SceneObject& parent, std::string_view key, Vec2 at, Vec2 size, Action chosen = {},

@@ -11,6 +11,9 @@ class MenuWeatherManager;
 class UILabelWriter;
 class UIPopup;
 
+/// Registers "Menu/MenuMusic", which the first `MenuMaster` creates.
+void RegisterMenuMusic();
+
 /// The larger pieces of a scene's menus.
 ///
 ///     MenuMaster& menus = Kit::Switcher(Kit::Screen(scene), "Start");
@@ -24,6 +27,8 @@ namespace Depths {
 constexpr int Views = 100, Curtain = 200, Popup = 300, Spinner = 400;
 }
 
+/// A group with a panel of its own.
+SceneObject& Layer(SceneObject& parent, std::string_view name, int depth);
 /// Gives a switcher the curtain that it fades behind.
 void AddCurtain(ViewSwitcher& switcher);
 /// An inactive object for a view, with its content "Main", which is a panel.

@@ -16,6 +16,7 @@ constexpr Color Muted = Color::Hex(0x9FB1C7);
 constexpr Color Amber = Color::Hex(0xFFB330); ///< The main action, and what is chosen.
 constexpr Color Green = Color::Hex(0x5BE889); ///< The head-up display, and success.
 constexpr Color Red = Color::Hex(0xFF5449);   ///< Danger only.
+constexpr Color Bronze = Color::Hex(0xD08B55), Silver = Color::Hex(0xCBD5E1), Gold = Color::Hex(0xFFD34D);
 
 constexpr float TitleSize = 44, HeadingSize = 30, BodySize = 22, SmallSize = 17;
 

@@ -91,7 +91,7 @@ void Sprite::PaintWhole(Painter& painter) const {
     if (Name.empty()) return PaintPlain(painter, rect);
 
     const Drawing* drawing = Drawing::Find(Name);
-    if (!drawing) throw AssetError(fmt::format("assets/ui: there is no sprite \"{}\"", Name));
+    if (!drawing) throw AssetError("assets/ui: there is no sprite named " + Name);
     if (Tiled) return PaintTiled(painter, rect, drawing->StampAt(scale), Tint, drawing->Size);
 
     const Vec2 size = rect.Size, flip(FlipX, FlipY);

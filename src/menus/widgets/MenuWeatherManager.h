@@ -20,7 +20,6 @@ public:
     void initRandom(bool animated);
 
 private:
-    Routine animate();
     void ShowEntrance(float progress);
 };
 

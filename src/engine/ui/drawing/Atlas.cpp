@@ -1,6 +1,7 @@
 #include "engine/ui/drawing/Atlas.h"
 
 #include <unordered_map>
+#include <utility>
 
 namespace torvane {
 namespace {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace torvane {
 
@@ -19,7 +20,7 @@ private:
     void Mix(std::string_view bytes) { hash = (hash ^ std::hash<std::string_view>()(bytes)) * 0x100000001B3; }
     void Mix(const std::string& text) { Mix(std::string_view(text)); }
     template <class T>
-    requires std::is_trivially_copyable_v<T>
+    requires std::is_trivially_destructible_v<T>
     void Mix(const T& value) { Mix(std::string_view(reinterpret_cast<const char*>(&value), sizeof value)); }
 
     std::size_t hash = 0xCBF29CE484222325;

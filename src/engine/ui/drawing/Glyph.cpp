@@ -3,12 +3,14 @@
 #include "engine/core/Assets.h"
 #include "engine/ui/drawing/Fingerprint.h"
 
+#include <fmt/format.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_ADVANCES_H
 #include FT_OUTLINE_H
 
 #include <map>
+#include <span>
 
 namespace torvane {
 

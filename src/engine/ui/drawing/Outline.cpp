@@ -1,6 +1,8 @@
 #include "engine/ui/drawing/Outline.h"
 
+#include <cctype>
 #include <charconv>
+#include <utility>
 
 namespace torvane {
 namespace {

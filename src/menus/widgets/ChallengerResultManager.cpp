@@ -1,0 +1,47 @@
+#include "menus/widgets/ChallengerResultManager.h"
+
+#include "engine/ui/Localization.h"
+#include "engine/ui/Widget.h"
+#include "levels/PlayBox.h"
+#include "menus/widgets/RealTimeRamp.h"
+#include "menus/widgets/UILabelWriter.h"
+
+namespace torvane {
+
+void ChallengerResultManager::init(std::shared_ptr<PlayBox> entry, bool animated) {
+    playBox = std::move(entry);
+    const PlayBox& box = *playBox;
+    goldLabel->setText(box.formatValue(box.gold), animated);
+    silverLabel->setText(box.formatValue(box.silver), animated);
+    bronzeLabel->setText(box.formatValue(box.bronze), animated);
+
+    if (lastRecordLabel) {
+        lastRecordLabel->Object().SetActive(box.record != 0);
+        lastRecordLabel->setText(box.record != 0 ? box.GetRecord() : "", animated);
+    }
+    if (message) {
+        const char* verdict = box.hasGold(box.score) ? "challenge_perfect" : "challenge_retry";
+        message->setText(box.score != 0 ? Localization::Get(verdict) : "", animated);
+    }
+    StopRoutine("animate");
+    StartRoutine(animate(), "animate");
+    colorizeCheck();
+}
+
+void ChallengerResultManager::colorizeCheck() {
+    const auto colorOf = [&](bool earned) { return earned ? successCheckColor : failCheckColor; };
+    BronzeCheck->Tint = colorOf(playBox->hasBronze());
+    silverCheck->Tint = colorOf(playBox->hasSilver());
+    goldCheck->Tint = colorOf(playBox->hasGold());
+}
+
+Routine ChallengerResultManager::animate() {
+    // Where lower is better the count runs down, from just short of a medal.
+    const float start = playBox->gold < playBox->silver ? playBox->bronze * 1.05f : 0;
+    return RealTimeRamp(animationTime, [this, start](float progress) {
+        const float shown = progress < 1 ? Lerp(start, playBox->score, progress) : playBox->score;
+        if (currentRecordLabel) currentRecordLabel->setText(playBox->formatValue(shown), false);
+    });
+}
+
+} // namespace torvane
