@@ -1,7 +1,7 @@
 #include "content/ui/Kit.h"
 
 #include "engine/core/Text.h"
-#include "engine/render/gl/Canvas.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextInput.h"
@@ -32,7 +32,8 @@ constexpr Control::Colors Steady(Color color) {
 Finish FinishOf(Tone tone) {
     const Color dull = Steel.WithAlpha(0.45f);
     switch (tone) {
-    case Tone::Primary: return {{Amber, Color::Hex(0xFFC962), Amber * 0.82f, dull}, {Night, Night, Night, Muted.WithAlpha(0.6f)}};
+    case Tone::Primary:
+        return {{Amber, Color::Hex(0xFFC962), Amber * 0.82f, dull}, {Night, Night, Night, Muted.WithAlpha(0.6f)}};
     case Tone::Danger: return {{Red * 0.8f, Red * 0.95f, Red * 0.62f, dull}, Steady(Ink)};
     case Tone::Quiet: return {{Raised.WithAlpha(0), Raised.WithAlpha(0.7f), Sunk, Raised.WithAlpha(0)}, Steady(Ink)};
     case Tone::Secondary: break;
@@ -234,7 +235,8 @@ Button& Primary(SceneObject& parent, std::string_view key, Vec2 at, float width,
     return TextButton(parent, key, at, width, std::move(action), Tone::Primary, icon);
 }
 
-Button& Secondary(SceneObject& parent, std::string_view key, Vec2 at, float width, Action action, std::string_view icon) {
+Button& Secondary(SceneObject& parent, std::string_view key, Vec2 at, float width, Action action,
+                  std::string_view icon) {
     return TextButton(parent, key, at, width, std::move(action), Tone::Secondary, icon);
 }
 
@@ -244,7 +246,8 @@ Button& IconButton(SceneObject& parent, std::string_view icon, Vec2 at, Action a
     return button;
 }
 
-Slider& SliderBar(SceneObject& parent, std::string_view name, Vec2 at, float width, std::function<void(float)> changed) {
+Slider& SliderBar(SceneObject& parent, std::string_view name, Vec2 at, float width,
+                  std::function<void(float)> changed) {
     constexpr float thumb = 24;
     Slider& slider = AddControl<Slider>(parent, name, at, {width + Gap, 40});
     SceneObject& object = slider.Object();
@@ -253,7 +256,8 @@ Slider& SliderBar(SceneObject& parent, std::string_view name, Vec2 at, float wid
     slider.Foreground = &Shape(object, "pill", {}, track);
     Sprite& knob = Icon(object, "disc", {}, thumb);
     slider.Thumb = &knob.Object();
-    slider.Looks = {{slider.Foreground, {Amber, Amber, Amber, Muted * 0.6f}}, {&knob, {Ink * 0.9f, {}, Amber, Muted * 0.7f}}};
+    slider.Looks = {{slider.Foreground, {Amber, Amber, Amber, Muted * 0.6f}},
+                    {&knob, {Ink * 0.9f, {}, Amber, Muted * 0.7f}}};
     Notify(slider, slider.Changed, std::move(changed));
     return slider;
 }
@@ -269,7 +273,9 @@ Slider& SwitchSlider(SceneObject& parent, std::string_view name, Vec2 at, std::f
     slider.Foreground = &Shape(object, "pill", {}, size);
     Sprite& knob = Icon(object, "disc", {}, size.y - Gap);
     slider.Thumb = &knob.Object();
-    slider.Looks = {{&bed, FinishOf(Tone::Secondary).Plate}, {slider.Foreground, FinishOf(Tone::Primary).Plate}, {&knob, Steady(Ink)}};
+    slider.Looks = {{&bed, FinishOf(Tone::Secondary).Plate},
+                    {slider.Foreground, FinishOf(Tone::Primary).Plate},
+                    {&knob, Steady(Ink)}};
     Notify(slider, slider.Changed, std::move(changed));
     return slider;
 }
@@ -280,7 +286,8 @@ Toggle& Switch(SceneObject& parent, std::string_view name, Vec2 at, std::functio
     const auto addSide = [&](float side, Tone tone) {
         Sprite& bed = Shape(toggle.Object(), "pill", {}, size);
         toggle.Looks.push_back({&bed, FinishOf(tone).Plate});
-        toggle.Looks.push_back({&Icon(bed.Object(), "disc", {side * (size.x - size.y) / 2, 0}, size.y - Gap), Steady(Ink)});
+        toggle.Looks.push_back(
+            {&Icon(bed.Object(), "disc", {side * (size.x - size.y) / 2, 0}, size.y - Gap), Steady(Ink)});
         return &bed.Object();
     };
     toggle.OffMark = addSide(-1, Tone::Secondary);

@@ -39,6 +39,13 @@ float AudioSource::PlaybackTime() const {
     return voice ? std::max(voice->Position, 0.0f) : 0;
 }
 
+void AudioSource::SetPlaybackTime(float seconds) {
+    Voice* voice = Mixer::Instance().MainVoiceOf(*this);
+    if (!voice) return;
+    voice->Position = seconds;
+    voice->Channel.reset();
+}
+
 void AudioSource::OnEnable() {
     if (PlayOnEnable) Play();
 }

@@ -35,6 +35,8 @@ public:
     bool IsPlaying() const;
     /// Seconds into the clip.
     float PlaybackTime() const;
+    /// Jumps within a clip that is playing or paused.
+    void SetPlaybackTime(float seconds);
 
     void OnEnable() override;
     void OnDisable() override;

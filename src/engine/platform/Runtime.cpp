@@ -11,6 +11,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Lighting.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Focus.h"
+#include "engine/ui/Pointer.h"
 
 #include <SDL.h>
 
@@ -86,6 +88,8 @@ void Runtime::Run() {
 void Runtime::Tick(float realSeconds) {
     InputFeed::BeginFrame(realSeconds);
     Scene::AdvanceClocks(realSeconds);
+    Pointer::Update();
+    Focus::Update();
     Scene::RunSteps(Physics::Simulate);
     Scene::RunFrame();
     Audio::Update(realSeconds);

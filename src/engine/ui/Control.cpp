@@ -20,7 +20,10 @@ void Control::BlendColors(float weight) {
 
     for (const auto& [target, tints] : Looks) {
         if (!target) continue;
-        const Color goal = !Enabled() ? tints.Disabled : pressed ? tints.Pressed : hovered || marked ? tints.Hover : tints.Normal;
+        const Color goal = !Enabled()          ? tints.Disabled
+                           : pressed           ? tints.Pressed
+                           : hovered || marked ? tints.Hover
+                                               : tints.Normal;
         const bool arrived = glm::distance(target->Tint.Rgba(), goal.Rgba()) < 0.01f;
         target->Tint = arrived || weight >= 1 ? goal : Lerp(target->Tint, goal, weight);
     }

@@ -93,7 +93,8 @@ void Label::Paint(Painter& painter) {
                        Shadow.WithAlpha(Shadow.a * Tint.a));
         });
     forEachShown([&](const TextLayout::Letter& letter) {
-        PaintGlyph(painter, *letter.Shape, letter.Position, text.FontSize, letter.Tint.value_or(Tint).WithAlpha(Tint.a));
+        PaintGlyph(painter, *letter.Shape, letter.Position, text.FontSize,
+                   letter.Tint.value_or(Tint).WithAlpha(Tint.a));
     });
 }
 

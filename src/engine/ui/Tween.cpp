@@ -14,15 +14,20 @@ Tween& Tween::Alpha(SceneObject& object, float from, float to, float seconds) {
 }
 
 Tween& Tween::Tint(SceneObject& object, Color from, Color to, float seconds) {
-    return object.Add<Tween>(seconds, [=, &object](float weight) { object.Get<Widget>()->Tint = Lerp(from, to, weight); });
+    return object.Add<Tween>(seconds,
+                             [=, &object](float weight) { object.Get<Widget>()->Tint = Lerp(from, to, weight); });
 }
 
 Tween& Tween::Position(SceneObject& object, Vec2 from, Vec2 to, float seconds) {
-    return object.Add<Tween>(seconds, [=, &object](float weight) { object.SetLocalPosition({Lerp(from, to, weight), 0}); });
+    return object.Add<Tween>(seconds, [=, &object](float weight) {
+        object.SetLocalPosition({Lerp(from, to, weight), 0});
+    });
 }
 
 Tween& Tween::Scale(SceneObject& object, float from, float to, float seconds) {
-    return object.Add<Tween>(seconds, [=, &object](float weight) { object.SetLocalScale({Vec2(Lerp(from, to, weight)), 1}); });
+    return object.Add<Tween>(seconds, [=, &object](float weight) {
+        object.SetLocalScale({Vec2(Lerp(from, to, weight)), 1});
+    });
 }
 
 void Tween::PlayForward() {

@@ -20,7 +20,8 @@ void MenuPrivacy::LoadView(std::string_view viewName) {
 }
 
 void MenuPrivacy::LoadViewImmediate(std::string_view viewName) {
-    Log::Info("LoadViewImmediate:{}  currentView:{}", viewName, ActiveMenuView ? ActiveMenuView->Object().Name : "null");
+    Log::Info("LoadViewImmediate:{}  currentView:{}", viewName,
+              ActiveMenuView ? ActiveMenuView->Object().Name : "null");
     if (MenuView* view = GetOtherView(viewName)) return SwitchTo(*view);
 
     CloseAllBut(nullptr);
