@@ -8,6 +8,9 @@
 #include "engine/scene/Scene.h"
 #include "game/AircraftItem.h"
 #include "game/Master.h"
+#include "game/Layers.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "sortie/ThrowawayGame.h"
 
 namespace torvane {
@@ -94,6 +97,12 @@ void Stage(SceneObject& studio, std::string_view id, std::span<const View> views
     }
 }
 
+void AddCaption(SceneObject& studio, std::string_view text) {
+    SceneObject& canvas = studio.AddChild("Canvas");
+    Canvas::AddTo(canvas, Layers::Interface);
+    canvas.AddChild("Caption", {0, 0.45f * Canvas::Height, 0}).Add<Label>(text, 40).Face = Typeface::Bold;
+}
+
 /// Cells are drawn at twice their size and halved, which smooths their edges.
 void PasteHalved(Image& sheet, const Image& cell, int left, int bottom) {
     for (int y = 0; y < CellHeight; ++y)
@@ -119,9 +128,11 @@ int FleetCommand::Run() {
     const int columns = close ? 2 : 3, rows = (cells + columns - 1) / columns;
     Image sheet(columns * CellWidth, rows * CellHeight);
     for (int i = 0; i < cells; ++i) {
-        SceneObject& studio = Scene::Create("Studio");
-        if (close) Stage(studio, aircraft, {&CloseUps[i], 1});
-        else Stage(studio, Master::Aircrafts[i].ID, ThreeViews);
+        SceneObject& studio = Scene::Create("Studio", [&](SceneObject& root) {
+            if (close) return Stage(root, aircraft, {&CloseUps[i], 1});
+            Stage(root, Master::Aircrafts[i].ID, ThreeViews);
+            AddCaption(root, Master::Aircrafts[i].Name);
+        });
         game.Tick(0);
         PasteHalved(sheet, game.Capture(), i % columns * CellWidth, (rows - 1 - i / columns) * CellHeight);
         studio.Destroy();
