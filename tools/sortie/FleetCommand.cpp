@@ -6,11 +6,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/Scene.h"
-#include "game/AircraftItem.h"
-#include "game/Master.h"
-#include "game/Layers.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "game/AircraftItem.h"
+#include "game/Layers.h"
+#include "game/Master.h"
 #include "sortie/ThrowawayGame.h"
 
 namespace torvane {
