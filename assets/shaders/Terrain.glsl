@@ -24,7 +24,7 @@ uniform mat4 Mapping0, Mapping1, Mapping2, Mapping3, Mapping4, Mapping5, Mapping
 uniform float Gloss0, Gloss1, Gloss2, Gloss3, Gloss4, Gloss5, Gloss6, Gloss7;
 uniform vec3 NoiseRepeats;
 uniform vec2 InverseSize;
-uniform float Samples, SplatCell, Grain;
+uniform float Samples, SplatCell, Grain, SnowLine;
 
 vec4 place, weights, moreWeights;
 vec4 ground = vec4(0.0); // colour and gloss
@@ -85,6 +85,13 @@ void main() {
     vec3 normal = textureLod(Normals, uv + (0.5 - uv) / Samples, 0.0).xyz * 2.0 - 1.0;
     float land = 1.0 - ground.a;
     normal = normalize(normal + vec3(bumps.x, 0.0, bumps.y) * (0.15 + land * (2.5 - 1.9 * normal.y)));
+
+#ifdef HAS_SnowLine
+    // It creeps down the pale streaks of the rock, and slides off what is steep.
+    float cover = (vLocal.y - SnowLine) / 500.0 + broad.x + middle.z + 2.2 * (ground.g - 0.5);
+    cover = min(cover, 1.5) - 6.0 * (1.0 - normal.y) + 0.3;
+    ground.rgb = mix(ground.rgb, vec3(0.9, 0.92, 0.96), land * smoothstep(0.0, 0.3, cover));
+#endif
 
     vec3 color = ground.rgb * (1.0 + land * (shade + broad.y * vec3(0.14, 0.03, -0.08))) * Diffuse(normal);
 #ifdef HAS_Water

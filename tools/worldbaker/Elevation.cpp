@@ -13,6 +13,9 @@ constexpr int TileRows = 8;
 constexpr double SamplesPerDegree = 30;
 /// Metres of relief among neighbouring samples above which compression noise no longer matters.
 constexpr float RuggedRelief = 400;
+/// The heights, in metres, between which the source flattens summits more and more.
+constexpr float FlatteningFrom = 3000, FlatteningTo = 5500;
+constexpr float SummitSharpening = 2.5f;
 
 std::array<float, 256> ReadScale(const Path& file) {
     std::array<float, 256> scale{};
@@ -37,11 +40,12 @@ Elevation::Elevation(const Sources& sources) : metres(TileColumns * TileSize, Ti
                     metres(column * TileSize + x, row * TileSize + y) = scale[tile(x, y).r];
         }
     }
-    SmoothPlains();
+    Restore();
 }
 
-// The tiles are JPEG. Their ringing would pock every plain, but a blur everywhere would lower every summit.
-void Elevation::SmoothPlains() {
+// The tiles are JPEG, whose ringing would pock every plain, so plains are blurred. They also flatten the highest
+// mountains, so those are sharpened.
+void Elevation::Restore() {
     const Raster<float> raw = metres;
     for (int y = 0; y < raw.Height(); ++y) {
         for (int x = 0; x < raw.Width(); ++x) {
@@ -54,7 +58,9 @@ void Elevation::SmoothPlains() {
                     highest = std::max(highest, sample);
                 }
             }
-            metres(x, y) = glm::mix(blurred, raw(x, y), glm::smoothstep(0.f, RuggedRelief, highest - lowest));
+            const float rugged = glm::smoothstep(0.f, RuggedRelief, highest - lowest);
+            const float sharpening = SummitSharpening * glm::smoothstep(FlatteningFrom, FlatteningTo, blurred);
+            metres(x, y) = glm::mix(blurred, raw(x, y), rugged * (1 + sharpening));
         }
     }
 }

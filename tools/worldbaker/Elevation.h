@@ -13,7 +13,7 @@ public:
     double At(Place place) const;
 
 private:
-    void SmoothPlains();
+    void Restore();
 
     Raster<float> metres;
 };

@@ -27,7 +27,7 @@ Point Warped(Point at, int cells, double metres, int seed) {
 /// Tree crowns, lit from above, in stands of two tones.
 Colour Canopy(Point at, Colour dark, Colour light) {
     Tessera crown = Mosaic(at, 190, 11);
-    const double stand = 0.5 + 0.55 * Fractal(at, 9, 5, 12, 0.75) + crown.Luck.Between(-0.2, 0.2);
+    const double stand = 0.5 + 0.5 * Fractal(at, 16, 4, 12, 0.85) + crown.Luck.Between(-0.2, 0.2);
     return glm::mix(dark, light, std::clamp(stand, 0.0, 1.0)) * (1.14 - 0.03 * glm::length(crown.Offset) / Metre);
 }
 
@@ -93,14 +93,14 @@ struct Town {
     }
 
     Colour Shed(Tessera block) const {
-        const double shade = block.Luck.Between(140, 196);
+        const double shade = block.Luck.Between(128, 172);
         return block.Inside / Metre > block.Luck.Between(9, 20) ? Colour(shade, shade + 2, shade + 4) : Street * 1.12;
     }
 };
 
 Colour Forest(Point at) {
     const Colour glade = Colour(84, 108, 56) * (1 + 0.1 * Fractal(at, 60, 3, 31));
-    return glm::mix(Broadleaf(at), glade, 0.8 * Above(Fractal(at, 13, 5, 32, 0.65), 0.5, 0.1));
+    return glm::mix(Broadleaf(at), glade, 0.45 * Above(Fractal(at, 13, 5, 32, 0.65), 0.5, 0.1));
 }
 
 Colour Sand(Point at) {
@@ -115,9 +115,9 @@ Colour Sand(Point at) {
 
 Colour Scrub(Point at) {
     const double gullies = Ridges(Warped(at, 8, 40, 51), 8, 5, 53, 0.65);
-    const Colour earth = glm::mix(Colour(192, 158, 112), Colour(156, 124, 90), Above(gullies, 0.58, 0.5));
+    const Colour earth = glm::mix(Colour(190, 156, 110), Colour(176, 142, 102), Above(gullies, 0.58, 0.5));
     Tessera bush = Mosaic(at, 170, 54);
-    const bool grows = bush.Luck.Chance(gullies * gullies) && glm::length(bush.Offset) < 4 * Metre;
+    const bool grows = bush.Luck.Chance(0.6 * gullies * gullies) && glm::length(bush.Offset) < 4 * Metre;
     return grows ? glm::mix(earth, Colour(84, 90, 56), 0.75) : earth * (1 + 0.05 * Fractal(at, 90, 3, 55));
 }
 
@@ -131,8 +131,8 @@ Colour Rock(Point at) {
     const Point folded = Warped(at, 6, 60, 71);
     const auto crags = [](Point where) { return Ridges(where, 7, 7, 73, 0.62); };
     const double height = crags(folded), relief = height - crags(folded + 4 * Metre);
-    const Colour stone = glm::mix(Colour(128, 122, 106), Colour(170, 161, 142), Above(height, 0.55, 0.6));
-    return stone * (1 + 1.1 * relief);
+    const Colour stone = glm::mix(Colour(122, 118, 104), Colour(146, 139, 124), Above(height, 0.55, 0.6));
+    return stone * (1 + 0.9 * relief + 0.07 * Fractal(at, 40, 4, 74, 0.8));
 }
 
 Colour Water(Point at) {
@@ -241,7 +241,8 @@ void WriteGroundTextures(const Path& folder) {
 }
 
 void WriteNoiseImages(const Path& folder) {
-    WriteNoise(folder / "height_noise.png", [](Point at) { return 1.25 * Ridges(at + 0.31, 7, 3, 5, 0.6) - 0.3; });
+    WriteNoise(folder / "height_noise.png",
+               [](Point at) { return 1.7 * Ridges(Warped(at + 0.31, 5, 50, 3), 10, 2, 5, 0.45) - 0.6; });
     // The ice stands above the sea from 0.7 up, so this is pack ice parted by leads of open water.
     WriteNoise(folder / "polar_noise.png", [](Point at) {
         const double lead = 1 - Above(Mosaic(Warped(at, 4, 90, 6), 3, 8).Inside, 0.012, 0.024);

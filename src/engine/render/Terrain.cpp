@@ -18,6 +18,8 @@ constexpr float FaintestWeight = 0.1f;
 constexpr Vec3 NoisePeriods{9000, 530, 29};
 /// The finest of them is left out beyond this distance, in metres.
 constexpr float GrainDistance = 700;
+/// Snow reaches no farther below its line than this, in metres.
+constexpr float SnowReach = 700;
 constexpr Texture::Options MapOptions{.Repeat = false, .Mipmaps = false};
 
 enum Side { West, North, East, South };
@@ -62,6 +64,8 @@ struct Terrain::State {
     std::uint32_t KnownRevision = 0;
     Vec3 KnownSize;
     std::vector<TerrainLayer> KnownLayers;
+    /// Empty when no ground comes near it.
+    std::optional<float> SnowLine;
 
     void Refresh(const Terrain& terrain);
     float HeightOfSample(int x, int z) const;
@@ -84,6 +88,8 @@ void Terrain::State::Refresh(const Terrain& terrain) {
     if (!Normals) PaintNormals();
     if (!Weights[0]) Weights = {WeightsTexture(Splats, 0), WeightsTexture(Splats, 4)};
     KnownLayers = terrain.Layers;
+    SnowLine =
+        Patches->Root().Box.Max.y + SnowReach > terrain.SnowLine ? std::optional(terrain.SnowLine) : std::nullopt;
     Patches->ForgetLayers();
     Materials.clear();
 }
@@ -143,6 +149,7 @@ const Material& Terrain::State::MaterialFor(unsigned layers, bool grain) {
                        {"Samples", float(Normals->Width())},
                        {"SplatCell", 1.0f / Weights[0]->Width()},
                        {"Grain", grain ? GrainDistance : 0}};
+    if (SnowLine) material.Set("SnowLine", *SnowLine);
     if (layers >> 4) material.Set("MoreWeights", Weights[1]);
     int slot = 0;
     for (int index = 0; index < std::ssize(KnownLayers); ++index) {

@@ -44,6 +44,8 @@ public:
     float PixelError = 4;
     /// Ground that lies wholly below this world height is not drawn: the bed of an opaque sea.
     float HiddenBelow = -INFINITY;
+    /// Snow lies on the gentler slopes from about this height above the field's origin. Set it with the layers.
+    float SnowLine = INFINITY;
 
     const SplatMap& Splats() const;
     void SetSplats(SplatMap splats);

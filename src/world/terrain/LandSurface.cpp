@@ -14,6 +14,15 @@ namespace {
 constexpr float NoiseShareOfHeight = 0.1f;
 constexpr float WaterGloss = 0.8f;
 
+/// Metres above the sea.
+float SnowLineAt(float latitude) {
+    constexpr Vec2 ByLatitude[] = {{0, 4900}, {28, 5100}, {36, 5000}, {43, 2800}, {50, 2300}, {62, 1450}, {75, 500}};
+    float height = ByLatitude[0].y;
+    for (std::size_t i = 1; i < std::size(ByLatitude); ++i)
+        height = Lerp(height, ByLatitude[i].y, InverseLerp(ByLatitude[i - 1].x, ByLatitude[i].x, std::abs(latitude)));
+    return height;
+}
+
 /// The two images hold five shares, and are transposed against the tile.
 GroundMix CustomMix(const Image& first, const Image& second, int x, int z) {
     const auto at = [&](const Image& image) { return image.At(z % image.Width, x % image.Height).ToColor(); };
@@ -32,7 +41,7 @@ void LandSurface::CalculateData(HeightField& heights) {
             const Vec2 pixel = (Vec2(Tile()) + Vec2(column, row) / float(Tiles::Cells)) * float(Tiles::Pixels);
             const GroundSample sample = ColorData.At(column, row) = world.Sample(pixel);
             const float roughness = sample.Water > 0 ? 0 : NoiseShareOfHeight * (1 - sample.City);
-            heights.At(column, row) = sample.Height * (1 + grid.Noise.At(column, row) * roughness);
+            heights.At(column, row) = Clamp01(sample.Height * (1 + grid.Noise.At(column, row) * roughness));
             HasWater |= sample.Water > 0;
         }
     }
@@ -56,6 +65,7 @@ void LandSurface::InstallLayers() {
         if (kind == GroundKind::Water && shines) layers.back().Gloss = WaterGloss;
     }
     Ground().Layers = std::move(layers);
+    Ground().SnowLine = WorldHeights::SeaLevel + SnowLineAt(KW_WorldManager::instance->MapCenterLatitude);
 }
 
 void LandSurface::ElaborateTerrainSplats() {
