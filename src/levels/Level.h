@@ -106,11 +106,17 @@ public:
     virtual void SetPaused();
     virtual void SetResumed();
 
+    /// Appends a step, and returns it to be filled in.
+    template <class Kind, class... Args>
+    Kind& AddStep(Args&&... args) {
+        return static_cast<Kind&>(*Steps.emplace_back(std::make_unique<Kind>(std::forward<Args>(args)...)));
+    }
     virtual void SetStep(int index);
     virtual void NextStep();
     /// After `startDelay`, calls on the radio and shows the message, unless the step has changed meanwhile.
     void StartDisplayCurrentstepMessage(float startDelay, std::string audioClipName, const TextMessageEntity* message);
 
+    bool HasEnded() const;
     virtual void Win();
     virtual void GameOver(std::string_view message = {});
     virtual void LoadNextLevel();
@@ -123,6 +129,8 @@ public:
     /// Four quick nods of the cameras.
     void Shake();
     void SetRecording(bool enabled);
+    /// For a change of fuel that must show at once.
+    void RefreshFuelGauges();
 
     virtual void InitReplay(int /*index*/) {}
     virtual void StartReplay() {}
@@ -145,19 +153,17 @@ protected:
     virtual void InstantiateControls();
     virtual void InitMission();
     virtual void LevelTimeOut();
+    /// Stores the result of a won flight, once, before the summary shows it.
+    virtual void RecordWin() {}
     virtual void ShowWinSummary();
     virtual void ShowGameOverSummary();
 
-    /// Appends a step, and returns it to be filled in.
-    template <class Kind, class... Args>
-    Kind& AddStep(Args&&... args) {
-        return static_cast<Kind&>(*Steps.emplace_back(std::make_unique<Kind>(std::forward<Args>(args)...)));
-    }
     /// The height of the ground at a place on the map; 0 over the sea.
     static float GroundHeight(float x, float z);
+    /// Moves the aircraft to the start pose, whose height must already count from the sea.
+    void PlaceAircraft();
     /// A second after it is called, leaves at most this much in the tanks.
     void StartLowOnFuel(float kilograms);
-    void RefreshFuelGauges();
 
     /// Like `LevelTime`, but it runs on after a crash: the replay recorder's clock.
     float levelTime = 0;
@@ -168,7 +174,7 @@ private:
     void CreateCockpit();
     void AimCameraRig();
     void DrawRandomStart();
-    void PlaceAircraft();
+    void FrameAircraft();
 
     void ComputeStats();
     void Iflols();

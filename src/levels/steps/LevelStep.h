@@ -58,7 +58,7 @@ protected:
     /// From the player's aircraft; infinite while the target is missing.
     float DistanceToTarget() const;
     void Accomplish();
-    /// Also takes the message off the screen, and the highlight with it.
+    /// Also takes the message off the screen.
     void AccomplishAndClear();
     static void Fail(std::string_view messageKey);
 

@@ -1,0 +1,66 @@
+#include "levels/steps/LandingSteps.h"
+
+#include "aircraft/Aircraft.h"
+#include "cockpit/AudioRadio.h"
+#include "engine/platform/Settings.h"
+#include "levels/Level.h"
+
+namespace torvane {
+
+using enum eAereoState;
+
+void LevelStep_Landing::Update(float dt) {
+    LevelStep::Update(dt);
+    if (HasLanded()) Land();
+}
+
+bool LevelStep_Landing::HasLanded() const {
+    const eAereoState state = Player().Stato;
+    return state == ATTERRATOBASE || state == ATTERRATOHANGAR || state == APPONTATO ||
+           (state == ATERRA && Player().Velocita < 2);
+}
+
+bool LevelStep_LandingAirbase::HasLanded() const {
+    const eAereoState state = Player().Stato;
+    return (state == ATTERRATOBASE || state == ATTERRATOHANGAR) && Player().AtterratoIn == TargetName;
+}
+
+void LevelStep_LandingAirbase::Land() {
+    Settings::SetInt("LANDAIRBASE", Settings::GetInt("LANDAIRBASE") + 1);
+    AccomplishAndClear();
+}
+
+bool LevelStep_LandingHangar::HasLanded() const {
+    return Player().Stato == ATTERRATOHANGAR && Player().AtterratoIn == TargetName;
+}
+
+bool LevelStep_LandingCarrier::HasLanded() const {
+    return Player().Stato == APPONTATO;
+}
+
+bool LevelStep_LandingWater::HasLanded() const {
+    return Player().Stato == AMMARATO;
+}
+
+void LevelStep_LandingNear::Update(float dt) {
+    if (HasLanded() && DistanceToTarget() < Distance && (timeleft -= dt) < 0) Land();
+}
+
+void LevelStep_TouchAndGo::Init() {
+    LevelStep::Init();
+    touched = false;
+}
+
+void LevelStep_TouchAndGo::Update(float) {
+    const Aircraft& aircraft = Player();
+    if (!touched) {
+        touched = aircraft.Stato == ATERRA;
+    } else if (aircraft.Velocita < LeastSpeed) {
+        Fail("msg_speedfailed");
+    } else if (aircraft.Stato == INVOLO && aircraft.Altitude > Distance) {
+        ActiveLevel().Radio->AddAudioOkMessage();
+        Accomplish();
+    }
+}
+
+} // namespace torvane

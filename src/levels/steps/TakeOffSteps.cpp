@@ -1,0 +1,98 @@
+#include "levels/steps/TakeOffSteps.h"
+
+#include "aircraft/Aircraft.h"
+#include "cockpit/GUIMessage.h"
+#include "controls/InputManager.h"
+#include "engine/physics/RigidBody.h"
+#include "game/Master.h"
+#include "levels/Level.h"
+#include "navigation/TargetTag.h"
+
+namespace torvane {
+
+void DepartureStep::Init() {
+    LevelStep::Init();
+    auto& body = *Player().Object().Get<RigidBody>();
+    body.Drag = 0.1f;
+    body.AngularDrag = 0.2f;
+    LineUp();
+}
+
+void DepartureStep::Update(float) {
+    if (std::exchange(toClose, false)) ActiveLevel().Cockpit->Broadcast("Close");
+    if (!std::exchange(initcheck, true)) Prepare();
+    if (HasDeparted()) Accomplish();
+}
+
+void DepartureStep::Prepare() {
+    toClose = Master::CameraView() == Views::Cockpit;
+    if (toClose) ActiveLevel().Cockpit->Broadcast("SetOpen");
+}
+
+Vec3 DepartureStep::Origin() const {
+    return ActiveLevel().ActiveCarrier->Position();
+}
+
+bool DepartureStep::HasDeparted() const {
+    const Aircraft& aircraft = Player();
+    return aircraft.Stato == eAereoState::INVOLO && aircraft.Velocita > 10 &&
+           torvane::Distance(aircraft.Object().Position(), Origin()) > Distance;
+}
+
+void LevelStep_TakeOff::LineUp() {
+    Aircraft& aircraft = Player();
+    aircraft.Stato = eAereoState::ATERRA;
+    if (StartPosition == Vec3()) return LineUpAtThreshold();
+
+    aircraft.SetPosition(StartPosition);
+    aircraft.Velocita = 0;
+    aircraft.Object().SetEulerAngles({0, StartAngle, 0});
+    aircraft.Object().Get<RigidBody>()->Sleep();
+}
+
+void LevelStep_TakeOff::LineUpAtThreshold() {
+    for (const auto& tag : TargetTag::AllTargetTags)
+        if (tag && tag->Object().Name == TargetName) TargetGO = &tag->Object();
+    const SceneObject* threshold = TargetGO ? TargetGO->FindDescendant("l_ident", Search::IncludeInactive) : nullptr;
+    if (!threshold) return;
+
+    const float standingHeight = ActiveLevel().AircraftItem->ID == "C130" ? 2.0f : 2.5f;
+    Player().SetPosition(threshold->Position() + standingHeight * AxisY);
+    Player().Object().SetEulerAngles({0, threshold->EulerAngles().y, 0});
+}
+
+void LevelStep_TakeOffCarrier::LineUp() {
+    Player().Stato = eAereoState::ATERRA;
+    Player().SetLancioPronto(0);
+}
+
+void LevelStep_TakeOffCarrier::Prepare() {
+    if (ActiveLevel().AircraftItem->Vertical) InputManager::ActiveInputManager->ForceVertical();
+    DepartureStep::Prepare();
+}
+
+void LevelStep_TakeOffCarrierTaxi::LineUp() {
+    Player().SetLancioProntoTaxi();
+}
+
+void LevelStep_TakeOffCarrierSetup::Update(float dt) {
+    LevelStep::Update(dt);
+    if (Displayed && !ActiveLevel().GUIMessage->isShowing()) Accomplish();
+}
+
+void LevelStep_Launch::Update(float dt) {
+    LevelStep::Update(dt);
+    if (!Displayed) return;
+    if (!step1passed && Player().Stato != eAereoState::LANCIOPRONTO) AskToClimb();
+    if (HasDeparted()) AccomplishAndClear();
+}
+
+void LevelStep_Launch::AskToClimb() {
+    step1passed = true;
+    StopEvidence();
+    Message = TextMessageEntity::CreateLocalized("msg_tutorial00_40", 1, TextMessageEntity::UntilStopped, "Help", "up");
+    ActiveLevel().GUIMessage->DisplayMessage(Message->text, Message->duration);
+    ShowEvidence();
+}
+
+} // namespace torvane

@@ -1,0 +1,24 @@
+#include "levels/steps/TextMessageEntity.h"
+
+#include "engine/core/Text.h"
+#include "engine/ui/Localization.h"
+
+namespace torvane {
+
+TextMessageEntity TextMessageEntity::CreateLocalized(std::string_view key, float delay, float duration,
+                                                     std::string_view control, std::string_view verb) {
+    constexpr int CharactersPerSecond = 20, SecondsToNotice = 3;
+
+    TextMessageEntity message;
+    message.delay = delay;
+    message.evidenceTargetName = control;
+    message.evidenceVerb = verb;
+    if (!key.empty()) {
+        message.text = Localization::Get(key);
+        message.duration = Text::Length(message.text) / CharactersPerSecond + SecondsToNotice;
+    }
+    if (duration != ReadingTime) message.duration = duration;
+    return message;
+}
+
+} // namespace torvane
