@@ -21,16 +21,15 @@ void GUIMessage::DisplayMessage(std::string_view text, float seconds, float dela
     timeElapsed = 0;
     delay = delaySeconds;
     duration = seconds > 0 ? seconds + delay : Endless;
-    Label->SetText("");
+    Label->Text = text;
+    Label->VisibleCharacters = 0;
     ShowFrame(false);
-    if (Bar) Bar->SetWidth(BarWidth);
+    if (Bar) Bar->Size.x = BarWidth;
     Object().SetActive(true);
-    // Wrapped beforehand, so that no word jumps to the next line as it is typed.
-    messageText = Label->Wrap(text);
 }
 
 void GUIMessage::Stop() {
-    Label->SetText("");
+    Label->Text.clear();
     Object().SetActive(false);
 }
 
@@ -48,7 +47,7 @@ void GUIMessage::OnFrame(float) {
     if (timeElapsed >= duration) return Stop();
 
     ShowFrame(true);
-    if (Bar && duration < Endless) Bar->SetWidth(std::floor(InverseLerp(duration, delay, timeElapsed) * BarWidth));
+    if (Bar && duration < Endless) Bar->Size.x = std::floor(InverseLerp(duration, delay, timeElapsed) * BarWidth);
     Type(timeElapsed - delay);
 }
 
@@ -58,9 +57,8 @@ void GUIMessage::ShowFrame(bool shown) {
 }
 
 void GUIMessage::Type(float seconds) {
-    const int typed = FloorToInt(seconds * CharsPerSecond);
-    Label->SetText(Text::Substring(messageText, 0, typed));
-    if (typed >= Text::Length(messageText) || Master::Paused()) TypingSound->Stop();
+    Label->VisibleCharacters = FloorToInt(seconds * CharsPerSecond);
+    if (Label->VisibleCharacters >= Text::Length(Label->Text) || Master::Paused()) TypingSound->Stop();
     else if (!TypingSound->IsPlaying()) TypingSound->Play();
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Behaviour.h"
 
-#include <string>
 #include <string_view>
 
 namespace torvane {
@@ -36,7 +35,6 @@ private:
     void ShowFrame(bool shown);
     void Type(float seconds);
 
-    std::string messageText;
     float timeElapsed = 0;
     float delay = 0;
     float duration = 0; ///< Includes the delay.

@@ -10,7 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/platform/Device.h"
+#include "menus/framework/MenuUtils.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Lighting.h"
 #include "engine/scene/Scene.h"
@@ -18,8 +18,8 @@
 #include "game/Master.h"
 #include "levels/PlayBox.h"
 #include "levels/steps/LevelStep.h"
-#include "menus/MenuMaster.h"
-#include "menus/MenuMusic.h"
+#include "menus/framework/MenuMaster.h"
+#include "menus/framework/MenuMusic.h"
 #include "menus/RotateAR2.h"
 #include "navigation/KW_NavigationManager.h"
 
@@ -49,7 +49,7 @@ std::string Level::AircraftModel() const {
 }
 
 void Level::OnStart() {
-    Device::ShowBusy(false);
+    MenuUtils::StopActivityIndicator();
     Master::SetPaused(false);
     Input().setPotenza(StartPotenza);
     CameraGroup->Get<CameraSmooth>()->SetEnabled(false);
@@ -214,7 +214,7 @@ void Level::Win() {
     if (!HasEnded()) RecordWin();
     Master::GameState = eGameState::WIN;
     EndFlight("win");
-    if (MenuMusic::instance) MenuMusic::instance->PlayClips(0, 1);
+    if (MenuMusic::instance) MenuMusic::instance->PlayClips(MenuMusic::Opening, MenuMusic::MenuLoop);
     ShowWinSummary();
 }
 
@@ -223,7 +223,7 @@ void Level::GameOver(std::string_view message) {
     EndFlight("gameover");
     ActiveAircraft->End();
     Master::GameState = eGameState::GAMEOVER;
-    if (MenuMusic::instance) MenuMusic::instance->PlayClip(3);
+    if (MenuMusic::instance) MenuMusic::instance->PlayClip(MenuMusic::GameOver);
     EndMessage = message;
     ShowGameOverSummary();
 }

@@ -18,6 +18,7 @@ class AudioRadio;
 class GUIMessage;
 class KalvexWater;
 class KW_Airport;
+class KW_Weather;
 class LevelStep;
 class SingleControlManager;
 struct AircraftItem;
@@ -150,6 +151,7 @@ protected:
     /// By the player's choice of weather source.
     virtual void LoadWeatherSet();
     void LoadWeatherSet(std::string_view mode);
+    static void LoadWeather(const KW_Weather& weather);
     virtual void InstantiateControls();
     virtual void InitMission();
     virtual void LevelTimeOut();

@@ -63,7 +63,7 @@ void Level::OnCreate() {
     ActiveAircraft->LandingGearState = StartCarrello;
 
     InputManager& input = *InputManager::ActiveInputManager;
-    input.OffsetPitch = Settings::GetFloat("OffsetPitch", DefaultOffsetPitch);
+    input.OffsetPitch = Settings::GetFloat(InputManager::OffsetPitchSetting, DefaultOffsetPitch);
     input.InitializeInputGUI(StartCarrello, StartPotenza);
     Time::SetScale(0);
     SetView(Views::Outside);
@@ -76,6 +76,10 @@ void Level::LoadWeatherSet() {
 void Level::LoadWeatherSet(std::string_view mode) {
     KW_Weather& weather = Master::SelectedPlayBox->weather;
     if (mode == "random") weather = KW_Weather::GetRandom();
+    LoadWeather(weather);
+}
+
+void Level::LoadWeather(const KW_Weather& weather) {
     if (KW_WeatherSet::instance) KW_WeatherSet::instance->LoadWeather(weather, true);
 }
 

@@ -2,7 +2,7 @@
 
 #include "aircraft/Aircraft.h"
 #include "aircraft/replay/ReplayObject.h"
-#include "cameras/ReplayCamera.h"
+#include "cameras/ReplayCameraKinds.h"
 #include "cockpit/GUIMessage.h"
 #include "controls/InputManager.h"
 #include "engine/physics/Physics.h"

@@ -39,7 +39,7 @@ void LevelStep_FlyToAbs::Update(float dt) {
 void LevelStep_FlyToCoordinate::Update(float dt) {
     LevelStep::Update(dt);
     const KW_WorldManager* world = KW_WorldManager::instance;
-    if (world && KW_Main::Distance(Latitude, Longitude, world->Latitude, world->Longitude) < Distance) Arrive();
+    if (world && KW_Main::Distance(Latitude, Longitude, world->CurrentLatitude, world->CurrentLongitude) < Distance) Arrive();
     WatchRadar(Player().Altitude, dt);
 }
 
@@ -59,7 +59,7 @@ void LevelStep_FlyUnder::Update(float dt) {
 }
 
 void LevelStep_FlyUpTo::Update(float) {
-    if (Player().Altitude > AltLimit * MetresPerFoot) Accomplish();
+    if (Player().Altitude > AltLimit * Units::Foot) Accomplish();
 }
 
 void LevelStep_Follow::Update(float dt) {

@@ -20,9 +20,13 @@ bool LevelStep_Landing::HasLanded() const {
            (state == ATERRA && Player().Velocita < 2);
 }
 
-bool LevelStep_LandingAirbase::HasLanded() const {
+bool LevelStep_LandingAirbase::IsParkedAt(std::string_view airbase) {
     const eAereoState state = Player().Stato;
-    return (state == ATTERRATOBASE || state == ATTERRATOHANGAR) && Player().AtterratoIn == TargetName;
+    return (state == ATTERRATOBASE || state == ATTERRATOHANGAR) && Player().AtterratoIn == airbase;
+}
+
+bool LevelStep_LandingAirbase::HasLanded() const {
+    return TargetName && IsParkedAt(*TargetName);
 }
 
 void LevelStep_LandingAirbase::Land() {

@@ -16,6 +16,9 @@ protected:
 
 /// On the paving of the target airbase.
 class LevelStep_LandingAirbase : public LevelStep_Landing {
+public:
+    static bool IsParkedAt(std::string_view airbase);
+
 protected:
     bool HasLanded() const override;
     void Land() override;

@@ -1,0 +1,40 @@
+#include "levels/competition/Level_LandingCompetition.h"
+
+#include "aircraft/Aircraft.h"
+#include "engine/core/Random.h"
+#include "game/Master.h"
+#include "levels/PlayBox.h"
+#include "levels/competition/LandingRecords.h"
+#include "levels/steps/Legs.h"
+#include "menus/framework/MenuMaster.h"
+
+namespace torvane {
+
+void Level_LandingCompetition::OnCreate() {
+    Level::OnCreate();
+    const bool toCarrier = Random::Value() > 0.5f && AircraftItem->CarrierEnabled;
+    Legs::FlyToAndLand(*this, toCarrier ? std::string(Legs::Carrier) : Legs::DrawAirbase());
+}
+
+void Level_LandingCompetition::LoadWeatherSet() {
+    Level::LoadWeatherSet("random");
+}
+
+void Level_LandingCompetition::RecordWin() {
+    NewRecord = LandingRecords::AddLanding(ActiveAircraft->WireNumber, LevelTime);
+}
+
+void Level_LandingCompetition::GameOver(std::string_view message) {
+    if (!HasEnded() && LevelTime > FreeRestartTime) NewRecord = LandingRecords::AddFailure();
+    Level::GameOver(message);
+}
+
+void Level_LandingCompetition::ShowWinSummary() {
+    MenuMaster::instance->LoadViewImmediate("WinA");
+}
+
+void Level_LandingCompetition::LoadNextLevel() {
+    MenuMaster::PlaySceneLevel(Master::SelectedPlayBox->sceneName());
+}
+
+} // namespace torvane
