@@ -25,6 +25,7 @@ void GUIMessage::DisplayMessage(std::string_view text, float seconds, float dela
     Label->VisibleCharacters = 0;
     ShowFrame(false);
     if (Bar) Bar->Size.x = BarWidth;
+    if (Background) Background->Size.y = Label->PrintedSize().y + 1.75f * Padding;
     Object().SetActive(true);
 }
 

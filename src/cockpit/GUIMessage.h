@@ -15,6 +15,7 @@ class Sprite;
 class GUIMessage : public Behaviour {
 public:
     static constexpr float BarWidth = 450;
+    static constexpr float Padding = 18; ///< Between the text and the edge of the box.
 
     Handle<torvane::Label> Label;
     /// Either may be absent, as in a plain typed caption.

@@ -102,7 +102,7 @@ void Level::InitMission() {
 void Level::OnStep(float dt) {
     if (!IsPlaying()) return;
 
-    if (ActiveAircraft->HasCrashed()) {
+    if (ActiveAircraft->IsCrashed()) {
         if (endtimeLeft <= 0) return GameOver();
         levelTime += dt;
         endtimeLeft -= dt;
@@ -171,7 +171,7 @@ void Level::Iflols() {
 void Level::StartLowOnFuel(float kilograms) {
     CallAfter("set", 1, [this, kilograms] {
         ActiveAircraft->FuelLeft = std::min(kilograms, ActiveAircraft->InitialFuel);
-        StateManager::instance->FuelLeft = ActiveAircraft->FuelLeft / ActiveAircraft->InitialFuel;
+        StateManager::ActiveStateManager->FuelLeft = ActiveAircraft->FuelLeft / ActiveAircraft->InitialFuel;
         RefreshFuelGauges();
     });
 }
@@ -230,12 +230,12 @@ void Level::GameOver(std::string_view message) {
 
 void Level::EndFlight(std::string_view outcome) {
     const PlayBox& entry = *Master::SelectedPlayBox;
-    const StateManager& state = *StateManager::instance;
+    const StateManager& state = *StateManager::ActiveStateManager;
     Log::Info("{}: level={} aircraft={} scenario={} simulation={} controls={}", outcome, entry.ID, entry.aircraft,
               entry.ScenarioName, state.ControlModeSimulation, state.ControlModeFull);
 
     SceneObject& aircraft = ActiveAircraft->Object();
-    auto& body = *aircraft.Get<RigidBody>();
+    auto& body = ActiveAircraft->Body();
     body.IsKinematic = true;
     body.Sleep();
     CancelCall("ComputeStats");

@@ -168,9 +168,7 @@ void Level::setChallengerPosition(const SceneObject& ils, const ChallengerRelati
         StartY = ground ? ground->Point.y + 3 : 9000;
     }
     PlaceAircraft();
-
-    SceneObject& aircraft = ActiveAircraft->Object();
-    if (position.startFling) aircraft.Get<RigidBody>()->Velocity = aircraft.Forward() * StartSpeed;
+    if (position.startFling) ActiveAircraft->Body().Velocity = ActiveAircraft->Object().Forward() * StartSpeed;
 }
 
 } // namespace torvane

@@ -38,7 +38,7 @@ SceneObject* SpecialControl(const ControlPanelManager& panel, std::string_view t
 
 void Level::InstantiateControls() {
     const Manager& manager = *Manager::instance;
-    StateManager& state = *StateManager::instance;
+    StateManager& state = *StateManager::ActiveStateManager;
     if (Master::RemoteControlled) {
         state.ControlModeFull = state.ControlModeSimulation = true;
         Controls = manager.ControlsRemote;

@@ -145,7 +145,7 @@ bool Level_Replay::CanFilm(const ReplayCamera& camera) const {
     if (!camera.AlwaysInclude && Distance(lens, AircraftPositionIn(*replayFrames.back())) >= CameraReach) return false;
     const Vec3 sightLine = AircraftPositionIn(*replayFrames.at(replayIndex)) - lens;
     return Length(sightLine) < CameraCloseUp ||
-           !Physics::Raycast({lens, sightLine}, Length(sightLine), ReplayCamera::Obstacles);
+           !Physics::Raycast({lens, sightLine}, Length(sightLine), MaskOf(Layers::Structures, Layers::Ground));
 }
 
 void Level_Replay::ResetCameraCinema() {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Maths.h"
 #include "engine/platform/Settings.h"
-#include "game/GameServices.h"
+#include "game/services/GameServices.h"
 
 namespace torvane::LandingRecords {
 

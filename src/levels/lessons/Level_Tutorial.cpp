@@ -23,7 +23,7 @@ void Level_Tutorial::LoadWeatherSet() {
 }
 
 void Level_Tutorial::InstantiateControls() {
-    if (const auto full = FullControls()) StateManager::instance->ControlModeFull = *full;
+    if (const auto full = FullControls()) StateManager::ActiveStateManager->ControlModeFull = *full;
     Level::InstantiateControls();
 }
 

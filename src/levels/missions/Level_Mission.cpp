@@ -2,7 +2,7 @@
 
 #include "aircraft/traffic/Aircraft2.h"
 #include "aircraft/traffic/TrajectoryControllerAircraft.h"
-#include "game/GameServices.h"
+#include "game/services/GameServices.h"
 #include "game/Master.h"
 #include "levels/PlayBox.h"
 #include "levels/steps/FlightSteps.h"

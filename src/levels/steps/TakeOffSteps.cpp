@@ -12,7 +12,7 @@ namespace torvane {
 
 void DepartureStep::Init() {
     LevelStep::Init();
-    auto& body = *Player().Object().Get<RigidBody>();
+    auto& body = Player().Body();
     body.Drag = 0.1f;
     body.AngularDrag = 0.2f;
     LineUp();
@@ -47,7 +47,7 @@ void LevelStep_TakeOff::LineUp() {
     aircraft.SetPosition(StartPosition);
     aircraft.Velocita = 0;
     aircraft.Object().SetEulerAngles({0, StartAngle, 0});
-    aircraft.Object().Get<RigidBody>()->Sleep();
+    aircraft.Body().Sleep();
 }
 
 void LevelStep_TakeOff::LineUpAtThreshold() {
