@@ -4,6 +4,8 @@
 #include "engine/core/Random.h"
 #include "game/Master.h"
 
+#include <fmt/format.h>
+
 namespace torvane {
 
 namespace {

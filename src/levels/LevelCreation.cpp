@@ -23,6 +23,8 @@
 #include "levels/PlayBox.h"
 #include "navigation/KW_WeatherSet.h"
 
+#include <fmt/format.h>
+
 namespace torvane {
 
 namespace {

@@ -8,7 +8,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
-#include "game/Layers.h"
 #include "game/Master.h"
 #include "levels/Manager.h"
 #include "navigation/KW_WeatherSet.h"
@@ -145,7 +144,7 @@ bool Level_Replay::CanFilm(const ReplayCamera& camera) const {
     if (!camera.AlwaysInclude && Distance(lens, AircraftPositionIn(*replayFrames.back())) >= CameraReach) return false;
     const Vec3 sightLine = AircraftPositionIn(*replayFrames.at(replayIndex)) - lens;
     return Length(sightLine) < CameraCloseUp ||
-           !Physics::Raycast({lens, sightLine}, Length(sightLine), MaskOf(Layers::Structures, Layers::Ground));
+           !Physics::Raycast({lens, sightLine}, Length(sightLine), ReplayCamera::Obstacles);
 }
 
 void Level_Replay::ResetCameraCinema() {

@@ -12,6 +12,8 @@
 #include "levels/lessons/FlyingRect.h"
 #include "navigation/TargetTag.h"
 
+#include <fmt/format.h>
+
 namespace torvane {
 
 namespace {

@@ -11,6 +11,8 @@
 #include "levels/missions/CanyonMissions.h"
 #include "levels/missions/IslandMissions.h"
 
+#include <fmt/format.h>
+
 namespace torvane {
 
 namespace {

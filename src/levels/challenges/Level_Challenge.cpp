@@ -1,21 +1,11 @@
 #include "levels/challenges/Level_Challenge.h"
 
 #include "aircraft/Aircraft.h"
-#include "cockpit/GUI_Score_Label.h"
-#include "controls/SingleControlManager.h"
 #include "engine/scene/Scene.h"
 #include "game/Master.h"
 #include "levels/PlayBox.h"
 
 namespace torvane {
-
-namespace {
-
-GUI_Score_Label& Readout(const Level& level) {
-    return *level.SingleControls.at("Score")->Object().GetInChildren<GUI_Score_Label>(Search::IncludeInactive);
-}
-
-} // namespace
 
 std::string Level_Challenge::AircraftModel() const {
     return Master::SelectedPlayBox->aircraft;
@@ -40,11 +30,11 @@ void ScoredChallenge::OnFrame(float) {
 }
 
 void ScoredChallenge::ShowScore() const {
-    Readout(*this).UpdateScore();
+    Controls->Broadcast("UpdateScore");
 }
 
 void ScoredChallenge::ShowScoreWithUnit(std::string_view format) const {
-    Readout(*this).UpdateScore(format, Master::SelectedPlayBox->formatUnit());
+    Controls->Broadcast("UpdateScoreAs", std::pair(std::string(format), Master::SelectedPlayBox->formatUnit()));
 }
 
 bool ScoredChallenge::IsFlying() const {

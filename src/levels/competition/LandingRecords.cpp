@@ -1,16 +1,17 @@
 #include "levels/competition/LandingRecords.h"
 
-#include "engine/core/Maths.h"
 #include "engine/platform/Settings.h"
 #include "game/services/GameServices.h"
+#include "levels/CompetitionScores.h"
+
+#include <fmt/format.h>
+
+#include <array>
 
 namespace torvane::LandingRecords {
 
 namespace {
 
-/// By wire. The third is the one to aim for.
-constexpr std::array<int, Wires + 1> BasePoints{3500, 5000, 7500, 10000, 5000};
-constexpr int PenaltyPerSecond = 10;
 /// The numbers of landings that earn an achievement.
 constexpr std::array Milestones{1, 10, 25, 100};
 
@@ -18,16 +19,8 @@ std::string Own(std::string_view key) {
     return fmt::format("{}{}", key, GameServices::PlayerId());
 }
 
-std::string SlotKey(int slot) {
-    return Own(fmt::format("LandScore{}", slot));
-}
-
 std::string CounterKey(int wire) {
     return Own(wire == Airbase ? "StatLandingsAirbase" : fmt::format("StatLandingsWire{}", wire));
-}
-
-bool IsLanding(int wire) {
-    return wire >= Airbase && wire <= Wires;
 }
 
 void Increment(const std::string& key) {
@@ -45,13 +38,10 @@ void AdvanceAchievements(std::string_view family, int landings) {
 
 bool AddAttempt(int points) {
     Increment(Own("StatTotalLandings"));
-    std::vector<int> scores = LatestScores();
-    if (scores.size() == Slots) scores.erase(scores.begin());
-    scores.push_back(points);
-    for (int slot = 1; const int score : scores) Settings::SetInt(SlotKey(slot++), score);
-
-    const bool isBest = Total() > BestTotal();
-    if (isBest) Settings::SetInt(Own("StatBestScore"), Total());
+    CompetitionScores::Add(points);
+    const int total = CompetitionScores::Total();
+    const bool isBest = total > BestTotal();
+    if (isBest) Settings::SetInt(Own("StatBestScore"), total);
     return isBest;
 }
 
@@ -65,34 +55,17 @@ int Landings(int wire) {
     return Settings::GetInt(CounterKey(wire));
 }
 
-std::vector<int> LatestScores() {
-    std::vector<int> scores;
-    for (int slot = 1; slot <= Slots && Settings::Has(SlotKey(slot)); ++slot)
-        scores.push_back(Settings::GetInt(SlotKey(slot)));
-    return scores;
-}
-
-int Total() {
-    int total = 0;
-    for (int slot = 1; slot <= Slots; ++slot) total += Settings::GetInt(SlotKey(slot));
-    return total;
-}
-
 int BestTotal() {
     return Settings::GetInt(Own("StatBestScore"));
 }
 
-int PointsFor(int wire, float seconds) {
-    return IsLanding(wire) ? std::max(0, BasePoints[wire] - PenaltyPerSecond * FloorToInt(seconds)) : 0;
-}
-
-bool AddLanding(int wire, float seconds) {
-    if (IsLanding(wire)) {
+bool AddLanding(int wire, int points) {
+    if (wire >= Airbase && wire <= Wires) {
         Increment(CounterKey(wire));
         if (wire == Airbase) AdvanceAchievements("LND", Landings(Airbase));
         else AdvanceAchievements("LNDCAR", Landings(1) + Landings(2) + Landings(3) + Landings(4));
     }
-    return AddAttempt(PointsFor(wire, seconds));
+    return AddAttempt(points);
 }
 
 bool AddFailure() {

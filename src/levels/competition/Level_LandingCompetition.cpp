@@ -3,6 +3,7 @@
 #include "aircraft/Aircraft.h"
 #include "engine/core/Random.h"
 #include "game/Master.h"
+#include "levels/CompetitionScores.h"
 #include "levels/PlayBox.h"
 #include "levels/competition/LandingRecords.h"
 #include "levels/steps/Legs.h"
@@ -21,7 +22,9 @@ void Level_LandingCompetition::LoadWeatherSet() {
 }
 
 void Level_LandingCompetition::RecordWin() {
-    NewRecord = LandingRecords::AddLanding(ActiveAircraft->WireNumber, LevelTime);
+    const int wire = ActiveAircraft->WireNumber;
+    const CompetitionScores::Landing landing(Master::SelectedPlayBox->ID, wire, LevelTime);
+    NewRecord = LandingRecords::AddLanding(wire, landing.Points());
 }
 
 void Level_LandingCompetition::GameOver(std::string_view message) {

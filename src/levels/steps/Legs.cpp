@@ -8,6 +8,8 @@
 #include "levels/steps/LandingSteps.h"
 #include "levels/steps/TakeOffSteps.h"
 
+#include <fmt/format.h>
+
 namespace torvane::Legs {
 
 namespace {

@@ -7,6 +7,7 @@
 #include "engine/ui/Localization.h"
 #include "game/Master.h"
 #include "levels/Level.h"
+#include "levels/steps/ControlNames.h"
 
 namespace torvane {
 
@@ -31,7 +32,7 @@ LevelStep& LevelStep::Below(float altitude) {
 }
 
 LevelStep& LevelStep::Briefing(std::string_view key) {
-    MessageBriefing = Localization::Get(key);
+    MessageBriefing = NameControls(Localization::Get(key));
     return *this;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Text.h"
 #include "engine/ui/Localization.h"
+#include "levels/steps/ControlNames.h"
 
 namespace torvane {
 
@@ -14,8 +15,9 @@ TextMessageEntity TextMessageEntity::CreateLocalized(std::string_view key, float
     message.evidenceTargetName = control;
     message.evidenceVerb = verb;
     if (!key.empty()) {
-        message.text = Localization::Get(key);
-        message.duration = Text::Length(message.text) / CharactersPerSecond + SecondsToNotice;
+        const std::string text = Localization::Get(key);
+        message.text = NameControls(text);
+        message.duration = Text::Length(text) / CharactersPerSecond + SecondsToNotice;
     }
     if (duration != ReadingTime) message.duration = duration;
     return message;
