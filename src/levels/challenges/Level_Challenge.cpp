@@ -5,6 +5,8 @@
 #include "game/Master.h"
 #include "levels/PlayBox.h"
 
+#include <fmt/format.h>
+
 namespace torvane {
 
 std::string Level_Challenge::AircraftModel() const {

@@ -38,9 +38,8 @@ std::string Either(std::string_view key, std::string_view pad) {
 }
 
 std::string NameOf(const NamedButton& button) {
-    const auto keys = Input::KeysOf(button.Button);
-    if (keys.empty()) return {};
-    return Either(NameOf(keys.front()), button.PadAxis.empty() ? KeyHint::PadButtonOf(button.Button) : button.PadAxis);
+    const KeyNames names = KeyNames::Of(button.Button);
+    return Either(names.Keyboard, button.PadAxis.empty() ? names.Pad : button.PadAxis);
 }
 
 std::string NameOf(const StickMove& move) {
