@@ -10,7 +10,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/physics/RigidBody.h"
-#include "menus/framework/MenuUtils.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Lighting.h"
 #include "engine/scene/Scene.h"
@@ -18,9 +17,10 @@
 #include "game/Master.h"
 #include "levels/PlayBox.h"
 #include "levels/steps/LevelStep.h"
+#include "menus/RotateAR2.h"
 #include "menus/framework/MenuMaster.h"
 #include "menus/framework/MenuMusic.h"
-#include "menus/RotateAR2.h"
+#include "menus/framework/MenuUtils.h"
 #include "navigation/KW_NavigationManager.h"
 
 namespace torvane {
@@ -39,8 +39,7 @@ bool IsPlaying() {
 
 } // namespace
 
-Level::Level() : StartCarrello(eGearState::UP) {
-}
+Level::Level() : StartCarrello(eGearState::UP) {}
 
 Level::~Level() = default;
 

@@ -37,7 +37,8 @@ void Level_ShortLanding::Measure() {
         const float fromFirst = DistanceTo(*runwayStart1);
         if (touchDistance1 == 0) touchDistance1 = fromFirst;
         const float rolled = fromFirst - touchDistance1;
-        if (std::abs(rolled) >= TellingRoll) Score = std::max(Score, rolled > 0 ? fromFirst : DistanceTo(*runwayStart2));
+        if (std::abs(rolled) >= TellingRoll)
+            Score = std::max(Score, rolled > 0 ? fromFirst : DistanceTo(*runwayStart2));
         ShowScoreWithUnit();
     }
 }

@@ -3,11 +3,11 @@
 #include "aircraft/Aircraft.h"
 #include "aircraft/StateManager.h"
 #include "controls/SingleControlManager.h"
-#include "menus/flight/MenuViewInGame.h"
 #include "engine/scene/Scene.h"
 #include "game/Master.h"
 #include "levels/PlayBox.h"
 #include "levels/steps/FlightSteps.h"
+#include "menus/flight/MenuViewInGame.h"
 
 #include <fmt/format.h>
 

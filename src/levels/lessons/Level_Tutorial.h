@@ -30,8 +30,7 @@ protected:
 
     /// Adds a step that shows the lesson's text of that number, and highlights a control if one is named.
     template <class Kind = LevelStep_Message, class... Args>
-    LevelStep& Teach(int text, float seconds, std::string_view control = {}, std::string_view verb = {},
-                     Args... args) {
+    LevelStep& Teach(int text, float seconds, std::string_view control = {}, std::string_view verb = {}, Args... args) {
         return AddStep<Kind>(args...).Says(TextMessageEntity::CreateLocalized(KeyOf(text), 1, seconds, control, verb));
     }
     /// Drops the pause before a step's message.

@@ -2,8 +2,8 @@
 
 #include "aircraft/traffic/Aircraft2.h"
 #include "aircraft/traffic/TrajectoryControllerAircraft.h"
-#include "game/services/GameServices.h"
 #include "game/Master.h"
+#include "game/services/GameServices.h"
 #include "levels/PlayBox.h"
 #include "levels/steps/FlightSteps.h"
 #include "levels/steps/Legs.h"

@@ -39,7 +39,8 @@ void LevelStep_FlyToAbs::Update(float dt) {
 void LevelStep_FlyToCoordinate::Update(float dt) {
     LevelStep::Update(dt);
     const KW_WorldManager* world = KW_WorldManager::instance;
-    if (world && KW_Main::Distance(Latitude, Longitude, world->CurrentLatitude, world->CurrentLongitude) < Distance) Arrive();
+    if (world && KW_Main::Distance(Latitude, Longitude, world->CurrentLatitude, world->CurrentLongitude) < Distance)
+        Arrive();
     WatchRadar(Player().Altitude, dt);
 }
 

@@ -43,10 +43,8 @@ void GearStep::Update(float dt) {
     if (Player().LandingGearState == locked) AccomplishAndClear();
 }
 
-LevelStep_GearDown::LevelStep_GearDown() : GearStep(eGearState::TODOWN, eGearState::DOWN) {
-}
+LevelStep_GearDown::LevelStep_GearDown() : GearStep(eGearState::TODOWN, eGearState::DOWN) {}
 
-LevelStep_GearUp::LevelStep_GearUp() : GearStep(eGearState::TOUP, eGearState::UP) {
-}
+LevelStep_GearUp::LevelStep_GearUp() : GearStep(eGearState::TOUP, eGearState::UP) {}
 
 } // namespace torvane
