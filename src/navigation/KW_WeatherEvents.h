@@ -5,6 +5,7 @@
 namespace torvane {
 
 class AudioSource;
+class LineRenderer;
 class ParticleSystem;
 
 /// Plays rain, snow or a storm, one at a time, on an object that it keeps above and ahead of the aircraft.
@@ -15,6 +16,7 @@ public:
     Handle<ParticleSystem> rainReplayParticleSystem, snowReplayParticleSystem;
     std::vector<Handle<ParticleSystem>> stormParticleSystems;
     Handle<AudioSource> ThunderAudio, RainAudio; ///< Either may be absent.
+    Handle<LineRenderer> Bolt;
 
     bool IsRaining = false, IsSnowing = false, IsStorming = false;
     bool thunder = false; ///< Lightning flashes.
@@ -30,6 +32,7 @@ public:
     void OnFrame(float dt) override;
 
 private:
+    void StartRainfall();
     void FollowAircraft();
     void ScheduleThunder();
     void startThunder();
@@ -37,6 +40,7 @@ private:
 
     Handle<ParticleSystem> rainPS, snowPS;
     float thunderTime = 0;
+    float heading = 0; ///< The aircraft's.
 };
 
 } // namespace torvane

@@ -8,7 +8,6 @@ namespace torvane {
 
 class LightsGroup;
 class Sky;
-struct Material;
 
 /// Puts a weather condition into the flight scene: clouds, haze and fog, rain and snow below the cloud base, and the
 /// lights at night. With real weather it follows the nearest airport's report. It is enabled only while it fades.
@@ -21,8 +20,6 @@ public:
     Handle<Sky> sky;
     Handle<KW_WeatherEvents> WeatherEvents;
     float FadeTime = 5; ///< Seconds.
-    /// Of the scattered clouds; its tint follows the sky.
-    std::shared_ptr<Material> cloud;
 
     std::optional<KW_Weather> currentWeather;
     bool isUnder = true; ///< The aircraft is below the cloud base.
@@ -54,6 +51,8 @@ private:
     void FollowNearestReport();
     void CrossCloudLayer();
     void SetNight(bool night);
+
+    float deckCover = 0;
 };
 
 } // namespace torvane

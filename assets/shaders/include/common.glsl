@@ -19,7 +19,8 @@ layout(std140) uniform View {
     vec4 FogColor;
     vec4 Zenith;
     vec4 Glow;
-    vec4 GlowDirection;
+    vec3 GlowDirection;
+    float Glare;
     vec4 Viewport; // corner and size, in pixels
 };
 

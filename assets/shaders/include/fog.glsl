@@ -6,7 +6,7 @@ vec3 SkyColor(vec3 direction) {
     float low = 0.55 * exp2(-3.4 * up) * (1.0 - up) + 0.45 * exp2(-13.0 * up);
     vec3 color = mix(Zenith.rgb, FogColor.rgb, low);
     vec3 lifted = normalize(vec3(direction.x, up + 1e-4, direction.z));
-    float away = 1.0 - dot(lifted, GlowDirection.xyz);
+    float away = 1.0 - dot(lifted, GlowDirection);
     float glow = 0.8 * exp2(-2.2 * away - 7.0 * up) + 0.55 * exp2(-22.0 * away);
     // Straight down, every bearing meets.
     glow *= saturate(1.0 + 1.2 * direction.y);

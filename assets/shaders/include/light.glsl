@@ -22,5 +22,5 @@ vec3 Glossy(vec3 color, vec3 normal, vec3 sight, float gloss) {
     float sharpness = 6.0 + 220.0 * gloss * gloss * gloss;
     float highlight = exp2(sharpness * (dot(mirrored, SunDirection) - 1.0));
     color = mix(color, Surroundings(mirrored), gloss * (0.25 * gloss + 0.6 * grazing * grazing));
-    return color + SunColor * (highlight * gloss * 0.7);
+    return color + SunColor * (highlight * Glare * gloss * 0.7);
 }

@@ -14,12 +14,14 @@ class Terrain;
 /// Registers "kworld/scene/cloud", a heap of cloud about 2 km across.
 void RegisterEnvironment();
 
-/// The sky of a flight scene, with the weather set, rain, snow and storm, and the weather download.
+/// The sky of a flight scene, with the weather set, rain, snow and storm.
 Sky& BuildSky(SceneObject& scene);
 /// Heaps of cloud within 30 km of the origin, as many as the weather asks for.
 void BuildClouds(SceneObject& scene, float height = 2200);
 
-/// The sea at height 0 on the water layer, with the colliders "Ocean" and "over_Ocean", which follow the aircraft.
+/// The look of the sea, at height 0 on the water layer.
+KalvexWater& BuildWaves(SceneObject& scene);
+/// The same with the colliders "Ocean" and "over_Ocean", which follow the aircraft.
 KalvexWater& BuildSea(SceneObject& scene);
 /// Gives the sea pale shallows and surf wherever a terrain comes near its surface, within `reach` metres of the origin.
 void PaintShallows(KalvexWater& sea, std::span<Terrain* const> terrains, float reach = 30000);
@@ -28,8 +30,8 @@ void PaintShallows(KalvexWater& sea, std::span<Terrain* const> terrains, float r
 /// about 5, stands towards -z at 12 and sets towards -x at about 19.
 Sky& BuildBackdrop(SceneObject& scene, float hour, float cloudDensity = 0.35f);
 
-/// Trees whose feet stand at `places`, in the world. Thousands are fine: at the highest detail all are drawn, and
-/// below it only the nearest few in view. The nearest are solid.
+/// Trees whose feet stand at `places`, in the world. Thousands are fine: some stand at every detail level and
+/// are solid from close by, the rest show only at the highest.
 void BuildWoods(SceneObject& scene, std::span<const Vec3> places);
 
 } // namespace torvane

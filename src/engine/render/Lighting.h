@@ -10,6 +10,8 @@ struct Lighting {
     Vec3 SunDirection = Normalized(Vec3(0.4f, 0.75f, -0.5f));
     Color SunColor = {1, 0.96f, 0.88f};
     Color Ambient = {0.42f, 0.47f, 0.56f};
+    /// How plainly the light's source shows in highlights: 0 under an overcast.
+    float Glare = 1;
     /// 0 by day, 1 at night: how far lit windows and lamps show.
     float Night = 0;
 

@@ -13,17 +13,22 @@ class KalvexWater : public Renderer {
 public:
     enum class WaterMode { Simple, Reflective };
 
-    /// Set from the quality profile at the start.
+    static constexpr float WatermapSpan = 60000;
+
+    /// Lowered to what the quality profile allows at the start.
     WaterMode m_WaterMode = WaterMode::Reflective;
     LayerMask m_ReflectLayers = AllLayers;
     int m_TextureSize = 256;
+    float m_ClipPlaneOffset = 0.07f;
     /// The shallows, seen from above: their colour, and in alpha how much of it shows. Surf breaks where that is 1.
     std::shared_ptr<Texture> Watermap;
-    /// At 1 the map covers 60 km, centred on the scene's origin; at 2, half of that.
+    /// At 1 the map covers `WatermapSpan` metres, centred on the scene's origin; at 2, half of that.
     Vec2 WatermapTile{1};
-    /// With "WaveSpeed" (the drift of the two wave layers, m/s) and "_WaveScale" (the length of the first's pattern,
-    /// m).
-    std::shared_ptr<Material> mat;
+    Material mat;
+    /// The drift of the two wave layers, m/s.
+    Vec4 waveSpeed{0.4f, 4.2f, -0.5f, 1.6f};
+    /// The length over which the first layer's pattern repeats, metres.
+    float waveScale = 170;
     /// How far each wave layer has drifted, in repeats of its pattern.
     Vec4 offset4;
 

@@ -3,12 +3,12 @@
 #include "engine/platform/Device.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Renderer.h"
+#include "world/sky/Heavens.h"
+#include "world/sky/SkyPalette.h"
 
 namespace torvane {
 
-class Data;
 class SkyPainter;
-class SkyPalette;
 
 /// The sky over a place at a moment: sun, moon, stars, haze and one layer of cloud. It keeps the scene's clock, and
 /// sets the scene's `Lighting`, all but the fog's density.
@@ -26,7 +26,9 @@ public:
     float CloudSharpness = 3;  ///< 0.1 a blur to 3 crisp.
     float CloudBrightness = 1; ///< 1 white to 0.2 a storm's grey; it dims the daylight too.
     float Fogginess = 0;       ///< 0 clear to 1 a blank sky.
-    /// Shades the clouds by the sun, at the price of a second look at them.
+    /// The top of an overcast, for those who have climbed through it: its height in metres and its opacity.
+    float DeckHeight = 0, DeckCover = 0;
+    /// Gives the clouds finer edges, at some cost.
     bool FineClouds = true;
     /// Takes the place of the ambient light while lightning flashes.
     std::optional<Color> Flash;
@@ -43,8 +45,9 @@ public:
     void Refresh();
 
     /// Degrees: 0 overhead, 90 at the horizon.
-    float SunZenith() const { return sunZenith; }
-    Color CloudColor() const { return cloudColor; }
+    float SunZenith() const;
+    Color CloudColor() const { return colors.Cloud; }
+    Color CloudShade() const { return colors.Shade; }
 
     void OnCreate() override;
     void OnLateFrame(float dt) override;
@@ -52,10 +55,10 @@ public:
     void Submit(DrawList& list) override;
 
 private:
-    std::unique_ptr<SkyPalette> palette;
+    SkyPalette palette;
+    Heavens heavens;
+    SkyColors colors;
     std::unique_ptr<SkyPainter> painter;
-    float sunZenith = 0;
-    Color cloudColor;
     /// The part of a millisecond that `Date` has yet to take up.
     double clockRemainder = 0;
 };

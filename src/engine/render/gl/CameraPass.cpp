@@ -32,7 +32,10 @@ struct ViewBlock {
     float FogDensity;
     Vec3 Ambient;
     float FogClosing;
-    Vec4 FogColor, Zenith, Glow, GlowDirection, Viewport;
+    Vec4 FogColor, Zenith, Glow;
+    Vec3 GlowDirection;
+    float Glare;
+    Vec4 Viewport;
 };
 
 void SetEnabled(GLenum feature, bool enabled) {
@@ -204,7 +207,8 @@ void CameraPass::SendView(float nearClip, float farClip) const {
         .FogColor = light.FogColor.Rgba(),
         .Zenith = light.Zenith.Rgba(),
         .Glow = light.Glow.Rgba(),
-        .GlowDirection = {light.GlowDirection, 0},
+        .GlowDirection = light.GlowDirection,
+        .Glare = light.Glare,
         .Viewport = {area.Min, area.Size},
     };
     static Buffer buffer;

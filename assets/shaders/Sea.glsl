@@ -1,0 +1,79 @@
+// The sea: a flat disc around the eye, given its waves by three scales of one picture of slopes.
+
+#include "include/fog.glsl"
+#include "include/light.glsl"
+#include "include/shadow.glsl"
+
+VARYING vec3 vPosition;
+VARYING vec3 vFog;
+VARYING vec3 vSky;
+
+#ifdef VERTEX
+void main() {
+    vPosition = VertexPosition();
+    vec3 sight = normalize(vPosition);
+    vFog = SkyColor(sight);
+    // The faces that show are those that lean towards the eye, so they mirror a higher sky than flat water would.
+    vSky = SkyColor(normalize(vec3(sight.x, 0.1 + 0.6 * abs(sight.y), sight.z)));
+    CastShadow(vPosition);
+    gl_Position = Project(vPosition);
+}
+#else
+// Each is the cosine and the sine of a pattern's turn, over its length, and then its offset.
+uniform vec4 Waves, Ripples, Swell, Patches;
+uniform vec4 WaterMapPlace;
+uniform sampler2D Noise, WaterMap, Reflection;
+
+vec2 Place(vec4 pattern) { return mat2(pattern.xy, -pattern.y, pattern.x) * vPosition.xz + pattern.zw; }
+
+void main() {
+    float distance = length(vPosition);
+    vec3 sight = vPosition / distance;
+
+    // Broad patches of rougher and calmer water also bend the waves, which hides their repeat.
+    vec4 patches = texture(Noise, Place(Patches), -1.0) - 0.5;
+    vec3 swell = texture(MainTexture, Place(Swell) + patches.xy * 0.5, -1.5).rgb - 0.5;
+    vec3 waves = texture(MainTexture, Place(Waves) + patches.yz * 1.5, -1.3).rgb - 0.5;
+    vec3 ripples = texture(MainTexture, Place(Ripples), -1.0).rgb - 0.5;
+    float far = distance / (distance + 1500.0);
+    vec2 slope = (swell.xy * (0.07 + 0.1 * far) + waves.xy * (0.36 - 0.16 * far) + ripples.xy * 0.3) * (1.0 + patches.z);
+
+    float facing = saturate(dot(slope, sight.xz) - sight.y + 0.1 + 0.07 * patches.x);
+    float grazing = 1.0 - facing;
+    float fresnel = grazing * grazing;
+    fresnel = 0.04 + 0.85 * fresnel * fresnel * grazing;
+
+    vec3 light = Daylight(max(SunDirection.y, 0.0), 1.0);
+    vec3 water = Tint.rgb;
+    float surf = 0.0;
+#ifdef HAS_WaterMap
+    vec4 shallows = textureLod(WaterMap, vPosition.xz * WaterMapPlace.xy + WaterMapPlace.zw, 0.0);
+    water = mix(water, shallows.rgb, shallows.a);
+    float breakers = abs(fract(shallows.a * 9.0 - Time * 0.125 + swell.z) - 0.5);
+    surf = 0.8 * saturate(shallows.a * 9.0 - 7.9 - 1.2 * breakers + waves.z + ripples.z);
+    fresnel *= 1.0 - 0.4 * shallows.a;
+#endif
+    water *= light * (1.0 + 0.3 * waves.z + 0.2 * patches.y + 0.12 * swell.z);
+
+    vec3 mirrored = vSky;
+    float open = 1.0;
+#ifdef HAS_Reflection
+    vec2 onScreen = (gl_FragCoord.xy - Viewport.xy) / Viewport.zw;
+    vec4 reflection = textureLod(Reflection, onScreen + slope * vec2(0.025, 0.09) * (1.0 - far), 0.0) * 0.8;
+    open = 1.0 - reflection.a;
+    mirrored = mirrored * open + reflection.rgb;
+#endif
+
+    // A face glints when its slope is the one that sends the sun to the eye. Far off, where single waves blur
+    // together, the same light spreads into a path.
+    vec3 halfway = SunDirection - sight;
+    vec2 miss = slope + halfway.xz / halfway.y;
+    float blur = distance / (distance + 500.0);
+    float missed = dot(miss, miss);
+    float glint = exp2(-missed * mix(420.0, 50.0, blur)) * mix(1.5, 0.5, blur) + 0.16 * exp2(-missed * 14.0);
+    glint *= (0.3 + 1.3 * fresnel) * Glare * open;
+
+    vec3 color = mix(mix(water, mirrored, fresnel) + SunColor * glint, light, surf) * Shadow();
+    FragColor = vec4(mix(vFog, color, Clarity(distance)), 1.0);
+}
+#endif

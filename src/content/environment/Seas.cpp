@@ -1,0 +1,60 @@
+#include "content/environment/Environment.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ProceduralTexture.h"
+#include "engine/render/Terrain.h"
+#include "game/Layers.h"
+#include "world/sea/KalvexWater.h"
+#include "world/sea/OceanMove.h"
+
+namespace torvane {
+
+namespace {
+
+constexpr Color DeepWater = Color::Hex(0x0B3A5C), Lagoon = Color::Hex(0x1690A4), Shoal = Color::Hex(0x6CCCBE);
+
+float DepthAt(Vec2 place, std::span<Terrain* const> terrains) {
+    float depth = INFINITY;
+    for (const Terrain* terrain : terrains)
+        if (Rect{Horizontal(terrain->Object().Position()), Horizontal(terrain->Heights->Size)}.Contains(place))
+            depth = std::min(depth, -terrain->HeightAt({place.x, 0, place.y}));
+    return depth;
+}
+
+} // namespace
+
+KalvexWater& BuildWaves(SceneObject& scene) {
+    SceneObject& object = scene.AddChild("Sea");
+    object.Layer = Layers::Water;
+    KalvexWater& sea = object.Add<KalvexWater>();
+    // After the land and the ships, which hide much of it.
+    sea.mat = {.Shader = "Sea", .Tint = DeepWater, .Queue = RenderQueue::Sky - 1, .BoundsMargin = INFINITY};
+    return sea;
+}
+
+KalvexWater& BuildSea(SceneObject& scene) {
+    SceneObject& body = scene.AddChild("SeaBody");
+    body.Layer = Layers::Water;
+    const BoxShape box{{8 * OceanMove::Stride, 200, 8 * OceanMove::Stride}};
+    const Vec3 center{0, -box.Size.y / 2, 0};
+    OceanMove& move = body.Add<OceanMove>();
+    move.Water = &body.AddChild("Ocean").Add<Collider>(box, center);
+    // A film on top, so that a wheel meets it first and ditches rather than crashes.
+    move.Surface = &body.AddChild("over_Ocean", AxisY * 0.02f).Add<Collider>(box, center);
+    return BuildWaves(scene);
+}
+
+void PaintShallows(KalvexWater& sea, std::span<Terrain* const> terrains, float reach) {
+    if (!Graphics::IsAvailable()) return;
+    sea.WatermapTile = Vec2(KalvexWater::WatermapSpan / (2 * reach));
+    sea.Watermap = PaintTexture(
+        1536,
+        [&](Vec2 uv) {
+            const float depth = DepthAt((uv * 2.0f - 1.0f) * reach, terrains);
+            return Lerp(Shoal, Lagoon, depth / 8).WithAlpha(Square(InverseLerp(28, 0, depth)));
+        },
+        {.Repeat = false, .Mipmaps = false});
+}
+
+} // namespace torvane

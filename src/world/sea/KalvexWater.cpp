@@ -1,0 +1,121 @@
+#include "world/sea/KalvexWater.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ProceduralTexture.h"
+#include "engine/render/Viewpoint.h"
+#include "game/Layers.h"
+#include "game/Master.h"
+#include "game/QualitySet.h"
+#include "levels/Level.h"
+#include "world/sea/WavePicture.h"
+#include "world/sky/RingMesh.h"
+
+namespace torvane {
+
+namespace {
+
+constexpr float ReflectionFarClip = 30000;
+
+/// How one of the shader's patterns lies on the sea. None shares a length or a direction with another, so that
+/// together they never repeat.
+struct Pattern {
+    std::string_view Name;
+    float Length; ///< In lengths of the first wave layer.
+    float Turn;
+};
+constexpr Pattern Waves{"Waves", 1, 20}, Ripples{"Ripples", 0.19f, -23}, Swell{"Swell", 6.7f, 52},
+    Patches{"Patches", 83, 0};
+
+} // namespace
+
+void KalvexWater::OnCreate() {
+    Camera::BeforeAnyDraws.Subscribe(*this, [this](Camera& camera) {
+        if (ReflectsFor(camera)) DrawReflection(camera);
+    });
+}
+
+void KalvexWater::OnStart() {
+    if (QualitySet::OceanLevelHD == QualitySet::QualityLevel::LOW) m_WaterMode = WaterMode::Simple;
+    if (Level::ActiveLevel) Level::ActiveLevel->Ocean = this;
+}
+
+void KalvexWater::OnFrame(float dt) {
+    if (!Master::Replay) Drift(dt);
+}
+
+void KalvexWater::ReplayUpdate(Vec3, float localDeltaTime) {
+    Drift(localDeltaTime);
+}
+
+void KalvexWater::Drift(float seconds) {
+    const Vec4 lengths = waveScale * Vec4(Vec2(Waves.Length), Vec2(Ripples.Length));
+    offset4 = glm::fract(offset4 + waveSpeed * seconds / lengths);
+}
+
+void KalvexWater::OnDisable() {
+    Renderer::OnDisable();
+    if (reflectionCamera) reflectionCamera->Object().Destroy();
+    reflectionCamera = nullptr;
+    mat.Values.erase("Reflection");
+}
+
+const RenderTexture* KalvexWater::ReflectionTexture() const {
+    return reflectionCamera ? reflectionCamera->Target.get() : nullptr;
+}
+
+bool KalvexWater::ReflectsFor(const Camera& camera) const {
+    const std::string& name = camera.Object().Name;
+    return IsRunning() && m_WaterMode == WaterMode::Reflective && camera.Enabled() &&
+           (camera.Layers & MaskOf(Object().Layer)) && (name == "MainCamera" || name == "CockpitCamera");
+}
+
+// The shader mirrors the sky by itself, so the picture is left clear wherever there is nothing else.
+void KalvexWater::DrawReflection(const Camera& camera) {
+    if (!reflectionCamera) {
+        reflectionCamera = &Object().AddChild("Water Refl Camera").Add<Camera>();
+        reflectionCamera->SetEnabled(false);
+        reflectionCamera->Background = Color::Grey(0, 0);
+        reflectionCamera->FarClip = ReflectionFarClip;
+    }
+    Camera& mirror = *reflectionCamera;
+    if (!mirror.Target || mirror.Target->Width() != m_TextureSize)
+        mirror.Target = std::make_shared<RenderTexture>(m_TextureSize, m_TextureSize);
+    mirror.Object().SetPosition(camera.Object().DrawnPosition());
+    mirror.Object().SetRotation(camera.Object().DrawnRotation());
+    mirror.FieldOfView = camera.FieldOfView;
+    mirror.FixedAspect = camera.Aspect();
+    mirror.MirrorHeight = Object().Position().y + m_ClipPlaneOffset;
+    mirror.Layers = m_ReflectLayers & camera.Layers & ~MaskOf(Layers::Water, Layers::Sky);
+    mirror.Draw();
+}
+
+void KalvexWater::Submit(DrawList& list) {
+    static const Mesh surface = HorizonDisc(12, 1.45f);
+    const glm::dvec3 eye = list.View().Eye, overEarth = eye - Graphics::WorldShift();
+
+    // Each matrix takes a place relative to the eye to the pattern's picture.
+    const auto lay = [&](const Pattern& pattern, Vec2 drift) {
+        const glm::dvec2 along = glm::dvec2(CosDeg(pattern.Turn), SinDeg(pattern.Turn)) / double(pattern.Length * waveScale);
+        const glm::dmat2 toPicture(along.x, along.y, -along.y, along.x);
+        const Vec2 atEye = glm::fract(toPicture * glm::dvec2(overEarth.x, overEarth.z));
+        mat.Set(pattern.Name, Vec4(Vec2(along), atEye - drift));
+    };
+    lay(Waves, {offset4.x, offset4.y});
+    lay(Ripples, {offset4.z, offset4.w});
+    lay(Swell, {});
+    lay(Patches, {});
+    mat.MainTexture = WavePicture();
+    mat.Set("Noise", NoiseTexture());
+
+    const auto setPicture = [&](std::string_view name, const std::shared_ptr<Texture>& picture) {
+        mat.Set(name, picture ? Material::Value(picture) : Material::Value(0.0f));
+    };
+    setPicture("Reflection", reflectionCamera && ReflectsFor(list.Viewer()) ? reflectionCamera->Target : nullptr);
+    setPicture("WaterMap", Watermap);
+    const Vec2 mapScale = WatermapTile / WatermapSpan;
+    mat.Set("WaterMapPlace", Vec4(mapScale, Vec2(eye.x, eye.z) * mapScale + 0.5f));
+    list.Add(surface, mat, {{eye.x, Object().Position().y, eye.z}});
+}
+
+} // namespace torvane

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+#include "world/sky/Heavens.h"
+#include "world/sky/SkyPalette.h"
+
+namespace torvane {
+
+class Sky;
+
+/// Draws a `Sky` around the eye: the dome with its cloud layer, and then whatever shines through the gaps.
+class SkyPainter {
+public:
+    SkyPainter();
+
+    void Paint(DrawList& list, const Sky& sky, const Heavens& heavens, const SkyColors& colors);
+
+private:
+    void PaintDeck(DrawList& list, const Sky& sky, const SkyColors& colors);
+
+    Mesh dome, stars, disc, deck;
+    Material air, starlight, sun, moon, deckTop;
+};
+
+} // namespace torvane
