@@ -1,0 +1,101 @@
+#include "sortie/SkyCommand.h"
+
+#include "content/environment/Environment.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Scene.h"
+#include "game/QualitySet.h"
+#include "navigation/KW_WeatherSet.h"
+#include "sortie/ThrowawayGame.h"
+
+namespace torvane {
+
+namespace {
+
+using enum KW_WeatherType;
+using enum KW_CloudType;
+
+struct Condition {
+    std::string_view Name;
+    float Hour;
+    KW_WeatherType Type;
+    KW_CloudType Clouds;
+};
+constexpr int Columns = 3;
+constexpr Condition Conditions[] = {
+    {"dawn", 5.2f, Clear, Few},       {"noon", 12, Clear, Scattered},   {"afternoon", 16.5f, Clear, Few},
+    {"dusk", 18.7f, Clear, Scattered}, {"twilight", 19.5f, Clear, Few},  {"night", 23, Clear, Few},
+    {"broken", 14, Clear, Broken},    {"overcast", 14, Clear, Overcast}, {"fog", 14, Fog, Few},
+    {"rain", 14, Rain, Overcast},     {"storm", 14, Storm, Overcast},   {"snow", 14, Snow, Overcast}};
+
+void PasteHalved(Image& sheet, const Image& picture, int cell) {
+    const int width = picture.Width / 2, height = picture.Height / 2;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            sheet.At(cell % Columns * width + x, sheet.Height - (cell / Columns + 1) * height + y) =
+                Pixel::From(picture.Sample((Vec2(x, y) + 0.5f) / Vec2(width, height)));
+}
+
+/// The median, and the processor time of all threads, which a busy machine disturbs less.
+void PrintFrameTimes(std::string_view name, int frames) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> times;
+    const std::clock_t processorStart = std::clock();
+    for (int frame = 0; frame < frames; ++frame) {
+        const auto start = Clock::now();
+        Graphics::DrawFrame();
+        Graphics::Finish();
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    std::ranges::sort(times);
+    fmt::print("{:10} best {:5.1f} ms, median {:5.1f} ms, processor {:5.1f} ms\n", name, times.front(), times[frames / 2],
+               1000.0 * double(std::clock() - processorStart) / CLOCKS_PER_SEC / frames);
+}
+
+} // namespace
+
+void SkyCommand::Describe(OptionList& options) {
+    options.Required("--out", out, "The picture to write");
+    options.Optional("--only", only, "One condition at full size: dawn, noon, dusk, night, fog, rain, storm, snow...");
+    options.Optional("--detail", detail, "Low, Medium or Full");
+    options.Optional("--height", height, "Of the camera, in metres");
+    options.Optional("--heading", heading, "Of the camera, in degrees");
+    options.Optional("--pitch", pitch, "Of the camera, in degrees down");
+    options.Optional("--frames", frames, "Time this many frames of each condition");
+    options.Size(display);
+}
+
+int SkyCommand::Run() {
+    ThrowawayGame game(display);
+    Settings::SetString("DetailLevel", "Details " + detail);
+    QualitySet::Init();
+    Scene::Register("sky", [this](SceneObject& scene) {
+        BuildSky(scene);
+        BuildClouds(scene);
+        BuildSea(scene);
+        SceneObject& camera = scene.AddChild("MainCamera", AxisY * height);
+        camera.SetEulerAngles({pitch, heading, 0});
+        camera.Add<Camera>();
+        // Where it would be for an aircraft on the approach.
+        SceneObject& precipitation = *scene.FindDescendant("WeatherEvents");
+        precipitation.SetPosition(camera.TransformPoint({0, 50, 60}));
+        precipitation.SetEulerAngles({112, heading, 0});
+    });
+
+    Image sheet(display.Width / 2 * Columns, display.Height / 2 * int(std::size(Conditions)) / Columns);
+    int cell = 0;
+    for (const Condition& condition : Conditions) {
+        if (!only.empty() && only != condition.Name) continue;
+        game.Enter("sky");
+        KW_WeatherSet::instance->LoadWeather({condition.Hour, condition.Type, condition.Clouds, 4000, 0, 0}, true);
+        game.Advance(3);
+        if (only.empty()) PasteHalved(sheet, game.Capture(), cell++);
+        else sheet = game.Capture();
+        if (frames > 0) PrintFrameTimes(condition.Name, frames);
+    }
+    sheet.SavePng(out);
+    return 0;
+}
+
+} // namespace torvane
