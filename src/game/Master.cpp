@@ -43,15 +43,6 @@ void ClearRunState() {
     OriginalScreenWidth = Screen::Width();
 }
 
-/// Local time in ticks of 100 ns since the first day of the year 1.
-long long LocalTicks() {
-    using namespace std::chrono;
-    using Ticks = duration<long long, std::ratio<1, 10'000'000>>;
-    const Device::Instant now = Device::UtcNow();
-    const std::time_t time = system_clock::to_time_t(now);
-    return Ticks(now + seconds(std::localtime(&time)->tm_gmtoff) - sys_days(1y / January / 1)).count();
-}
-
 void StoreFirstChoices() {
     Settings::SetString("Aircraft", DefaultAircraft);
     Settings::SetFloat("weathertime", 0.5f);
@@ -61,7 +52,7 @@ void StoreFirstChoices() {
 }
 
 void NoteThisStart() {
-    if (!Settings::Has("FirstExecDate")) Settings::SetString("FirstExecDate", std::to_string(LocalTicks()));
+    if (!Settings::Has("FirstExecDate")) Settings::SetString("FirstExecDate", std::to_string(Device::LocalTicks()));
     if (!Settings::Has("Version")) StoreFirstChoices();
     if (Settings::GetString("Version") != Version) {
         Settings::Delete("Remote_Banner");

@@ -19,7 +19,7 @@ constexpr float ReferenceSpeed = 150; ///< m/s
 
 /// A jagged line from the clouds down to the sea, a few kilometres off and roughly on a heading.
 std::vector<Vec3> DrawBolt(Vec3 viewer, float heading) {
-    const auto roll = [draw = 0](float from, float to) mutable {
+    auto roll = [draw = 0](float from, float to) mutable {
         return Lerp(from, to, Noise::Hash(draw++, int(Time::FrameCount())));
     };
     const Quat bearing = AngleAxis(heading + roll(-40, 40), AxisY);

@@ -117,7 +117,8 @@ void KW_WeatherSet::InitReplay() {
 
 bool KW_WeatherSet::isRaining() const {
     return isUnder && currentWeather &&
-           (currentWeather->WeatherType == KW_WeatherType::Rain || currentWeather->WeatherType == KW_WeatherType::Storm);
+           (currentWeather->WeatherType == KW_WeatherType::Rain ||
+            currentWeather->WeatherType == KW_WeatherType::Storm);
 }
 
 void KW_WeatherSet::RefreshWeather() {
@@ -133,7 +134,8 @@ void KW_WeatherSet::FollowNearestReport() {
     // The wrong way round on purpose: it makes the crossing step set the sky for this side of the clouds afresh.
     isUnder = AircraftAltitude() > cloudBase;
     Log::Info("Nearest weather report:{}", nearest->Metar);
-    if (currentWeather && currentWeather->Coordinate() == nearest->Coordinate() && currentWeather->Metar == nearest->Metar)
+    if (currentWeather && currentWeather->Coordinate() == nearest->Coordinate() &&
+        currentWeather->Metar == nearest->Metar)
         return;
 
     KW_Weather report = *nearest;

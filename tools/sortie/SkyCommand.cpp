@@ -24,10 +24,10 @@ struct Condition {
 };
 constexpr int Columns = 3;
 constexpr Condition Conditions[] = {
-    {"dawn", 5.2f, Clear, Few},       {"noon", 12, Clear, Scattered},   {"afternoon", 16.5f, Clear, Few},
-    {"dusk", 18.7f, Clear, Scattered}, {"twilight", 19.5f, Clear, Few},  {"night", 23, Clear, Few},
-    {"broken", 14, Clear, Broken},    {"overcast", 14, Clear, Overcast}, {"fog", 14, Fog, Few},
-    {"rain", 14, Rain, Overcast},     {"storm", 14, Storm, Overcast},   {"snow", 14, Snow, Overcast}};
+    {"dawn", 5.2f, Clear, Few},        {"noon", 12, Clear, Scattered},    {"afternoon", 16.5f, Clear, Few},
+    {"dusk", 18.7f, Clear, Scattered}, {"twilight", 19.5f, Clear, Few},   {"night", 23, Clear, Few},
+    {"broken", 14, Clear, Broken},     {"overcast", 14, Clear, Overcast}, {"fog", 14, Fog, Few},
+    {"rain", 14, Rain, Overcast},      {"storm", 14, Storm, Overcast},    {"snow", 14, Snow, Overcast}};
 
 void PasteHalved(Image& sheet, const Image& picture, int cell) {
     const int width = picture.Width / 2, height = picture.Height / 2;
@@ -49,8 +49,8 @@ void PrintFrameTimes(std::string_view name, int frames) {
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     std::ranges::sort(times);
-    fmt::print("{:10} best {:5.1f} ms, median {:5.1f} ms, processor {:5.1f} ms\n", name, times.front(), times[frames / 2],
-               1000.0 * double(std::clock() - processorStart) / CLOCKS_PER_SEC / frames);
+    fmt::print("{:10} best {:5.1f} ms, median {:5.1f} ms, processor {:5.1f} ms\n", name, times.front(),
+               times[frames / 2], 1000.0 * double(std::clock() - processorStart) / CLOCKS_PER_SEC / frames);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "sortie/Command.h"
 #include "sortie/FleetCommand.h"
+#include "sortie/SkyCommand.h"
 
 #include <vector>
 
@@ -7,5 +8,6 @@ int main(int argc, char** argv) {
     using namespace torvane;
     std::vector<std::unique_ptr<Command>> commands;
     commands.push_back(std::make_unique<FleetCommand>());
+    commands.push_back(std::make_unique<SkyCommand>());
     return Dispatch(commands, argc, argv);
 }

@@ -48,13 +48,12 @@ KalvexWater& BuildSea(SceneObject& scene) {
 void PaintShallows(KalvexWater& sea, std::span<Terrain* const> terrains, float reach) {
     if (!Graphics::IsAvailable()) return;
     sea.WatermapTile = Vec2(KalvexWater::WatermapSpan / (2 * reach));
-    sea.Watermap = PaintTexture(
-        1536,
-        [&](Vec2 uv) {
-            const float depth = DepthAt((uv * 2.0f - 1.0f) * reach, terrains);
-            return Lerp(Shoal, Lagoon, depth / 8).WithAlpha(Square(InverseLerp(28, 0, depth)));
-        },
-        {.Repeat = false, .Mipmaps = false});
+    sea.Watermap = PaintTexture(1536,
+                                [&](Vec2 uv) {
+                                    const float depth = DepthAt((uv * 2.0f - 1.0f) * reach, terrains);
+                                    return Lerp(Shoal, Lagoon, depth / 8).WithAlpha(Square(InverseLerp(28, 0, depth)));
+                                },
+                                {.Repeat = false, .Mipmaps = false});
 }
 
 } // namespace torvane

@@ -38,9 +38,10 @@ Mesh WithTrunk(Mesh crown) {
 }
 
 std::vector<KTreesU::Species> MakeSpecies() {
-    return {{WithTrunk(Crown({{0, 15}, {4.2f, 13}, {6.3f, 8.5f}, {4.4f, 4.2f}, {0, 3.5f}}, 6)),
-             Crown({{0, 15}, {6.8f, 10}, {3, 0}}, 4)},
-            {WithTrunk(Crown({{0, 20}, {3.1f, 10.5f}, {1.8f, 10.5f}, {4.8f, 2.5f}}, 6)), Crown({{0, 20}, {5.5f, 0}}, 4)}};
+    return {
+        {WithTrunk(Crown({{0, 15}, {4.2f, 13}, {6.3f, 8.5f}, {4.4f, 4.2f}, {0, 3.5f}}, 6)),
+         Crown({{0, 15}, {6.8f, 10}, {3, 0}}, 4)},
+        {WithTrunk(Crown({{0, 20}, {3.1f, 10.5f}, {1.8f, 10.5f}, {4.8f, 2.5f}}, 6)), Crown({{0, 20}, {5.5f, 0}}, 4)}};
 }
 
 } // namespace

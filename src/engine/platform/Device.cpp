@@ -59,6 +59,13 @@ std::string LocalAddress() {
 Instant UtcNow() {
     return pinnedTime.value_or(std::chrono::floor<Instant::duration>(std::chrono::system_clock::now()));
 }
+long long LocalTicks() {
+    using namespace std::chrono;
+    const std::time_t now = system_clock::to_time_t(UtcNow());
+    std::tm local{};
+    localtime_r(&now, &local);
+    return (UtcNow() + seconds(local.tm_gmtoff) - sys_days(year(1) / 1 / 1)).count() * 10'000;
+}
 void PinClock(std::optional<Instant> now) {
     pinnedTime = now;
 }

@@ -20,6 +20,8 @@ std::string LocalAddress();
 
 using Instant = std::chrono::sys_time<std::chrono::milliseconds>;
 Instant UtcNow();
+/// The local time in units of 100 ns since 1 January of the year 1, as stored time stamps keep it.
+long long LocalTicks();
 /// Makes `UtcNow` answer with a given time, for tests; empty goes back to the system's clock.
 void PinClock(std::optional<Instant> now);
 

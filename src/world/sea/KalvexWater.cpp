@@ -96,7 +96,8 @@ void KalvexWater::Submit(DrawList& list) {
 
     // Each matrix takes a place relative to the eye to the pattern's picture.
     const auto lay = [&](const Pattern& pattern, Vec2 drift) {
-        const glm::dvec2 along = glm::dvec2(CosDeg(pattern.Turn), SinDeg(pattern.Turn)) / double(pattern.Length * waveScale);
+        const glm::dvec2 along =
+            glm::dvec2(CosDeg(pattern.Turn), SinDeg(pattern.Turn)) / double(pattern.Length * waveScale);
         const glm::dmat2 toPicture(along.x, along.y, -along.y, along.x);
         const Vec2 atEye = glm::fract(toPicture * glm::dvec2(overEarth.x, overEarth.z));
         mat.Set(pattern.Name, Vec4(Vec2(along), atEye - drift));

@@ -16,13 +16,14 @@ constexpr float LargestPuff = 520; ///< Radius, metres.
 /// Wide below and narrow above. The higher puffs come first, so that the lower ones lap over them.
 Mesh MakeHeap(std::uint32_t seed) {
     Mesh mesh;
-    const auto roll = [&, draw = 0](float from, float to) mutable { return Lerp(from, to, Noise::Hash(draw++, 0, seed)); };
+    auto roll = [&, draw = 0](float from, float to) mutable { return Lerp(from, to, Noise::Hash(draw++, 0, seed)); };
     const float size = roll(0.6f, 1), height = roll(350, 750), turn = roll(0, 360);
     for (int puff = 0; puff < PuffCount; ++puff) {
         const float rise = Square(1 - float(puff) / PuffCount), outward = (1 - 0.8f * rise) * std::sqrt(roll(0.05f, 1));
         const float around = puff * 137.5f, radius = LargestPuff * roll(0.7f, 1) * (1 - 0.45f * Square(outward));
-        const Vec3 center = AngleAxis(turn, AxisY) * Vec3(1150 * outward * CosDeg(around), rise * height + 0.3f * radius,
-                                                          700 * outward * SinDeg(around));
+        const Vec3 center =
+            AngleAxis(turn, AxisY) *
+            Vec3(1150 * outward * CosDeg(around), rise * height + 0.3f * radius, 700 * outward * SinDeg(around));
         const auto first = std::uint32_t(mesh.Positions.size());
         for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
             mesh.AddVertex(center * size, AxisY, corner);
@@ -40,7 +41,8 @@ void CloudHeap::Submit(DrawList& list) {
     const Lighting& light = Lighting::Current();
     const float distance = Length(Vec3(pose.Position - list.View().Eye));
     constexpr float LostInFog = 3.5f; // optical depth
-    if (!Sky::Instance || distance > light.FogEnd || (distance - 1500) * (light.FogDensity + light.Mist) > LostInFog) return;
+    if (!Sky::Instance || distance > light.FogEnd || (distance - 1500) * (light.FogDensity + light.Mist) > LostInFog)
+        return;
 
     static std::array<Mesh, ShapeCount> shapes;
     const auto shape = std::uint32_t(Noise::Hash(int(Id()), 0) * ShapeCount);

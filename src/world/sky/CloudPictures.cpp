@@ -24,7 +24,9 @@ std::shared_ptr<Texture> MakeLayer() {
     }
     return PaintTexture(Size, [&](Vec2 uv) {
         const glm::ivec2 pixel = glm::ivec2(uv * float(Size)) + Size;
-        const auto height = [&](int dx, int dy) { return heights[(pixel.y + dy) % Size * Size + (pixel.x + dx) % Size]; };
+        const auto height = [&](int dx, int dy) {
+            return heights[(pixel.y + dy) % Size * Size + (pixel.x + dx) % Size];
+        };
         return Color{0.5f + 0.5f * std::tanh(height(0, 0) * 2.4f),
                      0.5f + 0.7f * (height(SlopeReach, 0) - height(-SlopeReach, 0)),
                      0.5f + 0.7f * (height(0, SlopeReach) - height(0, -SlopeReach))};
@@ -39,19 +41,20 @@ const std::shared_ptr<Texture>& CloudLayerPicture() {
 }
 
 const std::shared_ptr<Texture>& CloudPuffPicture() {
-    static const auto picture = PaintTexture(
-        128,
-        [](Vec2 uv) {
-            const auto body = [&](float dx, float dy) {
-                const Vec2 at = uv + Vec2(dx, dy);
-                return 0.2f * Billows(at, 4, 4) + 0.8f - 2 * Distance(at, Vec2(0.5f));
-            };
-            constexpr float Reach = 0.03f;
-            const float rim = 1 - SmoothStep(0.42f, 0.5f, Distance(uv, Vec2(0.5f)));
-            return Color{0.5f + 1.6f * (body(-Reach, 0) - body(Reach, 0)), 0.5f + 1.6f * (body(0, -Reach) - body(0, Reach)),
-                         0, SmoothStep(-0.05f, 0.38f, body(0, 0)) * rim};
-        },
-        {.Repeat = false, .Mipmaps = false});
+    static const auto picture =
+        PaintTexture(128,
+                     [](Vec2 uv) {
+                         const auto body = [&](float dx, float dy) {
+                             const Vec2 at = uv + Vec2(dx, dy);
+                             return 0.2f * Billows(at, 4, 4) + 0.8f - 2 * Distance(at, Vec2(0.5f));
+                         };
+                         constexpr float Reach = 0.03f;
+                         const float rim = 1 - SmoothStep(0.42f, 0.5f, Distance(uv, Vec2(0.5f)));
+                         return Color{0.5f + 1.6f * (body(-Reach, 0) - body(Reach, 0)),
+                                      0.5f + 1.6f * (body(0, -Reach) - body(0, Reach)), 0,
+                                      SmoothStep(-0.05f, 0.38f, body(0, 0)) * rim};
+                     },
+                     {.Repeat = false, .Mipmaps = false});
     return picture;
 }
 

@@ -19,7 +19,8 @@ constexpr int StarCount = 1100;
 
 Mesh MakeDome() {
     // Close together where the colour changes fastest.
-    constexpr float Elevations[] = {90, 80, 70, 61, 53, 46, 39, 33, 27, 22, 18, 14, 11, 8, 6, 4, 2.5f, 1.2f, 0, -10, -25, -55, -90};
+    constexpr float Elevations[] = {90, 80, 70, 61, 53,   46,   39, 33,  27,  22,  18, 14,
+                                    11, 8,  6,  4,  2.5f, 1.2f, 0,  -10, -25, -55, -90};
     std::vector<Vec2> profile;
     for (const float elevation : Elevations) profile.emplace_back(CosDeg(elevation), SinDeg(elevation));
     return RingMesh(profile, 48);
@@ -34,7 +35,8 @@ Mesh MakeStars() {
         const float brightness = 0.22f + 0.78f * std::pow(Noise::Hash(star, 3), 5.0f);
         const auto first = std::uint32_t(mesh.Positions.size());
         for (const Vec2& corner : {Vec2(-1.7f, -1), Vec2(0, 2), Vec2(1.7f, -1)})
-            mesh.AddVertex({radius * CosDeg(around), height, radius * SinDeg(around)}, AxisY, corner, color.WithAlpha(brightness));
+            mesh.AddVertex({radius * CosDeg(around), height, radius * SinDeg(around)}, AxisY, corner,
+                           color.WithAlpha(brightness));
         mesh.AddTriangle(first, first + 1, first + 2);
     }
     return mesh;

@@ -5,8 +5,8 @@ namespace torvane {
 namespace {
 
 constexpr std::pair<std::string_view, Color SkyColors::*> Columns[] = {
-    {"zenith", &SkyColors::Zenith},   {"horizon", &SkyColors::Horizon}, {"glow", &SkyColors::Glow},
-    {"light", &SkyColors::Light},     {"ambient", &SkyColors::Ambient}, {"cloud", &SkyColors::Cloud},
+    {"zenith", &SkyColors::Zenith}, {"horizon", &SkyColors::Horizon}, {"glow", &SkyColors::Glow},
+    {"light", &SkyColors::Light},   {"ambient", &SkyColors::Ambient}, {"cloud", &SkyColors::Cloud},
     {"shade", &SkyColors::Shade}};
 
 /// Nearly grey, on the cool side.
@@ -18,7 +18,8 @@ Color Drab(Color color) {
 
 SkyColors SkyColors::Dulled(float greyness, float brightness) const {
     // The darkest nights keep what light they have.
-    const float gloom = Lerp(1, Lerp(0.45f, 1, InverseLerp(0.1f, 0.48f, brightness)), InverseLerp(0.1f, 0.5f, Horizon.g));
+    const float gloom =
+        Lerp(1, Lerp(0.45f, 1, InverseLerp(0.1f, 0.48f, brightness)), InverseLerp(0.1f, 0.5f, Horizon.g));
     const Color murk = Drab(Horizon) * (0.94f * gloom);
     const float veiled = SmoothStep(0, 0.7f, greyness);
     return {.Zenith = Lerp(Zenith, murk * 0.84f, veiled),
@@ -44,7 +45,8 @@ SkyColors SkyPalette::At(float sunElevation) const {
     const Row& below = above[-1];
     const float weight = InverseLerp(below.Elevation, above->Elevation, sunElevation);
     SkyColors colors;
-    for (const auto& [key, column] : Columns) colors.*column = Lerp(below.Colors.*column, above->Colors.*column, weight);
+    for (const auto& [key, column] : Columns)
+        colors.*column = Lerp(below.Colors.*column, above->Colors.*column, weight);
     return colors;
 }
 
