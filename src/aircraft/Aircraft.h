@@ -15,6 +15,8 @@ public:
     static constexpr float ArrestSeconds = 1.7f;
     static constexpr float ReleaseSeconds = 2;
     static constexpr float StrokeSeconds = 3.3f;
+    static constexpr float StoppedSpeed = 2;    ///< Below this it counts as landed.
+    static constexpr float ExplosionSpeed = 30; ///< Below this a crash on the ground does not blow it up.
 
     Vec3 wind;                     ///< m/s
     float rafficaDuration = 0.5f;  ///< The longest gust, s.
@@ -75,6 +77,8 @@ protected:
     float BankTurn() const;
     void UpdateVolo(float dt);
     void UpdateAutoPilot(float dt);
+    /// In newtons, for a drag coefficient.
+    float AirDrag(float coefficient, float speed) const;
     void DriftWithWind(float shelteredBelow, float dt);
 
     /// Lifts off once no wheel has touched for a while.
@@ -93,6 +97,8 @@ protected:
 private:
     static constexpr float ContactTimeout = 0.3f;
     static constexpr float SkidRearmSeconds = 3;
+    static constexpr float SettlingSeconds = 4; ///< After the scene loads: no stall alarm and no jolt.
+    static constexpr float VapourLoad = 4;      ///< g
 
     void UpdateGusts(float dt);
     void ReadControls();
@@ -106,7 +112,7 @@ private:
     void ArmHookNearCarrier();
     float ControlGain() const;
     void Steer(float dt);
-    void ReadTiltAsStick();
+    void ReadTiltAsStick(float fullTilt);
     void TurnByStick(float dt);
     void FollowTilt(float dt);
     bool FlyAerobatics(float dt);
@@ -115,6 +121,7 @@ private:
     Quat LowPassFilterq(Vec3 target, float dt);
 
     float Thrust() const;
+    float Slip() const;
     float DragAt(float speed) const;
     void UpdateSink(float dt);
     void AimVelocity(Vec3 velocity, float pull);
@@ -130,11 +137,11 @@ private:
     void CrashBySpeed(std::string_view surface);
     bool SettleOnWheels(eAereoState rolling);
     void UpdateAtterraggio();
-    void UpdateAppontaggio();
+    void UpdateAppontaggio(float dt);
     void UpdateAmmaraggio();
     void PlaySkid(bool force = false);
 
-    bool KeepRolling(float steeringSpeed, float dt);
+    bool KeepRolling(float speed, float dt);
     void Roll(float drag, float spoiledLift, float dt);
     void RaiseNose(float dt);
     void UpdateDecollo();
@@ -143,6 +150,8 @@ private:
     void UpdateLancio(float dt);
     void LeaveCatapult(float dt);
 
+    void MendAirframe();
+    void ClearEffects();
     void MeasureReplayMotion(Vec3 position);
     void ReplayControls(const ObjectFrameAircraft& frame);
     void ReplayGear(eGearState recorded);

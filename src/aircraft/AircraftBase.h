@@ -20,6 +20,7 @@ class WheelCollider;
 class AircraftBase : public ReplayObject, public AircraftTuning, public AircraftParts {
 public:
     static constexpr float GearSeconds = 5;
+    static constexpr float SuspensionTravel = 0.4f, AuxWheelRadius = 0.3f; ///< m
 
     // Set by the template or the level.
 
@@ -28,7 +29,7 @@ public:
     bool ControlsDisabled = false;
     bool AileronRudder = true; ///< The tailplanes roll the aircraft, in place of the ailerons.
     float AltitudeUpdateInterval = 0.2f;
-    float CarrierTakeoffOffset = 0; ///< The origin's height above a deck's taxi spot.
+    float CarrierTakeoffOffset = 0; ///< The origin's height above the deck when parked.
     float AngleHook = 50;
     Vec3 RefuelOffset; ///< From the tanker's origin, in its axes.
 
@@ -91,8 +92,10 @@ public:
     // Moving parts.
 
     void SetPotenza(float value);
-    virtual void SetFlaps(float value);
-    virtual void SetWings(float value);
+    bool AfterburnerLit() const { return !Vertical && Potenza > 0.9f; }
+    /// Also takes the stall speed and the drag from the type's flap tables.
+    void SetFlaps(float value);
+    void SetWings(float value);
     virtual void AnimWingsDown() { WingsState = eGearState::DOWN; }
     virtual void AnimWingsUp() { WingsState = eGearState::UP; }
     virtual void SetVertical(bool /*vertical*/) {}
@@ -147,14 +150,17 @@ protected:
     bool IsAboard() const;
     void ReleaseJoints();
     void UpdateEsploso(float dt);
-    void UpdateSplash(float speed);
+    void UpdateSplash();
     void HoldWreckOnDeck();
+
+    float wingCoefficient = 1; ///< Multiplies the drag while the flaps are out.
 
 private:
     void FillTanks();
     void SelectZone();
     void BreakDown(std::string_view cause, float drag);
-    void SinkInto(std::string_view sea);
+    Vec3 WreckVelocity() const;
+    void SinkIntoSea();
 
     Handle<RigidBody> body, carrierBody;
     std::map<std::uint64_t, Handle<Collider>> AircraftOverList; ///< By the id of the zone's object.

@@ -15,7 +15,7 @@ class TrailRenderer;
 struct Material;
 
 /// The objects, sounds and effects of an aircraft that its behaviour drives, as the template hands them over. The
-/// three main wheels and the model are needed; whatever else a type lacks stays empty. Sx is left and Dx is right.
+/// three main wheels, the model and the sounds are needed; whatever else a type lacks stays empty. Sx is left and Dx is right.
 struct AircraftParts {
     using Part = Handle<SceneObject>;
     using Parts = std::vector<Part>;
@@ -50,7 +50,8 @@ struct AircraftParts {
     Part goExplosion;
     Handle<ParticleSystem> goSplash, goSmokeLaunch;
 
-    Handle<AudioSource> goAudioTurbina, goAudioGear, goAudioFlaps, goAudioSkid, goAudioCrash, goAudioExplosion;
+    Handle<AudioSource> goAudioTurbina, goAudioGear, goAudioFlaps;
+    Handle<AudioSource> goAudioSkid, goAudioWire, goAudioCrash, goAudioExplosion;
     Handle<AudioSource> goAudioAlarm;  ///< The stall.
     Handle<AudioSource> goAudioAlarm2; ///< A step's altitude limit.
 };

@@ -14,6 +14,8 @@ class Collisione : public Behaviour {
 public:
     /// Colliders whose name occurs anywhere in this text are harmless too.
     std::string IgnoreColliders;
+    /// One volume is enough: a wing tip that leaves a zone must not take the aircraft out of it.
+    bool TracksZones = true;
 
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;

@@ -23,6 +23,7 @@ public:
     void SetReplayFrame(const ObjectFrame& frame) override;
 
 private:
+    float HangingFoot() const;
     void Spin(float dt);
     void Roughen(float dt);
 

@@ -11,7 +11,7 @@ class AudioSource;
 class ParticleSystem;
 
 struct CarrierCatapult {
-    Vec3 CatapultPosition;    ///< Where the aircraft's origin waits, in the ship's space.
+    Vec3 CatapultPosition;    ///< The point of the deck's surface that the aircraft waits over, in the ship's space.
     float CatapultAngle = 0;  ///< Degrees from the ship's heading.
     float CatapultAccel = 21; ///< m/s²
 };

@@ -30,6 +30,7 @@ public:
 
 private:
     float PacedSpeed() const;
+    void Bank(float dt);
     void TurnToTarget(float dt);
 
     bool initialized = false;

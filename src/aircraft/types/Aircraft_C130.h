@@ -15,14 +15,14 @@ public:
 
     void OnStep(float dt) override;
     void InitReplay(const ObjectFrame& frame) override;
-    void SetReplayFrame(const ObjectFrame& frame) override;
 
     void Rocket();
     void StopRocket();
 
 private:
     void OnPausedChanged() override;
-    void ShowRockets(bool audible);
+    void ShowRockets();
+    void IgniteRockets(bool burning);
 
     bool jatoActive = false;
 };

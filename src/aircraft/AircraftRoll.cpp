@@ -1,0 +1,131 @@
+// On the wheels: the roll on a runway or a deck, and the lift-off.
+#include "aircraft/Aircraft.h"
+#include "aircraft/Hinge.h"
+#include "controls/InputManager.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/WheelCollider.h"
+
+namespace torvane {
+
+namespace {
+
+/// Just short of gravity, so that it takes a raised nose to leave the ground.
+constexpr float GroundLift = 9.5f;
+
+float RollingDrag(float coefficient, float speed, float mass) {
+    return 0.7f * coefficient * Square(speed) + (speed < 0.1f ? 0 : 0.125f * mass / speed);
+}
+
+} // namespace
+
+void Aircraft::UpdateTerra(float dt) {
+    if (!KeepRolling(Velocita, dt)) return;
+    Roll(RollingDrag(CoefficienteAerodinamica + 10 * Slip(), Velocita, Body().Mass), 11, dt);
+}
+
+void Aircraft::UpdatePonte(float dt) {
+    RideWithShip(dt);
+    Velocita = SpeedOnDeck();
+    LowPassFilterFactorTarget = 0.02f + 0.02f * (Velocita - StallSpeed) / (0.8f * StallSpeed);
+
+    const float speed = Length(Body().Velocity);
+    if (!KeepRolling(speed, dt)) return;
+    if (Agganciato) return UpdateArrest(dt);
+    Roll(RollingDrag(CoefficienteAerodinamica, speed, Body().Mass), 8, dt);
+    if (speed < StoppedSpeed) SetHookEnabled(false);
+    HoldOnDeck();
+}
+
+/// False once the aircraft has lifted off.
+bool Aircraft::KeepRolling(float speed, float dt) {
+    vspeed = Lerp(vspeed, 0, dt / 3);
+    Stallo = false;
+    if (WatchForLiftOff(dt)) return false;
+    ShowVapourTrails(false);
+    SteerNoseWheel(speed);
+    return true;
+}
+
+bool Aircraft::WatchForLiftOff(float dt) {
+    if (wheelTouchesTimeLeft >= 0) {
+        wheelTouchesTimeLeft -= dt;
+        return false;
+    }
+    if (wheelTouches == 0 && !Agganciato) {
+        UpdateDecollo();
+        return true;
+    }
+    wheelTouchesTimeLeft = ContactTimeout;
+    wheelTouches = 0;
+    return false;
+}
+
+void Aircraft::SteerNoseWheel(float speed) {
+    const float authority = 2 + 20 * std::max(0.0f, Cube(1 - speed / StallSpeed));
+    const float command = SteersByKeys() ? AsseH : -Clamp(InputManager::ActiveInputManager->YawNoSens / 40, -1, 1);
+    wheelFront->SteerAngle = command * authority;
+    Deflect(goWheelMeshFront, AxisY, wheelFront->SteerAngle / 2);
+}
+
+void Aircraft::ApplyWheelBrakes() {
+    for (WheelCollider* wheel : {wheelFront, wheelLeft, wheelRight})
+        wheel->BrakeTorque = AirBrake * CoefficienteWheelBrake;
+}
+
+/// `spoiledLift` is what the full air brake takes from the lift, in m/s².
+void Aircraft::Roll(float drag, float spoiledLift, float dt) {
+    RigidBody& body = Body();
+    const bool rockets = JATOPower > 0;
+    Portanza = std::min(Square(Velocita / StallSpeed), 1.0f) * GroundLift - spoiledLift * AirBrake;
+    Resistenza = Velocita > 1 ? drag : 0;
+    Accelerazione = (JATOPower + MaxPower * Potenza - Resistenza) / body.Mass;
+
+    for (WheelCollider* wheel : {wheelFront, wheelLeft, wheelRight}) wheel->MotorTorque = rockets ? 1 : Potenza;
+    ApplyWheelBrakes();
+    body.AccelerateLocal(AxisZ * Accelerazione);
+    if (Potenza > 0.5f || rockets) body.Accelerate(AxisY * Portanza);
+    body.Drag = Clamp(Square(Velocita) / 120000, 0.02f, 0.1f);
+    RaiseNose(dt);
+}
+
+/// The stick raises the nose by up to 6 degrees, and lowers it only while it is up.
+void Aircraft::RaiseNose(float dt) {
+    const float command = SteersByKeys() ? AsseV : Clamp(InputManager::ActiveInputManager->Pitch / 20, -1, 1);
+    const float noseDown = SignedAngle(Object().LocalEulerAngles().x);
+    if (command > 0 ? noseDown >= 0 : noseDown <= -6 || noseDown >= 5) return;
+    const float authority = Cube(std::min(Velocita / StallSpeed, 1.0f));
+    Body().AddAngularVelocityLocal(AxisX * (TakeOffTorque * authority * command * dt));
+}
+
+void Aircraft::RideWithShip(float dt) {
+    Object().Move(CarrierVelocity() * dt);
+}
+
+float Aircraft::SpeedOnDeck() const {
+    const float speed = Length(Velocity);
+    return speed > 30 ? speed : 0;
+}
+
+void Aircraft::HoldOnDeck() {
+    const float speed = Length(Body().Velocity);
+    if (speed < StoppedSpeed) Stato = eAereoState::APPONTATO;
+    if (speed < 1) Object().SetLocalPosition(lastOnCarrierLocalPos);
+    else lastOnCarrierLocalPos = Object().LocalPosition();
+}
+
+void Aircraft::UpdateDecollo() {
+    RigidBody& body = Body();
+    Velocity = body.Velocity;
+    if (IsAboard()) {
+        Object().SetParent(nullptr);
+        Velocity += CarrierVelocity();
+    }
+    Velocita = std::abs(Dot(Velocity, Object().Forward()));
+    body.Sleep();
+    body.Velocity = Velocity;
+    body.AngularDrag = 3;
+    Stato = eAereoState::INVOLO;
+    SmoothIn();
+}
+
+} // namespace torvane

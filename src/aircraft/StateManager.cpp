@@ -1,0 +1,43 @@
+#include "aircraft/StateManager.h"
+
+#include "aircraft/Aircraft.h"
+#include "engine/scene/Time.h"
+#include "game/Master.h"
+#include "levels/Level.h"
+
+namespace torvane {
+
+void StateManager::OnCreate() {
+    ActiveStateManager = this;
+}
+
+void StateManager::OnStep(float) {
+    const Level* level = Level::ActiveLevel;
+    if (!level || !IsPlayRunning()) return;
+    const Aircraft& aircraft = *level->ActiveAircraft;
+    SetAircraft(aircraft.Object().Position(), aircraft.Object().EulerAngles(), aircraft.Velocita, aircraft.Altitude,
+                level->ILSState, aircraft.Vertical, aircraft.FuelLeft / aircraft.InitialFuel, level->LevelTime);
+}
+
+void StateManager::SetAircraft(Vec3 position, Vec3 eulerAngles, float speed, float altitude, int ilsState,
+                               bool vertical, float fuelLeft, float levelTime) {
+    // A controller's snapshots arrive at any pace, so only their own clock says how far apart they are.
+    const float elapsed = Master::RemoteController ? levelTime - LevelTime : Time::Step;
+    if (elapsed > 0 || !lastSpeed) {
+        VerticalSpeed = lastYPosition ? (position.y - *lastYPosition) / elapsed : 0;
+        DeltaSpeed = lastSpeed ? (speed - *lastSpeed) / elapsed : 0;
+    }
+    lastYPosition = position.y;
+    lastSpeed = speed;
+
+    lastAircraftPosition = AircraftPosition = position;
+    AircraftEulerAngles = eulerAngles;
+    Speed = speed;
+    Altitude = altitude;
+    ILSState = ilsState;
+    Vertical = vertical;
+    FuelLeft = fuelLeft;
+    LevelTime = levelTime;
+}
+
+} // namespace torvane

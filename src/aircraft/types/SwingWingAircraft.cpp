@@ -1,0 +1,41 @@
+#include "aircraft/types/SwingWingAircraft.h"
+
+#include "aircraft/Hinge.h"
+#include "aircraft/effects/ShadowFollow.h"
+#include "engine/audio/AudioSource.h"
+#include "game/Master.h"
+#include "levels/Level.h"
+
+namespace torvane {
+
+void SwingWingAircraft::StartSweep(bool back) {
+    if (!IsPlayRunning()) return;
+    Level::ActiveLevel->Shadow->Get<ShadowFollow>()->ShowSwept(back);
+    StallSpeed = back ? 80 : 70;
+    wingCoefficient = back ? 1 : 1.2f;
+    SpeedFactorH = SpeedFactorV = back ? 0.9f : 0.8f;
+    WingsState = back ? eGearState::TODOWN : eGearState::TOUP;
+    goAudioFlaps->Play();
+    moving = true;
+}
+
+void SwingWingAircraft::OnStep(float dt) {
+    constexpr float SweepRate = 10; // Degrees a second.
+    Aircraft::OnStep(dt);
+    if (!moving || Master::Replay) return;
+    const bool back = WingsState == eGearState::TODOWN;
+    const float end = back ? WingAngle : 0;
+    SetWings(MoveTowards(WingsAngle, end, SweepRate * dt));
+    if (WingsAngle == end) FinishSweep(back);
+}
+
+void SwingWingAircraft::FinishSweep(bool back) {
+    moving = false;
+    WingsState = back ? eGearState::DOWN : eGearState::UP;
+    AileronRudder = back;
+    for (SceneObject* aileron : {goAileronLeft, goAileronRight}) Deflect(aileron, AxisX, 0);
+    SetFlaps(Flaps);
+    goAudioFlaps->Stop();
+}
+
+} // namespace torvane
