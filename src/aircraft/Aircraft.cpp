@@ -75,8 +75,8 @@ void Aircraft::UpdateGusts(float dt) {
 
 void Aircraft::ReadControls() {
     if (HasControl() && SteersByKeys()) {
-        AsseH = Input::Axis("Horizontal") + deltaX;
-        AsseV = Input::Axis("Vertical") + deltaY;
+        AsseH = Input::Axis(Axes::Horizontal) + deltaX;
+        AsseV = Input::Axis(Axes::Vertical) + deltaY;
         SetTail();
     }
     SetAirbrake();

@@ -38,8 +38,8 @@ void AircraftBase::OnCreate() {
     wheelRight = goWheelRight->Get<WheelCollider>();
     if (MainMaterial && QualitySet::MaterialsLevel == 0) MainMaterial->Set("Gloss", 0.0f);
 
-    FuelLeft = InitialFuel = Master::SelectedPlayBox->InitialFuel;
-    if (HasExternalFuel())
+    FuelLeft = InitialFuel = Master::SelectedPlayBox->InitialFuel();
+    if (Master::SelectedPlayBox->AircraftItem()->HasSettingFuelTanks())
         for (SceneObject* tank : goExternalTanks) tank->SetActive(true);
 
     Master::PausedChanged.Subscribe(*this, [this] { OnPausedChanged(); });

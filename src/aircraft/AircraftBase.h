@@ -24,6 +24,7 @@ public:
 
     // Set by the template or the level.
 
+    float EmptyWeight = 14500;
     bool ForceInputMobile = false;
     bool NoLoop = true; ///< No automatic loops and rolls in the tilt mode.
     bool ControlsDisabled = false;

@@ -14,6 +14,9 @@ namespace torvane {
 
 namespace {
 
+/// The airframe crashes into the first; the wheels meet the second, just above it.
+constexpr std::array<std::string_view, 2> SeaColliders{"Ocean", "over_Ocean"};
+
 /// Of overlapping zones the highest rank names the surface; 0 never does.
 int RankOf(const Collider& zone) {
     const std::string& name = zone.Name();
@@ -71,7 +74,7 @@ void AircraftBase::Collisione(std::string_view colliderName) {
     if (goExplosion)
         for (ParticleSystem* effect : goExplosion->GetAllInChildren<ParticleSystem>()) effect->Stop();
     goAudioExplosion->Play();
-    if (colliderName == "Ocean") SinkIntoSea();
+    if (std::ranges::count(SeaColliders, colliderName) > 0) SinkIntoSea();
     Stato = eAereoState::ESPLOSO;
 }
 
@@ -94,8 +97,9 @@ Vec3 AircraftBase::WreckVelocity() const {
 
 void AircraftBase::SinkIntoSea() {
     constexpr float Depth = 6;
-    if (SceneObject* sea = Scene::Find("Ocean"))
-        if (auto* bed = sea->Get<Collider>()) bed->SetCenter(bed->Center() - AxisY * Depth);
+    for (std::string_view name : SeaColliders)
+        if (SceneObject* sea = Scene::Find(name))
+            if (auto* bed = sea->Get<Collider>()) bed->SetCenter(bed->Center() - AxisY * Depth);
     PlaceOnSea(*goSplash, Object().Position());
     goSplash->Play();
     if (auto* sound = goSplash->Object().Get<AudioSource>()) sound->Play();

@@ -159,7 +159,8 @@ void Aircraft::UpdateAutoPilot(float dt) {
 
     if (Velocita > FallingSpeed && Velocita < StallSpeed && Altitude > StallFloor) {
         SetAutoPilot(false);
-        LeaveMap();
+        const MenuMaster* menus = MenuMaster::instance;
+        if (auto* view = dynamic_cast<MenuViewInGame*>(menus ? menus->ActiveMenuView.Get() : nullptr)) view->Map();
     }
 }
 

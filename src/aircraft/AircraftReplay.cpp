@@ -9,6 +9,7 @@
 #include "engine/scene/Time.h"
 #include "game/MeshHelper.h"
 #include "levels/Level.h"
+#include "world/sea/KalvexWater.h"
 
 namespace torvane {
 
@@ -105,6 +106,7 @@ void Aircraft::MeasureReplayMotion(Vec3 position) {
     if (elapsed < 0.001f) return;
     MeasureLoad((position - lastReplayPosition) / elapsed, Time::Step);
     Velocita = Length(Velocity);
+    if (KalvexWater* sea = Level::ActiveLevel->Ocean) sea->ReplayUpdate(Velocity, elapsed);
     lastReplayPosition = position;
     lastTime = Time::Real();
 }

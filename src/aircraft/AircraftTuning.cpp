@@ -13,7 +13,6 @@ using T = AircraftTuning;
 using Field = std::variant<float T::*, int T::*, bool T::*, T::FlapTable T::*>;
 
 const std::map<std::string_view, Field> Fields = {
-    {"EmptyWeight", &T::EmptyWeight},
     {"MaxPower", &T::MaxPower},
     {"MaxJATOPower", &T::MaxJATOPower},
     {"AltTang", &T::AltTang},

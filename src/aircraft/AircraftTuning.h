@@ -14,7 +14,6 @@ struct AircraftTuning {
     /// One value for each flap detent: 0, 10, 15, 25 and 40 degrees.
     using FlapTable = std::array<float, 5>;
 
-    float EmptyWeight = 14500;
     float MaxPower = 0;
     float MaxJATOPower = 0;
     float AltTang = 10000;     ///< The height of full thrust, m.

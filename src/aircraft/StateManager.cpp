@@ -13,7 +13,7 @@ void StateManager::OnCreate() {
 
 void StateManager::OnStep(float) {
     const Level* level = Level::ActiveLevel;
-    if (!level || !IsPlayRunning()) return;
+    if (!level || !Master::IsPlayRunning()) return;
     const Aircraft& aircraft = *level->ActiveAircraft;
     SetAircraft(aircraft.Object().Position(), aircraft.Object().EulerAngles(), aircraft.Velocita, aircraft.Altitude,
                 level->ILSState, aircraft.Vertical, aircraft.FuelLeft / aircraft.InitialFuel, level->LevelTime);

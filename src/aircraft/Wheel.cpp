@@ -22,9 +22,7 @@ void Wheel::OnStep(float dt) {
 
     if (const std::optional<RayHit> hit = wheelCollider->GroundHit(); hit && hit->Surface) {
         if (Atterraggio) aircraft->Atterraggio(*hit->Surface);
-        // The aircraft has moved on since the hit, so the ground is taken as a plane through it.
-        const float lean = std::max(Dot(Object().Up(), hit->Normal), 0.5f);
-        currentPositionY = std::min(Dot(hit->Point - Object().Position(), hit->Normal) / lean, 0.0f);
+        currentPositionY = -hit->Distance;
         Spin(dt);
     } else if (aircraft->LandingGearState == eGearState::DOWN) {
         currentPositionY = Lerp(currentPositionY, HangingFoot(), 5 * dt);

@@ -1,8 +1,10 @@
 #include "content/Content.h"
 
+#include "content/aircraft/AircraftTemplates.h"
 #include "content/aircraft/FleetTemplates.h"
 #include "content/environment/Environment.h"
 #include "content/ui/MenuKit.h"
+#include "content/aircraft/TrafficTemplates.h"
 
 namespace torvane {
 
@@ -10,6 +12,8 @@ void RegisterContent() {
     RegisterEnvironment();
     RegisterFleetTemplates();
     RegisterMenuMusic();
+    RegisterAircraftTemplates();
+    RegisterTrafficTemplates();
 }
 
 } // namespace torvane

@@ -41,6 +41,10 @@ inline bool RemoteControlled;  ///< A second device controls this one's flight.
 inline bool RemoteController;  ///< This device controls another's flight, and keeps silent.
 bool Paused();
 void SetPaused(bool paused);
+/// A flight is being played, and is not paused.
+inline bool IsPlayRunning() {
+    return GameState == eGameState::PLAYING && !Paused();
+}
 inline Event<> PausedChanged;
 
 // Selection

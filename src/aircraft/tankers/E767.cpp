@@ -6,7 +6,7 @@
 namespace torvane {
 
 void E767::OnStep(float dt) {
-    if (IsPlayRunning()) Object().MoveLocal(AxisZ * Speed * dt);
+    if (Master::IsPlayRunning()) Object().MoveLocal(AxisZ * Speed * dt);
 }
 
 } // namespace torvane

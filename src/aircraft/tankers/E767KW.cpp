@@ -26,7 +26,7 @@ void E767KW::OnCreate() {
 }
 
 void E767KW::OnStep(float dt) {
-    if (!IsPlayRunning()) return;
+    if (!Master::IsPlayRunning()) return;
     Object().MoveLocal(AxisZ * Speed * dt);
     if (!refueled) return Serve(*Level::ActiveLevel->ActiveAircraft, dt);
     refueledLeft -= dt;

@@ -10,7 +10,7 @@
 namespace torvane {
 
 void Refuel::OnTriggerEnter(Collider& other) {
-    if (other.Name() != "RefuelTrigger" || !IsPlayRunning()) return;
+    if (other.Name() != "RefuelTrigger" || !Master::IsPlayRunning()) return;
     const Level& level = *Level::ActiveLevel;
     const Aircraft& aircraft = *level.ActiveAircraft;
     if (aircraft.Stato == eAereoState::REFUELING || aircraft.IsCrashed() || aircraft.Velocita >= MaxContactSpeed) return;

@@ -32,7 +32,7 @@ void TrajectoryControllerSimple::JoinRoute(bool place) {
 
 void TrajectoryControllerSimple::OnStep(float dt) {
     constexpr float TurnSeconds = 20;
-    if (!IsPlayRunning() || !NextTarget) return;
+    if (!Master::IsPlayRunning() || !NextTarget) return;
 
     const float heading = HeadingOf(Object().Forward());
     const float turn = DeltaAngle(heading, HeadingOf(NextTarget->Position() - Object().Position()));

@@ -10,7 +10,7 @@ namespace torvane {
 
 void Gate::OnTriggerEnter(Collider& other) {
     const SceneObject* owner = other.Object().Parent();
-    if (!IsPlayRunning() || other.Name() != "FuseCollider" || !owner || !owner->Get<Aircraft>()) return;
+    if (!Master::IsPlayRunning() || other.Name() != "FuseCollider" || !owner || !owner->Get<Aircraft>()) return;
     auto* step = dynamic_cast<LevelStep_Gate*>(Level::ActiveLevel->CurrentStep);
     if (step && step->TargetGO == &Object()) step->Pass();
 }

@@ -9,7 +9,7 @@
 namespace torvane {
 
 void SwingWingAircraft::StartSweep(bool back) {
-    if (!IsPlayRunning()) return;
+    if (!Master::IsPlayRunning()) return;
     Level::ActiveLevel->Shadow->Get<ShadowFollow>()->ShowSwept(back);
     StallSpeed = back ? 80 : 70;
     wingCoefficient = back ? 1 : 1.2f;

@@ -17,6 +17,13 @@ constexpr float HoldingSpeed = 0.3f;
 constexpr float LongestDrift = 0.5f;
 /// Sideways grip acts this far up towards the centre of mass, so that a hard turn skids before it capsizes.
 constexpr float RollCentre = 0.8f;
+/// The ray starts this far above the wheel, in metres, so that a wheel shrunk to nothing still skids on its hanger.
+constexpr float Headroom = 0.5f;
+
+/// What a torque on the wheel gives the ground in one step, in N s.
+float ImpulseOf(float torque, const WheelCollider& wheel, float dt) {
+    return wheel.Radius > 0 ? torque / wheel.Radius * dt : 0;
+}
 
 bool Rides(const RigidBody& body, const Collider& ground) {
     const RigidBody* mount = ground.Body();
@@ -28,8 +35,9 @@ bool Rides(const RigidBody& body, const Collider& ground) {
 WheelSolver::WheelSolver(RigidBody& body, std::span<WheelCollider* const> wheels, PhysicsWorld& world) : body(body) {
     for (WheelCollider* wheel : wheels) {
         const SceneObject& hanger = wheel->Object();
-        const auto found =
-            world.Cast({hanger.Position(), -hanger.Up()}, wheel->SuspensionDistance + wheel->Radius, AllLayers, &body);
+        auto found = world.Cast({hanger.Position() + hanger.Up() * Headroom, -hanger.Up()},
+                                Headroom + wheel->SuspensionDistance + wheel->Radius, AllLayers, &body);
+        if (found) found->Distance -= Headroom;
         const bool sameGround = found && wheel->hit && wheel->hit->Surface == found->Surface;
         if (!sameGround || !body.IsFree()) wheel->anchor.reset();
         wheel->hit = found;
@@ -60,7 +68,7 @@ WheelSolver::Contact WheelSolver::MakeContact(WheelCollider& wheel, Vec3 groundV
 
 void WheelSolver::Solve(float dt) {
     for (const Contact& contact : contacts)
-        body.ApplyImpulse(contact.Rolling.Direction * (contact.Wheel->MotorTorque / contact.Wheel->Radius * dt),
+        body.ApplyImpulse(contact.Rolling.Direction * ImpulseOf(contact.Wheel->MotorTorque, *contact.Wheel, dt),
                           contact.Rolling.Point);
     for (int iteration = 0; iteration < Iterations; ++iteration) {
         for (Contact& contact : contacts) SolveSuspension(contact, dt);
@@ -99,7 +107,7 @@ void WheelSolver::SolveTyre(Contact& contact, float dt) {
     const auto homeward = [&](const Row& row) { return -Dot(contact.Drift, row.Direction) * Correction / dt; };
 
     const bool parked = wheel.MotorTorque == 0 && rollingSpeed < HoldingSpeed;
-    const float braking = std::min(wheel.ForwardGrip * load, parked ? INFINITY : wheel.BrakeTorque / wheel.Radius * dt);
+    const float braking = std::min(wheel.ForwardGrip * load, parked ? INFINITY : ImpulseOf(wheel.BrakeTorque, wheel, dt));
     Push(contact.Rolling, homeward(contact.Rolling), 0, -braking, braking);
 
     const float grip = wheel.SidewaysGrip * load;
@@ -124,7 +132,7 @@ void WheelSolver::FollowBody(WheelCollider& wheel) {
     const float approach = Dot(ray.Direction, wheel.hit->Normal);
     if (approach > -0.1f) return;
     const float distance = Dot(wheel.hit->Point - ray.Origin, wheel.hit->Normal) / approach;
-    wheel.hit->Distance = Clamp(distance, 0, wheel.SuspensionDistance + wheel.Radius);
+    wheel.hit->Distance = Clamp(distance, -Headroom, wheel.SuspensionDistance + wheel.Radius);
     wheel.hit->Point = ray.At(wheel.hit->Distance);
 }
 
