@@ -15,7 +15,8 @@ class TrailRenderer;
 struct Material;
 
 /// The objects, sounds and effects of an aircraft that its behaviour drives, as the template hands them over. The
-/// three main wheels, the model and the sounds are needed; whatever else a type lacks stays empty. Sx is left and Dx is right.
+/// three main wheels, the model and the sounds are needed; whatever else a type lacks stays empty. Sx is left and Dx is
+/// right.
 struct AircraftParts {
     using Part = Handle<SceneObject>;
     using Parts = std::vector<Part>;

@@ -14,7 +14,8 @@ struct Factors {
 
 const Factors& FactorsOf(Engine::EngineState state) {
     // Off, Starting, Started, Inefficient, Broken, Fired
-    static constexpr std::array<Factors, 6> Table{{{0, 0, 0}, {0, 0.2f, 1}, {1, 1, 1}, {1, 1, 4}, {0, 0, 0}, {0, 0, 7}}};
+    static constexpr std::array<Factors, 6> Table{
+        {{0, 0, 0}, {0, 0.2f, 1}, {1, 1, 1}, {1, 1, 4}, {0, 0, 0}, {0, 0, 7}}};
     return Table[static_cast<std::size_t>(state)];
 }
 

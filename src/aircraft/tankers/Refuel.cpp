@@ -13,7 +13,8 @@ void Refuel::OnTriggerEnter(Collider& other) {
     if (other.Name() != "RefuelTrigger" || !Master::IsPlayRunning()) return;
     const Level& level = *Level::ActiveLevel;
     const Aircraft& aircraft = *level.ActiveAircraft;
-    if (aircraft.Stato == eAereoState::REFUELING || aircraft.IsCrashed() || aircraft.Velocita >= MaxContactSpeed) return;
+    if (aircraft.Stato == eAereoState::REFUELING || aircraft.IsCrashed() || aircraft.Velocita >= MaxContactSpeed)
+        return;
 
     if (auto* step = dynamic_cast<LevelStep_Refuel*>(level.CurrentStep)) step->StartRefueling();
     if (auto* tanker = other.Object().GetInParents<E767KW>()) tanker->StartRefueling();

@@ -66,7 +66,8 @@ void Aircraft2::Failure() {
 }
 
 void Aircraft2::Parachute(float delay) {
-    CallAfter("Parachute", delay, [place = Object().Position()] { Scene::Instantiate("Elements/Parachute", place, {}); });
+    CallAfter("Parachute", delay,
+              [place = Object().Position()] { Scene::Instantiate("Elements/Parachute", place, {}); });
 }
 
 std::unique_ptr<ObjectFrame> Aircraft2::RecordReplayFrame() {

@@ -53,7 +53,8 @@ void TrajectoryControllerAircraft::Bank(float dt) {
 void TrajectoryControllerAircraft::TurnToTarget(float dt) {
     constexpr float TurnRadius = 1400;
     const Vec3 forward = Object().Forward(), wanted = NextTarget->Position() - Object().Position();
-    const float turn = std::min(AngleBetween(forward, wanted), dt * currentSpeed * RotationSpeed / TurnRadius * RadToDeg);
+    const float turn =
+        std::min(AngleBetween(forward, wanted), dt * currentSpeed * RotationSpeed / TurnRadius * RadToDeg);
     const Vec3 axis = Normalized(Cross(forward, wanted));
     Object().SetRotation(LookRotation(AngleAxis(turn, axis == Vec3() ? AxisY : axis) * forward));
 }

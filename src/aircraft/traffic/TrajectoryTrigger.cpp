@@ -10,7 +10,8 @@ namespace torvane {
 void TrajectoryTrigger::OnTriggerEnter(Collider& other) {
     if (other.Name() != TriggerColliderName) return;
     SceneObject* vehicle = other.Object().Parent();
-    if (!vehicle || !HandOver(*vehicle)) return Log::Warning("{} has no controller for {}", other.Name(), Object().Name);
+    if (!vehicle || !HandOver(*vehicle))
+        return Log::Warning("{} has no controller for {}", other.Name(), Object().Name);
     if (Message.empty()) return;
     if (Level* level = Level::ActiveLevel) level->Object().Send(Message);
     vehicle->Send(Message);

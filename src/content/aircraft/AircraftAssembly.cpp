@@ -182,7 +182,8 @@ private:
     void AddEffects() {
         aircraft.wingSxTrailRenderer = &AircraftEffects::AddVapourTrail(*model.WingTipLeft);
         aircraft.wingDxTrailRenderer = &AircraftEffects::AddVapourTrail(*model.WingTipRight);
-        aircraft.goSmokeLaunch = AircraftEffects::AddLaunchSteam(root, geometry.NoseWheel.Contact).Get<ParticleSystem>();
+        aircraft.goSmokeLaunch =
+            AircraftEffects::AddLaunchSteam(root, geometry.NoseWheel.Contact).Get<ParticleSystem>();
         SceneObject& splash = AircraftEffects::AddSplash(root);
         splash.Add<AudioSource>("Audio/Effects/Splash");
         aircraft.goSplash = splash.Get<ParticleSystem>();

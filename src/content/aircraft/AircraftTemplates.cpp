@@ -17,8 +17,7 @@ namespace {
 
 // What each kind of type has beyond the common airframe.
 
-void Equip(Aircraft&, const AircraftModel&) {
-}
+void Equip(Aircraft&, const AircraftModel&) {}
 
 void Equip(SwingWingAircraft& aircraft, const AircraftModel&) {
     aircraft.AileronRudder = false;

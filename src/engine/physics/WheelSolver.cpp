@@ -107,7 +107,8 @@ void WheelSolver::SolveTyre(Contact& contact, float dt) {
     const auto homeward = [&](const Row& row) { return -Dot(contact.Drift, row.Direction) * Correction / dt; };
 
     const bool parked = wheel.MotorTorque == 0 && rollingSpeed < HoldingSpeed;
-    const float braking = std::min(wheel.ForwardGrip * load, parked ? INFINITY : ImpulseOf(wheel.BrakeTorque, wheel, dt));
+    const float braking =
+        std::min(wheel.ForwardGrip * load, parked ? INFINITY : ImpulseOf(wheel.BrakeTorque, wheel, dt));
     Push(contact.Rolling, homeward(contact.Rolling), 0, -braking, braking);
 
     const float grip = wheel.SidewaysGrip * load;

@@ -28,8 +28,8 @@ struct Strip {
     static Strip OfCarrier(int wire = 2);
 };
 
-/// The manoeuvres of the test pilot, for any type, flown through `Hands` alone. In each frame call `BeginFrame` and then
-/// one manoeuvre; it does that frame's share. They may be changed for one another at any time, and the flying ones
+/// The manoeuvres of the test pilot, for any type, flown through `Hands` alone. In each frame call `BeginFrame` and
+/// then one manoeuvre; it does that frame's share. They may be changed for one another at any time, and the flying ones
 /// take off first if they have to.
 class Airmanship {
 public:
@@ -115,8 +115,8 @@ private:
     bool JoinApproach(const Strip& strip, const Landing& landing);
     void FlyApproach(const Strip& strip, const Landing& landing);
 
-    float dt = 0.02f;     ///< Game time.
-    float incidence = 0;  ///< Degrees from the path up to the nose, smoothed.
+    float dt = 0.02f;    ///< Game time.
+    float incidence = 0; ///< Degrees from the path up to the nose, smoothed.
     bool departing = false;
     bool extending = false; ///< Flying away from a point that was too close to turn onto.
     bool inbound = false;
