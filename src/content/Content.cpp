@@ -2,9 +2,9 @@
 
 #include "content/aircraft/AircraftTemplates.h"
 #include "content/aircraft/FleetTemplates.h"
+#include "content/aircraft/TrafficTemplates.h"
 #include "content/environment/Environment.h"
 #include "content/ui/MenuKit.h"
-#include "content/aircraft/TrafficTemplates.h"
 
 namespace torvane {
 
