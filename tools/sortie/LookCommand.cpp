@@ -1,0 +1,66 @@
+#include "sortie/LookCommand.h"
+
+#include "controls/InputKeys.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/Time.h"
+#include "game/Master.h"
+#include "game/QualitySet.h"
+#include "levels/Level.h"
+
+#include <fmt/format.h>
+
+namespace torvane {
+
+namespace {
+
+/// Long enough for a screen to fade in and type its text.
+constexpr float SettleSeconds = 5;
+
+void ChooseDetail(std::string_view detail) {
+    const std::map<std::string_view, std::string_view> presets = {
+        {"low", "Details Low"}, {"medium", "Details Medium"}, {"full", "Details Full"}};
+    if (!presets.contains(detail)) throw std::runtime_error("--detail is low, medium or full");
+    Settings::SetString("DetailLevel", presets.at(detail));
+    QualitySet::Init();
+}
+
+/// Steps through the views as a player would, so that those on the aircraft's mounts can be reached too.
+void SwitchTo(int view, Sortie& sortie) {
+    const Level& level = *Level::ActiveLevel;
+    for (int taps = 0; level.CameraView != view; ++taps) {
+        if (taps == view) throw std::runtime_error(fmt::format("this flight has no view {}", view));
+        InputFeed::Tap(Input::KeysOf(Buttons::View).front());
+        sortie.FlyUntil([frames = 0]() mutable { return ++frames == 3; });
+    }
+}
+
+} // namespace
+
+void LookCommand::Describe(OptionList& options) {
+    plan.Describe(options);
+    options.Required("--at", at, "Seconds into the flight; 0 is the briefing, and past its end the result");
+    options.Required("--out", out, "The PNG file to write");
+    options.Optional("--view", view, "0 outside, 1 cockpit, 2 head-up, 3 and up the aircraft's cameras");
+    options.Optional("--detail", detail, "low, medium or full");
+    options.Size(display);
+}
+
+int LookCommand::Run() {
+    ThrowawayGame game(display, plan.Seed);
+    ChooseDetail(detail);
+    if (view < Views::FirstMount) Master::SetCameraView(std::max(view, 0));
+    Sortie sortie(game, plan);
+
+    const Level& level = *Level::ActiveLevel;
+    if (at > 0) {
+        sortie.FlyUntil([&] { return level.LevelTime > 0; });
+        SwitchTo(view, sortie);
+        sortie.FlyUntil([&] { return level.LevelTime >= at; });
+    }
+    if (at <= 0 || level.HasEnded()) game.Advance(SettleSeconds);
+    game.Capture().SavePng(out);
+    return 0;
+}
+
+} // namespace torvane

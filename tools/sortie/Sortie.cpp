@@ -1,0 +1,116 @@
+#include "sortie/Sortie.h"
+
+#include "aircraft/Aircraft.h"
+#include "engine/scene/Scene.h"
+#include "game/Master.h"
+#include "levels/Level.h"
+#include "levels/PlayBox.h"
+#include "sortie/Command.h"
+#include "sortie/pilot/TestPilot.h"
+
+#include <fmt/format.h>
+
+namespace torvane {
+
+namespace {
+
+using Measure = PlayBox::ChallengerType;
+
+const std::map<std::string, Measure, std::less<>> Challenges = {
+    {"fastcarrierlanding", Measure::FastCarrierLanding},
+    {"softlanding", Measure::SoftLanding},
+    {"shortlanding", Measure::ShortLanding},
+    {"hitpoint", Measure::HitPoint},
+    {"takeofflanding", Measure::TakeoffLanding},
+    {"transfert", Measure::Transfert},
+    {"maxspeed", Measure::MaxSpeed},
+    {"refuelchallenge", Measure::Refuel},
+    {"verticallanding", Measure::VerticalLanding},
+    {"flynear", Measure::FlyNear},
+    {"hangar", Measure::Hangar},
+    {"touchandgo", Measure::TouchAndGo},
+};
+
+constexpr std::array StateNames{"INVOLO",    "APPONTAGGIO",  "ATTERRAGGIO", "AMMARAGGIO",    "DECOLLO",
+                                "ATERRA",    "INMARE",       "INPONTE",     "ATTERRATOBASE", "ATTERRATOHANGAR",
+                                "APPONTATO", "LANCIOPRONTO", "LANCIO",      "ESPLOSO",       "COLLISIONETERRA",
+                                "REFUELING", "AMMARATO"};
+constexpr std::array ResultNames{"win", "gameover", "timeout"};
+
+/// An entry for a template that the catalogue does not name: a challenge, or else a free flight.
+std::shared_ptr<PlayBox> MakeEntry(const SortiePlan& plan) {
+    if (!Scene::HasTemplate("Levels/" + plan.Level))
+        throw std::runtime_error(fmt::format("no level template \"{}\"", plan.Level));
+
+    const auto challenge = Challenges.find(plan.Level);
+    const bool isChallenge = challenge != Challenges.end();
+    const std::string usual = plan.Level == "verticallanding" ? "HAR" : "F18";
+    auto entry = std::make_shared<PlayBox>(
+        plan.Level, "", plan.Aircraft.empty() ? usual : plan.Aircraft, plan.Scene, 0, 1, plan.Level, "", "",
+        isChallenge ? PlayBox::PlayBoxType::Challenge : PlayBox::PlayBoxType::FreeFlight, KW_Weather::GetFromSettings());
+    if (isChallenge) entry->challengerType = challenge->second;
+    return entry;
+}
+
+void Select(const SortiePlan& plan) {
+    if (plan.Entry.empty() == plan.Level.empty()) throw std::runtime_error("give either --entry or --level");
+    const auto entry = plan.Level.empty() ? PlayBox::Find(plan.Entry) : MakeEntry(plan);
+    if (!entry) throw std::runtime_error(fmt::format("no entry \"{}\"", plan.Entry));
+
+    Master::SelectedPlayBox = entry;
+    Master::Aircraft = !plan.Aircraft.empty() ? plan.Aircraft : !entry->aircraft.empty() ? entry->aircraft : "F18";
+    if (!Master::FindAircraft(Master::Aircraft))
+        throw std::runtime_error(fmt::format("no aircraft \"{}\"", Master::Aircraft));
+}
+
+} // namespace
+
+void SortiePlan::Describe(OptionList& options) {
+    options.Optional("--entry", Entry, "The catalogue entry to fly, such as 0126");
+    options.Optional("--level", Level, "In place of an entry, a level template, such as softlanding");
+    options.Optional("--scene", Scene, "The scene for --level");
+    options.Optional("--aircraft", Aircraft, "The type to fly; by default the entry's own, or the F18");
+    options.Optional("--seed", Seed, "The same seed gives the same flight");
+    options.Optional("--fps", Fps, "Frames a second");
+}
+
+Sortie::Sortie(ThrowawayGame& game, const SortiePlan& plan) : game(game), frameSeconds(1 / plan.Fps) {
+    if (!(plan.Fps >= 1)) throw std::runtime_error("--fps must be 1 or more");
+    Select(plan);
+    game.Enter(Master::SelectedPlayBox->sceneName());
+    if (!Level::ActiveLevel) throw std::runtime_error("the entry's scene has no level");
+    pilot = std::make_unique<TestPilot>();
+}
+
+Sortie::~Sortie() = default;
+
+void Sortie::FlyUntil(const std::function<bool()>& stop) {
+    const float deadline = Time::Real() + Endurance;
+    while (!Level::ActiveLevel->HasEnded() && Time::Real() < deadline) {
+        pilot->Act(frameSeconds);
+        game.Tick(frameSeconds);
+        if (stop()) return;
+    }
+}
+
+Sortie::Result Sortie::Fly() {
+    FlyUntil([] { return false; });
+    return Outcome();
+}
+
+Sortie::Result Sortie::Outcome() const {
+    if (Master::GameState == eGameState::WIN) return Result::Win;
+    return Master::GameState == eGameState::GAMEOVER ? Result::GameOver : Result::Timeout;
+}
+
+std::string Sortie::Report(float wallSeconds) const {
+    const Level& level = *Level::ActiveLevel;
+    const Aircraft& aircraft = *level.ActiveAircraft;
+    return fmt::format(R"({{"entry": "{}", "aircraft": "{}", "result": "{}", "level_time": {:.2f}, "state": "{}", )"
+                       R"("wire": {}, "landed_on": "{}", "wall_seconds": {:.2f}}})",
+                       Master::SelectedPlayBox->ID, level.AircraftModel(), ResultNames[static_cast<int>(Outcome())],
+                       level.LevelTime, StateNames.at(static_cast<int>(aircraft.Stato)), aircraft.WireNumber,
+                       aircraft.AtterratoIn, wallSeconds);
+}
+
+} // namespace torvane

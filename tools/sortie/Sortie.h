@@ -1,0 +1,51 @@
+#pragma once
+
+#include "sortie/ThrowawayGame.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace torvane {
+
+class OptionList;
+class TestPilot;
+
+/// What is to be flown.
+struct SortiePlan {
+    std::string Entry; ///< A catalogue id; or, in its place,
+    std::string Level; ///< a level template, for which an entry is made
+    std::string Scene = "scene1";
+    std::string Aircraft; ///< Empty for the entry's own, or else the F18.
+    int Seed = 1;
+    float Fps = 50;
+
+    void Describe(OptionList& options);
+};
+
+/// One flight of the real game, from its briefing to its result, with the test pilot at the controls.
+class Sortie {
+public:
+    /// A flight that lasts longer than this, in seconds, is given up.
+    static constexpr float Endurance = 1500;
+
+    enum class Result { Win, GameOver, Timeout };
+
+    /// Opens the flight's briefing. Throws for an unknown entry, template or aircraft.
+    Sortie(ThrowawayGame& game, const SortiePlan& plan);
+    ~Sortie();
+
+    /// Flies on until the flight is over, or until `stop` says so after a frame.
+    void FlyUntil(const std::function<bool()>& stop);
+    Result Fly();
+    Result Outcome() const;
+    /// The outcome, and how the aircraft ended up, as one line of JSON.
+    std::string Report(float wallSeconds) const;
+
+private:
+    ThrowawayGame& game;
+    float frameSeconds;
+    std::unique_ptr<TestPilot> pilot;
+};
+
+} // namespace torvane
