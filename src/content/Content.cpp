@@ -4,6 +4,7 @@
 #include "content/aircraft/FleetTemplates.h"
 #include "content/aircraft/TrafficTemplates.h"
 #include "content/environment/Environment.h"
+#include "content/levels/LevelTemplates.h"
 #include "content/ui/MenuKit.h"
 
 namespace torvane {
@@ -14,6 +15,7 @@ void RegisterContent() {
     RegisterMenuMusic();
     RegisterAircraftTemplates();
     RegisterTrafficTemplates();
+    RegisterLevels();
 }
 
 } // namespace torvane

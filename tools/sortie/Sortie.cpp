@@ -47,7 +47,8 @@ std::shared_ptr<PlayBox> MakeEntry(const SortiePlan& plan) {
     const std::string usual = plan.Level == "verticallanding" ? "HAR" : "F18";
     auto entry = std::make_shared<PlayBox>(
         plan.Level, "", plan.Aircraft.empty() ? usual : plan.Aircraft, plan.Scene, 0, 1, plan.Level, "", "",
-        isChallenge ? PlayBox::PlayBoxType::Challenge : PlayBox::PlayBoxType::FreeFlight, KW_Weather::GetFromSettings());
+        isChallenge ? PlayBox::PlayBoxType::Challenge : PlayBox::PlayBoxType::FreeFlight,
+        KW_Weather::GetFromSettings());
     if (isChallenge) entry->challengerType = challenge->second;
     return entry;
 }

@@ -1,5 +1,7 @@
 #include "sortie/Command.h"
 #include "sortie/FleetCommand.h"
+#include "sortie/FlyCommand.h"
+#include "sortie/LookCommand.h"
 #include "sortie/SkyCommand.h"
 
 #include <vector>
@@ -7,6 +9,8 @@
 int main(int argc, char** argv) {
     using namespace torvane;
     std::vector<std::unique_ptr<Command>> commands;
+    commands.push_back(std::make_unique<FlyCommand>());
+    commands.push_back(std::make_unique<LookCommand>());
     commands.push_back(std::make_unique<FleetCommand>());
     commands.push_back(std::make_unique<SkyCommand>());
     return Dispatch(commands, argc, argv);

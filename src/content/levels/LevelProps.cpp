@@ -4,7 +4,7 @@
 #include "aircraft/traffic/Aircraft2.h"
 #include "aircraft/traffic/TrajectoryControllerAircraft.h"
 #include "aircraft/traffic/TrajectoryTrigger.h"
-#include "content/aircraft/Wingman.h"
+#include "content/aircraft/TrafficTemplates.h"
 #include "content/ui/Theme.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ProceduralTexture.h"
@@ -40,7 +40,7 @@ SceneObject& AddRoute(SceneObject& level, const Data& points) {
         AddHarmlessTrigger(object, SphereShape{PointRadius});
 
         auto& trigger = object.Add<TrajectoryTriggerAircraft2>();
-        trigger.TriggerColliderName = "Aircraft2Collider";
+        trigger.TriggerColliderName = WingmanCollider;
         trigger.OverridesSpeed = static_cast<bool>(point["Speed"]);
         point["Speed"].ReadInto(trigger.TargetSpeed);
         point["Message"].ReadInto(trigger.Message);
@@ -79,11 +79,10 @@ Mesh LightTube() {
 SceneObject& AddWingman(SceneObject& level, std::string_view route) {
     const Data data = Data::Load(fmt::format("levels/routes/{}.yaml", route));
     SceneObject& wingman = level.AddChild("F182");
-    BuildWingman(wingman, "F18");
+    auto& pilot = BuildWingman(wingman, "F18");
     AddAirTag(wingman, "RED2");
     wingman.Get<Aircraft2>()->LandingGearState = eGearState::DOWN;
 
-    auto& pilot = *wingman.Get<TrajectoryControllerAircraft>();
     pilot.Trajectory = &AddRoute(level, data["Points"]);
     pilot.RandomStart = false;
     pilot.TargetSpeed = 0;
@@ -134,9 +133,8 @@ void BuildFlyingRect(SceneObject& frame) {
 
 void BuildTargetCylinder(SceneObject& marker) {
     const auto stripes = [](float across, float up) {
-        return PaintTexture(64, [=](Vec2 uv) {
-            return Color{}.WithAlpha(0.55f + 0.45f * SinDeg(360 * (across * uv.x + up * uv.y)));
-        });
+        return PaintTexture(
+            64, [=](Vec2 uv) { return Color{}.WithAlpha(0.55f + 0.45f * SinDeg(360 * (across * uv.x + up * uv.y))); });
     };
     auto& animation = marker.Add<TargetAnimation>();
     animation.Column = Glow(Theme::Amber.WithAlpha(0.8f), stripes(6, 0));
