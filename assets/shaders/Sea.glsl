@@ -14,7 +14,7 @@ void main() {
     vec3 sight = normalize(vPosition);
     vFog = SkyColor(sight);
     // The faces that show are those that lean towards the eye, so they mirror a higher sky than flat water would.
-    vSky = SkyColor(normalize(vec3(sight.x, 0.1 + 0.6 * abs(sight.y), sight.z)));
+    vSky = SkyColor(normalize(vec3(sight.x, 0.07 + 0.35 * abs(sight.y), sight.z)));
     CastShadow(vPosition);
     gl_Position = Project(vPosition);
 }
@@ -22,6 +22,7 @@ void main() {
 // Each is the cosine and the sine of a pattern's turn, over its length, and then its offset.
 uniform vec4 Waves, Ripples, Swell, Patches;
 uniform vec4 WaterMapPlace;
+uniform float SwellStrength, RippleStrength;
 uniform sampler2D Noise, WaterMap, Reflection;
 
 vec2 Place(vec4 pattern) { return mat2(pattern.xy, -pattern.y, pattern.x) * vPosition.xz + pattern.zw; }
@@ -32,28 +33,34 @@ void main() {
 
     // Broad patches of rougher and calmer water also bend the waves, which hides their repeat.
     vec4 patches = texture(Noise, Place(Patches), -1.0) - 0.5;
-    vec3 swell = texture(MainTexture, Place(Swell) + patches.xy * 0.5, -1.5).rgb - 0.5;
     vec3 waves = texture(MainTexture, Place(Waves) + patches.yz * 1.5, -1.3).rgb - 0.5;
-    vec3 ripples = texture(MainTexture, Place(Ripples), -1.0).rgb - 0.5;
+    vec3 swell = vec3(0.0), ripples = vec3(0.0);
+#ifdef HAS_SwellStrength
+    swell = (texture(MainTexture, Place(Swell) + patches.xy * 0.5, -1.5).rgb - 0.5) * SwellStrength;
+#endif
+#ifdef HAS_RippleStrength
+    ripples = (texture(MainTexture, Place(Ripples) + waves.xy * 0.03, -1.0).rgb - 0.5) * RippleStrength;
+#endif
     float far = distance / (distance + 1500.0);
-    vec2 slope = (swell.xy * (0.07 + 0.1 * far) + waves.xy * (0.36 - 0.16 * far) + ripples.xy * 0.3) * (1.0 + patches.z);
+    vec2 slope = (swell.xy * (0.07 + 0.2 * far) + waves.xy * (0.42 - 0.16 * far) + ripples.xy * 0.42) * (1.0 + patches.z);
 
-    float facing = saturate(dot(slope, sight.xz) - sight.y + 0.1 + 0.07 * patches.x);
-    float grazing = 1.0 - facing;
+    float leaning = dot(slope, sight.xz);
+    float grazing = 1.0 - saturate(leaning - 0.75 * sight.y + 0.08 + 0.07 * patches.x);
     float fresnel = grazing * grazing;
-    fresnel = 0.04 + 0.85 * fresnel * fresnel * grazing;
+    fresnel = 0.03 + 0.9 * fresnel * fresnel;
 
     vec3 light = Daylight(max(SunDirection.y, 0.0), 1.0);
-    vec3 water = Tint.rgb;
-    float surf = 0.0;
+    vec3 water = mix(Tint.ggg * vec3(0.6, 0.92, 1.02), Tint.rgb, Glare);
+    // White horses on the highest crests give the eye something to judge height and speed by.
+    float surf = saturate((waves.z + 0.55 * ripples.z + 0.5 * swell.z + 0.25 * patches.w - 0.47) * 7.0) * 0.75;
 #ifdef HAS_WaterMap
     vec4 shallows = textureLod(WaterMap, vPosition.xz * WaterMapPlace.xy + WaterMapPlace.zw, 0.0);
     water = mix(water, shallows.rgb, shallows.a);
     float breakers = abs(fract(shallows.a * 9.0 - Time * 0.125 + swell.z) - 0.5);
-    surf = 0.8 * saturate(shallows.a * 9.0 - 7.9 - 1.2 * breakers + waves.z + ripples.z);
+    surf = max(surf, 0.8 * saturate(shallows.a * 9.0 - 7.9 - 1.2 * breakers + waves.z + ripples.z));
     fresnel *= 1.0 - 0.4 * shallows.a;
 #endif
-    water *= light * (1.0 + 0.3 * waves.z + 0.2 * patches.y + 0.12 * swell.z);
+    water *= light * (1.0 + 0.15 * waves.z + 0.25 * patches.y - dot(slope, SunDirection.xz * 0.6 + vec2(0.3, 0.6)));
 
     vec3 mirrored = vSky;
     float open = 1.0;
@@ -67,7 +74,7 @@ void main() {
     // A face glints when its slope is the one that sends the sun to the eye. Far off, where single waves blur
     // together, the same light spreads into a path.
     vec3 halfway = SunDirection - sight;
-    vec2 miss = slope + halfway.xz / halfway.y;
+    vec2 miss = slope + halfway.xz / (halfway.y + 0.22 * grazing);
     float blur = distance / (distance + 500.0);
     float missed = dot(miss, miss);
     float glint = exp2(-missed * mix(420.0, 50.0, blur)) * mix(1.5, 0.5, blur) + 0.16 * exp2(-missed * 14.0);

@@ -5,6 +5,7 @@
 VARYING vec3 vDirection;
 VARYING vec4 vSky;   // colour, and how plainly clouds show against it
 VARYING vec3 vLight; // a cloud's lit side
+VARYING float vBacklit;
 VARYING vec2 vFacing; // the slope that turns a cloud's lit side to the eye
 
 #ifdef VERTEX
@@ -17,6 +18,7 @@ void main() {
     vSky = vec4(SkyColor(aPosition), 1.0 - exp(-max(aPosition.y - 0.015, 0.0) * 0.45 / haze));
     float sunward = exp2(5.0 * (dot(aPosition, GlowDirection) - 1.0));
     vLight = CloudLight + Glow.rgb * (Glow.a * sunward * 0.3);
+    vBacklit = sunward * Glare * 0.6;
     // Overhead one sees a cloud's base; farther off, its near flank rises into the light.
     vFacing = aPosition.xz * 0.9 - SunDirection.xz * 1.1;
     gl_Position = ProjectDirection(aPosition);
@@ -31,7 +33,7 @@ void main() {
 #ifdef HAS_Clouds
     vec3 cloud = CloudAt(vDirection);
     float depth = cloud.x / (1.12 - CloudLayer.z);
-    float lit = saturate(1.05 - 0.85 * depth + dot(cloud.yz, vFacing) * (0.15 + 0.6 * Glare));
+    float lit = saturate(1.05 - 1.05 * depth + dot(cloud.yz, vFacing) * (0.2 + 0.6 * Glare) - vBacklit * saturate(depth * 3.0));
     color = mix(color, mix(CloudShade, vLight, lit), CloudCover(cloud.x) * vSky.a);
 #endif
     // A grain of one level hides the bands of a slow gradient.

@@ -11,7 +11,7 @@ class KalvexWater;
 class Sky;
 class Terrain;
 
-/// Registers "kworld/scene/cloud", a heap of cloud about 2 km across.
+/// Registers "kworld/scene/cloud", a heap of cloud about 3 km across.
 void RegisterEnvironment();
 
 /// The sky of a flight scene, with the weather set, rain, snow and storm.

@@ -2,6 +2,11 @@
 
 namespace torvane {
 
+float Lighting::DensityFrom(float height) const {
+    constexpr float HalvingHeight = 2500;
+    return FogDensity / (1 + std::max(height, 0.0f) / HalvingHeight) + Mist;
+}
+
 Lighting& Lighting::Current() {
     static Lighting lighting;
     return lighting;

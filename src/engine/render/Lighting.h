@@ -30,6 +30,9 @@ struct Lighting {
     /// However thin the fog, it closes at this distance, so that the world has no edge. Metres.
     float FogEnd = 55000;
 
+    /// The density of the fog for an eye at a height: the air thins upwards, though the weather's mist does not.
+    float DensityFrom(float height) const;
+
     static Lighting& Current();
 };
 

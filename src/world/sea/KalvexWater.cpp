@@ -16,6 +16,8 @@ namespace torvane {
 namespace {
 
 constexpr float ReflectionFarClip = 30000;
+/// From higher up, in metres, ripples do not show. The lowest detail affords the swell only in their place.
+constexpr float HighestRipples = 500;
 
 /// How one of the shader's patterns lies on the sea. None shares a length or a direction with another, so that
 /// together they never repeat.
@@ -106,6 +108,9 @@ void KalvexWater::Submit(DrawList& list) {
     lay(Ripples, {offset4.z, offset4.w});
     lay(Swell, {});
     lay(Patches, {});
+    const auto height = float(eye.y - Object().Position().y);
+    mat.Set("RippleStrength", InverseLerp(HighestRipples, HighestRipples / 2, height));
+    mat.Set("SwellStrength", QualitySet::GlobalLevel > 1 ? 1 : InverseLerp(HighestRipples, HighestRipples * 2, height));
     mat.MainTexture = WavePicture();
     mat.Set("Noise", NoiseTexture());
 

@@ -12,7 +12,7 @@ namespace {
 /// The sun lights the scene down to this elevation, where the palette's light is black; below it the moon does.
 constexpr float LastSunlight = -4;
 /// What the thickest weather adds to the fog's density, per metre.
-constexpr float ThickestMist = 0.0007f;
+constexpr float ThickestMist = 0.0009f;
 
 /// Keeps a light high enough to reach level ground, even once its source has set.
 Vec3 Raised(Vec3 direction, float lowest) {

@@ -15,7 +15,7 @@ namespace {
 /// The length over which the cloud layer's pattern repeats, in metres, and its drift in m/s.
 constexpr double CloudPeriod = 24000;
 constexpr glm::dvec2 CloudDrift{9, 4};
-constexpr int StarCount = 1100;
+constexpr int StarCount = 2200;
 
 Mesh MakeDome() {
     // Close together where the colour changes fastest.

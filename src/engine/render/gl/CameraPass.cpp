@@ -201,7 +201,7 @@ void CameraPass::SendView(float nearClip, float farClip) const {
         .SunDirection = light.SunDirection,
         .Night = light.Night,
         .SunColor = light.SunColor.Rgb(),
-        .FogDensity = fog ? light.FogDensity + light.Mist : 0,
+        .FogDensity = fog ? light.DensityFrom(float(view.Eye.y)) : 0,
         .Ambient = light.Ambient.Rgb(),
         .FogClosing = fog ? 1 / light.FogEnd : 0,
         .FogColor = light.FogColor.Rgba(),
