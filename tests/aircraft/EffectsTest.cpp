@@ -19,7 +19,8 @@ namespace torvane {
 namespace {
 
 /// Has the state of a `T` and none of its conduct, so that a test can set the state at will.
-template <class T> class Inert : public T {
+template <class T>
+class Inert : public T {
 public:
     void OnCreate() override {}
     void OnStart() override {}
@@ -42,7 +43,10 @@ protected:
         Master::GameState = eGameState::PLAYING;
     }
 
-    template <class T> T& Part(std::string_view name) { return *aircraft->Object().FindDescendant(name)->Get<T>(); }
+    template <class T>
+    T& Part(std::string_view name) {
+        return *aircraft->Object().FindDescendant(name)->Get<T>();
+    }
 
     Handle<Aircraft> aircraft;
 };
@@ -52,7 +56,8 @@ TEST_F(EffectsTest, DetailedShadowChangesItsMapWithHysteresis) {
     QualitySet::BlobShadowLevel = 1;
     SceneObject& root = Scene::Instantiate("Aircrafts/HAR/Shadow");
     const CharacterShadow& shadow = *root.GetInChildren<CharacterShadow>();
-    for (const auto& [altitude, state] : {std::pair{52, Low}, {49, High}, {54, High}, {56, Low}, {51, Low}, {300, Disable}}) {
+    for (const auto& [altitude, state] :
+         {std::pair{52, Low}, {49, High}, {54, High}, {56, Low}, {51, Low}, {300, Disable}}) {
         aircraft->Altitude = altitude;
         game.Advance(0.1f);
         EXPECT_EQ(shadow.State(), state) << altitude;
@@ -78,8 +83,13 @@ TEST_F(EffectsTest, DetailedShadowFadesAndDropsStraightUnderALowSun) {
 
 TEST_F(EffectsTest, TyresSmokeOnceForEachLanding) {
     using enum eAereoState;
-    for (const auto& [state, smokes] : {std::pair{ATERRA, false}, {INVOLO, false}, {ATERRA, true}, {ATTERRATOBASE, false},
-                                        {ATERRA, false}, {INVOLO, false}, {ATERRA, true}}) {
+    for (const auto& [state, smokes] : {std::pair{ATERRA, false},
+                                        {INVOLO, false},
+                                        {ATERRA, true},
+                                        {ATTERRATOBASE, false},
+                                        {ATERRA, false},
+                                        {INVOLO, false},
+                                        {ATERRA, true}}) {
         aircraft->Stato = state;
         game.Advance(0.4f);
         EXPECT_EQ(Part<ParticleSystem>("TyreSmoke").IsPlaying(), smokes);
@@ -91,8 +101,14 @@ TEST_F(EffectsTest, BoomSoundsOnceAPassage) {
     aircraft->Velocita = 340;
     game.Advance(6);
     auto& boom = Part<AudioSource>("SonicBoom");
-    for (const auto& [speed, sounds] : {std::pair{340, false}, {319, false}, {331, true}, {340, false}, {325, false},
-                                        {335, false}, {300, false}, {335, true}}) {
+    for (const auto& [speed, sounds] : {std::pair{340, false},
+                                        {319, false},
+                                        {331, true},
+                                        {340, false},
+                                        {325, false},
+                                        {335, false},
+                                        {300, false},
+                                        {335, true}}) {
         aircraft->Velocita = speed;
         game.Advance(0.1f);
         EXPECT_EQ(boom.IsPlaying(), sounds) << speed;
@@ -106,7 +122,8 @@ TEST_F(EffectsTest, SeaFoamsAtAnySpeedAndSpraysAboveTen) {
         aircraft->Object().SetPosition({0, height, 0});
         aircraft->Velocita = speed;
         game.Advance(0.2f);
-        return std::ranges::count_if(Part<AircraftBoatTrail>("BoatTrail").Object().GetAllInChildren<ParticleSystem>(), &ParticleSystem::IsPlaying);
+        return std::ranges::count_if(Part<AircraftBoatTrail>("BoatTrail").Object().GetAllInChildren<ParticleSystem>(),
+                                     &ParticleSystem::IsPlaying);
     };
     EXPECT_EQ(running(10, 12), 0);
     EXPECT_EQ(running(1, 8), 1);

@@ -38,10 +38,9 @@ AircraftLamp::AircraftLamp(const Kind& kind) : kind(kind) {
 }
 
 void AircraftLamp::Submit(DrawList& list) {
-    const Camera& viewer = list.Viewer();
-    if (viewer.Override || (kind.FlashPeriod > 0 && Repeat(Time::Now(), kind.FlashPeriod) > FlashSeconds)) return;
+    if (kind.FlashPeriod > 0 && Repeat(Time::Now(), kind.FlashPeriod) > FlashSeconds) return;
 
-    const Transform::DrawnPose eye = viewer.Object().Drawn();
+    const Transform::DrawnPose eye = list.Viewer().Object().Drawn();
     const glm::dvec3 place = Object().Drawn().Position;
     const Vec3 toEye(eye.Position - place);
     const float night = Lighting::Current().Night;

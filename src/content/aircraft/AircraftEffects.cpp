@@ -34,6 +34,8 @@ ParticleStyle ReadStyle(const Data& layer, float scale) {
     layer["Burst"].ReadInto(style.Burst);
     layer["Most"].ReadInto(style.MaxParticles);
     layer["Cone"].ReadInto(style.ConeAngle);
+    layer["Hollow"].ReadInto(style.HollowAngle);
+    layer["Standoff"].ReadInto(style.Standoff);
     layer["Inherit"].ReadInto(style.InheritVelocity);
     layer["Drag"].ReadInto(style.Drag);
     layer["Growth"].ReadInto(style.Growth);

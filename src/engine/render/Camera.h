@@ -34,7 +34,7 @@ public:
     /// Width over height of the view, where that is not to follow from its pixels.
     std::optional<float> FixedAspect;
     bool UseFog = true;
-    /// Draws everything with this material in place of its own.
+    /// Draws everything opaque with this material in place of its own, and nothing else: a silhouette.
     std::shared_ptr<Material> Override;
     /// Sees the world mirrored in the level plane at this height, and nothing that lies below it.
     std::optional<float> MirrorHeight;

@@ -70,7 +70,7 @@ void ParticleSystem::State::Advance(Particle& particle, const ParticleStyle& sty
 // A particle born `age` ago starts where the emitter then was, so that a fast one leaves an even stream.
 void ParticleSystem::State::Spawn(const ParticleStyle& style, const Transform::DrawnPose& pose, float age) {
     if (std::ssize(Particles) >= style.MaxParticles) return;
-    const float forward = Roll({CosDeg(style.ConeAngle), 1}), around = Roll({0, 360});
+    const float forward = Roll({CosDeg(style.ConeAngle), CosDeg(style.HollowAngle)}), around = Roll({0, 360});
     const Vec3 direction{Vec2(CosDeg(around), SinDeg(around)) * std::sqrt(1 - forward * forward), forward};
     const Spread side{-0.5f, 0.5f};
     Particle particle{.Position = style.Box * Vec3{Roll(side), Roll(side), Roll(side)},
@@ -189,10 +189,11 @@ void ParticleSystem::Submit(DrawList& list) {
             right = view.Axes[0] * arm.x + view.Axes[1] * arm.y;
             up = view.Axes[1] * arm.x - view.Axes[0] * arm.y;
         }
+        const float nearer = std::max(0.5f, 1 - Style.Standoff * radius / Length(center));
         const std::uint32_t first = std::uint32_t(quads.Positions.size());
         for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
             const Vec3 offset = right * corner.x + up * corner.y;
-            quads.AddVertex(center + offset, Normalized(offset), corner * 0.5f + 0.5f, color);
+            quads.AddVertex((center + offset) * nearer, Normalized(offset), corner * 0.5f + 0.5f, color);
         }
         quads.AddQuad(first, first + 1, first + 2, first + 3);
     }

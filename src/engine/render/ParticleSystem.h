@@ -21,6 +21,8 @@ struct ParticleStyle {
     std::shared_ptr<Material> Surface;
     /// A higher one is drawn later, whatever the distance: flames over their own smoke.
     int Order = 0;
+    /// Draws each particle nearer by this many of its radii, at the same size, so that the ground does not slice it.
+    float Standoff = 0;
 
     bool Loop = true;
     float Duration = 1;
@@ -31,6 +33,7 @@ struct ParticleStyle {
     /// Particles are born anywhere in this box and leave along the object's +z, within `ConeAngle` degrees of it.
     Vec3 Box;
     float ConeAngle = 15;
+    float HollowAngle = 0; ///< None leaves closer to the axis than this.
     Spread Speed = 1;
     /// The share of the emitter's own velocity that they take along.
     float InheritVelocity = 0;

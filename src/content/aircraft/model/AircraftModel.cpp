@@ -1,7 +1,6 @@
 #include "content/aircraft/model/AircraftModel.h"
 
 #include "aircraft/effects/AircraftLamp.h"
-#include "aircraft/effects/ShadowlessRenderer.h"
 #include "content/aircraft/model/Airframe.h"
 #include "engine/core/Noise.h"
 #include "engine/render/MeshRenderer.h"
@@ -49,8 +48,7 @@ public:
         for (const Piece& piece : airframe.Pieces) {
             SceneObject& object = objects.empty() ? *model.Root : Mount(piece);
             objects.push_back(&object);
-            if (const auto haze = HazeOf(piece.Kind)) object.Add<ShadowlessRenderer>(piece.Paintwork, haze);
-            else if (piece.Paintwork) object.Add<MeshRenderer>(piece.Paintwork, model.MainMaterial);
+            if (piece.Paintwork) object.Add<MeshRenderer>(piece.Paintwork, MaterialOf(piece.Kind));
             if (piece.Glass) object.AddChild("Glass").Add<MeshRenderer>(piece.Glass, Material::Lit({}, 0.95f));
             File(piece, object);
         }
@@ -81,14 +79,13 @@ private:
         return mount.AddChild(NameOf(piece.Kind));
     }
 
-    /// The material of a piece that is not solid, or null.
-    std::shared_ptr<Material> HazeOf(Role role) const {
+    std::shared_ptr<Material> MaterialOf(Role role) const {
         switch (role) {
         case Role::Glow: return glow;
         case Role::Flame:
         case Role::RocketFlame: return flame;
         case Role::PropellerDisc: return Material::Translucent("Lit", Blend::Alpha);
-        default: return nullptr;
+        default: return model.MainMaterial;
         }
     }
 

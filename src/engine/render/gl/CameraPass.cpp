@@ -109,7 +109,7 @@ bool CameraPass::Sees(const Bounds& bounds, const Transform::DrawnPose& pose) co
 }
 
 void CameraPass::Add(const Mesh& mesh, const Material& material, const Transform::DrawnPose& pose, int order) {
-    if (mesh.Indices.empty()) return;
+    if (mesh.Indices.empty() || (camera.Override && material.Blending != Blend::Opaque)) return;
     const Mat4 model = view.ModelMatrix(pose);
     const Bounds& bounds = MeshBuffers::BoundsOf(mesh);
     const Bounds box = Transformed(bounds, model);
