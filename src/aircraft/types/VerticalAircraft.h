@@ -12,6 +12,7 @@ public:
     Parts VerticalEngineLidSx, VerticalEngineLidDx;
     Part goFan;
     float verticalEngineAngle = 0; ///< 0 in forward flight, 90 for the hover.
+    Vec3 VectorOut = AxisY;        ///< Where the thrust points in the hover, in world axes.
 
     void OnStep(float dt) override;
     /// Takes effect after the next physics step's hooks.
@@ -44,7 +45,6 @@ private:
     bool LiftFromSurface(float steeringSpeed, float dt);
 
     float hoverDrag;
-    Vec3 VectorOut = AxisY; ///< Where the thrust points, in world axes.
 };
 
 class Aircraft_F35 : public VerticalAircraft {

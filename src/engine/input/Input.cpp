@@ -10,7 +10,6 @@ namespace torvane {
 
 namespace {
 
-constexpr float PadDeadZone = 0.12f;
 
 /// A key or a button. It changes at most once a frame, so that no press is too short to be seen.
 struct Switch {
@@ -205,7 +204,7 @@ float Axis(std::string_view name) {
 
 float Axis(PadAxis axis) {
     const float raw = devices.Current.PadAxes.at(static_cast<int>(axis));
-    return Sign(raw) * InverseLerp(PadDeadZone, 1, std::abs(raw));
+    return Sign(raw) * InverseLerp(Input::PadDeadZone, 1, std::abs(raw));
 }
 
 bool HasGamepad() {

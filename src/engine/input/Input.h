@@ -53,6 +53,7 @@ bool Held(std::string_view button);
 bool Pressed(std::string_view button);
 bool Released(std::string_view button);
 float Axis(std::string_view name);
+constexpr float PadDeadZone = 0.12f;
 /// With the dead zone taken out.
 float Axis(PadAxis axis);
 bool HasGamepad();

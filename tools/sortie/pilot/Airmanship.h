@@ -9,6 +9,11 @@ namespace torvane {
 
 class Aircraft;
 
+/// The level unit vector of a compass heading.
+inline Vec3 DirectionOf(float heading) {
+    return {SinDeg(heading), 0, CosDeg(heading)};
+}
+
 /// How to fly a leg.
 struct Cruise {
     float Speed = 0;       ///< m/s; 0 is the type's own cruising speed. Never slower than is safe.
@@ -21,6 +26,10 @@ struct Strip {
     Vec3 Aim;          ///< Where the wheels are to touch.
     float Heading = 0; ///< Of the landing.
     Vec3 Velocity;
+
+    Vec3 Forward() const { return DirectionOf(Heading); }
+    /// Where a point lies from the aim: x to the right, y above, z beyond.
+    Vec3 Locate(Vec3 point) const { return AngleAxis(-Heading, AxisY) * (point - Aim); }
 
     /// The runway whose approach marker this is.
     static Strip OfRunway(const SceneObject& marker);
@@ -52,7 +61,8 @@ public:
     void CatchTanker(const SceneObject& tanker);
 
     /// Joins the approach from anywhere, goes round until it is good, lands and stops.
-    void LandOnRunway(const SceneObject& marker) { Land(Strip::OfRunway(marker), RunwayLanding); }
+    void Land(const Strip& runway) { Land(runway, RunwayLanding); }
+    void LandOnRunway(const SceneObject& marker) { Land(Strip::OfRunway(marker)); }
     /// On a wire, or from the hover for a vertical type.
     void LandOnCarrier(int wire = 2);
     /// For a vertical type: comes to the hover over the spot and settles on it.
@@ -65,6 +75,10 @@ public:
 
     /// Flies so that the aircraft comes to move at `velocity`: what every manoeuvre in forward flight comes down to.
     void Steer(Vec3 velocity);
+    /// With the stick alone. Degrees: nose up, and banked to the right.
+    void HoldAttitude(float pitch, float bank);
+    /// With the throttle alone.
+    void HoldSpeed(float speed);
 
     /// How often an approach has been broken off.
     int GoArounds() const { return goArounds; }
@@ -89,11 +103,20 @@ private:
         Vec3 Watch(const SceneObject& target);
     };
 
+    /// The last look at the ground ahead, which serves for a moment.
+    struct Lookout {
+        float Floor = 0, Time = -1;
+    };
+
     static Aircraft& Plane();
     static Vec3 Here();
     static bool IsAirborne();
     static float Heading();
     static float SafeSpeed();
+    static float ApproachSpeed();
+    static float SteepestBank();
+    /// Degrees a second.
+    static float TurnRate();
     static float TurnRadius(float speed);
 
     /// False while a take-off is still needed, or under way.
@@ -103,12 +126,14 @@ private:
     /// The least height here that clears the ground ahead, looking up to `reach` metres.
     float FloorAhead(float heading, float clearance, float reach = INFINITY);
     void KeepStation(Vec3 slot, Vec3 velocity, float maxSpeed, float clearance);
-    void HoldSpeed(float speed);
     void HoldHoverClimb(float climb);
+
+    /// Gets the aircraft moving with `velocity` across the map while it makes for `height`.
+    void SteerAtHeight(Vec3 velocity, float height);
 
     void RollForTakeOff();
     void LeaveHover();
-    void KeepToLine(const Strip& line);
+    static float SteeringFor(const Strip& line);
 
     void Land(const Strip& strip, const Landing& landing);
     /// False until the aircraft is placed to start the approach.
@@ -123,6 +148,7 @@ private:
     int goArounds = 0;
     std::optional<Strip> takeOffLine;
     Tracker tracker;
+    Lookout lookout;
 };
 
 } // namespace torvane

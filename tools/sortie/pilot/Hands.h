@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/core/Handle.h"
 #include "engine/input/Key.h"
 
 #include <map>
 #include <string_view>
 
 namespace torvane {
+
+class Slider;
 
 /// The test pilot's hands on a gamepad and a keyboard: the only way in which it touches the game. Each call moves a
 /// control towards what is asked, as far as one frame allows, so it is repeated for as long as that is wanted.
@@ -35,6 +38,7 @@ public:
 private:
     float dt = 0.02f;
     bool braking = false;
+    Handle<Slider> lever; ///< The throttle on the panel, which is only looked at.
     std::map<Key, float> lastPress; ///< Real time.
 };
 
