@@ -10,7 +10,6 @@ namespace torvane {
 
 namespace {
 
-
 /// A key or a button. It changes at most once a frame, so that no press is too short to be seen.
 struct Switch {
     bool Down = false;

@@ -2,8 +2,8 @@
 #include "sortie/pilot/Airmanship.h"
 
 #include "aircraft/Aircraft.h"
-#include "aircraft/tankers/Refuel.h"
 #include "aircraft/StateManager.h"
+#include "aircraft/tankers/Refuel.h"
 #include "controls/InputManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
@@ -110,7 +110,8 @@ void Airmanship::Steer(Vec3 velocity) {
         return HoldAttitude(-15, 0);
     }
 
-    const float rate = Clamp(0.8f * DeltaAngle(HeadingOf(plane.Velocity), HeadingOf(velocity)), -TurnRate(), TurnRate());
+    const float rate =
+        Clamp(0.8f * DeltaAngle(HeadingOf(plane.Velocity), HeadingOf(velocity)), -TurnRate(), TurnRate());
     const float steepest = std::min(SteepestBank(), 15 + plane.Altitude);
     const float banked = BankOf(plane.Object());
     const float turnFromBank = 3 * SinDeg(2 * banked);

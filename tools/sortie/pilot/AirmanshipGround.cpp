@@ -52,7 +52,8 @@ float Airmanship::SteeringFor(const Strip& line) {
 void Airmanship::TaxiTo(Vec3 place, float speed) {
     const Aircraft& plane = Plane();
     const float turn = DeltaAngle(Heading(), HeadingOf(place - Here()));
-    const float wanted = std::min({speed, 2 + 0.15f * Length(Horizontal(place - Here())), std::abs(turn) > 20 ? 5 : speed});
+    const float wanted =
+        std::min({speed, 2 + 0.15f * Length(Horizontal(place - Here())), std::abs(turn) > 20 ? 5 : speed});
     const float rolling = Dot(plane.Body().Velocity, plane.Object().Forward());
     Hands.Stick(turn / 15, 0);
     Hands.Throttle(Clamp(0.25f + 0.12f * (wanted - rolling), 0, 0.5f));

@@ -38,8 +38,7 @@ void Airmanship::Hover(Vec3 point, Vec3 velocity, float heading) {
     const Vec3 lean = toOwn * push / (30 * std::max(plane.Accelerazione, 2.0f));
     const float fullLean = SinDeg(5), swung = (toOwn * plane.VectorOut).z;
     const bool swings = lean.z > LeaningStick * fullLean && lean.z > swung;
-    Hands.Stick(lean.x / fullLean,
-                swings ? 0.2f + 6 * (lean.z - swung) : std::min(lean.z / fullLean, LeaningStick));
+    Hands.Stick(lean.x / fullLean, swings ? 0.2f + 6 * (lean.z - swung) : std::min(lean.z / fullLean, LeaningStick));
 }
 
 void Airmanship::LeaveHover() {
@@ -71,7 +70,8 @@ void Airmanship::LandVertically(const Strip& spot) {
     Hands.Gear(true);
     const bool overhead = distance < 6 + 0.1f * offset.y && plane.LandingGearState == eGearState::DOWN;
     // Aiming a little below the surface gives a firm touch.
-    const float height = overhead ? std::max(offset.y - 6, -2.5f) : std::max(std::min(offset.y, HoverHeight), std::min(distance, HoverHeight));
+    const float height = overhead ? std::max(offset.y - 6, -2.5f)
+                                  : std::max(std::min(offset.y, HoverHeight), std::min(distance, HoverHeight));
     const float floor = distance > 150 ? FloorAhead(Heading(), HoverHeight, distance) : -INFINITY;
     const float y = std::max(spot.Aim.y + plane.CarrierTakeoffOffset + height, floor);
     const Vec3 way = spot.Velocity + ClampLength(0.22f * (spot.Aim - Here()), 45);

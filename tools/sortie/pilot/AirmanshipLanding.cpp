@@ -3,6 +3,7 @@
 #include "aircraft/carrier/Carrier.h"
 #include "aircraft/carrier/CarrierWire.h"
 #include "engine/physics/RigidBody.h"
+#include "game/AircraftItem.h"
 #include "levels/Level.h"
 #include "navigation/KW_ILS.h"
 #include "sortie/pilot/Airmanship.h"
@@ -33,7 +34,8 @@ Strip Strip::OfCarrier(int wire) {
     const Carrier& carrier = *level.ActiveCarrier->Get<Carrier>();
     SceneObject& ship = *carrier.CarrierShip;
     const Vec3 velocity = level.ActiveAircraft->CarrierVelocity();
-    if (level.AircraftItem->Vertical) return {ship.TransformPoint(carrier.TaxiPosition), HeadingOf(ship.Forward()), velocity};
+    if (level.AircraftItem->Vertical)
+        return {ship.TransformPoint(carrier.TaxiPosition), HeadingOf(ship.Forward()), velocity};
 
     Strip strip{{}, HeadingOf(level.ActiveCarrier->GetInChildren<KW_ILS>()->Object().Forward()), velocity};
     for (const CarrierWire* candidate : ship.GetAllInChildren<CarrierWire>())

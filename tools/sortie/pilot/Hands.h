@@ -38,7 +38,7 @@ public:
 private:
     float dt = 0.02f;
     bool braking = false;
-    Handle<Slider> lever; ///< The throttle on the panel, which is only looked at.
+    Handle<Slider> lever;           ///< The throttle on the panel, which is only looked at.
     std::map<Key, float> lastPress; ///< Real time.
 };
 
