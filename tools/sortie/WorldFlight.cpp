@@ -43,7 +43,7 @@ WorldFlight::WorldFlight(ThrowawayGame& game, const Start& start) : game(game) {
         Repeat(start.LocalHour - start.Longitude / 15, 24), KW_WeatherType::Clear, KW_CloudType::Few, 3000, 0, 0};
     game.Enter("scene6");
     Settle();
-    Level::ActiveLevel->StartMission();
+    Level::ActiveLevel->SetResumed();
 }
 
 SceneObject& WorldFlight::Plane() const {

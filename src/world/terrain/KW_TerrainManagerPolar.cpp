@@ -1,6 +1,7 @@
 #include "world/terrain/KW_TerrainManagerPolar.h"
 
 #include "aircraft/Aircraft.h"
+#include "engine/physics/RigidBody.h"
 #include "levels/Level.h"
 #include "world/KW_WorldManager.h"
 
@@ -52,9 +53,12 @@ void KW_TerrainManagerPolar::Leave(glm::ivec2 direction) {
 /// Turns the aircraft and its cameras so that they keep their true heading once +z is north again.
 void KW_TerrainManagerPolar::TurnToTrueNorth() {
     const Level& level = *Level::ActiveLevel;
+    const float turn = -KW_WorldManager::instance->PoleHeading;
+    RigidBody& body = level.ActiveAircraft->Body();
+    body.Velocity = AngleAxis(turn, AxisY) * body.Velocity;
     const Vec3 pivot = level.ActiveAircraft->Object().Position();
     for (SceneObject* object : {&level.ActiveAircraft->Object(), level.CameraGroup.Get()}) {
-        object->RotateAround(pivot, AxisY, -KW_WorldManager::instance->PoleHeading);
+        object->RotateAround(pivot, AxisY, turn);
         object->ResetInterpolation();
     }
 }
