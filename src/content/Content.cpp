@@ -6,6 +6,7 @@
 #include "content/environment/Environment.h"
 #include "content/levels/LevelTemplates.h"
 #include "content/ui/MenuKit.h"
+#include "content/world/WorldScene.h"
 
 namespace torvane {
 
@@ -16,6 +17,7 @@ void RegisterContent() {
     RegisterAircraftTemplates();
     RegisterTrafficTemplates();
     RegisterLevels();
+    RegisterWorldScene();
 }
 
 } // namespace torvane

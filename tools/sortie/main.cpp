@@ -3,6 +3,7 @@
 #include "sortie/FlyCommand.h"
 #include "sortie/LookCommand.h"
 #include "sortie/SkyCommand.h"
+#include "sortie/WorldCommand.h"
 
 #include <vector>
 
@@ -13,5 +14,6 @@ int main(int argc, char** argv) {
     commands.push_back(std::make_unique<LookCommand>());
     commands.push_back(std::make_unique<FleetCommand>());
     commands.push_back(std::make_unique<SkyCommand>());
+    commands.push_back(std::make_unique<WorldCommand>());
     return Dispatch(commands, argc, argv);
 }

@@ -4,6 +4,9 @@
 #include "Elevation.h"
 #include "Progress.h"
 
+#include <functional>
+#include <queue>
+
 namespace torvane::baker {
 namespace {
 
@@ -13,39 +16,38 @@ constexpr uint8_t LeastLandCover = 110;
 constexpr uint8_t SolidLandCover = 235;
 /// Metres above the sea up to which water is taken for the sea itself.
 constexpr double HighestSea = 3;
+constexpr Place OpenOcean = {0, -140};
 constexpr glm::ivec2 Neighbours[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
 
-/// Water that the heights put above the sea: a lake, or a fjord too narrow for them to show.
-struct RaisedWater {
-    std::vector<glm::ivec2> Pixels;
-    bool ReachesSea = false;
-};
-
-/// Follows the water from `start`, and fills it in `land` so that it is traced only once.
-RaisedWater Trace(const Relief& relief, Raster<uint8_t>& land, glm::ivec2 start) {
-    RaisedWater water = {{start}};
-    land[start] = SolidLandCover;
-    for (size_t next = 0; next < water.Pixels.size(); ++next) {
-        for (const glm::ivec2 step : Neighbours) {
-            const glm::ivec2 at = water.Pixels[next] + step;
-            if (relief[at].IsSea()) {
-                water.ReachesSea = true;
-            } else if (land[at] < SolidLandCover) {
-                land[at] = SolidLandCover;
-                water.Pixels.push_back(at);
-            }
-        }
-    }
-    std::erase_if(water.Pixels, [&](glm::ivec2 at) { return !relief[at].Water; });
-    return water;
+/// Visits the wet pixels of the body of water that `start` lies in, and fills it in `land` so that it is traced once.
+void Trace(Raster<uint8_t>& land, glm::ivec2 start, const std::function<void(glm::ivec2)>& visit) {
+    std::queue<glm::ivec2> front;
+    const auto enter = [&](glm::ivec2 at) {
+        if (land[at] >= SolidLandCover) return;
+        if (land[at] < LeastLandCover) visit(at);
+        land[at] = SolidLandCover;
+        front.push({(at.x + GridWidth) % GridWidth, at.y});
+    };
+    for (enter(start); !front.empty(); front.pop())
+        for (const glm::ivec2 step : Neighbours) enter(front.front() + step);
 }
 
-// The heights are coarser than the shores, so a narrow lake's samples climb its banks: believe the low ones.
-void Level(Relief& relief, RaisedWater water) {
-    const auto low = water.Pixels.begin() + water.Pixels.size() / 8;
-    std::ranges::nth_element(water.Pixels, low, {}, [&](glm::ivec2 at) { return relief[at].Level; });
-    const uint8_t surface = water.ReachesSea ? Ground::SeaBed : relief[*low].Level;
-    for (const glm::ivec2 at : water.Pixels) {
+// The heights are coarser than the shores, so a narrow lake's samples climb its banks: believe the low ones. But not
+// those that compression has pulled down to the sea, unless that is where most of them lie.
+uint8_t SurfaceOf(const Relief& relief, const std::vector<glm::ivec2>& lake) {
+    std::vector<uint8_t> levels;
+    for (const glm::ivec2 at : lake)
+        if (!relief[at].IsSea()) levels.push_back(relief[at].Level);
+    if (levels.size() * 3 <= lake.size()) return Ground::SeaBed;
+    std::ranges::sort(levels);
+    return levels[levels.size() / 8];
+}
+
+void LevelLake(Relief& relief, Raster<uint8_t>& land, glm::ivec2 start) {
+    std::vector<glm::ivec2> lake;
+    Trace(land, start, [&](glm::ivec2 at) { lake.push_back(at); });
+    const uint8_t surface = SurfaceOf(relief, lake);
+    for (const glm::ivec2 at : lake) {
         relief[at].Level = surface;
         for (const glm::ivec2 step : Neighbours)
             if (Ground& bank = relief[at + step]; !bank.Water) bank.Level = std::max(bank.Level, surface);
@@ -53,10 +55,11 @@ void Level(Relief& relief, RaisedWater water) {
 }
 
 void LevelWaters(Relief& relief, Raster<uint8_t> land) {
-    Progress progress("Levelling lakes", GridHeight);
+    Progress progress("Levelling waters", GridHeight);
+    Trace(land, ToPixel(OpenOcean), [&](glm::ivec2 at) { relief[at].Level = Ground::SeaBed; });
     for (int y = 0; y < GridHeight; ++y, progress.Step())
         for (int x = 0; x < GridWidth; ++x)
-            if (land(x, y) < LeastLandCover && !relief(x, y).IsSea()) Level(relief, Trace(relief, land, {x, y}));
+            if (land(x, y) < LeastLandCover) LevelLake(relief, land, {x, y});
 }
 
 Relief RaiseLand(const Elevation& elevation, const Raster<uint8_t>& land) {
