@@ -1,7 +1,9 @@
 #include "sortie/WorldCommand.h"
 
+#include "engine/platform/Settings.h"
 #include "engine/scene/Time.h"
 #include "game/Master.h"
+#include "game/QualitySet.h"
 
 #include <fmt/format.h>
 
@@ -53,6 +55,7 @@ void WorldCommand::Describe(OptionList& options) {
     options.Optional("--altitude", start.Altitude, "Metres above the sea");
     options.Optional("--heading", start.Heading, "Degrees");
     options.Optional("--hour", start.LocalHour, "Local time");
+    options.Optional("--detail", detail, "Low, Medium or Full");
     options.Optional("--travel", kilometres, "Kilometres to carry the aircraft straight on");
     options.Optional("--out", picture, "A PNG file for the view at the end");
     options.Size(runtime);
@@ -61,6 +64,8 @@ void WorldCommand::Describe(OptionList& options) {
 int WorldCommand::Run() {
     if (!picture.empty()) runtime.Output = RuntimeOptions::Display::Offscreen;
     ThrowawayGame game(runtime);
+    Settings::SetString("DetailLevel", "Details " + detail);
+    QualitySet::Init();
     KW_Main::initialized = false;
     KW_Main::Airports.clear();
     const double database = Milliseconds(KW_Main::Init);

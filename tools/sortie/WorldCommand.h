@@ -17,6 +17,7 @@ private:
     RuntimeOptions runtime;
     WorldFlight::Start start;
     float kilometres = 0;
+    std::string detail = "Full";
     std::string picture;
 };
 
