@@ -152,7 +152,9 @@ void KW_WeatherSet::CrossCloudLayer() {
         cloudDensity = atmosphereFog = 0;
         fog = sky->CloudDensity > 0.8f ? 0.001f : 0.00008f;
         deckCover = currentWeather->CloudType == KW_CloudType::Overcast ? 1 : 0;
-        sky->DeckHeight = cloudBase;
+        // Altitude counts from the ground; a deck that already shows stays where it is.
+        if (sky->DeckCover < 0.1f)
+            sky->DeckHeight = Level::ActiveLevel->ActiveAircraft->Object().Position().y - altitude + cloudBase;
         WeatherEvents->EventsEnd();
         StartFade();
     } else if (!isUnder && altitude < cloudBase) {

@@ -19,9 +19,9 @@ Sky& BuildSky(SceneObject& scene);
 /// Heaps of cloud within 30 km of the origin, as many as the weather asks for.
 void BuildClouds(SceneObject& scene, float height = 2200);
 
-/// The look of the sea, at height 0 on the water layer.
+/// Only the look of the sea, at height 0 on the water layer.
 KalvexWater& BuildWaves(SceneObject& scene);
-/// The same with the colliders "Ocean" and "over_Ocean", which follow the aircraft.
+/// The full sea, with its reflection and the colliders "Ocean" and "over_Ocean", which follow the aircraft.
 KalvexWater& BuildSea(SceneObject& scene);
 /// Gives the sea pale shallows and surf wherever a terrain comes near its surface, within `reach` metres of the origin.
 void PaintShallows(KalvexWater& sea, std::span<Terrain* const> terrains, float reach = 30000);

@@ -5,7 +5,7 @@
 #include "engine/render/ProceduralTexture.h"
 #include "engine/render/Terrain.h"
 #include "game/Layers.h"
-#include "world/sea/KalvexWater.h"
+#include "world/sea/KalvexWater1.h"
 #include "world/sea/OceanMove.h"
 
 namespace torvane {
@@ -22,15 +22,20 @@ float DepthAt(Vec2 place, std::span<Terrain* const> terrains) {
     return depth;
 }
 
-} // namespace
-
-KalvexWater& BuildWaves(SceneObject& scene) {
+template <class Water>
+KalvexWater& AddWater(SceneObject& scene) {
     SceneObject& object = scene.AddChild("Sea");
     object.Layer = Layers::Water;
-    KalvexWater& sea = object.Add<KalvexWater>();
+    KalvexWater& sea = object.Add<Water>();
     // After the land and the ships, which hide much of it.
     sea.mat = {.Shader = "Sea", .Tint = DeepWater, .Queue = RenderQueue::Sky - 1, .BoundsMargin = INFINITY};
     return sea;
+}
+
+} // namespace
+
+KalvexWater& BuildWaves(SceneObject& scene) {
+    return AddWater<KalvexWater1>(scene);
 }
 
 KalvexWater& BuildSea(SceneObject& scene) {
@@ -42,7 +47,7 @@ KalvexWater& BuildSea(SceneObject& scene) {
     move.Water = &body.AddChild("Ocean").Add<Collider>(box, center);
     // A film on top, so that a wheel meets it first and ditches rather than crashes.
     move.Surface = &body.AddChild("over_Ocean", AxisY * 0.02f).Add<Collider>(box, center);
-    return BuildWaves(scene);
+    return AddWater<KalvexWater>(scene);
 }
 
 void PaintShallows(KalvexWater& sea, std::span<Terrain* const> terrains, float reach) {

@@ -1,0 +1,4 @@
+# The same pictures from a driver that cannot put depth in 0..1.
+add_test(NAME Drawn.WithoutClipControl COMMAND test_engine --gtest_filter=Drawn.*
+         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+set_tests_properties(Drawn.WithoutClipControl PROPERTIES ENVIRONMENT MESA_EXTENSION_OVERRIDE=-GL_EXT_clip_control)

@@ -1,0 +1,144 @@
+#include "engine/core/Assets.h"
+#include "engine/core/Noise.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Projector.h"
+#include "engine/render/Terrain.h"
+#include "support/EngineTest.h"
+
+namespace torvane {
+namespace {
+
+constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Black = Color::Grey(0);
+
+using Undrawn = EngineTest;
+
+TEST_F(Undrawn, CameraConvertsPointsBothWays) {
+    Camera& camera = Scene::Create("Camera").Add<Camera>();
+    camera.Object().SetPosition({100, 0, 0});
+    camera.Object().SetEulerAngles({0, 90, 0});
+    camera.FieldOfView = 90;
+    camera.Viewport = {{0.5f, 0}, {0.5f, 1}};
+
+    EXPECT_THAT(camera.WorldToScreen({110, 5, -1}), IsNear(Vec3(996, 540, 10), 0.01f));
+    EXPECT_THAT(camera.ScreenToWorld({996, 540, 10}), IsNear(Vec3(110, 5, -1), 0.001f));
+    EXPECT_THAT(camera.ScreenRay({996, 540}).Direction, IsNear(Normalized(Vec3(10, 5, -1)), 0.001f));
+    EXPECT_NEAR(camera.WorldToViewport({90, 0, 0}).z, -10, 0.001f);
+}
+
+TEST_F(Undrawn, AnEffectStillEndsOnTime) {
+    ParticleSystem& effect = Scene::Create("Smoke").Add<ParticleSystem>(ParticleStyle{.Loop = false, .Duration = 2});
+    effect.Play();
+    runtime.Advance(1.9f);
+    EXPECT_TRUE(effect.IsPlaying());
+    runtime.Advance(0.2f);
+    EXPECT_FALSE(effect.IsPlaying());
+}
+
+class Drawn : public testing::Test {
+protected:
+    static constexpr int Size = 128;
+
+    /// A square that faces a camera looking along +z.
+    static MeshRenderer& AddCard(Vec3 position, float size, std::shared_ptr<Material> surface) {
+        SceneObject& card = Scene::Create("Card");
+        card.SetPosition(position);
+        return card.Add<MeshRenderer>(Shapes::Quad(Vec2(size)), std::move(surface));
+    }
+    Color ColorAt(float x, float y) { return runtime.Capture().At(int(x * Size), int(y * Size)).ToColor(); }
+
+    Runtime runtime{{.Output = RuntimeOptions::Display::Offscreen, .Width = Size, .Height = Size}};
+    Camera& camera = Scene::Create("Camera").Add<Camera>();
+};
+
+TEST_F(Drawn, EveryShaderCompilesWithAllItsSwitchesOffAndOn) {
+    const auto picture = std::make_shared<Texture>(Image(2, 2));
+    for (const std::string& file : Assets::List("shaders")) {
+        if (!file.ends_with(".glsl")) continue;
+        const Material plain{.Shader = file.substr(0, file.find('.'))};
+        Material rich = plain;
+        rich.MainTexture = picture;
+        const std::string source = Assets::Read("shaders/" + file);
+        for (auto at = source.find("HAS_"); at != source.npos; at = source.find("HAS_", at + 1))
+            rich.Set(source.substr(at + 4, source.find_first_of("\n) ", at) - at - 4), 1.0f);
+        for (const Material& material : {plain, rich}) AddCard({0, 0, 5}, 1, std::make_shared<Material>(material));
+    }
+    EXPECT_NO_THROW(runtime.Capture());
+    Scene::Create("Shadow").Add<Projector>().Picture = picture;
+    EXPECT_NO_THROW(runtime.Capture());
+}
+
+TEST_F(Drawn, DepthResolvesFromTheCockpitToTheHorizon) {
+    // The farther card of each pair is drawn last, so it would win a tie.
+    for (const auto& [distance, gap] : {std::pair(0.4f, 0.001f), {50000.0f, 20.0f}}) {
+        const Vec3 place = Vec3(distance > 1 ? 0.3f : -0.3f, 0, 1) * distance;
+        AddCard(place, distance * 0.2f, Material::Unlit(Green));
+        AddCard(place + AxisZ * gap, distance * 0.2f, Material::Unlit(Red)).Order = 1;
+    }
+    EXPECT_EQ(ColorAt(0.24f, 0.5f), Green);
+    EXPECT_EQ(ColorAt(0.76f, 0.5f), Green);
+}
+
+TEST_F(Drawn, BlendsFromFarToNearAndStacksCamerasByDepth) {
+    AddCard({0, 0, 5}, 20, Material::Translucent("Unlit", Blend::Alpha, Green));
+    AddCard({0, 0, 9}, 20, Material::Translucent("Unlit", Blend::Alpha, Red));
+    Camera& inset = Scene::Create("Inset").Add<Camera>();
+    inset.Viewport = {{0, 0}, {0.5f, 0.5f}};
+    inset.Layers = 0;
+    inset.Depth = 1;
+    EXPECT_EQ(ColorAt(0.25f, 0.25f), Black);
+    EXPECT_EQ(ColorAt(0.25f, 0.75f), Green);
+    inset.Depth = -1;
+    EXPECT_EQ(ColorAt(0.25f, 0.25f), Green);
+}
+
+TEST_F(Drawn, AMirrorShowsWhatIsAboveItUpsideDown) {
+    camera.Object().SetPosition({0, 1, 0});
+    camera.MirrorHeight = 0;
+    camera.Target = std::make_shared<RenderTexture>(Size, Size);
+    AddCard({0, 0, 10}, 8, Material::Unlit(Green));
+    AddCard({0, 0, 11}, 8, Material::Unlit(Red)).Order = 1;
+    camera.Draw();
+    EXPECT_EQ(camera.Target->Pixels().Sample({0.5f, 0.25f}), Green);
+    EXPECT_EQ(camera.Target->Pixels().Sample({0.5f, 0.6f}), Black);
+}
+
+TEST_F(Drawn, AProjectorDarkensOnlyItsBoxAndSparesIgnoredLayers) {
+    AddCard({0, 0, 10}, 20, Material::Lit());
+    const float lit = ColorAt(0.5f, 0.5f).g;
+    Projector& projector = Scene::Create("Shadow").Add<Projector>();
+    projector.Picture = std::make_shared<Texture>(Image(2, 2));
+    projector.Size = Vec2(2);
+    EXPECT_LT(ColorAt(0.5f, 0.5f).g, lit * 0.6f);
+    EXPECT_NEAR(ColorAt(0.8f, 0.5f).g, lit, 0.01f);
+    projector.IgnoreLayers = MaskOf(0);
+    EXPECT_EQ(ColorAt(0.5f, 0.5f).g, lit);
+}
+
+TEST_F(Drawn, RoughTerrainShowsNoCracksAndFollowsItsField) {
+    const auto field = std::make_shared<HeightField>(300, Vec3(6000, 600, 6000));
+    for (int z = 0; z < 300; ++z)
+        for (int x = 0; x < 300; ++x) field->At(x, z) = 0.5f + 0.3f * Noise::Fractal(Vec2(x, z) / 40.0f, 5);
+    Terrain& terrain = Scene::Create("Ground").Add<Terrain>(field);
+    terrain.Layers = {{std::make_shared<Texture>(Image(2, 2, Pixel::From(Green)))}};
+    terrain.PixelError = 2;
+    Lighting::Current().Fog = false;
+    camera.Background = Red;
+    camera.FieldOfView = 40;
+    camera.Object().SetPosition({3000, 1100, 200});
+    camera.Object().SetEulerAngles({35, 0, 0});
+    const auto gaps = [&] { return std::ranges::count(runtime.Capture().Pixels, Pixel::From(Red)); };
+    EXPECT_EQ(gaps(), 0);
+
+    for (int z = 0; z < 300; ++z)
+        for (int x = 0; x < 300; ++x) field->At(x, z) = 0;
+    field->Touch();
+    terrain.HiddenBelow = 1;
+    EXPECT_EQ(gaps(), Size * Size);
+}
+
+} // namespace
+} // namespace torvane

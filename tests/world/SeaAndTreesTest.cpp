@@ -1,0 +1,73 @@
+#include "content/environment/Environment.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "game/Master.h"
+#include "game/QualitySet.h"
+#include "support/GameTest.h"
+#include "world/sea/KalvexWater.h"
+#include "world/trees/KTreeManager.h"
+
+namespace torvane {
+namespace {
+
+class Sea : public GameTest {
+protected:
+    Sea() : GameTest({.Output = RuntimeOptions::Display::Offscreen, .Width = 64, .Height = 64}) {}
+
+    KalvexWater& Enter(QualitySet::QualityLevel quality, const std::string& cameraName) {
+        QualitySet::OceanLevelHD = quality;
+        Scene::Register("sea", [=](SceneObject& scene) {
+            BuildSea(scene);
+            scene.AddChild(cameraName, AxisY * 50.0f).Add<Camera>();
+        });
+        game.Enter("sea");
+        game.Tick(0.02f);
+        game.Capture();
+        return *Scene::FindOfType<KalvexWater>();
+    }
+};
+
+TEST_F(Sea, MirrorsOnlyForFlightCamerasAtTheHighestDetail) {
+    using enum QualitySet::QualityLevel;
+    EXPECT_FALSE(Enter(LOW, "MainCamera").ReflectionTexture());
+    EXPECT_FALSE(Enter(HIGH, "MapCamera").ReflectionTexture());
+    KalvexWater& sea = Enter(HIGH, "CockpitCamera");
+    EXPECT_TRUE(sea.ReflectionTexture());
+    sea.SetEnabled(false);
+    EXPECT_FALSE(sea.ReflectionTexture());
+}
+
+TEST_F(Sea, WavesWaitForTheReplay) {
+    KalvexWater& sea = Enter(QualitySet::QualityLevel::LOW, "MainCamera");
+    Master::Replay = true;
+    const Vec4 before = sea.offset4;
+    game.Advance(1);
+    EXPECT_EQ(sea.offset4, before);
+    sea.ReplayUpdate({}, 1);
+    EXPECT_NE(sea.offset4, before);
+}
+
+using Trees = GameTest;
+
+TEST_F(Trees, ThePoolGoesToTreesInViewAndComesBack) {
+    SceneObject& camera = Scene::Create("Camera");
+    camera.Tag = "MainCamera";
+    camera.Add<Camera>();
+    std::vector<Vec3> places;
+    for (int i = 0; i < 1200; ++i) places.emplace_back(0, 0, 40 + i * 3);
+    Scene::Create("Island", [&](SceneObject& island) { BuildWoods(island, places); });
+    KTreeManager& manager = *Scene::FindOfType<KTreeManager>();
+
+    game.Advance(1);
+    EXPECT_EQ(manager.Object().ChildCount(), KTreeManagerSettings::TreesPoolSize);
+    EXPECT_TRUE(manager.Trees[0].TreeGo->Get<Collider>()->Enabled());
+    EXPECT_FALSE(manager.Trees[2].TreeGo->Get<Collider>()->Enabled());
+
+    camera.SetPosition({0, 0, 20000});
+    game.Advance(1);
+    EXPECT_EQ(manager.Object().ChildCount(), 0);
+    EXPECT_EQ(manager.treesAvailables, KTreeManagerSettings::TreesPoolSize);
+}
+
+} // namespace
+} // namespace torvane
