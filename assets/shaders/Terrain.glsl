@@ -43,14 +43,14 @@ void AddLayer(sampler2D picture, mat4 mapping, float gloss) {
 
 void main() {
     vec2 uv = vLocal.xz * InverseSize;
-    // Leaning the finer noise with height keeps it from smearing down cliffs.
-    vec2 leaning = (vLocal.xz + vLocal.y * vec2(0.8, -0.6)) * InverseSize;
+    // Leaning the finer noise with height, each scale its own way, keeps it from smearing down cliffs.
+    vec2 lean = vLocal.y * InverseSize;
     vec4 broad = textureLod(Noise, uv * NoiseRepeats.x, 0.0) - 0.5;
-    vec4 middle = texture(Noise, leaning * NoiseRepeats.y) - 0.5;
+    vec4 middle = texture(Noise, (uv + lean * vec2(0.4, -0.3)) * NoiseRepeats.y, -0.5) - 0.5;
     float distance = length(vPosition);
 
     place = vec4(vLocal + broad.xzy * vec3(110.0, 14.0, 110.0), 1.0);
-    vec2 frayed = uv + (broad.wz * 0.9 + middle.xy * 0.7) * SplatCell;
+    vec2 frayed = uv + (1.0 - 2.0 * uv + broad.wz * 0.9 + middle.xy * 0.7) * SplatCell;
     weights = textureLod(Weights, frayed, 0.0);
 #ifdef HAS_MoreWeights
     moreWeights = textureLod(MoreWeights, frayed, 0.0);
@@ -78,7 +78,7 @@ void main() {
     float shade = 0.2 * broad.x + 0.2 * middle.z + 0.16 * middle.w;
     vec2 bumps = 0.3 * middle.xy + 0.2 * broad.zw;
 #ifdef HAS_Grain
-    vec4 fine = (texture(Noise, leaning * NoiseRepeats.z) - 0.5) * saturate(1.0 - distance / Grain);
+    vec4 fine = (texture(Noise, (uv + lean * vec2(0.45, 0.6)) * NoiseRepeats.z, -0.7) - 0.5) * saturate(1.0 - distance / Grain);
     shade += 0.2 * fine.x + 0.3 * fine.w;
     bumps += 0.3 * fine.zy;
 #endif

@@ -24,7 +24,7 @@ std::vector<Vec3> DrawBolt(Vec3 viewer, float heading) {
     };
     const Quat bearing = AngleAxis(heading + roll(-40, 40), AxisY);
     std::vector<Vec3> points{viewer + bearing * Vec3(0, 1300, roll(1800, 3500))};
-    while (points.back().y > 0) points.push_back(points.back() + bearing * Vec3{roll(-55, 55), roll(-110, -25), 0});
+    while (points.back().y > 0) points.push_back(points.back() + bearing * Vec3{roll(-30, 30), roll(-55, -18), 0});
     return points;
 }
 

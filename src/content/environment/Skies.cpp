@@ -61,9 +61,9 @@ KW_WeatherEvents& AddWeatherEvents(SceneObject& parent) {
     events.stormParticleSystems = {emitter("Squall", squall)};
 
     events.Bolt = &object.Add<LineRenderer>();
-    events.Bolt->Surface = Material::Translucent("Unlit", Blend::Additive, Color::Hex(0xE0E4FF));
-    events.Bolt->StartWidth = 14;
-    events.Bolt->EndWidth = 5;
+    events.Bolt->Surface = Material::Translucent("Trail", Blend::Additive, {4, 4, 5});
+    events.Bolt->StartWidth = 22;
+    events.Bolt->EndWidth = 9;
     events.ThunderAudio = &object.Add<AudioSource>("Audio/Effects/Thunder");
     events.RainAudio = &object.Add<AudioSource>("Audio/Effects/Rain");
     events.RainAudio->Loop = true;

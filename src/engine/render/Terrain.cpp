@@ -24,20 +24,6 @@ constexpr Texture::Options MapOptions{.Repeat = false, .Mipmaps = false};
 
 enum Side { West, North, East, South };
 
-/// Four layers' weights, from `first` on.
-std::shared_ptr<Texture> WeightsTexture(const SplatMap& splats, int first) {
-    if (splats.LayerCount <= first)
-        return std::make_shared<Texture>(Image(1, 1, Pixel::From({first == 0 ? 1.0f : 0, 0, 0, 0})), MapOptions);
-    Image image(splats.Resolution, splats.Resolution);
-    for (int z = 0; z < splats.Resolution; ++z) {
-        for (int x = 0; x < splats.Resolution; ++x) {
-            const auto weight = [&](int i) { return first + i < splats.LayerCount ? splats.At(x, z, first + i) : 0; };
-            image.At(x, z) = Pixel::From({weight(0), weight(1), weight(2), weight(3)});
-        }
-    }
-    return std::make_shared<Texture>(std::move(image), MapOptions);
-}
-
 /// The columns are the planes that give u and v, then which of the first and the last four weights is the layer's.
 Mat4 MappingOf(const TerrainLayer& layer, int index) {
     Mat4 mapping(0);
@@ -70,6 +56,8 @@ struct Terrain::State {
     void Refresh(const Terrain& terrain);
     float HeightOfSample(int x, int z) const;
     void PaintNormals();
+    float WeightOfCell(int x, int z, int layer) const;
+    void PaintWeights();
     unsigned LayersOn(const TerrainMesh::Patch& patch) const;
     const Material& MaterialFor(unsigned layers, bool grain);
 };
@@ -85,9 +73,9 @@ void Terrain::State::Refresh(const Terrain& terrain) {
     }
     if (Normals && Weights[0] && KnownLayers == terrain.Layers) return;
 
-    if (!Normals) PaintNormals();
-    if (!Weights[0]) Weights = {WeightsTexture(Splats, 0), WeightsTexture(Splats, 4)};
     KnownLayers = terrain.Layers;
+    if (!Normals) PaintNormals();
+    if (!Weights[0]) PaintWeights();
     SnowLine =
         Patches->Root().Box.Max.y + SnowReach > terrain.SnowLine ? std::optional(terrain.SnowLine) : std::nullopt;
     Patches->ForgetLayers();
@@ -120,16 +108,44 @@ void Terrain::State::PaintNormals() {
     Normals = std::make_shared<Texture>(std::move(image), MapOptions);
 }
 
+// One cell beyond an edge is the neighbour's, if that is painted with the same layers.
+float Terrain::State::WeightOfCell(int x, int z, int layer) const {
+    if (layer >= Splats.LayerCount) return layer == 0;
+    const int size = Splats.Resolution, insideX = std::clamp(x, 0, size - 1), insideZ = std::clamp(z, 0, size - 1);
+    if (x == insideX && z == insideZ) return Splats.At(x, z, layer);
+    const Terrain* neighbor = Neighbors[x < 0 ? West : x >= size ? East : z < 0 ? South : North];
+    if (!neighbor || neighbor->Splats().Resolution != size || neighbor->Splats().LayerCount != Splats.LayerCount ||
+        !std::ranges::equal(KnownLayers, neighbor->Layers, {}, &TerrainLayer::Picture, &TerrainLayer::Picture))
+        return Splats.At(insideX, insideZ, layer);
+    return x != insideX ? neighbor->Splats().At(size - 1 - insideX, insideZ, layer)
+                        : neighbor->Splats().At(x, size - 1 - insideZ, layer);
+}
+
+// Four layers to a picture, with a border of one cell.
+void Terrain::State::PaintWeights() {
+    for (int first = 0; first < MaxLayers; first += 4) {
+        const int size = first < Splats.LayerCount ? Splats.Resolution + 2 : 1;
+        Image image(size, size);
+        for (int z = 0; z < size; ++z) {
+            for (int x = 0; x < size; ++x) {
+                const auto weight = [&](int i) { return WeightOfCell(x - 1, z - 1, first + i); };
+                image.At(x, z) = Pixel::From({weight(0), weight(1), weight(2), weight(3)});
+            }
+        }
+        Weights[first / 4] = std::make_shared<Texture>(std::move(image), MapOptions);
+    }
+}
+
 unsigned Terrain::State::LayersOn(const TerrainMesh::Patch& patch) const {
     const float cellsPerSample = float(Splats.Resolution) / float(KnownHeights->Resolution() - 1);
-    const glm::ivec2 first = glm::max(glm::ivec2(Vec2(patch.First) * cellsPerSample) - 1, 0);
-    const glm::ivec2 last = glm::min(glm::ivec2(Vec2(patch.Last) * cellsPerSample) + 1, Splats.Resolution - 1);
+    const glm::ivec2 first = glm::ivec2(Vec2(patch.First) * cellsPerSample) - 1;
+    const glm::ivec2 last = glm::min(glm::ivec2(Vec2(patch.Last) * cellsPerSample) + 1, Splats.Resolution);
     const int count = std::min({Splats.LayerCount, int(KnownLayers.size()), MaxLayers});
     unsigned shown = 0;
     for (int z = first.y; z <= last.y; ++z)
         for (int x = first.x; x <= last.x; ++x)
             for (int layer = 0; layer < count; ++layer)
-                shown |= unsigned{Splats.At(x, z, layer) > FaintestWeight} << layer;
+                shown |= unsigned{WeightOfCell(x, z, layer) > FaintestWeight} << layer;
     return shown ? shown : 1;
 }
 
@@ -175,11 +191,14 @@ const SplatMap& Terrain::Splats() const {
 void Terrain::SetSplats(SplatMap splats) {
     state->Splats = std::move(splats);
     state->Weights = {};
+    for (Terrain* neighbor : state->Neighbors)
+        if (neighbor) neighbor->state->Weights = {};
 }
 
 void Terrain::SetNeighbors(Terrain* west, Terrain* north, Terrain* east, Terrain* south) {
     state->Neighbors = {west, north, east, south};
     state->Normals.reset();
+    state->Weights = {};
 }
 
 float Terrain::HeightAt(Vec3 position) const {
