@@ -103,6 +103,21 @@ TEST_F(Streaming, RecycledTilesMeetAndAreSolidWhereTheyAreDrawn) {
     }
 }
 
+TEST_F(Streaming, LowOverTheSeaAShiftIsHarmlessAndTheCliffBeyondItIsNot) {
+    // Towards Corsica, which is not yet loaded.
+    flight.emplace(game, WorldFlight::Start{42.3f, 7.6f, 150, 90});
+    const Aircraft& aircraft = *Level::ActiveLevel->ActiveAircraft;
+    const glm::ivec2 first = Grid().FirstTile();
+    CarryUntil(
+        [&] {
+            flight->Plane().Move(AxisY * (150 - flight->Plane().Position().y));
+            return aircraft.IsCrashed();
+        },
+        500);
+    EXPECT_GE(Grid().FirstTile().x, first.x + 2);
+    EXPECT_NEAR(GroundAt(flight->Plane().Position()), 150, 25);
+}
+
 TEST_F(Streaming, AtTheBlocksEndTheFlightResumesAtTheSamePlace) {
     for (const float timeScale : {1, 5}) {
         Start(58, 20, 35);

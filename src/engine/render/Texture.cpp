@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/core/Assets.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/gl/TextureState.h"
 
 #include <GLES2/gl2ext.h>
@@ -86,6 +87,10 @@ const Image& Texture::Pixels() const {
 Image& Texture::Edit() {
     state->Edited = true;
     return state->Loaded();
+}
+
+void Texture::Preload() {
+    if (Graphics::IsAvailable()) state->Bind();
 }
 
 RenderTexture::RenderTexture(int width, int height)

@@ -28,6 +28,8 @@ public:
     const Image& Pixels() const;
     /// For changing the picture; it is sent again before it is next drawn.
     Image& Edit();
+    /// Reads the file and sends it to the graphics card now, so that its first use costs nothing.
+    void Preload();
 
     struct State;
     State& Internals() const { return *state; }

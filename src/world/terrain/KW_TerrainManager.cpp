@@ -1,6 +1,5 @@
 #include "world/terrain/KW_TerrainManager.h"
 
-#include "engine/render/Graphics.h"
 #include "world/KW_WorldManager.h"
 #include "world/WorldGrid.h"
 #include "world/terrain/GroundTextures.h"
@@ -57,7 +56,7 @@ void KW_TerrainManager::HoldTextures() {
     for (const KW_WorldPart& part : KW_WorldManager::instance->WorldParts) {
         for (int kind = 0; kind < GroundKinds; ++kind) {
             needed.push_back(GroundTextures::Of(GroundKind(kind), part.TextureSet));
-            if (Graphics::IsAvailable()) needed.back()->Pixels();
+            needed.back()->Preload();
         }
     }
     textures = std::move(needed);
