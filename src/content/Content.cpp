@@ -5,6 +5,8 @@
 #include "content/aircraft/TrafficTemplates.h"
 #include "content/environment/Environment.h"
 #include "content/levels/LevelTemplates.h"
+#include "content/scenery/Carriers.h"
+#include "content/scenery/Scenarios.h"
 #include "content/ui/MenuKit.h"
 #include "content/world/WorldScene.h"
 
@@ -16,6 +18,8 @@ void RegisterContent() {
     RegisterMenuMusic();
     RegisterAircraftTemplates();
     RegisterTrafficTemplates();
+    RegisterCarriers();
+    RegisterScenarios();
     RegisterLevels();
     RegisterWorldScene();
 }

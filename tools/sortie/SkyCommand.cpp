@@ -3,10 +3,10 @@
 #include "content/environment/Environment.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "game/QualitySet.h"
 #include "navigation/KW_WeatherSet.h"
+#include "sortie/FrameTimes.h"
 #include "sortie/ThrowawayGame.h"
 
 namespace torvane {
@@ -35,22 +35,6 @@ void PasteHalved(Image& sheet, const Image& picture, int cell) {
         for (int x = 0; x < width; ++x)
             sheet.At(cell % Columns * width + x, sheet.Height - (cell / Columns + 1) * height + y) =
                 Pixel::From(picture.Sample((Vec2(x, y) + 0.5f) / Vec2(width, height)));
-}
-
-/// The median, and the processor time of all threads, which a busy machine disturbs less.
-void PrintFrameTimes(std::string_view name, int frames) {
-    using Clock = std::chrono::steady_clock;
-    std::vector<double> times;
-    const std::clock_t processorStart = std::clock();
-    for (int frame = 0; frame < frames; ++frame) {
-        const auto start = Clock::now();
-        Graphics::DrawFrame();
-        Graphics::Finish();
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    std::ranges::sort(times);
-    fmt::print("{:10} best {:5.1f} ms, median {:5.1f} ms, processor {:5.1f} ms\n", name, times.front(),
-               times[frames / 2], 1000.0 * double(std::clock() - processorStart) / CLOCKS_PER_SEC / frames);
 }
 
 } // namespace

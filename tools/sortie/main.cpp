@@ -3,6 +3,7 @@
 #include "sortie/FlyCommand.h"
 #include "sortie/LookCommand.h"
 #include "sortie/SkyCommand.h"
+#include "sortie/ViewCommand.h"
 #include "sortie/WorldCommand.h"
 
 #include <vector>
@@ -15,5 +16,6 @@ int main(int argc, char** argv) {
     commands.push_back(std::make_unique<FleetCommand>());
     commands.push_back(std::make_unique<SkyCommand>());
     commands.push_back(std::make_unique<WorldCommand>());
+    commands.push_back(std::make_unique<ViewCommand>());
     return Dispatch(commands, argc, argv);
 }

@@ -1,5 +1,6 @@
 #include "content/world/Landmarks.h"
 
+#include "content/scenery/Solids.h"
 #include "engine/core/Data.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -23,25 +24,10 @@ public:
     }
 };
 
-/// A profile of (half width, height) turned about the vertical, in flat faces. With four sides it is square.
-Mesh Turned(const std::vector<Vec2>& profile, int sides) {
-    const float step = 360.0f / float(sides);
-    const auto corner = [&](Vec2 point, int side) {
-        const float angle = (float(side) + 0.5f) * step, reach = point.x / CosDeg(step / 2);
-        return Vec3(SinDeg(angle) * reach, point.y, CosDeg(angle) * reach);
-    };
-    Mesh mesh;
-    for (std::size_t i = 1; i < profile.size(); ++i)
-        for (int side = 0; side < sides; ++side)
-            mesh.AddFace(corner(profile[i - 1], side + 1), corner(profile[i], side + 1), corner(profile[i], side),
-                         corner(profile[i - 1], side));
-    return mesh;
-}
-
 Mesh ShapeOf(const Data& landmark) {
     Mesh mesh;
     for (const Data& part : landmark["parts"].Items()) {
-        const Mesh solid = Turned(part["profile"].AsList<Vec2>(), part["sides"].Or(4));
+        const Mesh solid = Solids::Turned(part["profile"].AsList<Vec2>(), part["sides"].Or(4));
         const Vec2 stretch = part["stretch"].Or(Vec2(1));
         const Mat4 own =
             PoseMatrix(part["at"].Or(Vec3()), FromEuler(part["turn"].Or(Vec3())), {stretch.x, 1, stretch.y});

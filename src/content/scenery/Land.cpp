@@ -1,0 +1,88 @@
+#include "content/scenery/Land.h"
+
+#include "content/environment/Environment.h"
+#include "content/scenery/GroundPictures.h"
+#include "content/scenery/LandMaps.h"
+#include "engine/core/Noise.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Terrain.h"
+#include "engine/scene/SceneObject.h"
+#include "game/Layers.h"
+
+#include <fmt/format.h>
+
+namespace torvane {
+
+namespace {
+
+/// The last field is kept, so that a restart does not decode it again.
+std::shared_ptr<HeightField> LoadHeights(const std::string& asset, float size) {
+    static std::string keptAsset;
+    static std::shared_ptr<HeightField> kept;
+    if (asset == keptAsset) return kept;
+
+    const Image picture = Image::Load(asset);
+    kept = std::make_shared<HeightField>(picture.Width, Vec3(size, LandMaps::Range, size));
+    for (int z = 0; z < picture.Height; ++z)
+        for (int x = 0; x < picture.Width; ++x)
+            kept->At(x, z) = (LandMaps::ToHeight(picture.At(x, z)) - LandMaps::Floor) / LandMaps::Range;
+    keptAsset = asset;
+    return kept;
+}
+
+SplatMap LoadCover(const std::string& asset, int layerCount) {
+    const Image picture = Image::Load(asset);
+    SplatMap cover(picture.Width, layerCount);
+    for (int z = 0; z < picture.Height; ++z) {
+        for (int x = 0; x < picture.Width; ++x) {
+            const Vec4 weights = picture.At(x, z).ToColor().Rgba();
+            float left = 1;
+            for (int layer = 1; layer < layerCount; ++layer) left -= cover.At(x, z, layer) = weights[layer - 1];
+            cover.At(x, z, 0) = std::max(left, 0.0f);
+        }
+    }
+    return cover;
+}
+
+} // namespace
+
+Land::Land(std::string_view scenario)
+    : folder(fmt::format("scenery/{}/", scenario)), data(Data::Load(folder + "land.yaml")),
+      corner(data["Corner"][0].As<float>(), LandMaps::Floor, data["Corner"][1].As<float>()),
+      heights(LoadHeights(folder + "heights.png", data["Size"].As<float>())) {}
+
+Vec3 Land::At(Vec2 place) const {
+    return {place.x, corner.y + heights->HeightAt(place - Horizontal(corner)), place.y};
+}
+
+void Land::Build(SceneObject& scene, KalvexWater& sea) const {
+    SceneObject& ground = scene.AddChild("Terrain", corner);
+    ground.Layer = Layers::Ground;
+    ground.Add<Collider>(TerrainShape{heights});
+    if (!Graphics::IsAvailable()) return;
+
+    Terrain* terrain = &ground.Add<Terrain>(heights);
+    terrain->HiddenBelow = -2;
+    for (const Data& layer : data["Layers"].Items()) terrain->Layers.push_back(PaintGroundLayer(layer));
+    terrain->SetSplats(LoadCover(folder + "cover.png", int(terrain->Layers.size())));
+    PaintShallows(sea, {&terrain, 1});
+    BuildWoods(scene, TreePlaces(terrain->Splats()));
+}
+
+std::vector<Vec3> Land::TreePlaces(const SplatMap& cover) const {
+    const int layer = data["Trees"]["Layer"].As<int>();
+    const float cell = heights->Size.x / float(cover.Resolution - 1);
+    const float chance = data["Trees"]["PerHectare"].As<float>() * Square(cell / 100);
+    std::vector<Vec3> places;
+    for (int z = 0; z < cover.Resolution; ++z) {
+        for (int x = 0; x < cover.Resolution; ++x) {
+            if (cover.At(x, z, layer) < 0.5f || Noise::Hash(x, z) > chance) continue;
+            const Vec2 scatter = Vec2(Noise::Hash(x, z, 1), Noise::Hash(x, z, 2)) - 0.5f;
+            places.push_back(At(Horizontal(corner) + (Vec2(x, z) + scatter) * cell));
+        }
+    }
+    return places;
+}
+
+} // namespace torvane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Data.h"
+#include "engine/core/HeightField.h"
+
+#include <memory>
+
+namespace torvane {
+
+class KalvexWater;
+class SceneObject;
+struct SplatMap;
+
+/// A scenario's ground, from the pictures that the land baker made of its description.
+class Land {
+public:
+    explicit Land(std::string_view scenario);
+
+    /// The point of the ground, or of the sea bed, at a place on the map.
+    Vec3 At(Vec2 place) const;
+
+    /// Adds the solid "Terrain" with its woods, and gives the sea its shallows.
+    void Build(SceneObject& scene, KalvexWater& sea) const;
+
+private:
+    std::vector<Vec3> TreePlaces(const SplatMap& cover) const;
+
+    std::string folder;
+    Data data;
+    Vec3 corner;
+    std::shared_ptr<HeightField> heights;
+};
+
+} // namespace torvane

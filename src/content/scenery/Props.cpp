@@ -1,0 +1,198 @@
+#include "content/scenery/Props.h"
+
+#include "content/aircraft/AircraftEffects.h"
+#include "content/aircraft/model/AircraftModel.h"
+#include "content/environment/Lamps.h"
+#include "content/scenery/Solids.h"
+#include "engine/core/Noise.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Halo.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ProceduralTexture.h"
+#include "engine/scene/SceneObject.h"
+
+namespace torvane {
+
+namespace {
+
+constexpr float AircraftSight = 2500, BuildingSight = 22'000; ///< m
+constexpr float CladdingRepeat = 12;                          ///< m
+
+/// Turns its object about its own y.
+class Rotor : public Behaviour {
+public:
+    explicit Rotor(float degreesPerSecond) : speed(degreesPerSecond) {}
+    void OnFrame(float dt) override { Object().RotateLocal({0, speed * dt, 0}); }
+
+private:
+    float speed;
+};
+
+/// Panels of slightly unequal shade, streaked by the weather.
+std::shared_ptr<Material> Cladding() {
+    static const auto panels = PaintTexture(128, [](Vec2 uv) {
+        const Vec2 panel = uv * Vec2(3, 4);
+        const float seam = glm::fract(panel.x) < 0.02f || glm::fract(panel.y) < 0.03f ? 0.08f : 0;
+        const float streaks = Noise::Fractal(uv * Vec2(16, 0) + Vec2(0, 0.5f), 2, 5, 16) * glm::fract(panel.y);
+        return Color::Grey(0.93f + 0.04f * Noise::Hash(int(panel.x), int(panel.y)) + 0.04f * streaks - seam);
+    });
+    const auto material = Material::Lit();
+    material->MainTexture = panels;
+    return material;
+}
+
+std::shared_ptr<Material> Glazing() {
+    const auto material = Material::Lit({}, 0.6f);
+    material->MainTexture = PaintTexture(1, [](Vec2) { return Color{}.WithAlpha(0); });
+    material->Set("NightEmission", Color::Hex(0xE8B468));
+    return material;
+}
+
+/// Lays the cladding on each face from the side that it looks to most.
+Mesh Clad(Mesh mesh) {
+    for (std::size_t i = 0; i < mesh.Positions.size(); ++i) {
+        const Vec3 at = mesh.Positions[i] / CladdingRepeat, facing = glm::abs(mesh.Normals[i]);
+        mesh.Uvs[i] = facing.y > 0.8f ? Horizontal(at) : Vec2(facing.x > facing.z ? at.z : at.x, at.y);
+    }
+    return mesh;
+}
+
+/// Darker towards the foot, where less of the sky reaches.
+Mesh Grounded(Mesh mesh) {
+    const Bounds bounds = mesh.CalculateBounds();
+    for (std::size_t i = 0; i < mesh.Positions.size(); ++i)
+        mesh.Colors[i] = mesh.Colors[i] * Lerp(0.86f, 1, InverseLerp(bounds.Min.y, bounds.Max.y, mesh.Positions[i].y));
+    return mesh;
+}
+
+/// What faces the ground, pressed flat onto it.
+Mesh ShadeUnder(const Mesh& model) {
+    Mesh flat;
+    for (Vec3 position : model.Positions) flat.AddVertex({position.x, 0.03f, position.z});
+    for (std::size_t i = 0; i < model.Indices.size(); i += 3) {
+        const std::uint32_t a = model.Indices[i], b = model.Indices[i + 1], c = model.Indices[i + 2];
+        constexpr float SmallestArea = 0.03f;
+        const std::vector<Vec3>& at = flat.Positions;
+        if (Cross(at[b] - at[a], at[c] - at[a]).y / 2 > SmallestArea) flat.AddTriangle(a, b, c);
+    }
+    return flat;
+}
+
+ParticleStyle Plume(float width, Color color) {
+    return {.Rate = 1.2f,
+            .MaxParticles = 24,
+            .ConeAngle = 8,
+            .Speed = {0.3f * width, 0.4f * width},
+            .Acceleration = {0.03f * width, 0, 0.01f * width},
+            .Lifetime = {11, 15},
+            .Size = {0.9f * width, 1.3f * width},
+            .Growth = 3.5f,
+            .Spin = {-10, 10},
+            .StartColor = color,
+            .EndColor = color.WithAlpha(0),
+            .FadeIn = 0.04f};
+}
+
+SceneObject& AddAt(SceneObject& parent, std::string_view name, const Mat4& pose) {
+    SceneObject& child = parent.AddChild(name, pose[3]);
+    child.SetLocalRotation(LookRotation(pose[2], pose[1]));
+    return child;
+}
+
+} // namespace
+
+void Props::Add(std::string_view name, const Mat4& pose, Color color) {
+    const Data parts = Data::Load("scenery/props.yaml")[name];
+    if (!parts) parts.Fail("no such prop");
+    Add(parts, pose, color);
+}
+
+void Props::Add(const Data& parts, const Mat4& pose, Color color) {
+    for (const Data& part : parts.Items()) {
+        const Quat turn = AngleAxis(part["heading"].Or(0.0f), AxisY) * FromEuler(part["turn"].Or(Vec3()));
+        const Mat4 own = PoseMatrix({}, turn, part["scale"].Or(Vec3(1)));
+        const std::vector<Color> colors = part["colours"].AsList<Color>();
+        std::vector<Vec3> places = part["each"].AsList<Vec3>();
+        if (places.empty()) places.push_back(part["at"].Or(Vec3()));
+
+        std::size_t made = 0;
+        for (Vec3 place : places) {
+            for (int copy = 0; copy < part["copies"].Or(1); ++copy, ++made) {
+                const Mat4 placed = PoseMatrix(place + part["step"].Or(Vec3()) * float(copy)) * own;
+                const Color tint = colors.empty() ? part["colour"].Or(color) : colors[made % colors.size()];
+                AddPart(part, pose * placed, tint);
+                if (part["mirror"].Or(false)) AddPart(part, pose * PoseMatrix({}, {}, {-1, 1, 1}) * placed, tint);
+            }
+        }
+    }
+}
+
+void Props::AddPart(const Data& part, const Mat4& pose, Color color) {
+    if (part["spin"]) rotors.push_back({part, pose, color});
+    else if (part["use"]) Add(part["use"].As<std::string>(), pose, color);
+    else if (part["lamp"]) lamps.push_back({part, pose, color});
+    else if (part["smoke"] || part["fire"]) plumes.push_back({part, pose, color});
+    else if (part["aircraft"]) Park(part, pose);
+    else if (part["glass"].Or(false)) windows.Append(Solids::Read(part), pose, Color::Hex(0x22323F));
+    else walls.Append(Grounded(Solids::Read(part)), pose, color);
+}
+
+void Props::Park(const Data& part, const Mat4& pose) {
+    blockers.Append(Solids::Block({5, 3, 13}), pose);
+    if (!Graphics::IsAvailable()) return;
+    const Mesh model = ParkedAircraftMesh(part["aircraft"].As<std::string>(), part["folded"].Or(false));
+    aircraft.Append(model, pose);
+    shade.Append(ShadeUnder(model), pose, Color::Hex(0x2A2D33));
+}
+
+SceneObject& Props::Build(SceneObject& parent, std::string_view name) const {
+    SceneObject& object = parent.AddChild(name);
+    const auto solid = std::make_shared<Mesh>(walls);
+    solid->Append(blockers);
+    if (!solid->Indices.empty()) object.Add<Collider>(MeshShape{solid});
+    if (Graphics::IsAvailable()) Show(object);
+    return object;
+}
+
+void Props::Show(SceneObject& object) const {
+    const auto show = [&](Mesh mesh, std::shared_ptr<Material> surface, float sight) {
+        if (!mesh.Indices.empty()) object.Add<MeshRenderer>(std::move(mesh), std::move(surface)).MaxDistance = sight;
+    };
+    show(Clad(walls), Cladding(), BuildingSight);
+    show(windows, Glazing(), BuildingSight);
+    show(aircraft, AircraftPaint(), AircraftSight);
+    show(shade, Material::Lit(), AircraftSight / 3);
+    ShowLamps(object);
+
+    for (const auto& [part, pose, color] : rotors) {
+        SceneObject& hub = AddAt(object, "Rotor", pose);
+        hub.Add<Rotor>(part["spin"].As<float>());
+        Props blades;
+        blades.Add(part["use"].As<std::string>(), Mat4(1), color);
+        blades.Show(hub);
+    }
+    for (const auto& [part, pose, color] : plumes) {
+        SceneObject& vent = AddAt(object, "Plume", pose);
+        if (const Data fire = part["fire"]) {
+            AircraftEffects::AddFire(vent, fire.As<float>());
+        } else {
+            vent.SetLocalEulerAngles({-90, 0, 0});
+            vent.Add<ParticleSystem>(Plume(part["smoke"].As<float>(), color), true);
+        }
+    }
+}
+
+void Props::ShowLamps(SceneObject& object) const {
+    Halo *steady = nullptr, *blinking = nullptr;
+    for (const auto& [part, pose, color] : lamps) {
+        const bool blinks = part["blink"].Or(false);
+        Halo*& halo = blinks ? blinking : steady;
+        if (!halo) halo = blinks ? &AddBlinkingLamps(object, "Beacons", 1.6f, 0.5f) : &AddNightLamps(object, "Lamps");
+        halo->AddLamp(pose[3], color, part["lamp"].As<float>());
+    }
+}
+
+} // namespace torvane
