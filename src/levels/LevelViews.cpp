@@ -98,8 +98,10 @@ void Level::NextCameraView() {
 void Level::FrameAircraft() {
     const SceneObject& aircraft = ActiveAircraft->Object();
     const float distance = ActiveAircraft->CameraDistance;
-    CameraGroup->SetPosition(aircraft.TransformPoint(Vec3(-0.75f, 0.22f, 0.6f) * distance));
+    CameraGroup->SetPosition(aircraft.TransformPoint(Vec3(-0.95f, 0.3f, 1.0f) * distance));
     CameraGroup->LookAt(aircraft.Position());
+    // Clear of the cards at the left and in the corner.
+    CameraGroup->SetEulerAngles(CameraGroup->EulerAngles() + Vec3(5, -14, 0));
 }
 
 void Level::SetRecording(bool enabled) {

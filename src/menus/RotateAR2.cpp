@@ -45,6 +45,8 @@ void RotateAR2::OnFrame(float dt) {
 void RotateAR2::Begin(const SceneObject& aircraft) {
     const bool won = Master::GameState == eGameState::WIN;
     offset = won ? aircraft.Forward() * 20.0f + AxisY * 4.0f : (aircraft.Forward() + AxisY) * 30.0f;
+    // The circle must clear the wing tips of the large types too.
+    offset *= std::max(1.0f, Level::ActiveLevel->ActiveAircraft->CameraDistance / Length(offset));
     if (auto* chase = Object().Get<CameraSmooth>()) chase->SetEnabled(false);
 }
 

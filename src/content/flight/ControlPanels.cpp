@@ -153,8 +153,9 @@ void AddGear(SceneObject& panel, Shelf& shelf) {
         panel, "Gear", shelf.Corner, shelf.Take(SwitchSize), "control_gear", KeyNames::Of(Buttons::GearDown));
     SceneObject& gear = binding.Object();
     const auto addLamps = [&](std::string_view name, Color color) {
-        return &AddPart(gear, name, "gear_lamps", {27, 4}, {16, 14}, color).Object();
+        return &AddPart(gear, name, "gear_lamps", {22, 4}, {22, 20}, color).Object();
     };
+    for (std::string_view face : {"Background", "Checkmark"}) gear.FindChild(face)->MoveLocal({-13, 0, 0});
     addLamps("Unlit", Theme::Line);
     binding.GearDown = addLamps("GearDown", Theme::Green);
     binding.GearMoving = addLamps("GearMoving", Theme::Amber);
@@ -239,7 +240,7 @@ void AddHelp(SceneObject& panel) {
     addArrow("right", "next", {1, 0}, stick.Right);
 
     SceneObject& keys = FlightKit::Glow(help, "Background", {140, 80}).Object();
-    keys.SetLocalPosition({0, -230, 0});
+    keys.SetLocalPosition({0, 60, 0});
     Hint(keys, stick.Up, {0, 17});
     Hint(keys, stick.Left, {-42, -17});
     Hint(keys, stick.Down, {0, -17});

@@ -25,6 +25,15 @@ Vec2 Slot(int column, int row = 0) {
     return Vec2(1, -1) * (FlightKit::Margin + BarButtonSize / 2.0f + Vec2(column, row) * (BarButtonSize + Theme::Gap));
 }
 
+/// Placed as the controls are, which keep in from the edges of a very wide screen.
+SceneObject& AddBar(SceneObject& parent) {
+    auto& bar = parent.AddChild("Bar").Add<SingleControlManager>();
+    bar.side = SingleControlManager::Side::TopLeft;
+    bar.isPanel = true;
+    bar.managePos = false;
+    return bar.Object();
+}
+
 void ReportPresses(Button& button, MenuViewInGame& view, void (MenuViewInGame::*receive)(bool)) {
     button.Object().Add<PressRelay>(
         [view = Handle<MenuViewInGame>(&view), receive](bool pressed) { (view.Get()->*receive)(pressed); });
@@ -40,18 +49,21 @@ void AddViewButton(MenuViewInGame& view, Vec2 at) {
 }
 
 void AddTimeButton(MenuViewInGame& view, SceneObject& parent, Vec2 at) {
-    BarButton(parent, "AccelTime", "fast_forward", at, Calls(view, &MenuViewInGame::AccelTime),
-              KeyNames::Of(Buttons::AccelTime));
+    SceneObject& button = BarButton(parent, "AccelTime", "fast_forward", at, Calls(view, &MenuViewInGame::AccelTime),
+                                    KeyNames::Of(Buttons::AccelTime))
+                              .Object();
+    view.FastTimeMarks.emplace_back(&Kit::Shape(button, "frame", {}, BarButtonSize, Theme::Amber));
 }
 
 void AddSkyButtons(MenuViewInGame& view) {
-    Button& clock = BarButton(*view.moreCtls, "Clock", "", Slot(0, 1), {});
-    Kit::Icon(clock.Object(), "clock", {0, 13});
-    view.ClockLabel = &Kit::Readout(clock.Object(), "", {0, -19}, 15).Object().Add<GUI_CurrentUTCTime_Label>();
+    Button& clock = BarButton(*view.moreCtls, "Clock", "clock", Slot(0, 1), {});
+    clock.Object().FindChild("Icon")->SetLocalPosition({0, 15, 0});
+    view.ClockLabel = &Kit::Line(clock.Object(), "", {0, -18}).Object().Add<GUI_CurrentUTCTime_Label>();
     ReportPresses(clock, view, &MenuViewInGame::OnAddTime);
 
-    Button& weather = BarButton(*view.moreCtls, "Weather", "", Slot(1, 1), Calls(view, &MenuViewInGame::ChangeWeather));
-    view.WeatherIcon = &Kit::Icon(weather.Object(), "day", {}, 36).Object().Add<GUI_CurrentWeather_Sprite>();
+    Button& weather =
+        BarButton(*view.moreCtls, "Weather", "day", Slot(1, 1), Calls(view, &MenuViewInGame::ChangeWeather));
+    view.WeatherIcon = &weather.Object().FindChild("Icon")->Add<GUI_CurrentWeather_Sprite>();
 }
 
 void AddTimeline(MenuViewReplay& view) {
@@ -82,7 +94,7 @@ void AddTimeline(MenuViewReplay& view) {
 
 void AddInGameView(MenuMaster& menus) {
     auto& view = Kit::View<MenuViewInGame>(menus, "InGame");
-    SceneObject& corner = Kit::Edge(*view.Main, Pivots::TopLeft);
+    SceneObject& corner = AddBar(*view.Main);
     const auto map = Calls(view, &MenuViewInGame::Map);
     BarButton(corner, "Pause", "pause", Slot(0), Calls(view, &MenuViewInGame::Pause),
               {"Esc", KeyNames::Of(Buttons::Pause).Pad});
@@ -96,7 +108,7 @@ void AddInGameView(MenuMaster& menus) {
     view.mapButtons->SetActive(false);
     AddTimeButton(view, *view.mapButtons, Slot(1));
     BarButton(*view.mapButtons, "Fly", "plane", Slot(2), map);
-    BarButton(*view.mapButtons, "Refuel", "tanker", Slot(3), Calls(view, &MenuViewInGame::Refuel));
+    BarButton(*view.mapButtons, "Refuel", "fuel_drop", Slot(3), Calls(view, &MenuViewInGame::Refuel));
 
     view.moreCtls = &corner.AddChild("moreCtls");
     AddSkyButtons(view);
@@ -116,8 +128,9 @@ void AddReplayView(MenuMaster& menus) {
     Kit::IconButton(corner, "restart", {-2 * Pitch, 0}, Calls(view, &MenuViewReplay::Restart));
     view.PlayIcon = play.Object().FindChild("Icon")->Get<Sprite>();
     view.FirstControlFocus = &play.Object();
-    view.CameraTitle = &Kit::Line(corner, "", {Theme::ControlHeight / 2, -52}, 300, Pivots::Right);
-    view.CameraTitle->Shadow = Theme::Night.WithAlpha(0.6f);
+    constexpr Vec2 Plate{3 * Pitch - Theme::Gap, 32};
+    view.CameraTitle = &Kit::Caption(Kit::Card(corner, {-Pitch, -52}, Plate), "", {}, Plate.x - 2 * Theme::Gap);
+    view.CameraTitle->Tint = Theme::Ink;
     AddTimeline(view);
 }
 

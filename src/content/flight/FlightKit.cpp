@@ -16,8 +16,10 @@ KeyNames ThrottleDownKeys() {
 
 void Hint(SceneObject& parent, KeyNames keys, Vec2 at) {
     if (!Master::InputKeyboard || keys.Keyboard.empty()) return;
-    const std::string& longer = Text::Length(keys.Pad) > Text::Length(keys.Keyboard) ? keys.Pad : keys.Keyboard;
-    Kit::KeyCap(parent, longer, at).Object().Add<KeyHint>(std::move(keys));
+    // A long name shrinks to fit.
+    constexpr int MostLetters = 3;
+    const int letters = std::min(std::max(Text::Length(keys.Keyboard), Text::Length(keys.Pad)), MostLetters);
+    Kit::KeyCap(parent, std::string(letters, ' '), at).Object().Add<KeyHint>(std::move(keys));
 }
 
 Sprite& Glow(SceneObject& parent, std::string_view name, Vec2 size) {
@@ -32,7 +34,7 @@ Button& BarButton(SceneObject& parent, std::string_view name, std::string_view i
     button.Focusable = false;
     button.Looks.front().Tints.Normal = Theme::Navy.WithAlpha(0.7f);
     const bool showsKey = Master::InputKeyboard && !keys.Keyboard.empty();
-    if (!icon.empty()) Kit::Icon(button.Object(), icon, {0, showsKey ? 15 : 0});
+    Kit::Icon(button.Object(), icon, {0, showsKey ? 15 : 0}).Object().Name = "Icon";
     Hint(button.Object(), std::move(keys), {0, -18});
     return button;
 }

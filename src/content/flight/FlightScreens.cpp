@@ -2,6 +2,7 @@
 
 #include "content/flight/FlightBar.h"
 #include "content/flight/FlightKit.h"
+#include "content/flight/Sheet.h"
 #include "content/ui/MenuKit.h"
 #include "controls/InputKeys.h"
 #include "engine/scene/Scene.h"
@@ -22,85 +23,20 @@ namespace torvane {
 
 namespace {
 
-using Theme::ControlHeight;
+using Choice = Sheet::Choice;
 using Theme::Gap;
-using Theme::Padding;
 
 constexpr float TextWidth = 440;
 constexpr float SideWidth = 300;
-constexpr Vec2 StepRowSize{TextWidth, 36};
-
-/// A card that is filled from the top down, and is as high as what is put on it.
-class Sheet {
-public:
-    /// It lies against the point `pivot` of the screen's edge.
-    Sheet(SceneObject& parent, Vec2 pivot, float width)
-        : anchor(Kit::Edge(parent, pivot, (Pivots::Center - pivot) * 2.0f * Theme::Margin)),
-          card(Kit::Card(anchor, {}, {})), Content(card.AddChild("Content")), Width(width), pivot(pivot) {
-        Fit();
-    }
-
-private:
-    SceneObject& anchor;
-    SceneObject& card;
-
-public:
-    /// Its origin is the top of the card's middle.
-    SceneObject& Content;
-    const float Width;
-
-    /// The centre of the next row.
-    Vec2 Row(float height, float gapAbove = 2 * Gap) {
-        used += (used > 0 ? gapAbove : 0) + height;
-        Fit();
-        return {0, height / 2 - used};
-    }
-    Vec2 RowStart(float height, float gapAbove = 2 * Gap) { return Row(height, gapAbove) - Vec2(Width / 2, 0); }
-    Label& Paragraph(float height) {
-        return Kit::Paragraph(Content, "", RowStart(height) + Vec2(0, height / 2), {Width, height});
-    }
-    void Rule() { Kit::Rule(Content, Row(1), Width); }
-    SceneObject& Object() const { return anchor; }
-
-private:
-    void Fit() {
-        const Vec2 size = Vec2(Width, used) + 2 * Padding;
-        card.Get<Widget>()->Size = size;
-        card.SetLocalPosition({(Pivots::Center - pivot) * size, 0});
-        Content.SetLocalPosition({0, used / 2, 0});
-    }
-
-    Vec2 pivot;
-    float used = 0;
-};
+constexpr Vec2 StepRowSize{TextWidth, 34};
 
 /// The card at the left, which leaves the aircraft in view.
-Sheet MainSheet(SceneObject& parent, Handle<Label>& header) {
-    Sheet sheet(parent, Pivots::Left, TextWidth);
-    header = &Kit::Line(sheet.Content, "", sheet.RowStart(28), TextWidth, Pivots::Left);
+Sheet MainSheet(SceneObject& parent, Handle<Label>& header, Vec2 pivot = Pivots::Left) {
+    Sheet sheet(parent, pivot, TextWidth);
+    header = &Kit::Line(sheet.Content(), "", sheet.RowStart(28), TextWidth, Pivots::Left);
     header->FontSize = 26;
-    sheet.Rule();
+    sheet.AddRule();
     return sheet;
-}
-
-struct Choice {
-    std::string_view Key, Icon;
-    Kit::Action Action;
-};
-
-std::vector<Button*> AddButtonRow(Sheet& sheet, const std::vector<Choice>& choices) {
-    const float pitch = (sheet.Width + Gap) / static_cast<float>(choices.size());
-    Vec2 at = sheet.RowStart(ControlHeight, Gap) + Vec2((pitch - Gap) / 2, 0);
-    std::vector<Button*> buttons;
-    for (const auto& [key, icon, action] : choices) {
-        buttons.push_back(&Kit::Secondary(sheet.Content, key, at, pitch - Gap, action, icon));
-        at.x += pitch;
-    }
-    return buttons;
-}
-
-Button& AddMainButton(Sheet& sheet, const Choice& choice) {
-    return Kit::Primary(sheet.Content, choice.Key, sheet.Row(ControlHeight), sheet.Width, choice.Action, choice.Icon);
 }
 
 void AddKeyLegend(SceneObject& parent) {
@@ -115,14 +51,14 @@ void AddKeyLegend(SceneObject& parent) {
         {"legend_view", {KeyNames::Of(Buttons::View)}},
     };
     Sheet sheet(parent, Pivots::BottomRight, SideWidth);
-    Kit::Caption(sheet.Content, "legend_title", sheet.RowStart(20), SideWidth, Pivots::Left);
+    sheet.AddCaption("legend_title");
     for (const auto& [task, keys] : rows) {
         const Vec2 start = sheet.RowStart(28, Gap);
-        Kit::Line(sheet.Content, task, start, SideWidth - 96, Pivots::Left).FontSize = 20;
-        Vec2 at = start + Vec2(SideWidth - (keys.size() == 1 ? 40 : 62), 0);
+        Kit::Line(sheet.Content(), task, start, SideWidth - 96, Pivots::Left).FontSize = 20;
+        Vec2 at = start + Vec2(SideWidth - (keys.size() == 1 ? 20 : 60), 0);
         for (const KeyNames& key : keys) {
-            FlightKit::Hint(sheet.Content, key, at);
-            at.x += 44;
+            FlightKit::Hint(sheet.Content(), key, at);
+            at.x += 40;
         }
     }
 }
@@ -130,15 +66,15 @@ void AddKeyLegend(SceneObject& parent) {
 /// The card is there only in the competition. Returns the line under the two columns.
 Label& AddScoreList(SceneObject& parent, Handle<Label>& newer, Handle<Label>& older) {
     Sheet sheet(parent, Pivots::TopRight, SideWidth);
-    Kit::Caption(sheet.Content, "flight_last_scores", sheet.RowStart(20), SideWidth, Pivots::Left);
+    sheet.AddCaption("flight_last_scores");
     constexpr Vec2 Column{SideWidth / 2, 150};
     const Vec2 corner = sheet.RowStart(Column.y) + Vec2(0, Column.y / 2);
-    newer = &Kit::Paragraph(sheet.Content, "", corner, Column);
-    older = &Kit::Paragraph(sheet.Content, "", corner + Vec2(Column.x, 0), Column);
+    newer = &Kit::Paragraph(sheet.Content(), "", corner, Column);
+    older = &Kit::Paragraph(sheet.Content(), "", corner + Vec2(Column.x, 0), Column);
     newer->FontSize = older->FontSize = 20;
     older->Tint = Theme::Muted;
     sheet.Object().SetActive(Briefing::IsCompetition());
-    return Kit::Line(sheet.Content, "", sheet.RowStart(24, 0), SideWidth, Pivots::Left);
+    return Kit::Line(sheet.Content(), "", sheet.RowStart(24, 0), SideWidth, Pivots::Left);
 }
 
 Toggle& AddSetting(Sheet& sheet, SceneObject& group, std::string_view key) {
@@ -153,22 +89,22 @@ Toggle& AddSetting(Sheet& sheet, SceneObject& group, std::string_view key) {
 void AddStartView(MenuMaster& menus) {
     auto& view = Kit::View<MenuViewStart>(menus, "Start");
     Sheet sheet = MainSheet(*view.Main, view.FullTitleAndNumber);
-    view.briefingText = &Kit::Writer(sheet.Paragraph(190));
+    view.briefingText = &Kit::Writer(sheet.AddParagraph(168));
     view.briefingText->charPerSecond = 120;
-    view.menuWeatherManager = &Kit::WeatherBadge(sheet.Content, sheet.Row(56));
-    sheet.Rule();
+    view.menuWeatherManager = &Kit::WeatherBadge(sheet.Content(), sheet.Row(56));
+    sheet.AddRule();
 
-    view.Settings = &sheet.Content.AddChild("Settings");
+    view.Settings = &sheet.Content().AddChild("Settings");
     view.SldControls = &AddSetting(sheet, *view.Settings, "flight_full_controls");
     // It changes only how tilting steers.
     if (!Master::InputKeyboard) view.SldMode = &AddSetting(sheet, *view.Settings, "flight_simulation");
 
     view.FirstControlFocus =
-        &AddMainButton(sheet, {"flight_start", "play", Calls(view, &MenuViewStart::StartLevel)}).Object();
-    AddButtonRow(sheet, {{"flight_home", "home", Calls(view, &MenuViewStart::Home)}});
+        &sheet.AddMainButton({"flight_start", "play", Calls(view, &MenuViewStart::StartLevel)}).Object();
+    sheet.AddButtons({{"flight_home", "home", Calls(view, &MenuViewStart::Home)}});
 
     Sheet tilt(*view.Main, Pivots::BottomRight, SideWidth);
-    tilt.Paragraph(84).SetKey("flight_hold_device");
+    tilt.AddParagraph(84).SetKey("flight_hold_device");
     view.Settings1 = &tilt.Object();
     AddKeyLegend(*view.Main);
     AddScoreList(*view.Main, view.LblText1, view.LblText2);
@@ -181,26 +117,33 @@ void BuildStepRow(SceneObject& row) {
     order.LineHeight = 1.05f;
 }
 
+void AddChecklist(MenuViewPause& view) {
+    Sheet sheet = MainSheet(*view.Main, view.FullTitleAndNumber, Pivots::TopLeft);
+    const Vec2 corner = sheet.RowStart(0);
+    view.briefingText =
+        &Kit::Writer(Kit::Paragraph(sheet.Content(), "", corner, StepRowSize * Vec2(1, MenuViewPause::MaxRows)));
+    view.Grid = &Kit::Group(sheet.Content(), "Grid", corner).Add<Grid>(StepRowSize, 1, Pivots::TopLeft);
+    view.Filled.Subscribe(view, [sheet](float height) { sheet.Fit(height); });
+    Scene::RegisterTemplate("Menu/Step", BuildStepRow);
+}
+
 void AddPauseView(MenuMaster& menus) {
     auto& view = Kit::View<MenuViewPause>(menus, "Pause");
     Kit::Veil(*view.Main, 0.3f);
-    Sheet sheet = MainSheet(*view.Main, view.FullTitleAndNumber);
-    Label& description = sheet.Paragraph(MenuViewPause::MaxRows * StepRowSize.y);
-    view.briefingText = &Kit::Writer(description);
-    view.Grid = &sheet.Content.AddChild("Grid", description.Object().LocalPosition())
-                     .Add<Grid>(StepRowSize, 1, Pivots::TopLeft);
-    Scene::RegisterTemplate("Menu/Step", BuildStepRow);
+    AddChecklist(view);
 
-    Button& resume = AddMainButton(sheet, {"flight_resume", "play", Calls(view, &MenuViewPause::Resume)});
+    Sheet sheet(*view.Main, Pivots::BottomLeft, TextWidth);
+    Button& resume = sheet.AddMainButton({"flight_resume", "play", Calls(view, &MenuViewPause::Resume)});
     resume.Shortcuts = {Key::PadStart};
     view.FirstControlFocus = &resume.Object();
-    view.GoRestart = AddButtonRow(sheet, {{"flight_restart", "restart", Calls(view, &MenuViewPause::Restart)},
-                                          {"flight_map", "map", Calls(view, &MenuViewPause::Map)}})
+    view.GoRestart = sheet
+                         .AddButtons({{"flight_restart", "restart", Calls(view, &MenuViewPause::Restart)},
+                                      {"flight_map", "map", Calls(view, &MenuViewPause::Map)}})
                          .front();
     std::vector<Choice> last{{"flight_exit", "leave", Calls(view, &MenuViewPause::Exit)}};
     if (!Master::InputKeyboard)
         last.push_back({"flight_calibrate", "calibrate", Calls(view, &MenuViewPause::Calibrate)});
-    AddButtonRow(sheet, last);
+    sheet.AddButtons(last);
     AddKeyLegend(*view.Main);
 }
 
@@ -210,11 +153,11 @@ Sheet BeginSummary(MenuViewResult& view, std::string_view verdictKey, Color verd
     summary.SetActive(false);
     view.SummaryPanel = &summary.Add<Panel>();
     Sheet sheet = MainSheet(summary, view.FullTitleAndNumber);
-    Label& verdict = Kit::Title(sheet.Content, verdictKey, sheet.RowStart(52), TextWidth, Pivots::Left);
+    Label& verdict = Kit::Title(sheet.Content(), verdictKey, sheet.RowStart(52), TextWidth, Pivots::Left);
     verdict.Tint = verdictColor;
     verdict.Object().Name = "Verdict";
-    view.briefingText = &Kit::Writer(sheet.Paragraph(textHeight));
-    view.menuWeatherManager = &Kit::WeatherBadge(sheet.Content, sheet.Row(56));
+    view.briefingText = &Kit::Writer(sheet.AddParagraph(textHeight));
+    view.menuWeatherManager = &Kit::WeatherBadge(sheet.Content(), sheet.Row(56));
     return sheet;
 }
 
@@ -232,16 +175,16 @@ Choice HomeChoice(MenuViewResult& view) {
 
 /// Returns "Next". The focus is on "Home".
 Button& AddWinButtons(Sheet& sheet, MenuViewResult& view) {
-    Button& next = AddMainButton(sheet, {"flight_next", "next", Calls(view, &MenuViewResult::Next)});
-    AddButtonRow(sheet, {RestartChoice(view), ReplayChoice(view)});
-    view.FirstControlFocus = &AddButtonRow(sheet, {HomeChoice(view)}).front()->Object();
+    Button& next = sheet.AddMainButton({"flight_next", "next", Calls(view, &MenuViewResult::Next)});
+    sheet.AddButtons({RestartChoice(view), ReplayChoice(view)});
+    view.FirstControlFocus = &sheet.AddButtons({HomeChoice(view)}).front()->Object();
     return next;
 }
 
 void AddWinView(MenuMaster& menus) {
     auto& view = Kit::View<MenuViewWin>(menus, "Win");
     Sheet sheet = BeginSummary(view, "", Theme::Green, 56);
-    view.missionTitle = sheet.Content.FindChild("Verdict")->Get<Label>();
+    view.missionTitle = sheet.Content().FindChild("Verdict")->Get<Label>();
     view.BtnNext = &AddWinButtons(sheet, view);
 }
 
@@ -255,8 +198,8 @@ void AddCompetitionWinView(MenuMaster& menus) {
 void AddEndView(MenuMaster& menus) {
     auto& view = Kit::View<MenuViewEnd>(menus, "End");
     Sheet sheet = BeginSummary(view, "mission_result_failure", Theme::Red, 56);
-    view.FirstControlFocus = &AddMainButton(sheet, RestartChoice(view)).Object();
-    AddButtonRow(sheet, {HomeChoice(view), ReplayChoice(view)});
+    view.FirstControlFocus = &sheet.AddMainButton(RestartChoice(view)).Object();
+    sheet.AddButtons({HomeChoice(view), ReplayChoice(view)});
     AddScoreList(view.SummaryPanel->Object(), view.LblText1, view.LblText2);
 }
 

@@ -37,15 +37,6 @@ void SingleControlManager_Switch::SetChecked(bool value) {
     Show(Part("Checkmark"), value);
 }
 
-void SingleControlManager_Switch::OnPress(bool isPressed) {
-    if (isPressed) answered = false;
-    SingleControlManager::OnPress(isPressed);
-}
-
-void SingleControlManager_Switch::AnswerGesture() {
-    if (!std::exchange(answered, true)) OnSwitchClick();
-}
-
 void SingleControlManager_Switch::Flip() {
     SetChecked(!checked);
     Object().Send(SwitchMessage);

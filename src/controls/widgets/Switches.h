@@ -18,9 +18,8 @@ public:
     virtual void OnSwitchClick() { Flip(); }
 
     void OnCreate() override;
-    void OnPress(bool isPressed) override;
-    void OnClick() override { AnswerGesture(); }
-    void OnDragEnd() override { AnswerGesture(); }
+    void OnClick() override { OnSwitchClick(); }
+    void OnDragEnd() override { OnSwitchClick(); }
 
 protected:
     void Flip();
@@ -32,11 +31,7 @@ protected:
     void setEvidence(float evidence, std::string_view /*verb*/) override { TintLever(Pulse(evidence)); }
 
 private:
-    /// A short flick is both a drag and a click, and must count once.
-    void AnswerGesture();
-
     bool checked = true;
-    bool answered = false;
 };
 
 /// Works only in flight and with the gear at rest. With the full controls it will not lower the gear at high speed,

@@ -76,6 +76,7 @@ void MenuViewInGame::Back() {
 void MenuViewInGame::OnFrame(float /*dt*/) {
     WatchHeldButtons();
     if (!Master::Paused() && !Focus::IsCaptured()) ReadKeys();
+    for (Widget* mark : FastTimeMarks) mark->SetEnabled(Time::Scale() > 1);
 }
 
 void MenuViewInGame::WatchHeldButtons() {

@@ -8,6 +8,7 @@ namespace torvane {
 
 class GUI_UpdateEvery;
 class SingleControlManager;
+class Widget;
 
 /// The bar of buttons over a running flight, and the keys for the view, the pause and fast time.
 class MenuViewInGame : public MenuView {
@@ -16,6 +17,7 @@ public:
     Handle<SceneObject> normalButtons, mapButtons;
     Handle<SceneObject> moreCtls; ///< The clock and the weather, which a free flight may change.
     Handle<GUI_UpdateEvery> ClockLabel, WeatherIcon;
+    std::vector<Handle<Widget>> FastTimeMarks;
     /// Active in map mode. Optional.
     Handle<SceneObject> mapInGame;
 

@@ -61,6 +61,7 @@ void MenuViewPause::ShowChecklist() {
         if (step->Accomplished) row.GetInChildren<Sprite>()->Name = "briefing_check_box_on";
     }
     Grid->Reposition();
+    Filled.Raise(steps.empty() ? briefingText->Object().Get<Label>()->PrintedSize().y : Grid->Cell.y * steps.size());
 }
 
 void MenuViewPause::ClearChecklist() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "menus/framework/MenuView.h"
 
 namespace torvane {
@@ -18,6 +19,8 @@ public:
     Handle<Label> FullTitleAndNumber;
     Handle<UILabelWriter> briefingText; ///< For a mission with no checklist.
     Handle<torvane::Grid> Grid;
+    /// Tells the height that the checklist or the text takes.
+    Event<float> Filled;
 
     void InitView() override;
     void CloseView() override;

@@ -33,7 +33,7 @@ void MenuViewStart::InitView() {
     Settings->SetActive(!Level::ActiveLevel->IsTutorial && !Master::RemoteControlled);
     SldControls->ShowValue(Master::ControlModeFull());
     if (SldMode) SldMode->ShowValue(Master::ControlModeSimulation());
-    Settings1->SetActive(!Master::RemoteControlled && !Master::IsStandalone());
+    Settings1->SetActive(!Master::RemoteControlled && !Master::IsStandalone() && !Master::InputKeyboard);
 
     if (Briefing::IsCompetition()) Briefing::ListScores(*LblText1, *LblText2);
     Briefing::ShowForecast(*menuWeatherManager, false);

@@ -1,0 +1,58 @@
+#include "content/flight/Sheet.h"
+
+namespace torvane {
+
+using Theme::ControlHeight;
+using Theme::Gap;
+
+Sheet::Sheet(SceneObject& parent, Vec2 pivot, float width)
+    : root(&Kit::Edge(parent, pivot, (Pivots::Center - pivot) * 2.0f * Theme::Margin)), card(&Kit::Card(*root, {}, {})),
+      content(&root->AddChild("Content")), pivot(pivot), width(width) {}
+
+Vec2 Sheet::Row(float height, float gapAbove) {
+    used += (used > 0 ? gapAbove : 0) + height;
+    Fit();
+    return {0, height / 2 - used};
+}
+
+Vec2 Sheet::RowStart(float height, float gapAbove) {
+    return Row(height, gapAbove) - Vec2(width / 2, 0);
+}
+
+void Sheet::Fit(float roomBelow) const {
+    const float height = used + roomBelow;
+    const Vec2 size = Vec2(width, height) + 2 * Theme::Padding;
+    const Vec3 centre((Pivots::Center - pivot) * size, 0);
+    for (Widget* surface : card->GetAllInChildren<Widget>()) surface->Size = size;
+    card->SetLocalPosition(centre);
+    content->SetLocalPosition(centre + AxisY * height / 2.0f);
+}
+
+Label& Sheet::AddCaption(std::string_view key) {
+    return Kit::Caption(*content, key, RowStart(20), width, Pivots::Left);
+}
+
+Label& Sheet::AddParagraph(float height) {
+    return Kit::Paragraph(*content, "", RowStart(height) + Vec2(0, height / 2), {width, height});
+}
+
+void Sheet::AddRule() {
+    Kit::Rule(*content, Row(1), width);
+}
+
+Button& Sheet::AddMainButton(const Choice& choice) {
+    return Kit::Primary(*content, choice.Key, Row(ControlHeight), width, choice.Action, choice.Icon);
+}
+
+std::vector<Button*> Sheet::AddButtons(const std::vector<Choice>& choices) {
+    const float pitch = (width + Gap) / static_cast<float>(choices.size());
+    Vec2 at = RowStart(ControlHeight, Gap) + Vec2((pitch - Gap) / 2, 0);
+    std::vector<Button*> buttons;
+    for (const auto& [key, icon, action] : choices) {
+        buttons.push_back(&Kit::Secondary(*content, key, at, pitch - Gap, action, icon));
+        at.x += pitch;
+    }
+    return buttons;
+}
+
+} // namespace torvane

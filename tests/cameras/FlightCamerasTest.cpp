@@ -1,0 +1,64 @@
+#include "cameras/ReplayCameraKinds.h"
+#include "engine/render/Camera.h"
+#include "support/CockpitTest.h"
+
+namespace torvane {
+namespace {
+
+class FlightCamerasTest : public CockpitTest {
+protected:
+    static Camera& Lens() { return *TheLevel().MainCamera->Get<Camera>(); }
+    /// Where the aircraft is drawn, in the camera's axes.
+    static Vec3 AircraftInView() {
+        const auto camera = TheLevel().MainCamera->Drawn();
+        return Inverse(camera.Rotation) * Vec3(Player().Object().Drawn().Position - camera.Position);
+    }
+};
+
+TEST_F(FlightCamerasTest, TheChaseViewDoesNotJudderAtAnyFrameRate) {
+    Fly(InTheAir);
+    Hold(KeyOf('s'), 10);
+    Hold(Key::Right, 0.4f);
+    game.Advance(2);
+    for (const float fps : {24.0f, 60.0f, 144.0f}) {
+        game.Advance(0.2f, fps);
+        Vec3 before = AircraftInView();
+        for (int frame = 0; frame < 60; ++frame) {
+            game.Tick(1 / fps);
+            // Were either of the two drawn a step late, the gap would be metres.
+            ASSERT_THAT(AircraftInView(), IsNear(before, 0.01f + 1 / fps)) << fps;
+            before = AircraftInView();
+        }
+    }
+}
+
+TEST_F(FlightCamerasTest, AFullPanLooksAtTheNoseAndAClickSwingsBack) {
+    Fly(InTheAir);
+    const auto facing = [] { return Dot(TheLevel().MainCamera->Forward(), Player().Object().Forward()); };
+    InputFeed::MoveMouse({640, 360});
+    InputFeed::SetMouseButton(MouseButton::Left, true);
+    game.Advance(0.1f);
+    InputFeed::MoveMouse({100, 360});
+    game.Advance(3);
+    InputFeed::SetMouseButton(MouseButton::Left, false);
+    game.Advance(0.1f);
+    EXPECT_LT(facing(), -0.9f);
+    Click("InGame");
+    game.Advance(3);
+    EXPECT_GT(facing(), 0.9f);
+}
+
+TEST_F(FlightCamerasTest, ALongLensNarrowsWithDistance) {
+    Open(InTheAir);
+    SceneObject& tripod = Scene::Create("Tripod");
+    tripod.Add<ReplayCameraZoom>().SetEnabled(true);
+    for (const Vec3 expected : {Vec3(500, 12.875f, 2), Vec3(900, 11, 300)}) {
+        tripod.SetPosition(Player().Object().Position() + AxisX * expected.x);
+        game.Advance(0.1f);
+        EXPECT_NEAR(Lens().FieldOfView, expected.y, 0.01f);
+        EXPECT_NEAR(Lens().NearClip, expected.z, 0.1f);
+    }
+}
+
+} // namespace
+} // namespace torvane

@@ -1,0 +1,110 @@
+#include "controls/InputKeys.h"
+#include "controls/widgets/Switches.h"
+#include "engine/core/Log.h"
+#include "support/CockpitTest.h"
+
+namespace torvane {
+namespace {
+
+class ControlPanelTest : public CockpitTest {
+protected:
+    static SingleControlManager& Control(std::string_view name) {
+        return *TheLevel().SingleControls.find(name)->second;
+    }
+    void PauseAndResume() {
+        Tap(Key::Escape);
+        Tap(Key::Escape);
+    }
+};
+
+TEST_F(ControlPanelTest, ThrottleAndLaunchKeysFireTheCatapult) {
+    InputKeys::KeyBrake.Set(KeyOf('l'));
+    Fly(OnTheCatapult);
+    Hold(KeyOf('s'), 4);
+    EXPECT_EQ(Hub().Potenza, 1);
+    Tap(KeyOf('b'));
+    EXPECT_EQ(Player().Stato, eAereoState::LANCIOPRONTO);
+    Tap(KeyOf('l'));
+    EXPECT_EQ(Player().Stato, eAereoState::LANCIO);
+    EXPECT_FALSE(Control("Launch").Object().IsActive());
+}
+
+TEST_F(ControlPanelTest, AGamepadPluggedInLaterFliesAndItsStartPressDoesNotLaunch) {
+    Open(OnTheCatapult);
+    InputFeed::SetGamepadConnected(true);
+    Tap(Key::PadSouth);
+    ASSERT_EQ(ShownView(), "InGame");
+    EXPECT_EQ(Player().Stato, eAereoState::LANCIOPRONTO);
+
+    InputFeed::SetPadAxis(PadAxis::RightTrigger, 1);
+    Hold(Key::PadLeftShoulder, 4);
+    EXPECT_EQ(Hub().Potenza, 1);
+    EXPECT_LT(Hub().Rudder, -0.7f);
+    Tap(Key::PadSouth);
+    EXPECT_EQ(Player().Stato, eAereoState::LANCIO);
+}
+
+TEST_F(ControlPanelTest, SimpleControlsWorkTheBrakeAndTheFlapsForThePlayer) {
+    Fly(InTheAir);
+    for (const auto& [throttle, brake] : {std::pair{0.4f, 0.0f}, {0.1f, 0.5f}, {0.099f, 1.0f}}) {
+        Hub().setPotenza(throttle);
+        EXPECT_EQ(Player().AirBrake, brake);
+    }
+    ASSERT_EQ(Player().LandingGearState, eGearState::UP);
+    Click("Gear");
+    game.Advance(5.5f);
+    EXPECT_EQ(Player().LandingGearState, eGearState::DOWN);
+    EXPECT_EQ(Player().Flaps, 40);
+}
+
+TEST_F(ControlPanelTest, FullControlsRefuseTheGearAtSpeedAndReleaseTheBrake) {
+    Master::SetControlModeFull(true);
+    Fly(InTheAir);
+    Hold(KeyOf('s'), 25);
+    ASSERT_GT(Player().Velocita, SingleControlManager_SwitchGear::MaxLoweringSpeed);
+    Tap(KeyOf('g'));
+    EXPECT_EQ(Player().LandingGearState, eGearState::UP);
+    EXPECT_TRUE(Scene::Find("speedEvidence"));
+
+    InputFeed::SetKey(KeyOf('b'), true);
+    game.Advance(1);
+    EXPECT_EQ(Player().AirBrake, 1);
+    InputFeed::SetKey(KeyOf('b'), false);
+    game.Advance(2);
+    EXPECT_EQ(Player().AirBrake, 0);
+    EXPECT_FALSE(Scene::Find("speedEvidence"));
+}
+
+TEST_F(ControlPanelTest, APauseChangesNeitherTravellingFlapsNorTheWingSwitch) {
+    Master::SetControlModeFull(true);
+    Fly(InTheAir, "F14");
+    Tap(KeyOf('v'));
+    Tap(KeyOf('v'));
+    Tap(KeyOf('y'));
+    PauseAndResume();
+    game.Advance(4);
+    EXPECT_EQ(Player().Flaps, 15);
+    EXPECT_TRUE(dynamic_cast<SingleControlManager_Switch&>(Control("Wings")).Checked());
+}
+
+TEST_F(ControlPanelTest, HasEveryPartThatALessonPointsAt) {
+    Master::SetControlModeFull(true);
+    Fly(OnTheCatapult);
+    std::vector<std::string> errors;
+    Log::Observe([&](Log::Severity severity, std::string_view line) {
+        if (severity == Log::Severity::Error) errors.emplace_back(line);
+    });
+    const std::pair<const char*, const char*> highlights[] = {
+        {"Help", "Background"}, {"Help", "up"},    {"Help", "down"},     {"Help", "left"}, {"Help", "right"},
+        {"Throttle", "up"},     {"Flaps", "down"}, {"AirBrake", "down"}, {"Gear", "gear"}, {"Launch", "Background"}};
+    for (const auto& [control, verb] : highlights) Control(control).Evidence(verb);
+    Log::Observe({});
+    EXPECT_THAT(errors, testing::IsEmpty());
+
+    Control("Launch").StopEvidence();
+    Click("Launch");
+    EXPECT_EQ(Player().Stato, eAereoState::LANCIO);
+}
+
+} // namespace
+} // namespace torvane

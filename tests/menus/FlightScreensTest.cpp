@@ -1,0 +1,108 @@
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Toggle.h"
+#include "levels/CompetitionScores.h"
+#include "levels/steps/LevelStep.h"
+#include "menus/flight/Briefing.h"
+#include "menus/flight/MenuViewPause.h"
+#include "menus/flight/MenuViewReplay.h"
+#include "menus/flight/MenuViewStart.h"
+#include "support/CockpitTest.h"
+
+namespace torvane {
+namespace {
+
+class FlightScreensTest : public CockpitTest {
+protected:
+    template <class View>
+    static View& Shown() {
+        return dynamic_cast<View&>(*MenuMaster::instance->ActiveMenuView);
+    }
+};
+
+TEST_F(FlightScreensTest, EscapePausesAndResumesAndDoesNothingElsewhere) {
+    const auto afterEscape = [&] {
+        Tap(Key::Escape);
+        game.Advance(0.5f);
+        return ShownView();
+    };
+    Open(InTheAir);
+    EXPECT_EQ(afterEscape(), "Start");
+    Tap(Key::Return);
+    EXPECT_EQ(ShownView(), "InGame") << "the release of the key that started must not pause";
+    EXPECT_EQ(afterEscape(), "Pause");
+    EXPECT_EQ(afterEscape(), "InGame");
+    Tap(Key::Return);
+    Click("flight_exit");
+    EXPECT_EQ(afterEscape(), "End");
+}
+
+TEST_F(FlightScreensTest, StartStoresOnlyTheSettingsThatItShowed) {
+    Master::InputKeyboard = false;
+    for (const bool shown : {false, true}) {
+        Open(InTheAir);
+        TheLevel().IsTutorial = !shown;
+        auto& view = Shown<MenuViewStart>();
+        view.InitView();
+        view.SldControls->SetValue(true);
+        view.SldMode->SetValue(true);
+        Click("flight_start");
+        EXPECT_EQ(Master::ControlModeFull(), shown);
+        EXPECT_EQ(Master::ControlModeSimulation(), shown);
+    }
+}
+
+TEST_F(FlightScreensTest, ALongChecklistShowsTheNextTenStepsOnce) {
+    Fly(InTheAir);
+    for (const auto& step : TheLevel().Steps) step->MessageBriefing.clear();
+    for (int number = 0; number < 14; ++number) {
+        LevelStep& step = *TheLevel().Steps.emplace_back(std::make_unique<LevelStep>());
+        step.MessageBriefing = std::to_string(number);
+        step.Accomplished = number < 2;
+    }
+    Tap(Key::Escape);
+    Hub().SetPaused();
+    const auto rows = Shown<MenuViewPause>().Grid->Object().GetAllInChildren<Label>();
+    ASSERT_EQ(rows.size(), 10);
+    EXPECT_EQ(rows.front()->Text, "2");
+}
+
+TEST_F(FlightScreensTest, ATapOnTheViewButtonGoesOnAndALongPressGoesOutside) {
+    Fly(InTheAir);
+    Click("GuiButton");
+    EXPECT_EQ(TheLevel().CameraView, Views::Cockpit);
+    Click("GuiButton", 0.5f);
+    EXPECT_EQ(TheLevel().CameraView, Views::Outside);
+}
+
+TEST_F(FlightScreensTest, AnEmptyReplayKeepsItsThumbAtTheLeftAndReturnsToTheSummary) {
+    Fly(InTheAir);
+    TheLevel().ResetReplay();
+    TheLevel().GameOver();
+    game.Advance(1.9f);
+    EXPECT_FALSE(Scene::Find("Summary"));
+    game.Advance(1.3f);
+    EXPECT_EQ(Time::Scale(), 0);
+
+    Click("flight_replay");
+    game.Advance(1);
+    EXPECT_FLOAT_EQ(Shown<MenuViewReplay>().ThumbReplay->LocalPosition().x, 24 - Canvas::Size().x / 2);
+    Tap(Key::Escape);
+    game.Advance(0.5f);
+    EXPECT_EQ(ShownView(), "End");
+    EXPECT_TRUE(Scene::Find("Summary"));
+}
+
+TEST_F(FlightScreensTest, ListsTheLastTenScoresNewestFirst) {
+    EXPECT_EQ(CompetitionScores::Landing("9902", 3, 65.4f).Points(), 9350);
+    EXPECT_EQ(CompetitionScores::Landing("9902", 0, 400).Points(), 0);
+    for (int flight = 1; flight <= 11; ++flight) CompetitionScores::Add(flight * 1000);
+    Label newer, older;
+    Briefing::ListScores(newer, older, "7CFC00");
+    EXPECT_THAT(newer.Text, testing::StartsWith("[7CFC00]10: [b]11,000[/b] pts\n[FFFFFF]09:"));
+    EXPECT_THAT(older.Text, testing::AllOf(testing::StartsWith("05:"), testing::EndsWith("01: [b]2,000[/b] pts\n")));
+}
+
+} // namespace
+} // namespace torvane

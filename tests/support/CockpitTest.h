@@ -1,0 +1,59 @@
+#pragma once
+
+#include "aircraft/Aircraft.h"
+#include "controls/InputManager.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Pointer.h"
+#include "game/Master.h"
+#include "levels/Level.h"
+#include "levels/PlayBox.h"
+#include "menus/framework/MenuMaster.h"
+#include "menus/framework/MenuView.h"
+#include "support/GameTest.h"
+
+namespace torvane {
+
+/// A flight of the catalogue, worked by keys and mouse as a player would.
+class CockpitTest : public GameTest {
+protected:
+    static constexpr std::string_view OnTheCatapult = "0126", InTheAir = "0127";
+
+    using GameTest::GameTest;
+
+    /// As far as the briefing.
+    void Open(std::string_view entry, std::string_view aircraft = "F18") {
+        Master::Aircraft = aircraft;
+        Master::SelectedPlayBox = PlayBox::Find(entry);
+        game.Enter(Master::SelectedPlayBox->sceneName());
+        game.Advance(0.2f);
+    }
+    void Fly(std::string_view entry, std::string_view aircraft = "F18") {
+        Open(entry, aircraft);
+        Tap(Key::Return);
+    }
+
+    void Hold(Key key, float seconds) {
+        InputFeed::SetKey(key, true);
+        game.Advance(seconds);
+        InputFeed::SetKey(key, false);
+        game.Advance(0.1f);
+    }
+    void Tap(Key key) { Hold(key, 0.1f); }
+    /// On the active object of this name or path.
+    void Click(std::string_view path, float seconds = 0.1f) {
+        const SceneObject* target = Scene::Find(path);
+        ASSERT_TRUE(target) << path;
+        InputFeed::MoveMouse(Pointer::ScreenPoint(*target));
+        InputFeed::SetMouseButton(MouseButton::Left, true);
+        game.Advance(seconds);
+        InputFeed::SetMouseButton(MouseButton::Left, false);
+        game.Advance(0.1f);
+    }
+
+    static Level& TheLevel() { return *Level::ActiveLevel; }
+    static Aircraft& Player() { return *TheLevel().ActiveAircraft; }
+    static InputManager& Hub() { return *InputManager::ActiveInputManager; }
+    static const std::string& ShownView() { return MenuMaster::instance->ActiveMenuView->Object().Name; }
+};
+
+} // namespace torvane
