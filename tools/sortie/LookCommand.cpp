@@ -7,6 +7,7 @@
 #include "game/Master.h"
 #include "game/QualitySet.h"
 #include "levels/Level.h"
+#include "sortie/pilot/TestPilot.h"
 
 #include <fmt/format.h>
 
@@ -51,6 +52,7 @@ int LookCommand::Run() {
     ChooseDetail(detail);
     if (view < Views::FirstMount) Master::SetCameraView(std::max(view, 0));
     Sortie sortie(game, plan);
+    sortie.Pilot().Lingers = true;
 
     const Level& level = *Level::ActiveLevel;
     if (at > 0) {

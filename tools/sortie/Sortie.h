@@ -38,6 +38,7 @@ public:
     /// Flies on until the flight is over, or until `stop` says so after a frame.
     void FlyUntil(const std::function<bool()>& stop);
     Result Fly();
+    TestPilot& Pilot() { return *pilot; }
     Result Outcome() const;
     /// The outcome, and how the aircraft ended up, as one line of JSON.
     std::string Report(float wallSeconds) const;

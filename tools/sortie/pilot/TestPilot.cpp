@@ -1,14 +1,217 @@
 #include "sortie/pilot/TestPilot.h"
 
-#include "levels/Level.h"
+#include "aircraft/Aircraft.h"
+#include "controls/InputKeys.h"
+#include "engine/scene/Scene.h"
+#include "game/Master.h"
+#include "game/Units.h"
+#include "levels/challenges/TimedChallenges.h"
+#include "levels/lessons/Lessons.h"
 #include "levels/steps/FlightSteps.h"
+#include "levels/steps/LandingSteps.h"
+#include "levels/steps/Legs.h"
+#include "levels/steps/TakeOffSteps.h"
+#include "navigation/KW_NavigationManager.h"
 
 namespace torvane {
 
-void TestPilot::Act(float) {
-    const Level& level = *Level::ActiveLevel;
-    if (!level.Started) screens.LeaveBriefing();
-    else if (dynamic_cast<LevelStep_FreeFlight*>(level.CurrentStep)) screens.LeaveFlight();
+namespace {
+
+constexpr Cruise Transit{.Height = 600, .Clearance = 200};
+constexpr Cruise UnderRadar{.Speed = 170, .Clearance = 60};
+constexpr Cruise Filming{.Speed = 130, .Clearance = 90};
+
+Level& TheLevel() {
+    return *Level::ActiveLevel;
+}
+
+Aircraft& Plane() {
+    return *TheLevel().ActiveAircraft;
+}
+
+Vec3 Here() {
+    return Plane().Object().Position();
+}
+
+float Heading() {
+    return Plane().Object().EulerAngles().y;
+}
+
+template <class... Kinds, class T>
+bool Is(const T& thing) {
+    return (dynamic_cast<const Kinds*>(&thing) || ...);
+}
+
+/// The first of the steps from the current one on that meets a test, or null.
+template <class Test>
+const LevelStep* Upcoming(Test test) {
+    const auto& steps = TheLevel().Steps;
+    const auto found = std::find_if(steps.begin() + TheLevel().CurrentStepIndex, steps.end(),
+                                    [&](const auto& step) { return test(*step); });
+    return found == steps.end() ? nullptr : found->get();
+}
+
+/// A step finds its target only when it begins.
+SceneObject* TargetOf(const LevelStep& step) {
+    if (step.TargetGO) return step.TargetGO;
+    return step.TargetName.value_or("").empty() ? nullptr : Legs::ObjectOf(TheLevel(), *step.TargetName);
+}
+
+/// The landing that a step only leads up to, or null.
+const LevelStep* LandingAfter(const LevelStep& step) {
+    if (step.AltLimit > 0) return nullptr;
+    return Upcoming([&](const LevelStep& later) {
+        return Is<LevelStep_LandingAirbase, LevelStep_LandingCarrier>(later) && later.TargetName == step.TargetName;
+    });
+}
+
+} // namespace
+
+void TestPilot::Act(float seconds) {
+    air.BeginFrame(seconds);
+    const LevelStep* step = TheLevel().CurrentStep;
+    if (!TheLevel().Started) screens.LeaveBriefing();
+    else if (Plane().IsCrashed()) return;
+    else if (!step) Plane().Stato == eAereoState::INVOLO ? air.Hold(Heading(), Transit) : air.Stop();
+    else if (!AttendLesson(*step)) FlyStep(*step);
+}
+
+void TestPilot::FlyStep(const LevelStep& step) {
+    if (Is<LevelStep_TakeOffCarrierSetup>(step)) return;
+    if (Is<DepartureStep>(step)) return Depart();
+    if (Is<LevelStep_ThrottleMax, LevelStep_ThrottleLow, LevelStep_FlapsDown, GearStep>(step))
+        return ObeyInstruction(step);
+    if (Is<LevelStep_Landing>(step)) return Land(step);
+    if (Is<LevelStep_FreeFlight>(step)) return Roam(step);
+    if (Is<LevelStep_Follow>(step)) return air.Follow(*step.TargetGO);
+    if (Is<LevelStep_FlyUpTo>(step)) return air.Hold(Heading(), {.Height = step.AltLimit * Units::Foot + 1000});
+    if (const auto* refuel = dynamic_cast<const LevelStep_Refuel*>(&step)) return Refuel(*refuel);
+    if (const auto* circuit = dynamic_cast<const LevelStep_TouchAndGo*>(&step)) {
+        if (circuit->HasTouched()) return air.Hold(Heading(), Transit);
+        return air.LandOnRunway(ChooseRunway(step.TargetGO));
+    }
+    if (const LevelStep* landing = LandingAfter(step)) return Land(*landing);
+    Cross(step);
+}
+
+bool TestPilot::AttendLesson(const LevelStep& step) {
+    if (Is<Level_Tutorial1>(TheLevel())) {
+        if (Is<LevelStep_SwitchView>(step) && step.Displayed) air.Hands.Press(Buttons::View);
+    } else if (Is<Level_Tutorial2>(TheLevel())) {
+        if (step.Displayed) PractiseSpeed();
+    } else if (Is<Level_Tutorial3>(TheLevel())) {
+        PractiseStick();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void TestPilot::PractiseSpeed() {
+    switch (TheLevel().CurrentStepIndex) {
+    case Level_Tutorial2::SpeedUp: return air.Hands.Throttle(1);
+    case Level_Tutorial2::SlowDown: return air.Hands.Throttle(0);
+    case Level_Tutorial2::Brake: return air.Hands.Brake();
+    case Level_Tutorial2::LowerGear: return air.Hands.Gear(true);
+    case Level_Tutorial2::RaiseGear: return air.Hands.Gear(false);
+    }
+}
+
+void TestPilot::PractiseStick() {
+    const Vec3 angles = Plane().Object().EulerAngles();
+    const auto pitchTo = [&](float noseDown) { air.Hands.Stick(0, Clamp(DeltaAngle(angles.x, noseDown) / 15, -1, 1)); };
+    const auto bankTo = [&](float left) { air.Hands.Stick(Clamp(DeltaAngle(left, angles.z) / 60, -1, 1), 0); };
+
+    const int step = TheLevel().CurrentStepIndex;
+    if (step == Level_Tutorial3::Dive) pitchTo(12);
+    if (step == Level_Tutorial3::Climb) pitchTo(-12);
+    if (step == Level_Tutorial3::TurnRight) bankTo(-45);
+    if (step == Level_Tutorial3::TurnLeft) bankTo(45);
+    if (step >= Level_Tutorial3::FirstFrame)
+        air.FlyThrough(KW_NavigationManager::instance->CurrentTargetTag()->Object().Position(), 150);
+}
+
+/// Does just what the step asks, and meanwhile lets the aircraft fly on.
+void TestPilot::ObeyInstruction(const LevelStep& step) {
+    if (Is<LevelStep_ThrottleMax>(step)) air.Hands.Throttle(1);
+    if (Is<LevelStep_ThrottleLow>(step)) air.Hands.Throttle(0.25f);
+    if (Is<LevelStep_FlapsDown>(step)) air.Hands.Flaps(true);
+    if (Is<GearStep>(step)) air.Hands.Gear(Is<LevelStep_GearDown>(step));
+    if (Plane().Stato != eAereoState::INVOLO) return;
+
+    const Vec3 angles = Plane().Object().EulerAngles();
+    air.Hands.Stick(Clamp(SignedAngle(angles.z) / 60, -1, 1), Clamp(DeltaAngle(angles.x, -2) / 15, -1, 1));
+}
+
+void TestPilot::Depart() {
+    const LevelStep& step = *TheLevel().CurrentStep;
+    if (Is<LevelStep_Launch>(step) && !step.Displayed) return;
+    // A wingman goes first.
+    const bool behindWingman = step.TargetName == "RED2";
+    if (behindWingman && TheLevel().LevelTime < 9) return;
+    if (!air.TakeOff()) return;
+
+    const bool staysLow = Upcoming([](const LevelStep& later) { return Is<LevelStep_FlyUnder>(later); });
+    air.Hold(Heading(), staysLow || behindWingman ? UnderRadar : Transit);
+}
+
+void TestPilot::Cross(const LevelStep& step) {
+    const SceneObject* target = TargetOf(step);
+    const Cruise& cruise = Is<LevelStep_Recoinssance>(step) ? Filming : step.AltLimit > 0 ? UnderRadar : Transit;
+    if (target) air.FlyTo(target->Position(), cruise);
+    else air.Hold(Heading(), cruise);
+}
+
+void TestPilot::Refuel(const LevelStep_Refuel& step) {
+    if (Plane().Stato == eAereoState::REFUELING) return;
+    if (step.Tanker()) air.CatchTanker(*step.Tanker());
+    else air.FlyThrough(step.TargetGO->Position(), 170, 150);
+}
+
+/// A challenge's open step lasts until its time is up; any other is left by way of the pause screen.
+void TestPilot::Roam(const LevelStep& step) {
+    const bool isTimed = TheLevel().LevelAvailableTime > 0;
+    if (!isTimed && !Lingers) screens.LeaveFlight();
+    else if (isTimed && step.TargetGO) air.FlyThrough(step.TargetGO->Position());
+    else if (isTimed) air.Hold(Heading(), {.Speed = Plane().MaxSpeed, .Height = 1500});
+    else if (Plane().Stato != eAereoState::INVOLO) air.Stop();
+    else air.FlyTo({}, Transit);
+}
+
+void TestPilot::Land(const LevelStep& step) {
+    SceneObject* target = TargetOf(step);
+    if (Is<LevelStep_LandingCarrier>(step)) return air.LandOnCarrier(3);
+    if (Is<LevelStep_LandingNear>(step)) return LandBeside(*target);
+    if (Is<LevelStep_LandingHangar>(step) && IsOnGround(Plane().Stato)) return TaxiToHangar(*target);
+
+    const SceneObject& marker = ChooseRunway(target);
+    if (Is<Level_VerticalLanding>(TheLevel())) air.LandVertically(Strip::OfRunway(marker));
+    else air.LandOnRunway(marker);
+}
+
+void TestPilot::LandBeside(const SceneObject& target) {
+    air.LandVertically({.Aim = target.Position()});
+}
+
+void TestPilot::TaxiToHangar(SceneObject& airbase) {
+    air.TaxiTo(airbase.Position());
+}
+
+const SceneObject& TestPilot::ChooseRunway(SceneObject* airbase) {
+    constexpr float Final = 4000;
+
+    if (runway) return *runway;
+    float nearest = INFINITY;
+    for (const KW_ILS* approach : airbase ? airbase->GetAllInChildren<KW_ILS>() : Scene::FindAllOfType<KW_ILS>()) {
+        const SceneObject& marker = approach->Object();
+        if (TheLevel().ActiveCarrier && marker.IsWithin(*TheLevel().ActiveCarrier)) continue;
+        const Strip strip = Strip::OfRunway(marker);
+        const float distance = Distance(Here(), strip.Aim - AngleAxis(strip.Heading, AxisY) * AxisZ * Final);
+        if (distance >= nearest) continue;
+        nearest = distance;
+        runway = &marker;
+    }
+    return *runway;
 }
 
 } // namespace torvane
