@@ -52,7 +52,6 @@ void Level::OnStart() {
     Master::SetPaused(false);
     Input().setPotenza(StartPotenza);
     CameraGroup->Get<CameraSmooth>()->SetEnabled(false);
-    FrameAircraft();
     Lighting::Current().Fog = false;
     // Over the real world the intro waits for the terrain.
     if (Scene::Name() != "scene6") StartIntro();
@@ -65,6 +64,7 @@ void Level::StartIntro() {
 void Level::StartCalibrate() {
     Input().SetPaused();
     MenuMaster::instance->LoadViewImmediate("Start");
+    StartRoutine(PoseForBriefing());
 }
 
 void Level::StartMission() {

@@ -144,6 +144,8 @@ public:
 
     /// Told of each hand-made airport that the terrain sets up.
     virtual void CustomizeAirport(SceneObject& /*object*/, const KW_Airport& /*airport*/) {}
+    /// The height of the ground at a place on the map; 0 over the sea.
+    static float GroundHeight(float x, float z);
     /// Places the aircraft relative to a runway's approach point.
     void setChallengerPosition(const SceneObject& ils, const ChallengerRelativePosition& position);
 
@@ -160,8 +162,6 @@ protected:
     virtual void ShowWinSummary();
     virtual void ShowGameOverSummary();
 
-    /// The height of the ground at a place on the map; 0 over the sea.
-    static float GroundHeight(float x, float z);
     /// Moves the aircraft to the start pose, whose height must already count from the sea.
     void PlaceAircraft();
     /// A second after it is called, leaves at most this much in the tanks.
@@ -176,7 +176,7 @@ private:
     void CreateCockpit();
     void AimCameraRig();
     void DrawRandomStart();
-    void FrameAircraft();
+    Routine PoseForBriefing();
 
     void ComputeStats();
     void Iflols();

@@ -12,6 +12,7 @@
 #include "game/Master.h"
 #include "levels/Level.h"
 #include "levels/Manager.h"
+#include "levels/steps/LevelStep.h"
 
 namespace torvane {
 
@@ -94,8 +95,13 @@ void Level::NextCameraView() {
     SetGUIEnabled(true);
 }
 
-/// The picture behind the briefing: the aircraft from ahead and a little below its left wing.
-void Level::FrameAircraft() {
+/// The picture behind the briefing: the aircraft from ahead and to its left.
+Routine Level::PoseForBriefing() {
+    // By then the carrier has taken its place too.
+    co_await WaitSeconds(0);
+    if (Started) co_return;
+    Steps.front()->Preview();
+
     const SceneObject& aircraft = ActiveAircraft->Object();
     const float distance = ActiveAircraft->CameraDistance;
     CameraGroup->SetPosition(aircraft.TransformPoint(Vec3(-0.95f, 0.3f, 1.0f) * distance));

@@ -45,6 +45,8 @@ public:
     LevelStep& Orders(std::string_view key) { return Briefing(key).Says(key); }
     LevelStep& Calls(std::string_view audioClip);
 
+    /// As a level's first step, puts the aircraft where the briefing should show it.
+    virtual void Preview() {}
     /// The step becomes current.
     virtual void Init();
     virtual void Update(float dt);

@@ -7,6 +7,7 @@ namespace torvane {
 /// Get airborne and more than `Distance` away. In the cockpit view it starts with the canopy closing.
 class DepartureStep : public LevelStep {
 public:
+    void Preview() override { Init(); }
     void Init() override;
     void Update(float dt) override;
 

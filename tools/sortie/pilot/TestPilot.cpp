@@ -7,6 +7,7 @@
 #include "game/Units.h"
 #include "levels/challenges/TimedChallenges.h"
 #include "levels/lessons/Lessons.h"
+#include "levels/missions/CanyonMissions.h"
 #include "levels/steps/FlightSteps.h"
 #include "levels/steps/LandingSteps.h"
 #include "levels/steps/Legs.h"
@@ -65,6 +66,22 @@ const LevelStep* LandingAfter(const LevelStep& step) {
     });
 }
 
+/// A heading towards a place that goes round high ground rather than over it.
+float LowestWayTo(Vec3 place) {
+    constexpr float Reach = 3600, Stride = 400, HeightPerDegree = 2;
+
+    const float bearing = HeadingOf(place - Here());
+    const auto cost = [&](float detour) {
+        float highest = 0;
+        for (float ahead = Stride; ahead < std::min(Reach, Distance(place, Here())); ahead += Stride) {
+            const Vec3 point = Here() + DirectionOf(bearing + detour) * ahead;
+            highest = std::max(highest, Level::GroundHeight(point.x, point.z));
+        }
+        return highest + HeightPerDegree * (std::abs(detour) + 0.3f * std::abs(DeltaAngle(Heading(), bearing + detour)));
+    };
+    return bearing + std::ranges::min({0, -12, 12, -25, 25, -40, 40, -60, 60}, {}, cost);
+}
+
 } // namespace
 
 void TestPilot::Act(float seconds) {
@@ -83,7 +100,7 @@ void TestPilot::FlyStep(const LevelStep& step) {
         return ObeyInstruction(step);
     if (Is<LevelStep_Landing>(step)) return Land(step);
     if (Is<LevelStep_FreeFlight>(step)) return Roam(step);
-    if (Is<LevelStep_Follow>(step)) return air.Follow(*step.TargetGO);
+    if (Is<LevelStep_Follow>(step)) return Follow(*step.TargetGO);
     if (Is<LevelStep_FlyUpTo>(step)) return air.Hold(Heading(), {.Height = step.AltLimit * Units::Foot + 1000});
     if (const auto* refuel = dynamic_cast<const LevelStep_Refuel*>(&step)) return Refuel(*refuel);
     if (const auto* circuit = dynamic_cast<const LevelStep_TouchAndGo*>(&step)) {
@@ -118,15 +135,11 @@ void TestPilot::PractiseSpeed() {
 }
 
 void TestPilot::PractiseStick() {
-    const Vec3 angles = Plane().Object().EulerAngles();
-    const auto pitchTo = [&](float noseDown) { air.Hands.Stick(0, Clamp(DeltaAngle(angles.x, noseDown) / 15, -1, 1)); };
-    const auto bankTo = [&](float left) { air.Hands.Stick(Clamp(DeltaAngle(left, angles.z) / 60, -1, 1), 0); };
-
     const int step = TheLevel().CurrentStepIndex;
-    if (step == Level_Tutorial3::Dive) pitchTo(12);
-    if (step == Level_Tutorial3::Climb) pitchTo(-12);
-    if (step == Level_Tutorial3::TurnRight) bankTo(-45);
-    if (step == Level_Tutorial3::TurnLeft) bankTo(45);
+    if (step == Level_Tutorial3::Dive) air.HoldAttitude(-12, 0);
+    if (step == Level_Tutorial3::Climb) air.HoldAttitude(12, 0);
+    if (step == Level_Tutorial3::TurnRight) air.HoldAttitude(0, 45);
+    if (step == Level_Tutorial3::TurnLeft) air.HoldAttitude(0, -45);
     if (step >= Level_Tutorial3::FirstFrame)
         air.FlyThrough(KW_NavigationManager::instance->CurrentTargetTag()->Object().Position(), 150);
 }
@@ -137,10 +150,7 @@ void TestPilot::ObeyInstruction(const LevelStep& step) {
     if (Is<LevelStep_ThrottleLow>(step)) air.Hands.Throttle(0.25f);
     if (Is<LevelStep_FlapsDown>(step)) air.Hands.Flaps(true);
     if (Is<GearStep>(step)) air.Hands.Gear(Is<LevelStep_GearDown>(step));
-    if (Plane().Stato != eAereoState::INVOLO) return;
-
-    const Vec3 angles = Plane().Object().EulerAngles();
-    air.Hands.Stick(Clamp(SignedAngle(angles.z) / 60, -1, 1), Clamp(DeltaAngle(angles.x, -2) / 15, -1, 1));
+    if (Plane().Stato == eAereoState::INVOLO) air.HoldAttitude(2, 0);
 }
 
 void TestPilot::Depart() {
@@ -149,6 +159,7 @@ void TestPilot::Depart() {
     // A wingman goes first.
     const bool behindWingman = step.TargetName == "RED2";
     if (behindWingman && TheLevel().LevelTime < 9) return;
+    if (Is<Level2_Mission05>(TheLevel())) return FlyGorge(Track::Way::Back, UnderRadar.Speed);
     if (!air.TakeOff()) return;
 
     const bool staysLow = Upcoming([](const LevelStep& later) { return Is<LevelStep_FlyUnder>(later); });
@@ -157,9 +168,27 @@ void TestPilot::Depart() {
 
 void TestPilot::Cross(const LevelStep& step) {
     const SceneObject* target = TargetOf(step);
-    const Cruise& cruise = Is<LevelStep_Recoinssance>(step) ? Filming : step.AltLimit > 0 ? UnderRadar : Transit;
-    if (target) air.FlyTo(target->Position(), cruise);
-    else air.Hold(Heading(), cruise);
+    if (Is<Level2_Mission05>(TheLevel())) FlyGorge(Track::Way::Back, UnderRadar.Speed);
+    else if (!target) air.Hold(Heading(), Transit);
+    else if (Is<LevelStep_Recoinssance>(step)) air.FlyTo(target->Position(), Filming);
+    else if (step.AltLimit > 0) air.Hold(LowestWayTo(target->Position()), UnderRadar);
+    else air.FlyTo(target->Position(), Transit);
+}
+
+void TestPilot::Follow(const SceneObject& leader) {
+    // Any nearer, and the leader would speed up to make room.
+    constexpr float Behind = 350;
+
+    if (!Is<Level2_Mission02>(TheLevel())) return air.Follow(leader, Behind, 60);
+    const float gap = Distance(Here(), leader.Position());
+    FlyGorge(Track::Way::Out, Clamp(150 + 0.1f * (gap - Behind), 130, 180));
+}
+
+void TestPilot::FlyGorge(Track::Way way, float speed) {
+    if (!gorge) gorge.emplace("gorge", way);
+    if (!air.TakeOff()) return;
+    air.Hands.Gear(false);
+    air.Steer(Normalized(gorge->PointAhead(Here(), 3 * speed) - Here()) * speed);
 }
 
 void TestPilot::Refuel(const LevelStep_Refuel& step) {
@@ -189,12 +218,27 @@ void TestPilot::Land(const LevelStep& step) {
     else air.LandOnRunway(marker);
 }
 
+/// The target lies in the middle of a strip of road.
 void TestPilot::LandBeside(const SceneObject& target) {
-    air.LandVertically({.Aim = target.Position()});
+    constexpr float LandingRun = 650;
+
+    Strip road{target.Position(), HeadingOf(target.Forward()), {}};
+    if (TheLevel().AircraftItem->Vertical) return air.LandVertically(road);
+    if (IsOnGround(Plane().Stato) && Plane().Velocita < 20 && road.Locate(Here()).z < -100)
+        return air.TaxiTo(target.Position(), 15);
+    road.Aim -= road.Forward() * LandingRun;
+    air.Land(road);
 }
 
+/// By the taxiway that leads straight from the runway to the hangar.
 void TestPilot::TaxiToHangar(SceneObject& airbase) {
-    air.TaxiTo(airbase.Position());
+    const SceneObject& road = *airbase.FindDescendant("over_stradahangar");
+    const Vec3 junction = airbase.TransformPoint({0, 0, road.LocalPosition().z});
+    hasLeftRunway = hasLeftRunway || Length(Horizontal(junction - Here())) < 14;
+    if (Plane().Velocita > 25) air.LandOnRunway(*runway);
+    else if (!hasLeftRunway) air.TaxiTo(junction, 15);
+    else if (Length(Horizontal(road.Position() - Here())) > 45) air.TaxiTo(road.Position(), 12);
+    else air.Stop();
 }
 
 const SceneObject& TestPilot::ChooseRunway(SceneObject* airbase) {

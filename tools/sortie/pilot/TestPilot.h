@@ -2,6 +2,7 @@
 
 #include "sortie/pilot/Airmanship.h"
 #include "sortie/pilot/Screens.h"
+#include "sortie/pilot/Track.h"
 
 namespace torvane {
 
@@ -28,6 +29,8 @@ private:
 
     void Depart();
     void Cross(const LevelStep& step);
+    void Follow(const SceneObject& leader);
+    void FlyGorge(Track::Way way, float speed);
     void Refuel(const LevelStep_Refuel& step);
     void Roam(const LevelStep& step);
     void Land(const LevelStep& step);
@@ -39,7 +42,8 @@ private:
     Airmanship air;
     Screens screens;
     Handle<const SceneObject> runway;
-    std::size_t taxiLeg = 0;
+    std::optional<Track> gorge;
+    bool hasLeftRunway = false;
 };
 
 } // namespace torvane
