@@ -47,7 +47,7 @@ public:
         const eAereoState state = level.ActiveAircraft->Stato;
         if (wasFlying && (IsOnGround(state) || IsOnDeck(state))) Note("touchdown");
         if (!std::exchange(crashed, IsCrash(state)) && crashed) Note("crash");
-        wasFlying = level.ActiveAircraft->Altitude > 2 || (wasFlying && !IsOnGround(state) && !IsOnDeck(state));
+        wasFlying = (wasFlying || level.ActiveAircraft->Altitude > 5) && !IsOnGround(state) && !IsOnDeck(state);
         if (traceInterval > 0 && level.LevelTime >= nextTrace) {
             nextTrace += traceInterval;
             LogFlight("");

@@ -5,6 +5,8 @@
 #include "aircraft/carrier/CarrierWire.h"
 #include "aircraft/carrier/RollioBeccheggio.h"
 #include "aircraft/traffic/TrajectoryControllerSimple.h"
+#include "aircraft/traffic/TrajectoryTrigger.h"
+#include "content/aircraft/TrafficTemplates.h"
 #include "content/scenery/CarrierPlan.h"
 #include "content/scenery/Fixtures.h"
 #include "content/scenery/Markings.h"
@@ -96,6 +98,24 @@ AudioSource& AddLaunchSound(SceneObject& ship, Vec3 at) {
     return sound;
 }
 
+/// The end of an escorted wingman's route: he touches down, slows as if on a wire, and is parked.
+void AddWingmanRollOut(SceneObject& ship, const CarrierPlan& plan) {
+    constexpr float RollOut = 85;
+    const auto addPoint = [&](std::string_view name, float along, std::string_view message) -> auto& {
+        const Vec3 at = plan.OnLandingLine(plan.Touchdown + along) + AxisY * StandingHeight;
+        auto& point = AddTrigger(ship, name, at, SphereShape{1}).Add<TrajectoryTriggerAircraft2>();
+        point.TriggerColliderName = WingmanCollider;
+        point.Message = message;
+        return point;
+    };
+    auto& touchdown = addPoint("TRJCAR", 0, "FollowCompleted");
+    touchdown.NextTarget = &addPoint("TRJPARK", RollOut, "F182Carrier").Object();
+    touchdown.OverridesSpeed = true;
+    touchdown.TargetSpeed = 22;
+    touchdown.SpeedFactor = 1.2f;
+    touchdown.RotationSpeed = 12;
+}
+
 void SetSailing(SceneObject& root, SceneObject& ship, const Data& data) {
     auto& body = root.Add<RigidBody>();
     body.IsUnstoppable = true;
@@ -131,7 +151,7 @@ void BuildCarrier(SceneObject& root, std::string_view name) {
     AddZone(ship, "over_ponte", deck.Center(), Horizontal(deck.Size()) + 2 * Margin);
     ship.Add<TargetTag>("CAR", true);
     AddApproachMarker(ship, "CAR", plan.OnLandingLine(plan.Touchdown), plan.LandingAngle, 0);
-    AddPoint(ship, "TRJCAR", plan.OnLandingLine(plan.Touchdown) + AxisY * StandingHeight, plan.LandingAngle);
+    AddWingmanRollOut(ship, plan);
     AddReplayCameras(ship, data["Cameras"]);
 }
 

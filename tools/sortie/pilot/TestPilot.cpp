@@ -77,7 +77,8 @@ float LowestWayTo(Vec3 place) {
             const Vec3 point = Here() + DirectionOf(bearing + detour) * ahead;
             highest = std::max(highest, Level::GroundHeight(point.x, point.z));
         }
-        return highest + HeightPerDegree * (std::abs(detour) + 0.3f * std::abs(DeltaAngle(Heading(), bearing + detour)));
+        return highest +
+               HeightPerDegree * (std::abs(detour) + 0.3f * std::abs(DeltaAngle(Heading(), bearing + detour)));
     };
     return bearing + std::ranges::min({0, -12, 12, -25, 25, -40, 40, -60, 60}, {}, cost);
 }
