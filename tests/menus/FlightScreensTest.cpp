@@ -8,7 +8,9 @@
 #include "menus/flight/MenuViewPause.h"
 #include "menus/flight/MenuViewReplay.h"
 #include "menus/flight/MenuViewStart.h"
+#include "navigation/KW_WeatherSet.h"
 #include "support/CockpitTest.h"
+#include "world/sky/Sky.h"
 
 namespace torvane {
 namespace {
@@ -74,6 +76,33 @@ TEST_F(FlightScreensTest, ATapOnTheViewButtonGoesOnAndALongPressGoesOutside) {
     EXPECT_EQ(TheLevel().CameraView, Views::Cockpit);
     Click("GuiButton", 0.5f);
     EXPECT_EQ(TheLevel().CameraView, Views::Outside);
+}
+
+TEST_F(FlightScreensTest, MapModeFliesByAutopilotUntilAPauseEndsIt) {
+    Fly(InTheAir);
+    Master::SelectedPlayBox->playBoxType = PlayBox::PlayBoxType::FlightSimulator;
+    Click("normalButtons/Map");
+    EXPECT_TRUE(Player().AutoPilot);
+    EXPECT_FALSE(TheLevel().Controls->IsActive());
+
+    Tap(Key::Escape);
+    Tap(Key::Escape);
+    EXPECT_FALSE(Player().AutoPilot);
+    EXPECT_EQ(TheLevel().CurrentView(), Views::Outside);
+    EXPECT_TRUE(Scene::Find("moreCtls"));
+}
+
+TEST_F(FlightScreensTest, AFreeFlightWindsTheClockAndCyclesTheWeather) {
+    using enum KW_WeatherType;
+    Fly(InTheAir);
+    const auto before = Sky::Instance->Date;
+    Click("moreCtls/Clock", 1);
+    EXPECT_EQ(std::chrono::round<std::chrono::minutes>(Sky::Instance->Date - before).count(), 120);
+
+    for (const KW_WeatherType expected : {Clear, Fog, Storm, Snow, Clear}) {
+        Click("moreCtls/Weather");
+        EXPECT_EQ(KW_WeatherSet::instance->currentWeather->WeatherType, expected);
+    }
 }
 
 TEST_F(FlightScreensTest, AnEmptyReplayKeepsItsThumbAtTheLeftAndReturnsToTheSummary) {

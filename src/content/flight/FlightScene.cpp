@@ -33,7 +33,7 @@ void AddRadio(SceneObject& gui) {
 SceneObject& AddMessageBox(SceneObject& canvas) {
     constexpr float Width = GUIMessage::BarWidth, Padding = GUIMessage::Padding;
 
-    SceneObject& box = Kit::Group(Kit::Edge(canvas, Pivots::Top, {0, -96}), "GUIMessage");
+    SceneObject& box = Kit::Group(Kit::Edge(canvas, Pivots::Top, {0, -104}), "GUIMessage");
     auto& message = box.Add<GUIMessage>();
     message.TypingSound = &AddLoop(box, "Audio/Interface/Typing");
     message.Background = &Kit::Shape(box, "panel", {}, {Width + 2 * Padding, 0}, Theme::Navy);
