@@ -1,0 +1,44 @@
+#include "remote/NetworkMain.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/Scene.h"
+#include "game/Master.h"
+#include "remote/MessageTable.h"
+
+namespace torvane {
+
+using namespace Protocol;
+
+void NetworkMain::OnCreate() {
+    instance = this;
+    Scene::KeepAcrossScenes(Object());
+}
+
+void NetworkMain::Send(const Signature& message, std::string_view packet) {
+    if (message.Type == Kind::Command && !IsClient) return Log::Error("Command function {} called on server.", message.Name);
+    if (message.Type == Kind::Call && !IsServer) return Log::Error("RPC Function {} called on client.", message.Name);
+    if (const std::shared_ptr<Link> open = instance ? instance->link.lock() : nullptr) open->Send(message.Carrier, packet);
+}
+
+bool NetworkMain::Receive(std::string_view packet) {
+    const std::optional<Frame> frame = Frame::Open(packet);
+    const MessageTable::Entry* entry = frame ? MessageTable::Instance().Find(frame->Type, frame->Id) : nullptr;
+    if (!entry) return false;
+    if (frame->Type == Kind::Command ? IsServer : IsClient) return entry->Invoke(frame->Arguments);
+
+    if (frame->Type == Kind::Command) Log::Error("Command {} called on client.", entry->Name);
+    else Log::Error("RPC {} called on server.", entry->Name);
+    return false;
+}
+
+void NetworkMain::StartServerLevel(const std::string& PlayboxID, const std::string& Aircraft, float InitialFuel, const std::string& FlightPlanSerialized) {
+    Log::Info("{}", Aircraft);
+    Log::Info("Client CmdStartLevel");
+    Forward(CmdSetSettings, Aircraft, Master::WeatherEngine, Settings::GetString("ControlModeSimulation", "0"),
+            Settings::GetFloat("weathertime", 0.5f), Settings::GetFloat("weatherclouds", 0.2f), Settings::GetFloat("weathertype"),
+            Settings::GetFloat("weatherwind"), FlightPlanSerialized);
+    Forward(CmdStartLevel, PlayboxID, InitialFuel);
+}
+
+} // namespace torvane
