@@ -4,6 +4,8 @@
 #include "engine/scene/Time.h"
 #include "game/Master.h"
 #include "levels/Level.h"
+#include "navigation/KW_NavigationManager.h"
+#include "remote/NetworkMain.h"
 
 namespace torvane {
 
@@ -17,12 +19,16 @@ void StateManager::OnStep(float) {
     const Aircraft& aircraft = *level->ActiveAircraft;
     SetAircraft(aircraft.Object().Position(), aircraft.Object().EulerAngles(), aircraft.Velocita, aircraft.Altitude,
                 level->ILSState, aircraft.Vertical, aircraft.FuelLeft / aircraft.InitialFuel, level->LevelTime);
+    if (!NetworkMain::IsServer) return;
+    const KW_NavigationState& target = KW_NavigationManager::instance->NavigationState;
+    NetworkMain::Call(Protocol::RpcSetTarget, target.Ident, target.Distance, target.Heading, target.VAngle,
+                      target.HAngle);
 }
 
 void StateManager::SetAircraft(Vec3 position, Vec3 eulerAngles, float speed, float altitude, int ilsState,
                                bool vertical, float fuelLeft, float levelTime) {
     // A controller's snapshots arrive at any pace, so only their own clock says how far apart they are.
-    const float elapsed = Master::RemoteController ? levelTime - LevelTime : Time::Step;
+    const float elapsed = NetworkMain::IsClient ? levelTime - LevelTime : Time::Step;
     if (elapsed > 0 || !lastSpeed) {
         VerticalSpeed = lastYPosition ? (position.y - *lastYPosition) / elapsed : 0;
         DeltaSpeed = lastSpeed ? (speed - *lastSpeed) / elapsed : 0;
@@ -38,6 +44,8 @@ void StateManager::SetAircraft(Vec3 position, Vec3 eulerAngles, float speed, flo
     Vertical = vertical;
     FuelLeft = fuelLeft;
     LevelTime = levelTime;
+    NetworkMain::Mirror(Protocol::RpcSetAircraft, position, eulerAngles, speed, altitude, ilsState, vertical, fuelLeft,
+                        levelTime);
 }
 
 } // namespace torvane

@@ -62,6 +62,9 @@ int main(int argc, char** argv) try {
     CLI::App app("Torvane: naval and jet flight", "torvane");
     torvane::Arguments arguments;
     Describe(app, arguments);
+    // Two copies on one machine find each other when each has a loopback address of its own.
+    const char* address = std::getenv("TORVANE_ADDRESS");
+    arguments.Options.Address = address ? address : "";
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& answered) {

@@ -7,12 +7,14 @@
 #include "content/levels/LevelTemplates.h"
 #include "content/scenery/Carriers.h"
 #include "content/scenery/Scenarios.h"
+#include "content/remote/RemoteContent.h"
 #include "content/ui/MenuKit.h"
 #include "content/world/WorldScene.h"
 
 namespace torvane {
 
 void RegisterContent() {
+    RegisterRemoteContent();
     RegisterEnvironment();
     RegisterFleetTemplates();
     RegisterMenuMusic();

@@ -4,6 +4,12 @@
 
 namespace torvane {
 
+void ControlPanelManager::ShowControlOf(std::string_view aircraft) {
+    if (aircraft == "F14" || aircraft == "TORNADO") ControlsWings->SetActive(true);
+    else if (aircraft == "HAR" || aircraft == "F35") ControlsVertical->SetActive(true);
+    else if (aircraft == "C130") ControlsRocket->SetActive(true);
+}
+
 void ControlPanelManager::RadarClick() {
     InputManager::ActiveInputManager->NextRadarTarget();
 }

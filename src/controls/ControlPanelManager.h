@@ -18,6 +18,8 @@ public:
 
     void OnCreate() override { instance = this; }
 
+    /// Shows the control that only this type of aircraft has, if any.
+    void ShowControlOf(std::string_view aircraft);
     void RadarClick();
     void LaunchClick();
 };

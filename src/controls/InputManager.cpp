@@ -16,8 +16,12 @@
 #include "levels/Level_Replay.h"
 #include "levels/PlayBox.h"
 #include "navigation/KW_NavigationManager.h"
+#include "remote/NetworkMain.h"
+#include "remote/RemoteController.h"
 
 namespace torvane {
+
+using namespace Protocol;
 
 namespace {
 
@@ -96,25 +100,28 @@ void InputManager::MoveFlaps(float dt) {
 }
 
 void InputManager::setRealPitch(float degrees) {
-    RealPitch = degrees;
+    if (!NetworkMain::Forward(CmdSetRealPitch, degrees)) RealPitch = degrees;
 }
 
 void InputManager::setRealYaw(float degrees) {
-    RealYaw = degrees;
+    if (!NetworkMain::Forward(CmdSetRealYaw, degrees)) RealYaw = degrees;
 }
 
 void InputManager::setPotenza(float throttle) {
     Potenza = throttle;
+    NetworkMain::Forward(CmdSetPotenza, throttle);
     if (IsAssisting()) setAirbrake(AirbrakeFor(throttle));
 }
 
 void InputManager::setAirbrake(float amount) {
     Airbrake = amount;
+    NetworkMain::Forward(CmdSetAirbrake, amount);
     if (Aircraft* aircraft = PlayerAircraft()) aircraft->AirBrake = amount;
 }
 
 void InputManager::setFlaps(float degrees) {
     Flaps = degrees;
+    NetworkMain::Forward(CmdSetFlaps, degrees);
     if (Aircraft* aircraft = PlayerAircraft()) aircraft->SetFlaps(degrees);
 }
 
@@ -125,37 +132,45 @@ void InputManager::SetFlapTo(float degrees) {
 
 void InputManager::setRudder(float amount) {
     Rudder = amount;
+    NetworkMain::Forward(CmdSetRudder, amount);
 }
 
 void InputManager::AnimLandingGearDown() {
+    if (NetworkMain::Forward(CmdSetLandingGearDown)) return;
     if (Aircraft* aircraft = PlayerAircraft()) aircraft->SetLandingGearDown();
     if (IsAssisting()) SetFlapTo(LandingFlaps);
 }
 
 void InputManager::AnimLandingGearUp() {
+    if (NetworkMain::Forward(CmdSetLandingGearUp)) return;
     if (Aircraft* aircraft = PlayerAircraft()) aircraft->SetLandingGearUp();
     if (IsAssisting()) SetFlapTo(0);
 }
 
 void InputManager::AnimWingsDown() {
+    if (NetworkMain::Forward(CmdSetWingsDown)) return;
     if (Aircraft* aircraft = PlayerAircraft()) aircraft->AnimWingsDown();
 }
 
 void InputManager::AnimWingsUp() {
+    if (NetworkMain::Forward(CmdSetWingsUp)) return;
     if (Aircraft* aircraft = PlayerAircraft()) aircraft->AnimWingsUp();
 }
 
 void InputManager::SetVertical(bool vertical) {
+    if (NetworkMain::Forward(CmdSetVertical, vertical)) return;
     if (Aircraft* aircraft = PlayerAircraft()) aircraft->SetVertical(vertical);
 }
 
 void InputManager::ForceVertical() {
+    if (NetworkMain::Mirror(RpcForceVertical)) return;
     if (const ControlPanelManager* panel = ControlPanelManager::instance)
         if (auto* lever = On<SingleControlManager_Switch>(panel->ControlsVertical)) lever->SetChecked(true);
     SetVertical(true);
 }
 
 void InputManager::SetLancio() {
+    if (NetworkMain::Forward(CmdSetLancio)) return;
     Aircraft* aircraft = PlayerAircraft();
     if (!aircraft) return;
     auto* transport = dynamic_cast<Aircraft_C130*>(aircraft);
@@ -169,20 +184,24 @@ void InputManager::SetLancio() {
 }
 
 void InputManager::NextRadarTarget() {
+    if (NetworkMain::Forward(CmdNextRadarTarget)) return;
     if (Level::ActiveLevel && Master::SelectedPlayBox->ID != FixedTargetsEntry)
         KW_NavigationManager::instance->NextTargetTag();
 }
 
 void InputManager::setStatoAereo(eAereoState state) {
     StatoAereo = state;
+    NetworkMain::Mirror(RpcSetStatoAereo, state);
 }
 
 void InputManager::setStatoLandingGear(eGearState state) {
     StatoLandingGear = state;
+    NetworkMain::Mirror(RpcSetStatoLandingGear, state);
 }
 
 void InputManager::setStatoWings(eGearState state) {
     StatoWings = state;
+    NetworkMain::Mirror(RpcSetStatoWings, state);
 }
 
 void InputManager::InitializeInputGUI(eGearState StartCarrello, float StartPotenza) {
@@ -192,28 +211,34 @@ void InputManager::InitializeInputGUI(eGearState StartCarrello, float StartPoten
     setRudder(0);
     setStatoLandingGear(StartCarrello);
     setPotenza(StartPotenza);
+    NetworkMain::Mirror(RpcInitializeInputGUI, StartCarrello, StartPotenza);
+    if (RemoteController::instance) RemoteController::instance->SynchroniseControls();
 }
 
 void InputManager::SetCalibration() {
     // Without a sensor the tilt is that of the flight keys, and an arrow held on a menu is no way to hold a device.
     OffsetPitch = Input::HasAccelerometer() ? DevicePitch() : 0;
     Settings::SetFloat(OffsetPitchSetting, OffsetPitch);
+    NetworkMain::Forward(CmdSetCalibrationServer, OffsetPitch);
 }
 
 void InputManager::SetPaused() {
-    if (Level::ActiveLevel) Level::ActiveLevel->SetPaused();
+    if (NetworkMain::Forward(CmdSetPaused)) Master::SetPaused(true);
+    else if (Level::ActiveLevel) Level::ActiveLevel->SetPaused();
 }
 
 void InputManager::SetResumed() {
-    if (Level::ActiveLevel) Level::ActiveLevel->SetResumed();
+    if (NetworkMain::Forward(CmdSetResumed)) Master::SetPaused(false);
+    else if (Level::ActiveLevel) Level::ActiveLevel->SetResumed();
 }
 
 void InputManager::SetClientResumed() {
-    Master::SetPaused(false);
+    if (!NetworkMain::Mirror(RpcSetClientResumed)) Master::SetPaused(false);
 }
 
 void InputManager::setPanAngle(float x, float y) {
     PanAngle = {x, y};
+    NetworkMain::Forward(CmdSetPanAngle, x, y);
     const Level* level = Level::ActiveLevel;
     if (!level || IsFilmed(*level)) return;
     const auto pan = [&](auto* camera) {
@@ -226,6 +251,7 @@ void InputManager::setPanAngle(float x, float y) {
 
 void InputManager::setZoom(float zoom) {
     Zoom = zoom;
+    NetworkMain::Forward(CmdSetZoom, zoom);
     const Level* level = Level::ActiveLevel;
     if (!level || IsFilmed(*level)) return;
     for (Camera* camera : level->CameraGroup->GetAllInChildren<Camera>()) camera->FieldOfView = 60 + 30 * zoom;
@@ -234,7 +260,8 @@ void InputManager::setZoom(float zoom) {
         if (camera) camera->FieldOfView = 70 + 15 * zoom;
 }
 
-void InputManager::ResetView(bool /*extend*/) {
+void InputManager::ResetView(bool extend) {
+    if (extend && !NetworkMain::Forward(CmdResetView)) NetworkMain::Mirror(RpcResetView);
     const Level* level = Level::ActiveLevel;
     if (!level) return;
     if (auto* touch = On<CameraTouch>(level->CameraGroup)) touch->Reset();
@@ -244,6 +271,8 @@ void InputManager::ResetView(bool /*extend*/) {
 }
 
 void InputManager::SetViewBase() {
+    if (NetworkMain::IsClient) ResetView(true);
+    NetworkMain::Forward(CmdSetViewBase);
     Level* level = Level::ActiveLevel;
     if (!level) return;
     level->CameraView = Views::Outside;
@@ -254,6 +283,7 @@ void InputManager::SetViewBase() {
 
 void InputManager::SetViewChanged() {
     ResetView(true);
+    NetworkMain::Forward(CmdSetViewChanged);
     if (Level::ActiveLevel) Level::ActiveLevel->NextCameraView();
 }
 

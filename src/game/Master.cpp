@@ -31,7 +31,7 @@ bool paused = false;
 
 void ClearRunState() {
     GameState = eGameState::MENU;
-    paused = Replay = RemoteControlled = RemoteController = IntroMusicPlayed = false;
+    paused = Replay = RemoteControlled = IntroMusicPlayed = false;
     PausedChanged.Clear();
     ActiveMenu.clear();
     SelectedPlayBox.reset();

@@ -38,7 +38,6 @@ inline eGameState GameState;
 inline bool Replay;
 inline std::string ActiveMenu; ///< The view that the menu scene opens on.
 inline bool RemoteControlled;  ///< A second device controls this one's flight.
-inline bool RemoteController;  ///< This device controls another's flight, and keeps silent.
 bool Paused();
 void SetPaused(bool paused);
 /// A flight is being played, and is not paused.
@@ -89,6 +88,8 @@ bool SoundOn();
 void SetSoundOn(bool on);
 /// Silences this run and stores nothing.
 void SetSoundOff();
+/// Goes back to the stored preference.
+void RestoreSound();
 bool MusicEnabled();
 void SetMusicEnabled(bool enabled);
 float MusicVolume();

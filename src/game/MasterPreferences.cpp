@@ -4,6 +4,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scene.h"
 #include "game/Master.h"
+#include "remote/NetworkMain.h"
 
 namespace torvane::Master {
 
@@ -60,7 +61,7 @@ void LoadPrefs() {
     musicVolume = Settings::GetFloat("MusicVolume", 0.3f);
     SetMusicEnabled(ReadFlag("MusicEnabled", true));
     AudioRadioEnabled = ReadFlag("AudioRadioEnabled", true);
-    if (!RemoteController) ApplySound(Settings::GetInt("SoundOn", 1) == 1);
+    if (!NetworkMain::IsClient) RestoreSound();
 
     sensitivity = Settings::GetFloat("Sensitivity", 0.5f);
     controlModeSimulation = ReadFlag("ControlModeSimulation", false);
@@ -81,6 +82,10 @@ void SetSoundOn(bool on) {
 
 void SetSoundOff() {
     ApplySound(false);
+}
+
+void RestoreSound() {
+    ApplySound(Settings::GetInt("SoundOn", 1) == 1);
 }
 
 bool MusicEnabled() {

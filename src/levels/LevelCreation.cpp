@@ -22,6 +22,7 @@
 #include "levels/Manager.h"
 #include "levels/PlayBox.h"
 #include "navigation/KW_WeatherSet.h"
+#include "remote/KNetworkManager.h"
 
 #include <fmt/format.h>
 
@@ -45,7 +46,7 @@ std::optional<RayHit> GroundBelow(Vec3 point) {
 void Level::OnCreate() {
     Master::GameState = eGameState::INTRO;
     ActiveLevel = this;
-    if (!Scene::Find("Manager") && Scene::HasTemplate("Menu/Manager")) Scene::Instantiate("Menu/Manager");
+    KNetworkManager::EnsureExists();
     LoadWeatherSet();
 
     Gui = Scene::Find("GUI");

@@ -28,13 +28,6 @@ void Show(SceneObject* object, bool shown) {
 }
 
 /// The switch that only some types have.
-SceneObject* SpecialControl(const ControlPanelManager& panel, std::string_view type) {
-    if (type == "F14" || type == "TORNADO") return panel.ControlsWings;
-    if (type == "HAR" || type == "F35") return panel.ControlsVertical;
-    if (type == "C130") return panel.ControlsRocket;
-    return nullptr;
-}
-
 } // namespace
 
 void Level::InstantiateControls() {
@@ -47,7 +40,7 @@ void Level::InstantiateControls() {
         if (!IsTutorial) state.ControlModeFull = Master::ControlModeFull();
         state.ControlModeSimulation = Master::ControlModeSimulation();
         Controls = state.ControlModeFull ? manager.ControlsFull : manager.ControlsSimple;
-        Show(SpecialControl(*Controls->Get<ControlPanelManager>(), AircraftModel()), true);
+        Controls->Get<ControlPanelManager>()->ShowControlOf(AircraftModel());
     }
     for (auto* control : Controls->GetAllInChildren<SingleControlManager>(Search::IncludeInactive))
         SingleControls[control->Object().Name] = control;

@@ -106,6 +106,7 @@ void KW_NavigationManager::OnFrame(float) {
 }
 
 void KW_NavigationManager::UpdateEvery() {
+    if (IsMirror) return;
     GatherTags();
     RecoverTarget();
     TargetsRefreshed.Raise();

@@ -20,6 +20,7 @@ public:
     Handle<KW_AccurateILSCalculator> AccurateILSCalculator; ///< Optional.
     std::string PrevIdent;                                  ///< The target to return to once the tanker has left.
     KW_NavigationState NavigationState;
+    bool IsMirror = false; ///< On a remote controller the state comes from the host, and nothing is measured.
     std::vector<Handle<TargetTag>> TargetTags; ///< In the order first seen.
     /// Raised at each refresh, once `TargetTags` is up to date.
     Event<> TargetsRefreshed;

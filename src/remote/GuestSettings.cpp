@@ -23,8 +23,9 @@ void AdoptPlan(const std::string& serialized) {
 
 } // namespace
 
-void Adopt(const std::string& aircraft, const std::string& weatherEngine, const std::string& controlModeSimulation, float weatherTime,
-           float weatherClouds, float weatherType, float weatherWind, const std::string& flightPlan) {
+void Adopt(const std::string& aircraft, const std::string& weatherEngine, const std::string& controlModeSimulation,
+           float weatherTime, float weatherClouds, float weatherType, float weatherWind,
+           const std::string& flightPlan) {
     Log::Info("{}", aircraft);
     Master::Aircraft = Master::FindAircraft(aircraft) ? aircraft : Master::DefaultAircraft;
     Master::WeatherEngine = weatherEngine == "random" || weatherEngine == "real" ? weatherEngine : "settings";

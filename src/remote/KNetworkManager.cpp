@@ -46,7 +46,9 @@ void KNetworkManager::OnCreate() {
     Scene::KeepAcrossScenes(Object());
 }
 
-LANBroadcastService& KNetworkManager::Discovery() const { return *Object().Get<LANBroadcastService>(); }
+LANBroadcastService& KNetworkManager::Discovery() const {
+    return *Object().Get<LANBroadcastService>();
+}
 
 void KNetworkManager::KStartServer() {
     Disconnect();
@@ -71,7 +73,9 @@ void KNetworkManager::KCloseServer() {
     ReturnToMenu("Settings");
 }
 
-void KNetworkManager::KStopClient() { KCloseServer(); }
+void KNetworkManager::KStopClient() {
+    KCloseServer();
+}
 
 void KNetworkManager::Disconnect() {
     link.reset();
@@ -143,9 +147,17 @@ void KNetworkManager::LoadReplayServer() {
     if (Level::ActiveLevel && Level::ActiveLevel->HasEnded()) MenuMaster::instance->LoadView("Replay");
 }
 
-void KNetworkManager::ReplayBackServer() { DriveReplay(CmdReplayBackServer, &MenuViewReplay::Back); }
-void KNetworkManager::ReplayRestartServer() { DriveReplay(CmdReplayRestartServer, &MenuViewReplay::Restart); }
-void KNetworkManager::ReplayPlayPauseServer() { DriveReplay(CmdReplayPlayPauseServer, &MenuViewReplay::PlayPause); }
-void KNetworkManager::ReplayViewServer() { DriveReplay(CmdReplayViewServer, &MenuViewReplay::View); }
+void KNetworkManager::ReplayBackServer() {
+    DriveReplay(CmdReplayBackServer, &MenuViewReplay::Back);
+}
+void KNetworkManager::ReplayRestartServer() {
+    DriveReplay(CmdReplayRestartServer, &MenuViewReplay::Restart);
+}
+void KNetworkManager::ReplayPlayPauseServer() {
+    DriveReplay(CmdReplayPlayPauseServer, &MenuViewReplay::PlayPause);
+}
+void KNetworkManager::ReplayViewServer() {
+    DriveReplay(CmdReplayViewServer, &MenuViewReplay::View);
+}
 
 } // namespace torvane

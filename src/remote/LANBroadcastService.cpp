@@ -104,6 +104,8 @@ void LANBroadcastService::HoldElection() {
     }
 }
 
-long long LANBroadcastService::ScoreOfIP(std::string_view strIP) { return Text::ParseLong(Text::Replace(strIP, ".", "")).value_or(0); }
+long long LANBroadcastService::ScoreOfIP(std::string_view strIP) {
+    return Text::ParseLong(Text::Replace(strIP, ".", "")).value_or(0);
+}
 
 } // namespace torvane

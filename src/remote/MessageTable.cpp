@@ -15,11 +15,21 @@ using namespace Protocol;
 
 namespace {
 
-InputManager* Hub() { return InputManager::ActiveInputManager; }
-KNetworkManager* Network() { return KNetworkManager::instance; }
-MenuMaster* Menus() { return MenuMaster::instance; }
-StateManager* Snapshot() { return StateManager::ActiveStateManager; }
-KW_NavigationManager* Navigation() { return KW_NavigationManager::instance; }
+InputManager* Hub() {
+    return InputManager::ActiveInputManager;
+}
+KNetworkManager* Network() {
+    return KNetworkManager::instance;
+}
+MenuMaster* Menus() {
+    return MenuMaster::instance;
+}
+StateManager* Snapshot() {
+    return StateManager::ActiveStateManager;
+}
+KW_NavigationManager* Navigation() {
+    return KW_NavigationManager::instance;
+}
 
 /// The hub while the level can be paused and resumed: its terrain is there and it has not ended.
 InputManager* HubOfOpenLevel() {
@@ -29,7 +39,9 @@ InputManager* HubOfOpenLevel() {
 }
 
 /// The hub while there is an aircraft to command.
-InputManager* HubInFlight() { return HubOfOpenLevel() && Level::ActiveLevel->Started ? Hub() : nullptr; }
+InputManager* HubInFlight() {
+    return HubOfOpenLevel() && Level::ActiveLevel->Started ? Hub() : nullptr;
+}
 
 auto Clamped(void (InputManager::*set)(float), float low, float high) {
     return [=](InputManager& hub, float value) { (hub.*set)(Clamp(value, low, high)); };
@@ -41,16 +53,19 @@ void SetCalibration(float offsetPitch) {
     if (Hub()) Hub()->OffsetPitch = degrees;
 }
 
-void SetAircraft(StateManager& snapshot, Vec3 position, Vec3 eulerAngles, float speed, float altitude, std::uint32_t ilsState,
-                 bool vertical, float fuelLeft, float levelTime) {
+void SetAircraft(StateManager& snapshot, Vec3 position, Vec3 eulerAngles, float speed, float altitude,
+                 std::uint32_t ilsState, bool vertical, float fuelLeft, float levelTime) {
     constexpr std::uint32_t AboveAltitudeLimit = 3;
-    snapshot.SetAircraft(position, eulerAngles, speed, altitude, static_cast<int>(std::min(ilsState, AboveAltitudeLimit)), vertical,
-                         Clamp01(fuelLeft), levelTime);
+    snapshot.SetAircraft(position, eulerAngles, speed, altitude,
+                         static_cast<int>(std::min(ilsState, AboveAltitudeLimit)), vertical, Clamp01(fuelLeft),
+                         levelTime);
 }
 
-void SetTarget(KW_NavigationManager& navigation, const std::string& ident, float distance, float heading, float vAngle, float hAngle) {
+void SetTarget(KW_NavigationManager& navigation, const std::string& ident, float distance, float heading, float vAngle,
+               float hAngle) {
     KW_NavigationState& state = navigation.NavigationState;
-    std::tie(state.Ident, state.Distance, state.Heading, state.VAngle, state.HAngle) = std::tie(ident, distance, heading, vAngle, hAngle);
+    std::tie(state.Ident, state.Distance, state.Heading, state.VAngle, state.HAngle) =
+        std::tie(ident, distance, heading, vAngle, hAngle);
 }
 
 } // namespace
@@ -65,15 +80,17 @@ const MessageTable::Entry* MessageTable::Find(Kind kind, std::uint32_t id) const
     return found != Entries.end() && found->Type == kind ? &*found : nullptr;
 }
 
-template <class Message, class Body> void MessageTable::On(const Message& message, Body body) {
+template <class Message, class Body>
+void MessageTable::On(const Message& message, Body body) {
     Entries.push_back({message, [body](PacketReader arguments) {
-        const auto values = Message::Unpack(arguments);
-        if (values) std::apply(body, *values);
-        return values.has_value();
-    }});
+                           const auto values = Message::Unpack(arguments);
+                           if (values) std::apply(body, *values);
+                           return values.has_value();
+                       }});
 }
 
-template <class Message, class Find, class Body> void MessageTable::On(const Message& message, Find target, Body body) {
+template <class Message, class Locate, class Body>
+void MessageTable::On(const Message& message, Locate target, Body body) {
     On(message, [target, body](const auto&... values) {
         if (auto* object = target()) std::invoke(body, *object, values...);
     });
@@ -104,7 +121,8 @@ void MessageTable::AddControlCommands() {
     On(CmdSetAirbrake, Hub, Clamped(&InputManager::setAirbrake, 0, 1));
     On(CmdSetFlaps, Hub, Clamped(&InputManager::setFlaps, 0, InputManager::LandingFlaps));
     On(CmdSetRudder, Hub, Clamped(&InputManager::setRudder, -1, 1));
-    On(CmdSetPanAngle, Hub, [](InputManager& hub, float x, float y) { hub.setPanAngle(Clamp(x, -1, 1), Clamp(y, -1, 1)); });
+    On(CmdSetPanAngle, Hub,
+       [](InputManager& hub, float x, float y) { hub.setPanAngle(Clamp(x, -1, 1), Clamp(y, -1, 1)); });
     On(CmdSetZoom, Hub, Clamped(&InputManager::setZoom, -1, 1));
     On(CmdSetCalibrationServer, SetCalibration);
     On(CmdSetLandingGearDown, HubInFlight, &InputManager::AnimLandingGearDown);
@@ -131,7 +149,8 @@ void MessageTable::AddCalls() {
     On(RpcSetStatoAereo, Hub, &InputManager::setStatoAereo);
     On(RpcSetStatoLandingGear, Hub, &InputManager::setStatoLandingGear);
     On(RpcSetStatoWings, Hub, &InputManager::setStatoWings);
-    On(RpcInitializeInputGUI, Hub, [](InputManager& hub, eGearState gear, float throttle) { hub.InitializeInputGUI(gear, Clamp01(throttle)); });
+    On(RpcInitializeInputGUI, Hub,
+       [](InputManager& hub, eGearState gear, float throttle) { hub.InitializeInputGUI(gear, Clamp01(throttle)); });
     On(RpcResetView, Hub, [](InputManager& hub) { hub.ResetView(false); });
     On(RpcForceVertical, Hub, &InputManager::ForceVertical);
     On(RpcSetClientResumed, Hub, &InputManager::SetClientResumed);

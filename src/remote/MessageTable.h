@@ -28,9 +28,11 @@ private:
     void AddControlCommands();
     void AddCalls();
 
-    template <class Message, class Body> void On(const Message& message, Body body);
-    /// For a body whose first parameter is the live object that `target` points to.
-    template <class Message, class Find, class Body> void On(const Message& message, Find target, Body body);
+    template <class Message, class Body>
+    void On(const Message& message, Body body);
+    /// For a body whose first parameter is the live object that `target` gives.
+    template <class Message, class Locate, class Body>
+    void On(const Message& message, Locate target, Body body);
 };
 
 } // namespace torvane

@@ -16,9 +16,11 @@ void NetworkMain::OnCreate() {
 }
 
 void NetworkMain::Send(const Signature& message, std::string_view packet) {
-    if (message.Type == Kind::Command && !IsClient) return Log::Error("Command function {} called on server.", message.Name);
+    if (message.Type == Kind::Command && !IsClient)
+        return Log::Error("Command function {} called on server.", message.Name);
     if (message.Type == Kind::Call && !IsServer) return Log::Error("RPC Function {} called on client.", message.Name);
-    if (const std::shared_ptr<Link> open = instance ? instance->link.lock() : nullptr) open->Send(message.Carrier, packet);
+    if (const std::shared_ptr<Link> open = instance ? instance->link.lock() : nullptr)
+        open->Send(message.Carrier, packet);
 }
 
 bool NetworkMain::Receive(std::string_view packet) {
@@ -32,12 +34,13 @@ bool NetworkMain::Receive(std::string_view packet) {
     return false;
 }
 
-void NetworkMain::StartServerLevel(const std::string& PlayboxID, const std::string& Aircraft, float InitialFuel, const std::string& FlightPlanSerialized) {
+void NetworkMain::StartServerLevel(const std::string& PlayboxID, const std::string& Aircraft, float InitialFuel,
+                                   const std::string& FlightPlanSerialized) {
     Log::Info("{}", Aircraft);
     Log::Info("Client CmdStartLevel");
     Forward(CmdSetSettings, Aircraft, Master::WeatherEngine, Settings::GetString("ControlModeSimulation", "0"),
-            Settings::GetFloat("weathertime", 0.5f), Settings::GetFloat("weatherclouds", 0.2f), Settings::GetFloat("weathertype"),
-            Settings::GetFloat("weatherwind"), FlightPlanSerialized);
+            Settings::GetFloat("weathertime", 0.5f), Settings::GetFloat("weatherclouds", 0.2f),
+            Settings::GetFloat("weathertype"), Settings::GetFloat("weatherwind"), FlightPlanSerialized);
     Forward(CmdStartLevel, PlayboxID, InitialFuel);
 }
 

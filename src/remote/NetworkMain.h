@@ -27,13 +27,15 @@ public:
         return IsClient;
     }
     /// On a host, tells its controller and gives true.
-    template <class... Args> static bool Mirror(const Protocol::Call<Args...>& call, const std::type_identity_t<Args>&... args) {
+    template <class... Args>
+    static bool Mirror(const Protocol::Call<Args...>& call, const std::type_identity_t<Args>&... args) {
         if (IsServer) Call(call, args...);
         return IsServer;
     }
 
     /// Asks the host to fly a catalogue entry with this device's settings. The fuel is in kilograms.
-    static void StartServerLevel(const std::string& PlayboxID, const std::string& Aircraft, float InitialFuel, const std::string& FlightPlanSerialized);
+    static void StartServerLevel(const std::string& PlayboxID, const std::string& Aircraft, float InitialFuel,
+                                 const std::string& FlightPlanSerialized);
 
     /// Carries out a packet from the other device, and tells whether it was a sound message for this side.
     static bool Receive(std::string_view packet);

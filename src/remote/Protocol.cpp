@@ -17,7 +17,8 @@ std::optional<Frame> Frame::Open(std::string_view packet) {
     std::uint16_t length = 0, kind = 0;
     std::uint32_t id = 0, object = 0;
     if (!reader.Read(length) || !reader.Read(kind) || !reader.Read(id) || !reader.Read(object)) return {};
-    if (packet.size() > Link::LargestPacket || length + sizeof length != packet.size() || object != LinkObjectId) return {};
+    if (packet.size() > Link::LargestPacket || length + sizeof length != packet.size() || object != LinkObjectId)
+        return {};
     return Frame{static_cast<Kind>(kind), id, reader};
 }
 

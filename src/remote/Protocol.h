@@ -26,8 +26,12 @@ constexpr std::uint32_t Hash(std::string_view text, std::uint32_t hash = 0) {
 /// What a controller must greet a host with.
 constexpr std::uint32_t Greeting = Hash("NetworkMain");
 
-constexpr auto LastOf(eAereoState) { return eAereoState::AMMARATO; }
-constexpr auto LastOf(eGearState) { return eGearState::TOUP; }
+constexpr auto LastOf(eAereoState) {
+    return eAereoState::AMMARATO;
+}
+constexpr auto LastOf(eGearState) {
+    return eGearState::TOUP;
+}
 
 /// The part of a message that does not depend on its arguments.
 struct Signature {
@@ -35,7 +39,9 @@ struct Signature {
     std::string_view Name;
     Channel Carrier = Channel::Reliable;
 
-    constexpr std::uint32_t Id() const { return Hash(Name, Hash(Type == Kind::Command ? "NetworkMain:Cmd:" : "NetworkMain:Rpc:")); }
+    constexpr std::uint32_t Id() const {
+        return Hash(Name, Hash(Type == Kind::Command ? "NetworkMain:Cmd:" : "NetworkMain:Rpc:"));
+    }
     std::string Wrap(const PacketWriter& arguments) const;
 };
 
@@ -48,8 +54,10 @@ struct Frame {
     static std::optional<Frame> Open(std::string_view packet);
 };
 
-template <Kind kind, class... Args> struct Message : Signature {
-    constexpr explicit Message(std::string_view name, Channel channel = Channel::Reliable) : Signature{kind, name, channel} {}
+template <Kind kind, class... Args>
+struct Message : Signature {
+    constexpr explicit Message(std::string_view name, Channel channel = Channel::Reliable)
+        : Signature{kind, name, channel} {}
 
     std::string Pack(const Args&... args) const {
         PacketWriter arguments;
@@ -64,11 +72,13 @@ template <Kind kind, class... Args> struct Message : Signature {
     }
 
 private:
-    template <class T> static void Put(PacketWriter& writer, const T& value) {
+    template <class T>
+    static void Put(PacketWriter& writer, const T& value) {
         if constexpr (std::is_enum_v<T>) writer.Write(static_cast<std::uint32_t>(value));
         else writer.Write(value);
     }
-    template <class T> static bool Take(PacketReader& reader, T& value) {
+    template <class T>
+    static bool Take(PacketReader& reader, T& value) {
         if constexpr (std::is_enum_v<T>) {
             std::uint32_t number = 0;
             if (!reader.Read(number) || number > static_cast<std::uint32_t>(LastOf(value))) return false;
@@ -80,8 +90,10 @@ private:
     }
 };
 
-template <class... Args> using Command = Message<Kind::Command, Args...>;
-template <class... Args> using Call = Message<Kind::Call, Args...>;
+template <class... Args>
+using Command = Message<Kind::Command, Args...>;
+template <class... Args>
+using Call = Message<Kind::Call, Args...>;
 using std::string;
 using enum Channel;
 
@@ -124,7 +136,8 @@ constexpr Command<bool> CmdSetVertical{"CmdSetVertical"};
 constexpr Call<string> RpcLoadView{"RpcLoadView"};
 constexpr Call<string> RpcLoadViewImmediate{"RpcLoadViewImmediate"};
 /// The arguments of `StateManager::SetAircraft`.
-constexpr Call<Vec3, Vec3, float, float, std::uint32_t, bool, float, float> RpcSetAircraft{"RpcSetAircraft", Unreliable};
+constexpr Call<Vec3, Vec3, float, float, std::uint32_t, bool, float, float> RpcSetAircraft{"RpcSetAircraft",
+                                                                                           Unreliable};
 /// Ident, distance, heading, the vertical and the horizontal angle of the approach.
 constexpr Call<string, float, float, float, float> RpcSetTarget{"RpcSetTarget", Unreliable};
 constexpr Call<eAereoState> RpcSetStatoAereo{"RpcSetStatoAereo"};

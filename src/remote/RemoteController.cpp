@@ -33,7 +33,8 @@ void RemoteController::OnStart() {
     Controls->Get<ControlPanelManager>()->ShowControlOf(aircraft);
 
     Log::Info("{} {}", entry.ID, aircraft);
-    NetworkMain::StartServerLevel(entry.ID, aircraft, entry.AircraftItem()->GetSettingFuelKg(), KW_Main::UserFlightPlan.SerializeData());
+    NetworkMain::StartServerLevel(entry.ID, aircraft, entry.AircraftItem()->GetSettingFuelKg(),
+                                  KW_Main::UserFlightPlan.SerializeData());
     Master::GameState = eGameState::PLAYING;
 }
 

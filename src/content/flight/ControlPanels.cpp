@@ -288,6 +288,14 @@ SceneObject& AddPilotPanel(SceneObject& canvas, std::string_view name, bool full
 
 } // namespace
 
+SceneObject& BuildControllerPanel(SceneObject& canvas) {
+    SceneObject& panel = AddPilotPanel(canvas, "Controls", true);
+    // There is no picture for them to keep out of the way of.
+    for (auto* control : panel.GetAllInChildren<SingleControlManager>(Search::IncludeInactive))
+        control->ForceShow = true;
+    return panel;
+}
+
 ControlPanels BuildControlPanels(SceneObject& canvas) {
     InputKeys::Load();
     return {.Full = &AddPilotPanel(canvas, "ControlsFull", true),

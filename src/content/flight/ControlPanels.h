@@ -10,5 +10,7 @@ struct ControlPanels {
 
 /// Adds the three control panels, all inactive.
 ControlPanels BuildControlPanels(SceneObject& canvas);
+/// Adds the panel of a remote controller, inactive.
+SceneObject& BuildControllerPanel(SceneObject& canvas);
 
 } // namespace torvane

@@ -90,16 +90,27 @@ void AddTimeline(MenuViewReplay& view) {
     }
 }
 
-} // namespace
-
-void AddInGameView(MenuMaster& menus) {
+/// The view with its pause button, and the group for the buttons beside that.
+MenuViewInGame& BeginInGameView(MenuMaster& menus) {
     auto& view = Kit::View<MenuViewInGame>(menus, "InGame");
     SceneObject& corner = AddBar(*view.Main);
-    const auto map = Calls(view, &MenuViewInGame::Map);
     BarButton(corner, "Pause", "pause", Slot(0), Calls(view, &MenuViewInGame::Pause),
               {"Esc", KeyNames::Of(Buttons::Pause).Pad});
 
     view.normalButtons = &corner.AddChild("normalButtons");
+    return view;
+}
+
+} // namespace
+
+void AddControllerInGameView(MenuMaster& menus) {
+    AddViewButton(BeginInGameView(menus), Slot(1));
+}
+
+void AddInGameView(MenuMaster& menus) {
+    MenuViewInGame& view = BeginInGameView(menus);
+    SceneObject& corner = *view.normalButtons->Parent();
+    const auto map = Calls(view, &MenuViewInGame::Map);
     AddTimeButton(view, *view.normalButtons, Slot(1));
     BarButton(*view.normalButtons, "Map", "map", Slot(2), map);
     AddViewButton(view, Slot(3));

@@ -28,7 +28,8 @@ struct Request {
     Kit::Action Action;
 };
 
-template <class View> void AddPairingView(MenuMaster& menus, std::string_view name, std::string_view titleKey, std::string_view icon) {
+template <class View>
+void AddPairingView(MenuMaster& menus, std::string_view name, std::string_view titleKey, std::string_view icon) {
     constexpr Vec2 Size{640, 400};
     auto& view = Kit::View<View>(menus, name);
     Kit::Header(view, titleKey);
@@ -38,7 +39,8 @@ template <class View> void AddPairingView(MenuMaster& menus, std::string_view na
 }
 
 /// A title over a column of buttons, of which the first is the main one. Returns the buttons.
-std::vector<Button*> FillTwin(MenuView& view, std::string_view titleKey, Color titleColor, const std::vector<Request>& requests) {
+std::vector<Button*> FillTwin(MenuView& view, std::string_view titleKey, Color titleColor,
+                              const std::vector<Request>& requests) {
     constexpr float Pitch = Theme::ControlHeight + 2 * Theme::Gap, TitleRoom = 72;
     const float height = TitleRoom + Pitch * static_cast<float>(requests.size());
     Kit::Veil(*view.Main, 0.92f);
@@ -48,7 +50,8 @@ std::vector<Button*> FillTwin(MenuView& view, std::string_view titleKey, Color t
     std::vector<Button*> buttons;
     for (const auto& [key, icon, action] : requests) {
         const Vec2 at{0, height / 2 - TitleRoom - Pitch * (static_cast<float>(buttons.size()) + 0.5f)};
-        buttons.push_back(&Kit::TextButton(card, key, at, ButtonWidth, action, buttons.empty() ? Kit::Tone::Primary : Kit::Tone::Secondary, icon));
+        buttons.push_back(&Kit::TextButton(card, key, at, ButtonWidth, action,
+                                           buttons.empty() ? Kit::Tone::Primary : Kit::Tone::Secondary, icon));
     }
     if (!buttons.empty()) view.FirstControlFocus = &buttons.front()->Object();
     return buttons;
@@ -59,11 +62,13 @@ void AddPauseTwin(MenuMaster& menus) {
     std::vector<Request> requests{{"flight_resume", "play", Calls(view, &MenuViewPauseRemote::Resume)},
                                   {"flight_restart", "restart", Calls(view, &MenuViewPauseRemote::Restart)},
                                   {"flight_exit", "leave", Calls(view, &MenuViewPauseRemote::Exit)}};
-    if (!Master::InputKeyboard) requests.push_back({"flight_calibrate", "calibrate", Calls(view, &MenuViewPauseRemote::Calibrate)});
+    if (!Master::InputKeyboard)
+        requests.push_back({"flight_calibrate", "calibrate", Calls(view, &MenuViewPauseRemote::Calibrate)});
     view.GoRestart = FillTwin(view, "remote_paused", Theme::Ink, requests)[1];
 }
 
-template <class View> void AddResultTwin(MenuMaster& menus, std::string_view name, std::string_view titleKey, Color titleColor) {
+template <class View>
+void AddResultTwin(MenuMaster& menus, std::string_view name, std::string_view titleKey, Color titleColor) {
     auto& view = Kit::View<View>(menus, name);
     FillTwin(view, titleKey, titleColor,
              {{"flight_restart", "restart", Calls(view, &View::Restart)},
@@ -86,11 +91,13 @@ void AddTwins(SceneObject& canvas) {
     menus.StartViewImmediate = true;
     FillTwin(Kit::View<MenuViewLoadingRemote>(menus, "LoadingTerrain"), "remote_waiting", Theme::Muted, {});
     auto& start = Kit::View<MenuViewStartRemote>(menus, "Start");
-    FillTwin(start, "remote_ready", Theme::Ink, {{"flight_start", "play", Calls(start, &MenuViewStartRemote::StartLevel)}});
+    FillTwin(start, "remote_ready", Theme::Ink,
+             {{"flight_start", "play", Calls(start, &MenuViewStartRemote::StartLevel)}});
     AddControllerInGameView(menus);
     AddPauseTwin(menus);
     AddResultTwin<MenuViewEndRemote>(menus, "End", "mission_result_failure", Theme::Red);
-    for (const char* name : {"Win", "WinA"}) AddResultTwin<MenuViewWinRemote>(menus, name, "mission_result_success", Theme::Green);
+    for (const char* name : {"Win", "WinA"})
+        AddResultTwin<MenuViewWinRemote>(menus, name, "mission_result_success", Theme::Green);
     AddReplayTwin(menus);
 }
 

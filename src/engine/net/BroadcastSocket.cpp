@@ -34,7 +34,9 @@ int OpenSocket(const sockaddr_in& local) {
 // Only a socket bound to no address in particular hears broadcasts.
 BroadcastSocket::BroadcastSocket(std::uint16_t port) : descriptor(OpenSocket(Endpoint("0.0.0.0", port))), port(port) {}
 
-BroadcastSocket::~BroadcastSocket() { close(descriptor); }
+BroadcastSocket::~BroadcastSocket() {
+    close(descriptor);
+}
 
 void BroadcastSocket::Broadcast(std::string_view payload) const {
     // Bound to an address, a socket broadcasts through that address's interface, even where there is no route.
@@ -49,7 +51,8 @@ std::optional<BroadcastSocket::Datagram> BroadcastSocket::Receive() const {
     char payload[256], sender[INET_ADDRSTRLEN];
     sockaddr_in from{};
     socklen_t fromSize = sizeof from;
-    const ssize_t size = recvfrom(descriptor, payload, sizeof payload, 0, reinterpret_cast<sockaddr*>(&from), &fromSize);
+    const ssize_t size =
+        recvfrom(descriptor, payload, sizeof payload, 0, reinterpret_cast<sockaddr*>(&from), &fromSize);
     if (size < 0) return {};
     return Datagram{inet_ntop(AF_INET, &from.sin_addr, sender, sizeof sender), std::string(payload, size)};
 }

@@ -46,7 +46,8 @@ struct Link::State {
 
     static std::unique_ptr<State> Open(std::uint16_t port, std::size_t slots, std::uint32_t protocol) {
         ENetAddress local{ENET_HOST_ANY, port};
-        if (const std::string& pinned = Host::Current().Address; !pinned.empty()) enet_address_set_host_ip(&local, pinned.c_str());
+        if (const std::string& pinned = Host::Current().Address; !pinned.empty())
+            enet_address_set_host_ip(&local, pinned.c_str());
         auto state = std::make_unique<State>();
         state->Socket = enet_initialize() == 0 ? enet_host_create(&local, slots, ChannelCount, 0, 0) : nullptr;
         if (!state->Socket) {
@@ -107,11 +108,14 @@ std::optional<Link::Event> Link::Poll() {
 
 void Link::Send(Channel channel, std::string_view bytes) {
     if (!state->Peer) return;
-    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), channel == Channel::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    ENetPacket* packet =
+        enet_packet_create(bytes.data(), bytes.size(), channel == Channel::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
     if (enet_peer_send(state->Peer, static_cast<enet_uint8>(channel), packet) != 0) enet_packet_destroy(packet);
 }
 
-void Link::Flush() { enet_host_flush(state->Socket); }
+void Link::Flush() {
+    enet_host_flush(state->Socket);
+}
 
 std::string Link::PeerAddress() const {
     char text[16] = "";
@@ -119,6 +123,8 @@ std::string Link::PeerAddress() const {
     return text;
 }
 
-void Link::SimulateLoss(float share) { lossShare = share; }
+void Link::SimulateLoss(float share) {
+    lossShare = share;
+}
 
 } // namespace torvane

@@ -22,7 +22,9 @@ void PacketWriter::Write(std::uint32_t number) {
     Bytes += static_cast<char>(number);
 }
 
-void PacketWriter::Write(bool flag) { Bytes += static_cast<char>(flag); }
+void PacketWriter::Write(bool flag) {
+    Bytes += static_cast<char>(flag);
+}
 
 void PacketWriter::Write(float number) {
     const auto bits = std::bit_cast<std::uint32_t>(number);

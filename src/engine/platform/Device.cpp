@@ -43,6 +43,7 @@ int MemoryMegabytes() {
 }
 
 std::string LocalAddress() {
+    if (!Host::Current().Address.empty()) return Host::Current().Address;
     ifaddrs* interfaces = nullptr;
     if (getifaddrs(&interfaces) != 0) return {};
     std::string best;

@@ -9,6 +9,7 @@ namespace torvane {
 struct Host {
     std::filesystem::path DataFolder;
     std::string Server;
+    std::string Address;
     bool HasWindow = false;
     bool Busy = false;
     bool QuitRequested = false;

@@ -48,7 +48,7 @@ bool RuntimeOptions::ReadSize(std::string_view text) {
 
 Runtime::Runtime(const RuntimeOptions& options) {
     const std::string server = options.Server.substr(0, options.Server.find_last_not_of('/') + 1);
-    Host::Current() = {options.DataFolder, server, options.Output == RuntimeOptions::Display::Window};
+    Host::Current() = {options.DataFolder, server, options.Address, options.Output == RuntimeOptions::Display::Window};
     Screen::SetSize(options.Width, options.Height);
     if (options.Output != RuntimeOptions::Display::None) {
         window = std::make_unique<Window>(options);

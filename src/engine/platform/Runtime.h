@@ -20,6 +20,9 @@ struct RuntimeOptions {
     /// Empty gives a throw-away profile that lives in memory.
     std::filesystem::path DataFolder;
     std::string Server;
+    /// The one IPv4 address to use on the local network; empty takes the machine's. Unless the game asks otherwise,
+    /// nothing leaves the machine.
+    std::string Address = "127.0.0.1";
 
     /// Takes the width and the height from a text such as "1280x720"; false when it is no sensible size.
     bool ReadSize(std::string_view text);

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Store {
-    SettingsFile::Table Values;
+    SettingsFile::Table Values, Overrides;
     std::set<std::string> Unsaved;
     std::optional<SettingsFile> File;
     bool WarnedOfWriting = false;
@@ -21,12 +21,14 @@ struct Store {
 
 template <class T>
 T Get(std::string_view key, T fallback) {
-    const auto found = store.Values.find(key);
-    const T* value = found == store.Values.end() ? nullptr : std::get_if<T>(&found->second);
+    const SettingsFile::Table& table = store.Overrides.contains(key) ? store.Overrides : store.Values;
+    const auto found = table.find(key);
+    const T* value = found == table.end() ? nullptr : std::get_if<T>(&found->second);
     return value ? *value : fallback;
 }
 
 void Set(std::string_view key, SettingsFile::Value value) {
+    if (!store.Overrides.empty()) store.Overrides.erase(std::string(key));
     const auto found = store.Values.find(key);
     if (found != store.Values.end() && found->second == value) return;
     store.Values[std::string(key)] = std::move(value);
@@ -91,6 +93,16 @@ void Delete(std::string_view key) {
 
 void DeleteAll() {
     for (const auto& [key, value] : std::exchange(store.Values, {})) store.Unsaved.insert(key);
+}
+
+void Override(std::string_view key, std::string_view value) {
+    store.Overrides[std::string(key)] = std::string(value);
+}
+void Override(std::string_view key, float value) {
+    store.Overrides[std::string(key)] = value;
+}
+void EndOverrides() {
+    store.Overrides.clear();
 }
 
 void Save() {

@@ -19,6 +19,10 @@ void SetFloat(std::string_view key, float value);
 bool Has(std::string_view key);
 void Delete(std::string_view key);
 void DeleteAll();
+/// Makes a key read as another value, which is never stored, until it is written or `EndOverrides` is called.
+void Override(std::string_view key, std::string_view value);
+void Override(std::string_view key, float value);
+void EndOverrides();
 /// Commits every change so far.
 void Save();
 

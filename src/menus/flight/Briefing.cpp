@@ -16,6 +16,11 @@ bool IsCompetition() {
     return Master::SelectedPlayBox->playBoxType == Competition;
 }
 
+bool MayRestartAt(float levelTime) {
+    constexpr float CompetitionGrace = 10;
+    return !IsCompetition() || levelTime < CompetitionGrace;
+}
+
 bool IsFreeRoaming() {
     const PlayBox::PlayBoxType type = Master::SelectedPlayBox->playBoxType;
     return type == FreeFlight || type == FlightSimulator;

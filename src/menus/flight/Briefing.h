@@ -15,6 +15,8 @@ namespace Briefing {
 bool IsCompetition();
 /// A free flight, in a scenario or in the real world.
 bool IsFreeRoaming();
+/// After its first seconds a competition flight counts, and cannot be taken back.
+bool MayRestartAt(float levelTime);
 
 std::string Header(std::string_view kind = "BRIEFING");
 std::string Describe(const AircraftItem& aircraft);

@@ -61,9 +61,13 @@ void Worsen(KW_Weather& weather) {
 void MenuViewInGame::InitView() {
     MenuView::InitView();
     Log::Info("{}", Master::SelectedPlayBox->ID);
-    const Level& level = *Level::ActiveLevel;
-    moreCtls->SetActive(Briefing::IsFreeRoaming() && !level.MapMode);
-    if (!level.MapMode) level.Controls->SetActive(true);
+    if (const Level* level = Level::ActiveLevel) {
+        moreCtls->SetActive(Briefing::IsFreeRoaming() && !level->MapMode && !Master::RemoteControlled);
+        if (!level->MapMode) level->Controls->SetActive(true);
+    } else {
+        // On a controller, this screen is the sign that the host flies again.
+        Master::SetPaused(false);
+    }
     // The key that closed the screen before is no command to the aircraft.
     Focus::Capture();
     pauseKeyDown = false;
@@ -106,6 +110,7 @@ void MenuViewInGame::Pause() {
 }
 
 void MenuViewInGame::Map() {
+    if (!Level::ActiveLevel || Master::RemoteControlled) return;
     Level& level = *Level::ActiveLevel;
     if (Master::SelectedPlayBox->playBoxType == PlayBox::PlayBoxType::FlightSimulator)
         return SetMapMode(!level.MapMode);
@@ -133,6 +138,7 @@ void MenuViewInGame::OnViewPress(bool pressed) {
 }
 
 void MenuViewInGame::AccelTime() {
+    if (!Level::ActiveLevel) return;
     if (Time::Scale() > 1) Time::SetScale(1);
     else if (Time::Scale() == 1 && Level::ActiveLevel->ActiveAircraft->Stato == eAereoState::INVOLO)
         Time::SetScale(FastTime);

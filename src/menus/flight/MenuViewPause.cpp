@@ -20,9 +20,6 @@ namespace torvane {
 
 namespace {
 
-/// From this many seconds on, a competition flight counts and cannot be taken back.
-constexpr float CompetitionGrace = 10;
-
 /// A list that is too long shows what is to be done next.
 std::vector<const LevelStep*> ListedSteps(const Level& level) {
     std::vector<const LevelStep*> steps;
@@ -43,7 +40,7 @@ void MenuViewPause::InitView() {
     level.GUIMessage->Stop();
     level.Controls->SetActive(false);
     ShowChecklist();
-    GoRestart->SetEnabled(!Briefing::IsCompetition() || level.LevelTime < CompetitionGrace);
+    GoRestart->SetEnabled(Briefing::MayRestartAt(level.LevelTime));
 }
 
 void MenuViewPause::CloseView() {

@@ -6,9 +6,21 @@
 #include "engine/ui/Focus.h"
 #include "engine/ui/Localization.h"
 #include "game/Master.h"
+#include "levels/PlayBox.h"
 #include "menus/framework/MenuUtils.h"
+#include "remote/KNetworkManager.h"
+#include "remote/NetworkMain.h"
 
 namespace torvane {
+
+namespace {
+
+/// A host has its controller follow the screens of a flight.
+void Mirror(const Protocol::Call<std::string>& call, std::string_view viewName) {
+    if (Scene::Name() != "menu") NetworkMain::Mirror(call, std::string(Text::Split(viewName, '/').back()));
+}
+
+} // namespace
 
 void MenuMaster::OnCreate() {
     instance = this;
@@ -27,10 +39,12 @@ void MenuMaster::OnFrame(float) {
 }
 
 void MenuMaster::LoadView(std::string_view viewName) {
+    Mirror(Protocol::RpcLoadView, viewName);
     if (MenuView* view = Enter(viewName)) FadeTo(*view);
 }
 
 void MenuMaster::LoadViewImmediate(std::string_view viewName) {
+    Mirror(Protocol::RpcLoadViewImmediate, viewName);
     if (MenuView* view = Enter(viewName)) SwitchTo(*view);
 }
 
@@ -57,7 +71,10 @@ bool MenuMaster::IsInPath(std::string_view value) const {
 void MenuMaster::PlaySceneLevel(std::string_view scene) {
     MenuUtils::StartActivityIndicator();
     Log::Info("[MENU MASTER]Play scene {}", scene);
-    Scene::Load(scene);
+    // A controller leaves the flying to its host, except for a lesson, which it leaves the host for.
+    if (NetworkMain::IsClient && Master::SelectedPlayBox->playBoxType == PlayBox::PlayBoxType::Tutorials)
+        KNetworkManager::instance->KStopClient();
+    Scene::Load(NetworkMain::IsClient ? "remote" : scene);
 }
 
 } // namespace torvane

@@ -18,7 +18,9 @@ std::string OwnAddress() {
     return address.empty() ? "–.–.–.–" : address;
 }
 
-std::string Say(std::string_view key, const std::string& address) { return Text::Fill(Localization::Get(key), address); }
+std::string Say(std::string_view key, const std::string& address) {
+    return Text::Fill(Localization::Get(key), address);
+}
 
 } // namespace
 

@@ -2,13 +2,13 @@
 
 #include "aircraft/StateManager.h"
 #include "controls/InputManager.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "game/Master.h"
 #include "menus/flight/Briefing.h"
 #include "menus/framework/MenuUtils.h"
 #include "remote/KNetworkManager.h"
-#include "engine/scene/Scene.h"
 
 namespace torvane {
 
@@ -34,8 +34,12 @@ void MenuViewPauseRemote::InitView() {
     GoRestart->SetEnabled(Briefing::MayRestartAt(StateManager::ActiveStateManager->LevelTime));
 }
 
-void MenuViewPauseRemote::Resume() { InputManager::ActiveInputManager->SetResumed(); }
-void MenuViewPauseRemote::Exit() { KNetworkManager::instance->EndClient(); }
+void MenuViewPauseRemote::Resume() {
+    InputManager::ActiveInputManager->SetResumed();
+}
+void MenuViewPauseRemote::Exit() {
+    KNetworkManager::instance->EndClient();
+}
 
 void MenuViewPauseRemote::Calibrate() {
     InputManager::ActiveInputManager->SetCalibration();
@@ -49,11 +53,21 @@ void MenuViewEndRemote::Home() {
     Scene::Load("menu");
 }
 
-void MenuViewEndRemote::Replay() { KNetworkManager::instance->LoadReplayServer(); }
+void MenuViewEndRemote::Replay() {
+    KNetworkManager::instance->LoadReplayServer();
+}
 
-void MenuViewReplayRemote::Back() { KNetworkManager::instance->ReplayBackServer(); }
-void MenuViewReplayRemote::RestartReplay() { KNetworkManager::instance->ReplayRestartServer(); }
-void MenuViewReplayRemote::PlayPause() { KNetworkManager::instance->ReplayPlayPauseServer(); }
-void MenuViewReplayRemote::View() { KNetworkManager::instance->ReplayViewServer(); }
+void MenuViewReplayRemote::Back() {
+    KNetworkManager::instance->ReplayBackServer();
+}
+void MenuViewReplayRemote::RestartReplay() {
+    KNetworkManager::instance->ReplayRestartServer();
+}
+void MenuViewReplayRemote::PlayPause() {
+    KNetworkManager::instance->ReplayPlayPauseServer();
+}
+void MenuViewReplayRemote::View() {
+    KNetworkManager::instance->ReplayViewServer();
+}
 
 } // namespace torvane
