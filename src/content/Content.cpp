@@ -5,9 +5,9 @@
 #include "content/aircraft/TrafficTemplates.h"
 #include "content/environment/Environment.h"
 #include "content/levels/LevelTemplates.h"
+#include "content/remote/RemoteContent.h"
 #include "content/scenery/Carriers.h"
 #include "content/scenery/Scenarios.h"
-#include "content/remote/RemoteContent.h"
 #include "content/ui/MenuKit.h"
 #include "content/world/WorldScene.h"
 
