@@ -1,5 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/Viewpoint.h"
 #include "engine/render/gl/MeshBuffers.h"
 #include "engine/scene/SceneObject.h"
@@ -7,7 +8,7 @@
 namespace torvane {
 
 void MeshRenderer::Submit(DrawList& list) {
-    if (!Geometry || !Surface) return;
+    if (!Geometry || !Surface || (!Mirrored && list.Viewer().MirrorHeight)) return;
     const Transform::DrawnPose pose = Object().Drawn();
     if (std::isfinite(MaxDistance) &&
         DistanceTo(Transformed(MeshBuffers::BoundsOf(*Geometry), list.View().ModelMatrix(pose))) > MaxDistance)

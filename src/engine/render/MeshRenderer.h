@@ -18,6 +18,8 @@ public:
     int Order = 0;
     /// Not drawn when the camera is farther than this from the mesh's bounds, in metres.
     float MaxDistance = INFINITY;
+    /// False spares mirrors a mesh that is too fine to show in them.
+    bool Mirrored = true;
 
     void Submit(DrawList& list) override;
 };
