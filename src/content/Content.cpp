@@ -3,6 +3,7 @@
 #include "content/aircraft/AircraftTemplates.h"
 #include "content/aircraft/FleetTemplates.h"
 #include "content/aircraft/TrafficTemplates.h"
+#include "content/cockpit/Cockpits.h"
 #include "content/environment/Environment.h"
 #include "content/levels/LevelTemplates.h"
 #include "content/remote/RemoteContent.h"
@@ -19,6 +20,7 @@ void RegisterContent() {
     RegisterFleetTemplates();
     RegisterMenuMusic();
     RegisterAircraftTemplates();
+    RegisterCockpits();
     RegisterTrafficTemplates();
     RegisterCarriers();
     RegisterScenarios();
