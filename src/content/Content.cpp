@@ -3,6 +3,7 @@
 #include "content/aircraft/AircraftTemplates.h"
 #include "content/aircraft/FleetTemplates.h"
 #include "content/aircraft/TrafficTemplates.h"
+#include "content/airports/AirportTemplates.h"
 #include "content/environment/Environment.h"
 #include "content/levels/LevelTemplates.h"
 #include "content/remote/RemoteContent.h"
@@ -24,6 +25,7 @@ void RegisterContent() {
     RegisterScenarios();
     RegisterLevels();
     RegisterWorldScene();
+    RegisterAirportTemplates();
 }
 
 } // namespace torvane
