@@ -204,8 +204,8 @@ void Level6_Mission01::WriteContinueData() {
     Settings::Save();
 
     const std::string text =
-        fmt::format("{}\n{} {}", fmt::format(fmt::runtime(Localization::Get(Entry().levelName + "ButtonDescr")), ""),
-                    Localization::Get("Continue"), KW_Coordinate::FormatCoordinate(place.Latitude, place.Longitude));
+        fmt::format("{}\n{} {}", Localization::Get(Entry().levelName + "ButtonDescr"), Localization::Get("Continue"),
+                    KW_Coordinate::FormatCoordinate(place.Latitude, place.Longitude));
     Entry().ButtonDescription = Entry().BoxDescription = text;
 }
 
