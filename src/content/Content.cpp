@@ -3,6 +3,7 @@
 #include "content/aircraft/AircraftTemplates.h"
 #include "content/aircraft/FleetTemplates.h"
 #include "content/aircraft/TrafficTemplates.h"
+#include "content/airports/AirportTemplates.h"
 #include "content/cockpit/Cockpits.h"
 #include "content/environment/Environment.h"
 #include "content/levels/LevelTemplates.h"
@@ -26,6 +27,7 @@ void RegisterContent() {
     RegisterScenarios();
     RegisterLevels();
     RegisterWorldScene();
+    RegisterAirportTemplates();
 }
 
 } // namespace torvane

@@ -19,6 +19,7 @@ struct SortiePlan {
     std::string Aircraft; ///< Empty for the entry's own, or else the F18.
     int Seed = 1;
     float Fps = 50;
+    std::string Plan; ///< Airports to fly between in the real world, such as "LIPX;LIRF;"; empty for the stored plan.
 
     void Describe(OptionList& options);
 };
