@@ -1,5 +1,7 @@
+#include "aircraft/Aircraft.h"
 #include "game/AircraftItem.h"
 #include "game/Master.h"
+#include "levels/Level.h"
 #include "sortie/Sortie.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +27,7 @@ TEST_P(FleetFlightTest, TheTestPilotWinsEveryFreeFlightOnFullTanks) {
             if (fromDeck && !Master::FindAircraft(type)->CarrierEnabled) continue;
             Sortie sortie(game, {.Entry = entry, .Aircraft = type, .Seed = seed, .Fuel = 1});
             EXPECT_EQ(sortie.Fly(), Sortie::Result::Win) << sortie.Report(0);
+            EXPECT_FALSE(Level::ActiveLevel->ActiveAircraft->Stallo) << "won on the way down";
         }
     }
 }
