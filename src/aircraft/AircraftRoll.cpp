@@ -47,7 +47,8 @@ bool Aircraft::KeepRolling(float speed, float dt) {
 }
 
 bool Aircraft::WatchForLiftOff(float dt) {
-    if (wheelTouchesTimeLeft >= 0) {
+    hasTouched = hasTouched || wheelTouches > 0;
+    if (wheelTouchesTimeLeft >= 0 || !hasTouched) {
         wheelTouchesTimeLeft -= dt;
         return false;
     }

@@ -3,6 +3,7 @@
 #include "sortie/FleetCommand.h"
 #include "sortie/FlyCommand.h"
 #include "sortie/LookCommand.h"
+#include "sortie/MeasureCommand.h"
 #include "sortie/SkyCommand.h"
 #include "sortie/ViewCommand.h"
 #include "sortie/WorldCommand.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     commands.push_back(std::make_unique<FlyCommand>());
     commands.push_back(std::make_unique<LookCommand>());
     commands.push_back(std::make_unique<FleetCommand>());
+    commands.push_back(std::make_unique<MeasureCommand>());
     commands.push_back(std::make_unique<SkyCommand>());
     commands.push_back(std::make_unique<WorldCommand>());
     commands.push_back(std::make_unique<ViewCommand>());
