@@ -108,7 +108,10 @@ void TestPilot::FlyStep(const LevelStep& step) {
         if (circuit->HasTouched()) return air.Hold(Heading(), Transit);
         return air.LandOnRunway(ChooseRunway(step.TargetGO));
     }
-    if (const LevelStep* landing = LandingAfter(step)) return Land(*landing);
+    // A hovering aircraft comes down where it stops, so it first goes where the step sends it.
+    const SceneObject* target = TargetOf(step);
+    const bool overhead = !Plane().Vertical || !target || Distance(Here(), target->Position()) < step.Distance;
+    if (const LevelStep* landing = LandingAfter(step); landing && overhead) return Land(*landing);
     Cross(step);
 }
 
