@@ -1,3 +1,4 @@
+#include "sortie/BenchCommand.h"
 #include "sortie/Command.h"
 #include "sortie/FleetCommand.h"
 #include "sortie/FlyCommand.h"
@@ -17,5 +18,6 @@ int main(int argc, char** argv) {
     commands.push_back(std::make_unique<SkyCommand>());
     commands.push_back(std::make_unique<WorldCommand>());
     commands.push_back(std::make_unique<ViewCommand>());
+    commands.push_back(std::make_unique<BenchCommand>());
     return Dispatch(commands, argc, argv);
 }
