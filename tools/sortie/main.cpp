@@ -4,6 +4,7 @@
 #include "sortie/FlyCommand.h"
 #include "sortie/LookCommand.h"
 #include "sortie/MeasureCommand.h"
+#include "sortie/PairCommand.h"
 #include "sortie/SkyCommand.h"
 #include "sortie/ViewCommand.h"
 #include "sortie/WorldCommand.h"
@@ -21,5 +22,6 @@ int main(int argc, char** argv) {
     commands.push_back(std::make_unique<WorldCommand>());
     commands.push_back(std::make_unique<ViewCommand>());
     commands.push_back(std::make_unique<BenchCommand>());
+    commands.push_back(std::make_unique<PairCommand>());
     return Dispatch(commands, argc, argv);
 }
