@@ -5,6 +5,7 @@
 #include "content/aircraft/TrafficTemplates.h"
 #include "content/environment/Environment.h"
 #include "content/levels/LevelTemplates.h"
+#include "content/menu/MenuScenes.h"
 #include "content/remote/RemoteContent.h"
 #include "content/scenery/Carriers.h"
 #include "content/scenery/Scenarios.h"
@@ -18,6 +19,7 @@ void RegisterContent() {
     RegisterEnvironment();
     RegisterFleetTemplates();
     RegisterMenuMusic();
+    RegisterMenuScenes();
     RegisterAircraftTemplates();
     RegisterTrafficTemplates();
     RegisterCarriers();
