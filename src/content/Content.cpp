@@ -7,6 +7,7 @@
 #include "content/cockpit/Cockpits.h"
 #include "content/environment/Environment.h"
 #include "content/levels/LevelTemplates.h"
+#include "content/menu/MenuScenes.h"
 #include "content/remote/RemoteContent.h"
 #include "content/scenery/Carriers.h"
 #include "content/scenery/Scenarios.h"
@@ -20,6 +21,7 @@ void RegisterContent() {
     RegisterEnvironment();
     RegisterFleetTemplates();
     RegisterMenuMusic();
+    RegisterMenuScenes();
     RegisterAircraftTemplates();
     RegisterCockpits();
     RegisterTrafficTemplates();

@@ -5,6 +5,7 @@
 #include "sortie/LookCommand.h"
 #include "sortie/MeasureCommand.h"
 #include "sortie/PairCommand.h"
+#include "sortie/ScreenCommand.h"
 #include "sortie/SkyCommand.h"
 #include "sortie/ViewCommand.h"
 #include "sortie/WorldCommand.h"
@@ -23,5 +24,6 @@ int main(int argc, char** argv) {
     commands.push_back(std::make_unique<ViewCommand>());
     commands.push_back(std::make_unique<BenchCommand>());
     commands.push_back(std::make_unique<PairCommand>());
+    commands.push_back(std::make_unique<ScreenCommand>());
     return Dispatch(commands, argc, argv);
 }
