@@ -4,6 +4,7 @@
 #include "sortie/FlyCommand.h"
 #include "sortie/LookCommand.h"
 #include "sortie/MeasureCommand.h"
+#include "sortie/MonkeyCommand.h"
 #include "sortie/PairCommand.h"
 #include "sortie/ScreenCommand.h"
 #include "sortie/SkyCommand.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     commands.push_back(std::make_unique<WorldCommand>());
     commands.push_back(std::make_unique<ViewCommand>());
     commands.push_back(std::make_unique<BenchCommand>());
+    commands.push_back(std::make_unique<MonkeyCommand>());
     commands.push_back(std::make_unique<PairCommand>());
     commands.push_back(std::make_unique<ScreenCommand>());
     return Dispatch(commands, argc, argv);
