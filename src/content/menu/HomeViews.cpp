@@ -84,9 +84,10 @@ void AddSummary(MenuViewHome& home) {
     home.MeteoText = &Kit::Writer(weather);
 }
 
-/// A question on a card, with its answers side by side under it; the first answer takes the focus.
-void AddQuestion(MenuView& view, std::string_view titleKey, std::string_view textKey,
-                 const std::vector<Choice>& answers, Kit::Tone firstTone) {
+} // namespace
+
+void Question(MenuView& view, std::string_view titleKey, std::string_view textKey, const std::vector<Choice>& answers,
+              Kit::Tone firstTone) {
     constexpr float Width = 640;
     Kit::Veil(*view.Main, 0.4f);
     Sheet sheet(*view.Main, Pivots::Center, Width);
@@ -103,25 +104,23 @@ void AddQuestion(MenuView& view, std::string_view titleKey, std::string_view tex
     }
 }
 
-} // namespace
-
 void AddHomeViews(MenuMaster& menus) {
     auto& home = Kit::View<MenuViewHome>(menus, "Home");
     AddHub(home);
     AddSummary(home);
 
     auto& offer = Kit::View<MenuViewTutorialStart>(menus, "TutorialStart");
-    AddQuestion(offer, "tutorial_offer_title", "tutorial_offer_text",
-                {{"tutorial_offer_yes", "school", Calls(offer, &MenuViewTutorialStart::Tutorials)},
-                 {"tutorial_offer_later", "home", Calls(offer, &MenuViewTutorialStart::Menu)},
-                 {"tutorial_offer_never", "close", Calls(offer, &MenuViewTutorialStart::MenuDontShowAgain)}},
-                Kit::Tone::Primary);
+    Question(offer, "tutorial_offer_title", "tutorial_offer_text",
+             {{"tutorial_offer_yes", "school", Calls(offer, &MenuViewTutorialStart::Tutorials)},
+              {"tutorial_offer_later", "home", Calls(offer, &MenuViewTutorialStart::Menu)},
+              {"tutorial_offer_never", "close", Calls(offer, &MenuViewTutorialStart::MenuDontShowAgain)}},
+             Kit::Tone::Primary);
 
     auto& exit = Kit::View<MenuViewExit>(menus, "Exit");
-    AddQuestion(exit, "exit_title", "exit_text",
-                {{"exit_stay", "back", Calls(exit, &MenuViewExit::Back)},
-                 {"exit_leave", "power", Calls(exit, &MenuViewExit::Exit)}},
-                Kit::Tone::Secondary);
+    Question(exit, "exit_title", "exit_text",
+             {{"exit_stay", "back", Calls(exit, &MenuViewExit::Back)},
+              {"exit_leave", "power", Calls(exit, &MenuViewExit::Exit)}},
+             Kit::Tone::Secondary);
 
     auto& loading = Kit::View<MenuViewLoading>(menus, "Loading");
     Kit::Veil(*loading.Main, 0.6f);

@@ -169,15 +169,20 @@ void RemoteConfig::CheckPrivacy() {
     CodicePrivacy = Settings::GetString("PRIVACY_REMOTE_VER");
     const std::string code(LanguageCode(Localization::Language()));
     Fill(titleLabel, "PRIVACY_TITLE_" + code);
-    if (goPrivacyText)
-        if (auto* text = goPrivacyText->GetInChildren<Label>(Search::IncludeInactive))
-            text->Text = Settings::GetString("PRIVACY_TEXT_" + code);
+    if (Label* text = PrivacyTextLabel()) text->Text = Settings::GetString("PRIVACY_TEXT_" + code);
     Fill(linkLabel, "PRIVACY_LINK_LABEL_" + code);
     Fill(acceptLabel, "PRIVACY_ACCEPT_LABEL_" + code);
     Show(goPrivacyText, true);
     Show(goAcceptButton, true);
     Show(goLinkButton, true);
     Show(goLogo, false);
+}
+
+Label* RemoteConfig::PrivacyTextLabel() const {
+    if (!goPrivacyText) return nullptr;
+    if (SceneObject* named = goPrivacyText->FindDescendant("PrivacyText", Search::IncludeInactive))
+        return named->Get<Label>();
+    return goPrivacyText->GetInChildren<Label>(Search::IncludeInactive);
 }
 
 void RemoteConfig::AcceptPrivacy() {
