@@ -1,9 +1,11 @@
 #include "content/flight/Sheet.h"
 #include "content/menu/MenuParts.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
 #include "menus/home/MenuViewHome.h"
 #include "menus/selection/SelectionViews.h"
 #include "menus/start/InAppBrowser.h"
+#include "menus/start/RemoteIntroAds.h"
 #include "menus/widgets/UILabelWriter.h"
 
 namespace torvane {
@@ -57,6 +59,23 @@ void AddHub(MenuViewHome& home) {
     }
 }
 
+/// The banner that the game's configuration may name, at the top right; hidden without one.
+void AddBanner(MenuViewHome& home) {
+    constexpr Vec2 Size{320, 106};
+    SceneObject& corner = Kit::Edge(*home.Main, Pivots::TopRight, {-Margin - Size.x / 2, -Margin - Size.y / 2});
+    SceneObject& banner = Kit::Group(corner, "Banner");
+    banner.Add<TouchArea>(Size);
+    Button& button = banner.Add<Button>();
+    button.Focusable = false;
+    Picture& picture = banner.Add<Picture>();
+    picture.Size = Size;
+    picture.Pivot = Pivots::Top;
+    banner.SetLocalPosition({0, Size.y / 2, 0});
+    auto& ads = banner.Add<RemoteIntroAds>();
+    ads.Texture = &picture;
+    button.Clicked.Subscribe(ads, Calls(ads, &RemoteIntroAds::OpenUrl));
+}
+
 /// What is chosen: the aircraft with its figures, the scenario and the weather.
 void AddSummary(MenuViewHome& home) {
     Sheet summary(*home.Main, Pivots::BottomRight, SummaryWidth);
@@ -108,6 +127,7 @@ void AddHomeViews(MenuMaster& menus) {
     auto& home = Kit::View<MenuViewHome>(menus, "Home");
     AddHub(home);
     AddSummary(home);
+    AddBanner(home);
 
     auto& offer = Kit::View<MenuViewTutorialStart>(menus, "TutorialStart");
     Question(offer, "tutorial_offer_title", "tutorial_offer_text",

@@ -110,6 +110,8 @@ void BuildConsent(SceneObject& canvas, RemoteConfig& config) {
     Button& accept = Kit::Primary(card, "", {(width + Gap) / 2, buttonsY}, width,
                                   Calls(config, &RemoteConfig::AcceptPrivacy), "check");
     // Each on an object of its own, so that the consent page can show them apart from the text.
+    link.Object().Name = "privacy_link";
+    accept.Object().Name = "privacy_accept";
     config.goLinkButton = &link.Object();
     config.goAcceptButton = &accept.Object();
     config.linkLabel = &Kit::LabelOf(link);

@@ -122,11 +122,9 @@ Routine RemoteConfig::Download() {
     Log::Info("RC {}", url);
 
     WebRequest request(url, TimeoutSeconds + 1, MaxBytes);
-    float waited = 0;
-    while (!request.Poll() && waited < TimeoutSeconds) {
-        co_await WaitFrame();
-        waited += Time::RealDelta();
-    }
+    const float start = Time::Real();
+    while (!request.Poll() && Time::Real() - start < TimeoutSeconds) co_await WaitFrame();
+    const float waited = Time::Real() - start;
     const bool done = request.Result() != WebRequest::Status::Running;
     Log::Info("RC w.isDone {}", done);
     Log::Info("RC duration {}", waited);
