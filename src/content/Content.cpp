@@ -3,6 +3,8 @@
 #include "content/aircraft/AircraftTemplates.h"
 #include "content/aircraft/FleetTemplates.h"
 #include "content/aircraft/TrafficTemplates.h"
+#include "content/airports/AirportTemplates.h"
+#include "content/cockpit/Cockpits.h"
 #include "content/environment/Environment.h"
 #include "content/levels/LevelTemplates.h"
 #include "content/menu/MenuScenes.h"
@@ -21,11 +23,13 @@ void RegisterContent() {
     RegisterMenuMusic();
     RegisterMenuScenes();
     RegisterAircraftTemplates();
+    RegisterCockpits();
     RegisterTrafficTemplates();
     RegisterCarriers();
     RegisterScenarios();
     RegisterLevels();
     RegisterWorldScene();
+    RegisterAirportTemplates();
 }
 
 } // namespace torvane
