@@ -4,6 +4,7 @@
 #include "cockpit/Hud.h"
 #include "cockpit/TargetMarks.h"
 #include "controls/ControlPanelManager.h"
+#include "controls/SingleControlManager.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -125,6 +126,27 @@ TEST_F(CockpitFlightTest, TheTargetMarkHoldsToTheScreenEdgeOnTheTargetsSide) {
         ASSERT_TRUE(mark);
         EXPECT_NEAR(mark->Object().LocalPosition().x, side * halfWidth, 1) << turnAway;
         EXPECT_TRUE(mark->Waypoint->Object().IsActive());
+    }
+}
+
+TEST_F(CockpitFlightTest, LessonsCanPointAtEachReadoutThatTheyName) {
+    Fly(InTheAir);
+    for (const auto [control, verb] : {std::pair{"Speed", "Value"},
+                                       {"Altitude", "Value"},
+                                       {"Time", "Value"},
+                                       {"Radar", "Radar"},
+                                       {"Radar", "PointTo"},
+                                       {"Radar", "TargetDistance"},
+                                       {"Radar", "TargetName"},
+                                       {"Radar", "TargetOrientation"}}) {
+        ASSERT_TRUE(TheLevel().SingleControls.contains(control)) << control;
+        SingleControlManager& shown = *TheLevel().SingleControls.at(control);
+        shown.Evidence(verb);
+        game.Advance(0.1f);
+        const SceneObject* frame = shown.Object().FindDescendant(verb);
+        ASSERT_TRUE(frame) << control << " " << verb;
+        EXPECT_TRUE(frame->IsActive()) << control << " " << verb;
+        shown.StopEvidence();
     }
 }
 
