@@ -192,3 +192,45 @@ TEST(Layouts, EveryBuildingOfEveryLayoutIsInTheKit) {
 
 } // namespace
 } // namespace torvane
+
+namespace torvane {
+namespace {
+
+TEST(Welding, KeepsTheFirstOfTheVerticesThatMatch) {
+    // Corners of a grid, each written several times with small errors in place and texture, some of them too large.
+    Mesh mesh;
+    std::uint32_t seed = 3;
+    const auto jitter = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return (float(seed >> 8) / float(1 << 24) - 0.5f) * 0.0003f;
+    };
+    for (int copy = 0; copy < 3; ++copy)
+        for (int z = 0; z < 20; ++z)
+            for (int x = 0; x < 20; ++x) {
+                mesh.Positions.emplace_back(float(x) + jitter(), 0, float(z) * 0.00005f + jitter());
+                mesh.Uvs.emplace_back(float(x) / 20 + jitter(), 0);
+                mesh.Indices.push_back(std::uint32_t(mesh.Positions.size() - 1));
+            }
+    while (mesh.Indices.size() % 3) mesh.Indices.pop_back();
+
+    // Every vertex against all those kept before it, in order.
+    std::vector<Vec3> kept;
+    std::vector<Vec2> keptUvs;
+    std::vector<std::uint32_t> expected;
+    for (std::uint32_t index : mesh.Indices) {
+        std::size_t j = 0;
+        while (j < kept.size() && !(Distance(kept[j], mesh.Positions[index]) <= 0.0001f &&
+                                    Distance(keptUvs[j], mesh.Uvs[index]) <= 0.0001f))
+            ++j;
+        if (j == kept.size()) kept.push_back(mesh.Positions[index]), keptUvs.push_back(mesh.Uvs[index]);
+        expected.push_back(std::uint32_t(j));
+    }
+
+    MeshHelper::OptimizeMesh(mesh, 0.0001f);
+    EXPECT_EQ(mesh.Positions, kept);
+    EXPECT_EQ(mesh.Indices, expected);
+    EXPECT_LT(kept.size(), 3u * 400);
+}
+
+} // namespace
+} // namespace torvane
