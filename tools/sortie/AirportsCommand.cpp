@@ -6,6 +6,7 @@
 #include "engine/core/Text.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "game/Layers.h"
@@ -111,10 +112,26 @@ std::optional<std::string> Inspect(ThrowawayGame& game, WorldFlight& flight, con
 void AirportsCommand::Describe(OptionList& options) {
     options.Optional("--airports", idents, "Only these, such as \"LIPX;KJFK;\"");
     options.Optional("--detail", detail, "Low, Medium or Full");
+    options.Optional("--out", picture, "A PNG file of the first airport seen from above");
+    options.Optional("--hour", hour, "Local time of the picture");
+    options.Optional("--height", height, "Metres above the airport of the picture's camera");
+    options.Optional("--tilt", tilt, "Degrees from straight down, looking north");
+    options.Size(runtime);
+}
+
+void AirportsCommand::Photograph(ThrowawayGame& game, const KW_Airport& airport) const {
+    const SceneObject* object = Scene::Find(airport.Ident);
+    Camera* camera = Camera::Main();
+    if (!object || !camera) throw std::runtime_error(fmt::format("{} cannot be seen", airport.Ident));
+    const Vec3 look = Normalized(-AxisY * CosDeg(tilt) + AxisZ * SinDeg(tilt));
+    camera->Object().SetPosition(object->Position() - look * height);
+    camera->Object().SetRotation(LookRotation(look, AxisZ));
+    game.Capture().SavePng(picture);
 }
 
 int AirportsCommand::Run() {
-    ThrowawayGame game;
+    if (!picture.empty()) runtime.Output = RuntimeOptions::Display::Offscreen;
+    ThrowawayGame game(runtime);
     Settings::SetString("DetailLevel", "Details " + detail);
     QualitySet::Init();
     KW_Main::Init();
@@ -129,17 +146,26 @@ int AirportsCommand::Run() {
         }
     if (airports.empty()) throw std::runtime_error("no airport to build");
 
-    WorldFlight flight(
-        game, {.Latitude = airports.front()->Latitude, .Longitude = airports.front()->Longitude, .Altitude = 9000});
-    MobileAirportGenerator::LongestStep = 0;
+    WorldFlight flight(game, {.Latitude = airports.front()->Latitude,
+                              .Longitude = airports.front()->Longitude,
+                              .Altitude = 9000,
+                              .LocalHour = hour});
     int sound = 0;
+    double longest = 0;
+    std::string slowest;
     for (const auto& airport : airports) {
+        MobileAirportGenerator::LongestStep = 0;
         if (const auto fault = Inspect(game, flight, *airport)) fmt::print("{}: {}\n", airport->Ident, *fault);
         else ++sound;
+        if (MobileAirportGenerator::LongestStep > longest) {
+            longest = MobileAirportGenerator::LongestStep;
+            slowest = airport->Ident;
+        }
+        if (!picture.empty() && airport == airports.front()) Photograph(game, *airport);
     }
-    fmt::print(R"({{"airports": {}, "sound": {}, "longestStepMs": {:.2f}}})"
+    fmt::print(R"({{"airports": {}, "sound": {}, "longestStepMs": {:.2f}, "slowest": "{}"}})"
                "\n",
-               airports.size(), sound, MobileAirportGenerator::LongestStep);
+               airports.size(), sound, longest, slowest);
     return sound == int(airports.size()) ? 0 : 1;
 }
 
