@@ -2,8 +2,11 @@
 #include "airports/KAirportDesignerBuilding.h"
 #include "airports/KAirportDesigner_AirportMeshZone.h"
 #include "airports/RuntimeAirportGenerator.h"
+#include "airports/RunwayGenerator.h"
 #include "engine/core/Assets.h"
+#include "engine/scene/SceneObject.h"
 #include "game/MeshHelper.h"
+#include "support/GameTest.h"
 
 namespace torvane {
 namespace {
@@ -230,6 +233,59 @@ TEST(Welding, KeepsTheFirstOfTheVerticesThatMatch) {
     EXPECT_EQ(mesh.Positions, kept);
     EXPECT_EQ(mesh.Indices, expected);
     EXPECT_LT(kept.size(), 3u * 400);
+}
+
+} // namespace
+} // namespace torvane
+
+namespace torvane {
+namespace {
+
+TEST(OlderStrips, CoverTheMiddleHalfInRowsOf200Metres) {
+    RunwayGenerator strips;
+    strips.BuildRunway({World_runway{.Lenght = 1000, .Heading = 90}});
+    // The first pair, then rows at 200, 400 and 500 m, the last half a segment long.
+    ASSERT_EQ(strips.vertices.size(), 8u);
+    EXPECT_EQ(strips.triangles.size(), 18u);
+    EXPECT_NEAR(strips.vertices[0].x, -250, 1e-3);
+    EXPECT_NEAR(strips.vertices[6].x, 250, 1e-3);
+    EXPECT_EQ(strips.uv[2].y, 0);
+    EXPECT_EQ(strips.uv[4].y, 2);
+    EXPECT_EQ(strips.uv[6].y, 1);
+    const float width = Distance(strips.vertices[0], strips.vertices[1]);
+    EXPECT_GE(width, 50);
+    EXPECT_LT(width, 60);
+    EXPECT_EQ(strips.BuildMesh().Indices.size(), 18u);
+}
+
+class SingleObject : public GameTest {};
+
+TEST_F(SingleObject, AnAirportInOneMeshHasNoPavingTwice) {
+    KAirportCompactDefinition layout{.name = "TEST", .AirportElevation = 12};
+    layout.runways = {{.lenght = 2000, .width = 45, .orientation = 0, .low_Ident = "18", .high_Ident = "36"}};
+    KAirportDesignerTaxi apron{.taxiType = KAirportDesignerTaxiTypeEnum::Free, .colorIndex = 4};
+    apron.path = {{-10, 0, -100}, {200, 0, -100}, {200, 0, 100}, {-10, 0, 100}}; // Over the runway's edge.
+    KAirportDesignerTaxi taxiway{.taxiType = KAirportDesignerTaxiTypeEnum::Join, .width = 20};
+    taxiway.path = {{0, 0, 500}, {300, 0, 500}};
+    layout.taxis = {apron, taxiway};
+
+    SceneObject& root = RuntimeAirportGenerator::GenerateAirportForMobile(layout);
+    EXPECT_EQ(root.Name, "TEST");
+    SceneObject& airport = *root.FindChild("Airport");
+    EXPECT_EQ(airport.LocalPosition().y, 12);
+    const auto mesh = RuntimeAirportGenerator::MeshOf(*airport.FindChild("Ground_Asphalt"));
+    ASSERT_TRUE(mesh);
+    double drawn = 0;
+    for (std::size_t t = 0; t < mesh->Indices.size(); t += 3) {
+        const Vec3 a = mesh->Positions[mesh->Indices[t]], b = mesh->Positions[mesh->Indices[t + 1]],
+                   c = mesh->Positions[mesh->Indices[t + 2]];
+        drawn += Length(Cross(b - a, c - a)) / 2;
+    }
+    // The runway with its 5 m shoulders, the apron less what the runway covers, and the taxiway beyond it.
+    const double runway = 55.0 * 2010, apronBeyond = (200 - 27.5) * 200, taxiBeyond = (300 - 27.5) * 20;
+    EXPECT_NEAR(drawn, runway + apronBeyond + taxiBeyond, 30);
+    EXPECT_TRUE(airport.FindChild("Decal_Taxi"));
+    root.Destroy();
 }
 
 } // namespace
