@@ -12,7 +12,7 @@
 #include "navigation/KW_ILS.h"
 #include "navigation/TargetTag.h"
 
-#include <chrono>
+#include <ctime>
 #include <fmt/format.h>
 
 namespace torvane {
@@ -33,8 +33,11 @@ bool Detailed() {
     return QualitySet::GlobalLevel > 1;
 }
 
+/// Milliseconds of this thread's processor time, so that other programs do not count.
 double Now() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
 }
 
 } // namespace

@@ -15,7 +15,7 @@ public:
     Handle<SceneObject> Airbase; ///< The base: "streettaxi".
     KAirportCompactDefinition airportCompactDefinition;
     std::shared_ptr<Mesh> runwaysMesh;
-    /// The longest that any generator took over its work in one frame, in milliseconds of real time.
+    /// The longest that any generator took over its work in one frame, in milliseconds of processor time.
     static inline double LongestStep = 0;
 
     void Build(KAirportCompactDefinition airport);

@@ -116,16 +116,20 @@ void AirportsCommand::Describe(OptionList& options) {
     options.Optional("--hour", hour, "Local time of the picture");
     options.Optional("--height", height, "Metres above the airport of the picture's camera");
     options.Optional("--tilt", tilt, "Degrees from straight down, looking north");
+    options.Flag("--threshold", threshold, "Look at the first runway's threshold along the landing, not the middle");
     options.Size(runtime);
 }
 
 void AirportsCommand::Photograph(ThrowawayGame& game, const KW_Airport& airport) const {
-    const SceneObject* object = Scene::Find(airport.Ident);
+    SceneObject* object = Scene::Find(airport.Ident);
+    if (object && threshold) object = object->FindDescendant("l_ident");
     Camera* camera = Camera::Main();
     if (!object || !camera) throw std::runtime_error(fmt::format("{} cannot be seen", airport.Ident));
-    const Vec3 look = Normalized(-AxisY * CosDeg(tilt) + AxisZ * SinDeg(tilt));
+    // Northwards, or down the runway as a pilot who lands there sees it.
+    const Vec3 ahead = threshold ? Normalized(Vec3(object->Forward().x, 0, object->Forward().z)) : AxisZ;
+    const Vec3 look = Normalized(-AxisY * CosDeg(tilt) + ahead * SinDeg(tilt));
     camera->Object().SetPosition(object->Position() - look * height);
-    camera->Object().SetRotation(LookRotation(look, AxisZ));
+    camera->Object().SetRotation(LookRotation(look, ahead));
     game.Capture().SavePng(picture);
 }
 

@@ -23,6 +23,7 @@ private:
     RuntimeOptions runtime;
     std::string picture; ///< Of the first airport, from above.
     float hour = 11, height = 3000, tilt = 0;
+    bool threshold = false;
 };
 
 } // namespace torvane
