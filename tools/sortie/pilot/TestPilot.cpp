@@ -121,7 +121,10 @@ void TestPilot::FlyStep(const LevelStep& step) {
     }
     if (const auto* far = dynamic_cast<const LevelStep_FlyToCoordinate*>(&step); far && !IsInSight(step))
         return air.FlyTo(KW_WorldManager::instance->WorldPositionFromCoords(far->Latitude, far->Longitude), LongHaul);
-    if (const LevelStep* landing = LandingAfter(step)) return Land(*landing);
+    // A hovering aircraft comes down where it stops, so it first goes where the step sends it.
+    const SceneObject* target = TargetOf(step);
+    const bool overhead = !Plane().Vertical || !target || Distance(Here(), target->Position()) < step.Distance;
+    if (const LevelStep* landing = LandingAfter(step); landing && overhead) return Land(*landing);
     Cross(step);
 }
 
