@@ -5,6 +5,7 @@
 #include "content/aircraft/TrafficTemplates.h"
 #include "content/environment/Environment.h"
 #include "content/levels/LevelTemplates.h"
+#include "content/map/MapContent.h"
 #include "content/remote/RemoteContent.h"
 #include "content/scenery/Carriers.h"
 #include "content/scenery/Scenarios.h"
@@ -24,6 +25,7 @@ void RegisterContent() {
     RegisterScenarios();
     RegisterLevels();
     RegisterWorldScene();
+    RegisterMapContent();
 }
 
 } // namespace torvane

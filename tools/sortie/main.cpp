@@ -2,6 +2,7 @@
 #include "sortie/FleetCommand.h"
 #include "sortie/FlyCommand.h"
 #include "sortie/LookCommand.h"
+#include "sortie/MapCommand.h"
 #include "sortie/SkyCommand.h"
 #include "sortie/ViewCommand.h"
 #include "sortie/WorldCommand.h"
@@ -17,5 +18,6 @@ int main(int argc, char** argv) {
     commands.push_back(std::make_unique<SkyCommand>());
     commands.push_back(std::make_unique<WorldCommand>());
     commands.push_back(std::make_unique<ViewCommand>());
+    commands.push_back(std::make_unique<MapCommand>());
     return Dispatch(commands, argc, argv);
 }

@@ -1,0 +1,89 @@
+#include "sortie/MapCommand.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Scene.h"
+#include "game/Master.h"
+#include "map/MapManager.h"
+#include "map/MapMove.h"
+#include "menus/framework/MenuMaster.h"
+#include "sortie/ThrowawayGame.h"
+#include "world/KW_Main.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cmath>
+#include <sstream>
+
+namespace torvane {
+
+namespace {
+
+/// Drags the map in a circle with the left button, then zooms in and out with the right one, timing each frame
+/// from input to finished picture.
+void TimePanAndZoom(Runtime& game, int frames) {
+    using Clock = std::chrono::steady_clock;
+    const Vec2 centre = MapMove::ScreenSize() / 2.0f;
+    std::vector<double> times;
+    const auto frame = [&](Vec2 pointer, MouseButton button, bool down) {
+        InputFeed::MoveMouse(pointer);
+        InputFeed::SetMouseButton(button, down);
+        const auto start = Clock::now();
+        game.Tick(1 / 50.0f);
+        Graphics::DrawFrame();
+        Graphics::Finish();
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    };
+    const int half = std::max(frames / 2, 2);
+    for (int i = 0; i < half; ++i) {
+        const float angle = 6.2832f * static_cast<float>(i) / static_cast<float>(half);
+        frame(centre + 200.0f * Vec2(std::cos(angle), std::sin(angle)), MouseButton::Left, i + 1 < half);
+    }
+    for (int i = 0; i < half; ++i) {
+        const float sway = 300 * std::sin(6.2832f * static_cast<float>(i) / static_cast<float>(half));
+        frame(centre + Vec2(sway, 0), MouseButton::Right, i + 1 < half);
+    }
+    std::ranges::sort(times);
+    fmt::print("pan and zoom: {} frames, best {:.1f} ms, median {:.1f} ms, worst {:.1f} ms\n", times.size(),
+               times.front(), times[times.size() / 2], times.back());
+}
+
+} // namespace
+
+void MapCommand::Describe(OptionList& options) {
+    options.Optional("--out", out, "A picture of the planner");
+    options.Optional("--route", route, "Airports to plan through, such as LIPX,LIRF");
+    options.Optional("--lat", latitude, "Where the view is centred");
+    options.Optional("--lon", longitude, "");
+    options.Optional("--zoom", zoom, "Half the view's height, in map units: 1 is the whole world, 0.02 a city");
+    options.Optional("--frames", frames, "Time this many frames of panning and zooming with the mouse");
+    options.Flag("--window", window, "Open a window to play it in");
+    options.Size(display);
+}
+
+int MapCommand::Run() {
+    if (window) display.Output = RuntimeOptions::Display::Window;
+    ThrowawayGame game(display);
+    KW_Main::Init();
+    KW_Main::FlightPlan.Reset();
+    std::stringstream idents(route);
+    for (std::string ident; std::getline(idents, ident, ',');)
+        if (!ident.empty()) KW_Main::FlightPlan.AddTarget(KW_Main::getAirport(ident));
+    Master::requestAutoSetMap = false;
+    game.Enter("worldmap");
+    game.Advance(0.5f);
+    MapManager& map = *MapManager::ActiveMapManager;
+    map.ZoomImmediate(latitude, longitude, zoom);
+    map.Refresh();
+    game.Advance(1);
+    if (window) {
+        game.Run();
+        return 0;
+    }
+    if (!out.empty()) game.Capture().SavePng(out);
+    if (frames > 0) TimePanAndZoom(game, frames);
+    return 0;
+}
+
+} // namespace torvane
