@@ -18,6 +18,7 @@ const vec3 Middle = vec3(0.3216, 0.4392, 0.5608);
 const vec3 High = vec3(0.6118, 0.7020, 0.8);
 const vec3 City = vec3(1.0, 0.7020, 0.1882);
 const float LandRed = 30.0, RampReds = 110.0, ReliefPerRed = 0.09, CityShare = 0.55;
+const float DetailRelief = 0.4;
 
 void main() {
     vec4 here = texture(MainTexture, vUv) * 255.0;
@@ -28,7 +29,8 @@ void main() {
 
     float t = sqrt(clamp((here.r - LandRed) / RampReds, 0.0, 1.0));
     vec3 land = t < 0.5 ? mix(Low, Middle, t * 2.0) : mix(Middle, High, t * 2.0 - 1.0);
-    float light = clamp(1.0 + ReliefPerRed * ((east - west) - (north - south)) * 0.5, 0.55, 1.45);
+    // Across one pixel of the detail, a quarter of one of the world picture.
+    float light = clamp(1.0 + ReliefPerRed * ((east - west) - (north - south)) * 0.5 * DetailRelief, 0.55, 1.45);
     land = min(land * light, vec3(1.0));
     land = mix(land, City, step(127.5, here.b) * CityShare);
     vec3 color = mix(land, Lake, step(127.5, here.g));

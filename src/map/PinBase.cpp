@@ -77,8 +77,20 @@ void PinScenarioObject::OnCreate() {
 }
 
 void PinScenarioObject::OnStart() {
-    PinBase::OnStart();
+    TurnLooks();
     ShowLook();
+}
+
+void PinScenarioObject::SetMapPin(const std::shared_ptr<MapPin>& pin) {
+    PinBase::SetMapPin(pin);
+    if (Main) Main->SetLocalRotation({});
+    TurnLooks();
+}
+
+void PinScenarioObject::TurnLooks() {
+    if (!mapPin) return;
+    for (const auto& look : {GoNormal, GoMini, GoSelected})
+        if (look) look->SetLocalEulerAngles({0, 0, -mapPin->Angle});
 }
 
 void PinScenarioObject::OnFrame(float dt) {

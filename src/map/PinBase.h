@@ -21,7 +21,7 @@ public:
     bool zoomDetailed = false;
 
     const std::shared_ptr<MapPin>& GetMapPin() const { return mapPin; }
-    void SetMapPin(const std::shared_ptr<MapPin>& pin);
+    virtual void SetMapPin(const std::shared_ptr<MapPin>& pin);
 
     void OnCreate() override;
     void OnStart() override;
@@ -64,7 +64,8 @@ public:
     void OnFrame(float dt) override;
 };
 
-/// An airport or a point of the route: near, its look and its texts; far, only a small mark, `GoMini`.
+/// An airport or a point of the route: near, its look and its texts; far, only a small mark, `GoMini`. Its looks turn
+/// with the pin's angle, and its texts stay upright.
 class PinScenarioObject : public PinSelectable {
 public:
     Handle<SceneObject> GoMini;
@@ -73,9 +74,11 @@ public:
     void OnStart() override;
     void OnFrame(float dt) override;
     void SetSelected(bool value) override;
+    void SetMapPin(const std::shared_ptr<MapPin>& pin) override;
 
 private:
     void ShowLook();
+    void TurnLooks();
 };
 
 } // namespace torvane

@@ -20,33 +20,46 @@ namespace torvane {
 
 namespace {
 
-/// Drags the map in a circle with the left button, then zooms in and out with the right one, timing each frame
-/// from input to finished picture.
+using Clock = std::chrono::steady_clock;
+
+void PrintTimes(std::string_view name, std::vector<double> times, std::vector<double> ticks) {
+    std::ranges::sort(times);
+    std::ranges::sort(ticks);
+    fmt::print("{:5}: {} frames, best {:.1f} ms, median {:.1f} ms, worst {:.1f} ms; before drawing: median {:.1f} ms, "
+               "worst {:.1f} ms\n",
+               name, times.size(), times.front(), times[times.size() / 2], times.back(), ticks[ticks.size() / 2],
+               ticks.back());
+}
+
+/// Drags the map in a circle with the left button, then zooms in and out with the right one, timing each frame from
+/// input to finished picture.
 void TimePanAndZoom(Runtime& game, int frames) {
-    using Clock = std::chrono::steady_clock;
     const Vec2 centre = MapMove::ScreenSize() / 2.0f;
-    std::vector<double> times;
+    std::vector<double> times, ticks;
     const auto frame = [&](Vec2 pointer, MouseButton button, bool down) {
         InputFeed::MoveMouse(pointer);
         InputFeed::SetMouseButton(button, down);
         const auto start = Clock::now();
         game.Tick(1 / 50.0f);
+        ticks.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         Graphics::DrawFrame();
         Graphics::Finish();
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     };
+    // The first pictures compile shaders and lay out every label: a cost of opening, not of panning.
+    for (int i = 0; i < 3; ++i) Graphics::DrawFrame();
+    Graphics::Finish();
     const int half = std::max(frames / 2, 2);
     for (int i = 0; i < half; ++i) {
         const float angle = 6.2832f * static_cast<float>(i) / static_cast<float>(half);
         frame(centre + 200.0f * Vec2(std::cos(angle), std::sin(angle)), MouseButton::Left, i + 1 < half);
     }
+    PrintTimes("pan", std::exchange(times, {}), std::exchange(ticks, {}));
     for (int i = 0; i < half; ++i) {
         const float sway = 300 * std::sin(6.2832f * static_cast<float>(i) / static_cast<float>(half));
         frame(centre + Vec2(sway, 0), MouseButton::Right, i + 1 < half);
     }
-    std::ranges::sort(times);
-    fmt::print("pan and zoom: {} frames, best {:.1f} ms, median {:.1f} ms, worst {:.1f} ms\n", times.size(),
-               times.front(), times[times.size() / 2], times.back());
+    PrintTimes("zoom", times, ticks);
 }
 
 } // namespace
@@ -75,7 +88,7 @@ int MapCommand::Run() {
     game.Advance(0.5f);
     MapManager& map = *MapManager::ActiveMapManager;
     map.ZoomImmediate(latitude, longitude, zoom);
-    map.Refresh();
+    map.Object().Send("Map_EndMove");
     game.Advance(1);
     if (window) {
         game.Run();

@@ -38,6 +38,10 @@ constexpr float FlightMapScale = 2;
 /// The map camera stands back from the map, which lies at z = 0; pins lie a little before it.
 constexpr float CameraBack = 10, PinLift = 1;
 constexpr int PlannerCameraDepth = 50, FlightMapCameraDepth = 20;
+/// Of the planner's line and icon batches, in scene units and in the world picture's space.
+constexpr float RouteLineScale = 0.09f, RouteIconScale = 0.04f;
+/// Of the in-flight map's line batch.
+constexpr float FlightLineScale = 0.1f;
 
 // Pins.
 
@@ -51,8 +55,6 @@ PinParts AddParts(SceneObject& root, PinBase& pin) {
     SceneObject& main = root.AddChild("Main");
     SceneObject& face = main.AddChild("Face", {0, 0, -PinLift});
     face.SetLocalScale({2 / Canvas::Height, 2 / Canvas::Height, 1});
-    // Among the map's meshes, which would otherwise be drawn over it.
-    face.Add<Panel>().InWorld = true;
     pin.Main = &main;
     return {main, face};
 }
@@ -92,7 +94,9 @@ void BuildCity(SceneObject& root, Color tint) {
     auto& pin = root.Add<PinCity>();
     auto [main, face] = AddParts(root, pin);
     Mark(face, "Dot", "disc", {5, 5}, tint);
+    // Many of these show at once: no shadow, which would double what they cost to draw.
     pin.Title = &PinLabel(face, "Title", {6, 0}, 14, tint, Pivots::Left);
+    pin.Title->Shadow = Color::Grey(0, 0);
 }
 
 void BuildSelection(SceneObject& root, Color tint) {
@@ -177,6 +181,12 @@ void AddPools(SceneObject& parent, MapManager& map, std::initializer_list<std::p
 
 // The map itself.
 
+/// One panel draws all the shown pins, in a few batches. It lies among the map's meshes, which would otherwise be
+/// drawn over it.
+void AddPinPanel(SceneObject& holder) {
+    holder.Add<Panel>().InWorld = true;
+}
+
 std::shared_ptr<Material> PictureMaterial(std::string_view picture) {
     auto material = Material::Unlit();
     material->MainTexture = Texture::Load(picture, {.Repeat = false, .Mipmaps = true});
@@ -248,6 +258,7 @@ SceneObject& BuildPlannerMap(SceneObject& root, MenuViewWorld& view) {
 
     SceneObject& holder = first.Object().AddChild("PinsHolder");
     holder.SetLocalScale(1.0f / PlannerScale);
+    AddPinPanel(holder);
 
     Camera& camera = AddMapCamera(root, PlannerCameraDepth, 0.6f);
     SceneObject& eye = camera.Object();
@@ -272,13 +283,19 @@ SceneObject& BuildPlannerMap(SceneObject& root, MenuViewWorld& view) {
     details.Airspace11 = &AddAirspaceHolder(first.Object(), "Airspace11");
     move.mapDetail = &details;
 
+    // The batches ride on the first copy. Their own scales make their widths and sizes: the line's 0.1 z + 0.005
+    // comes to 3 to 10 pixels, and a waypoint's icon to a square of 0.0026 scene units.
+    SceneObject& lineSpace = first.Object().AddChild("RouteSpace");
+    lineSpace.SetLocalScale(Vec3(RouteLineScale, RouteLineScale, 1) / PlannerScale);
     auto& route = eye.Add<KW_Route>();
     route.mapManager = &manager;
-    route.lineRendererMap1 = &AddRouteLine(root);
+    route.lineRendererMap1 = &AddRouteLine(lineSpace);
+    SceneObject& iconSpace = first.Object().AddChild("IconSpace");
+    iconSpace.SetLocalScale({RouteIconScale, RouteIconScale, 1});
 
     view.Map1 = &first.Object();
     view.mapManager = &manager;
-    view.waypointMap = &AddIconBatch<KW_WaypointRender>(root, "Waypoints", IconMaterial());
+    view.waypointMap = &AddIconBatch<KW_WaypointRender>(iconSpace, "Waypoints", IconMaterial());
     AddPools(root, manager,
              {{"AirportLabel", 220},
               {"CityBlack", 140},
@@ -374,6 +391,7 @@ void AddFlightMap(SceneObject& scene, MenuMaster& menus) {
     panel.Map = &map.Object();
     SceneObject& holder = map.Object().AddChild("PinsHolder");
     holder.SetLocalScale(Vec3(1 / FlightMapScale, 1 / FlightMapScale, 1));
+    AddPinPanel(holder);
     panel.Airspace00 = &AddAirspaceHolder(map.Object(), "Airspace00");
     panel.Airspace10 = &AddAirspaceHolder(map.Object(), "Airspace10");
     panel.Airspace01 = &AddAirspaceHolder(map.Object(), "Airspace01");
@@ -386,9 +404,14 @@ void AddFlightMap(SceneObject& scene, MenuMaster& menus) {
     auto& manager = eye.Add<MapManager>();
     manager.PinsHolder = &holder;
     eye.Add<MapZoom>();
+    // The batches ride on the map, in scene units; the line's own space makes its width.
+    SceneObject& batches = map.Object().AddChild("Batches");
+    batches.SetLocalScale(Vec3(1 / FlightMapScale, 1 / FlightMapScale, 1));
+    SceneObject& lineSpace = map.Object().AddChild("RouteSpace");
+    lineSpace.SetLocalScale(Vec3(FlightLineScale / FlightMapScale, FlightLineScale / FlightMapScale, 1));
     auto& route = eye.Add<KW_Route>();
     route.mapManager = &manager;
-    route.lineRendererMap1 = &AddRouteLine(root);
+    route.lineRendererMap1 = &AddRouteLine(lineSpace);
     // One world only: the copies of the wrapping map would draw a ghost of a long route here.
     route.fromMapIndex = route.toMapIndex = 0;
     panel.ActiveMapManager = &manager;
@@ -396,8 +419,8 @@ void AddFlightMap(SceneObject& scene, MenuMaster& menus) {
 
     auto squares = Material::Translucent("Unlit", Blend::Alpha, Ink.WithAlpha(0.9f));
     squares->DepthTest = false;
-    panel.AirportRender = &AddIconBatch<KQuadsRender>(root, "Airports", squares);
-    panel.WaypointRender = &AddIconBatch<KW_WaypointRender>(root, "Waypoints", IconMaterial());
+    panel.AirportRender = &AddIconBatch<KQuadsRender>(batches, "Airports", squares);
+    panel.WaypointRender = &AddIconBatch<KW_WaypointRender>(batches, "Waypoints", IconMaterial());
     AddPools(root, manager,
              {{"RoutePoint", 80},
               {"City", 80},
