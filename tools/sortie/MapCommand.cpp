@@ -6,8 +6,10 @@
 #include "game/Master.h"
 #include "map/MapManager.h"
 #include "map/MapMove.h"
+#include "menus/flight/MenuViewInGame.h"
 #include "menus/framework/MenuMaster.h"
 #include "sortie/ThrowawayGame.h"
+#include "sortie/WorldFlight.h"
 #include "world/KW_Main.h"
 
 #include <fmt/format.h>
@@ -64,6 +66,25 @@ void TimePanAndZoom(Runtime& game, int frames) {
 
 } // namespace
 
+int MapCommand::RunFlight(ThrowawayGame& game) {
+    WorldFlight sortie(game, {latitude, longitude, 3000, 30});
+    sortie.Settle();
+    Scene::FindOfType<MenuViewInGame>()->Map();
+    game.Advance(1);
+    if (MapManager::ActiveMapManager) {
+        MapManager::ActiveMapManager->ZoomImmediate(zoom);
+        MapManager::ActiveMapManager->Refresh();
+    }
+    game.Advance(0.5f);
+    if (window) {
+        game.Run();
+        return 0;
+    }
+    if (!out.empty()) game.Capture().SavePng(out);
+    if (frames > 0) TimePanAndZoom(game, frames);
+    return 0;
+}
+
 void MapCommand::Describe(OptionList& options) {
     options.Optional("--out", out, "A picture of the planner");
     options.Optional("--route", route, "Airports to plan through, such as LIPX,LIRF");
@@ -72,6 +93,8 @@ void MapCommand::Describe(OptionList& options) {
     options.Optional("--zoom", zoom, "Half the view's height, in map units: 1 is the whole world, 0.02 a city");
     options.Optional("--frames", frames, "Time this many frames of panning and zooming with the mouse");
     options.Flag("--window", window, "Open a window to play it in");
+    options.Flag("--flight", flight,
+                 "The map of a flight over the real world, from the place given, in place of the planner");
     options.Size(display);
 }
 
@@ -83,6 +106,7 @@ int MapCommand::Run() {
     std::stringstream idents(route);
     for (std::string ident; std::getline(idents, ident, ',');)
         if (!ident.empty()) KW_Main::FlightPlan.AddTarget(KW_Main::getAirport(ident));
+    if (flight) return RunFlight(game);
     Master::requestAutoSetMap = false;
     game.Enter("worldmap");
     game.Advance(0.5f);

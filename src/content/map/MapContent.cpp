@@ -37,7 +37,8 @@ constexpr Vec3 PlannerScale{4, 2.625f, 1};
 constexpr float FlightMapScale = 2;
 /// The map camera stands back from the map, which lies at z = 0; pins lie a little before it.
 constexpr float CameraBack = 10, PinLift = 1;
-constexpr int PlannerCameraDepth = 50, FlightMapCameraDepth = 20;
+/// The in-flight map lies under the flight's own cameras, so that the cockpit's inset stays on top of it.
+constexpr int PlannerCameraDepth = 50, FlightMapCameraDepth = -1, OverheadCameraDepth = 20;
 /// Of the planner's line and icon batches, in scene units and in the world picture's space.
 constexpr float RouteLineScale = 0.09f, RouteIconScale = 0.04f;
 /// Of the in-flight map's line batch.
@@ -383,7 +384,10 @@ void AddMapViews(MenuMaster& menus) {
 void AddFlightMap(SceneObject& scene, MenuMaster& menus) {
     SceneObject& root = scene.AddChild("MapInGame");
     auto& panel = root.Add<MapInGame>();
-    auto mercator = Material::Unlit();
+    // The block's own height image, coloured as the planner's detail is.
+    auto mercator = std::make_shared<Material>();
+    mercator->Shader = "MapHeights";
+    mercator->Set("Texel", Vec2(1.0f / 512));
     panel.MapMercatorMaterial = mercator;
     panel.MapPolarNorthMaterial = PictureMaterial("kworld/menu/polar_north.png");
     panel.MapPolarSouthMaterial = PictureMaterial("kworld/menu/polar_south.png");
@@ -454,7 +458,7 @@ void AddFlightMap(SceneObject& scene, MenuMaster& menus) {
     above.Orthographic = true;
     above.OrthographicSize = 2500;
     above.FarClip = 6000;
-    above.Depth = FlightMapCameraDepth;
+    above.Depth = OverheadCameraDepth;
     above.Layers = ~MaskOf(Layers::Interface, Layers::Cockpit, Layers::Map);
     eyeAbove.SetActive(false);
     overhead.MapCamera = &eyeAbove;
