@@ -8,6 +8,7 @@
 #include "sortie/MonkeyCommand.h"
 #include "sortie/PairCommand.h"
 #include "sortie/ScreenCommand.h"
+#include "sortie/MapCommand.h"
 #include "sortie/SkyCommand.h"
 #include "sortie/ViewCommand.h"
 #include "sortie/WorldCommand.h"
@@ -29,5 +30,6 @@ int main(int argc, char** argv) {
     commands.push_back(std::make_unique<MonkeyCommand>());
     commands.push_back(std::make_unique<PairCommand>());
     commands.push_back(std::make_unique<ScreenCommand>());
+    commands.push_back(std::make_unique<MapCommand>());
     return Dispatch(commands, argc, argv);
 }
