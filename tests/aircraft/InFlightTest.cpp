@@ -1,5 +1,7 @@
 #include "aircraft/Aircraft.h"
 #include "aircraft/tankers/E767KW.h"
+#include "aircraft/types/Aircraft_C130.h"
+#include "controls/InputManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scene.h"
@@ -21,7 +23,7 @@ void Idle() {}
 /// A free flight that the test pilot has taken off into, and left to the test, well clear of the ground.
 class InFlightTest : public testing::Test {
 protected:
-    InFlightTest() : sortie(game, {.Entry = "0129", .Aircraft = "F18"}) {
+    explicit InFlightTest(const char* type = "F18") : sortie(game, {.Entry = "0129", .Aircraft = type}) {
         sortie.Pilot().Lingers = true;
         sortie.FlyUntil([this] { return plane().Altitude > 300 && !plane().Stallo; });
     }
@@ -98,6 +100,53 @@ TEST_F(InFlightTest, AWreckUnderTheAutopilotFalls) {
     plane().Collisione("Terrain");
     EXPECT_FALSE(plane().AutoPilot);
     EXPECT_TRUE(plane().Body().UseGravity);
+}
+
+class SwingWingTest : public InFlightTest, public testing::WithParamInterface<const char*> {
+protected:
+    SwingWingTest() : InFlightTest(GetParam()) {}
+};
+
+TEST_P(SwingWingTest, TheWingsSweepBackAndSpreadAgain) {
+    const float spread = plane().StallSpeed;
+    const auto wingsAre = [](eGearState state) { return [state] { return plane().WingsState == state; }; };
+    InputManager::ActiveInputManager->AnimWingsDown();
+    EXPECT_EQ(plane().WingsState, eGearState::TODOWN);
+    EXPECT_EQ(plane().StallSpeed, 80);
+    ASSERT_TRUE(FlyUntil(6, Idle, wingsAre(eGearState::DOWN)));
+    EXPECT_EQ(plane().WingsAngle, -40);
+    EXPECT_GT(Dot(plane().goWingDx->Forward(), plane().Object().Right()), SinDeg(30));
+
+    InputManager::ActiveInputManager->AnimWingsUp();
+    ASSERT_TRUE(FlyUntil(6, Idle, wingsAre(eGearState::UP)));
+    EXPECT_EQ(plane().WingsAngle, 0);
+    EXPECT_EQ(plane().StallSpeed, spread);
+    EXPECT_FALSE(plane().IsCrashed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, SwingWingTest, testing::Values("F14", "TORNADO"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST(RocketTest, TheTransportsRocketsBurnOnceForFifteenSecondsOfTheRun) {
+    ThrowawayGame game;
+    Sortie sortie(game, {.Entry = "0129", .Aircraft = "C130"});
+    sortie.Pilot().Lingers = true;
+    const Level& level = *Level::ActiveLevel;
+    sortie.FlyUntil([&] { return level.Started; });
+    const auto& transport = dynamic_cast<const Aircraft_C130&>(*level.ActiveAircraft);
+
+    InputManager::ActiveInputManager->SetLancio();
+    const float lit = level.LevelTime;
+    float burnt = 0;
+    sortie.FlyUntil([&] {
+        if (transport.JATOPower > 0) burnt = level.LevelTime - lit;
+        return level.LevelTime > lit + 20;
+    });
+    EXPECT_NEAR(burnt, 15, 0.1f);
+    EXPECT_FALSE(transport.IsCrashed());
+
+    InputManager::ActiveInputManager->SetLancio();
+    EXPECT_EQ(transport.JATOPower, 0);
 }
 
 } // namespace
