@@ -173,6 +173,7 @@ private:
 
     int wheelTouches = 0;
     float wheelTouchesTimeLeft = ContactTimeout;
+    bool hasTouched = false; ///< A level lines the aircraft up a little above the ground, to settle onto it.
     float timeToActivateSkid = SkidRearmSeconds;
     bool skidArmed = false;
     float timeStopLeft = ArrestSeconds;

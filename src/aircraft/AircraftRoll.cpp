@@ -51,7 +51,8 @@ bool Aircraft::KeepRolling(float speed, float dt) {
 }
 
 bool Aircraft::WatchForLiftOff(float dt) {
-    if (wheelTouchesTimeLeft >= 0) {
+    hasTouched = hasTouched || wheelTouches > 0;
+    if (wheelTouchesTimeLeft >= 0 || !hasTouched) {
         wheelTouchesTimeLeft -= dt;
         return false;
     }
