@@ -6,6 +6,7 @@
 #include "levels/Level.h"
 #include "levels/PlayBox.h"
 #include "sortie/Command.h"
+#include "sortie/SkyConditions.h"
 #include "sortie/pilot/TestPilot.h"
 
 #include <fmt/format.h>
@@ -59,6 +60,13 @@ void Select(const SortiePlan& plan) {
     if (!entry) throw std::runtime_error(fmt::format("no entry \"{}\"", plan.Entry));
 
     Master::SelectedPlayBox = entry;
+    if (!plan.Weather.empty()) {
+        const auto condition = FindSkyCondition(plan.Weather);
+        if (!condition) throw std::runtime_error(fmt::format("no weather \"{}\"", plan.Weather));
+        // A copy, so that the catalogue keeps its own.
+        Master::SelectedPlayBox = std::make_shared<PlayBox>(*entry);
+        Master::SelectedPlayBox->weather = condition->Weather();
+    }
     Master::Aircraft = !plan.Aircraft.empty() ? plan.Aircraft : !entry->aircraft.empty() ? entry->aircraft : "F18";
     if (!Master::FindAircraft(Master::Aircraft))
         throw std::runtime_error(fmt::format("no aircraft \"{}\"", Master::Aircraft));
@@ -73,6 +81,8 @@ void SortiePlan::Describe(OptionList& options) {
     options.Optional("--aircraft", Aircraft, "The type to fly; by default the entry's own, or the F18");
     options.Optional("--seed", Seed, "The same seed gives the same flight");
     options.Optional("--fps", Fps, "Frames a second");
+    options.Optional("--weather", Weather,
+                     "In place of the entry's: dawn, noon, dusk, night, fog, rain, storm, snow...");
 }
 
 Sortie::Sortie(ThrowawayGame& game, const SortiePlan& plan) : game(game), frameSeconds(1 / plan.Fps) {

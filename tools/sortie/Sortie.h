@@ -19,6 +19,7 @@ struct SortiePlan {
     std::string Aircraft; ///< Empty for the entry's own, or else the F18.
     int Seed = 1;
     float Fps = 50;
+    std::string Weather; ///< A named sky condition, or empty for the entry's weather.
 
     void Describe(OptionList& options);
 };
