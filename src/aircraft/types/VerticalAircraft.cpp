@@ -25,6 +25,8 @@ Routine VerticalAircraft::updateVertical(bool vertical) {
         Body().AngularDrag = 0.5f;
     } else {
         VectorOut = AxisY;
+        // The hover's drag, left on the body, would take half the speed that the aircraft leaves it with.
+        Body().Drag = 0;
     }
     SmoothIn();
 }
