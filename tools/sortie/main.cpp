@@ -5,8 +5,10 @@
 #include "sortie/FlyCommand.h"
 #include "sortie/LookCommand.h"
 #include "sortie/MeasureCommand.h"
+#include "sortie/MonkeyCommand.h"
 #include "sortie/PairCommand.h"
 #include "sortie/ScreenCommand.h"
+#include "sortie/MapCommand.h"
 #include "sortie/SkyCommand.h"
 #include "sortie/ViewCommand.h"
 #include "sortie/WorldCommand.h"
@@ -25,7 +27,9 @@ int main(int argc, char** argv) {
     commands.push_back(std::make_unique<WorldCommand>());
     commands.push_back(std::make_unique<ViewCommand>());
     commands.push_back(std::make_unique<BenchCommand>());
+    commands.push_back(std::make_unique<MonkeyCommand>());
     commands.push_back(std::make_unique<PairCommand>());
     commands.push_back(std::make_unique<ScreenCommand>());
+    commands.push_back(std::make_unique<MapCommand>());
     return Dispatch(commands, argc, argv);
 }
