@@ -143,6 +143,7 @@ private:
 
     bool KeepRolling(float speed, float dt);
     void Roll(float drag, float spoiledLift, float dt);
+    void Weathercock(float dt);
     void RaiseNose(float dt);
     void UpdateDecollo();
     void UpdateArrest(float dt);
@@ -172,6 +173,7 @@ private:
 
     int wheelTouches = 0;
     float wheelTouchesTimeLeft = ContactTimeout;
+    bool hasTouched = false; ///< A level lines the aircraft up a little above the ground, to settle onto it.
     float timeToActivateSkid = SkidRearmSeconds;
     bool skidArmed = false;
     float timeStopLeft = ArrestSeconds;

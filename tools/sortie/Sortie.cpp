@@ -7,6 +7,7 @@
 #include "levels/PlayBox.h"
 #include "sortie/Command.h"
 #include "sortie/pilot/TestPilot.h"
+#include "world/KW_Main.h"
 
 #include <fmt/format.h>
 
@@ -60,8 +61,14 @@ void Select(const SortiePlan& plan) {
 
     Master::SelectedPlayBox = entry;
     Master::Aircraft = !plan.Aircraft.empty() ? plan.Aircraft : !entry->aircraft.empty() ? entry->aircraft : "F18";
-    if (!Master::FindAircraft(Master::Aircraft))
-        throw std::runtime_error(fmt::format("no aircraft \"{}\"", Master::Aircraft));
+    AircraftItem* aircraft = Master::FindAircraft(Master::Aircraft);
+    if (!aircraft) throw std::runtime_error(fmt::format("no aircraft \"{}\"", Master::Aircraft));
+    if (plan.Fuel > 1) throw std::runtime_error("--fuel must be 1 or less");
+    if (plan.Fuel >= 0) aircraft->SetSettingFuel(plan.Fuel);
+    if (plan.Plan.empty()) return;
+    KW_Main::Init();
+    if (!KW_Main::FlightPlan.LoadData(plan.Plan) || KW_Main::FlightPlan.targets.empty())
+        throw std::runtime_error(fmt::format("no airport in the plan \"{}\"", plan.Plan));
 }
 
 } // namespace
@@ -73,6 +80,8 @@ void SortiePlan::Describe(OptionList& options) {
     options.Optional("--aircraft", Aircraft, "The type to fly; by default the entry's own, or the F18");
     options.Optional("--seed", Seed, "The same seed gives the same flight");
     options.Optional("--fps", Fps, "Frames a second");
+    options.Optional("--plan", Plan, "The flight plan over the real world, such as \"LIPX;LIRF;\"");
+    options.Optional("--fuel", Fuel, "The fuel of a free flight, from 0 to 1 for every tank full");
 }
 
 Sortie::Sortie(ThrowawayGame& game, const SortiePlan& plan) : game(game), frameSeconds(1 / plan.Fps) {

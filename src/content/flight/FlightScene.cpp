@@ -3,6 +3,7 @@
 #include "aircraft/StateManager.h"
 #include "cockpit/AudioRadio.h"
 #include "cockpit/GUIMessage.h"
+#include "content/cockpit/Overlay.h"
 #include "content/flight/CameraRig.h"
 #include "content/flight/ControlPanels.h"
 #include "content/flight/FlightScreens.h"
@@ -71,6 +72,7 @@ void BuildFlightFrame(SceneObject& scene) {
     manager.ControlsRemote = panels.Remote;
     manager.GUIMessage = &messageBox;
     manager.MainCameraFullMask = fullMask;
+    BuildTargetMarks(canvas, manager);
 }
 
 } // namespace torvane

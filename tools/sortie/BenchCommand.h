@@ -1,0 +1,25 @@
+#pragma once
+
+#include "sortie/Command.h"
+
+#include <string>
+
+namespace torvane {
+
+/// Times real frames of the game's heaviest moments, each in a process of its own so that its peak memory is its own.
+/// Prints one line of JSON a case: `case`, `median_ms`, `p99_ms` and `peak_mb`. It measures; it judges nothing.
+class BenchCommand : public Command {
+public:
+    BenchCommand() : Command("bench", "Time the frames and loads of the heaviest moments") {}
+
+    void Describe(OptionList& options) override;
+    int Run() override;
+
+private:
+    /// Empty runs every case, each in a child process.
+    std::string only;
+    int frames = 150;
+    RuntimeOptions display{.Output = RuntimeOptions::Display::Offscreen};
+};
+
+} // namespace torvane
