@@ -8,6 +8,7 @@
 #include "content/environment/Environment.h"
 #include "content/levels/LevelTemplates.h"
 #include "content/menu/MenuScenes.h"
+#include "content/map/MapContent.h"
 #include "content/remote/RemoteContent.h"
 #include "content/scenery/Carriers.h"
 #include "content/scenery/Scenarios.h"
@@ -30,6 +31,7 @@ void RegisterContent() {
     RegisterLevels();
     RegisterWorldScene();
     RegisterAirportTemplates();
+    RegisterMapContent();
 }
 
 } // namespace torvane
