@@ -143,6 +143,7 @@ private:
 
     bool KeepRolling(float speed, float dt);
     void Roll(float drag, float spoiledLift, float dt);
+    void Weathercock(float dt);
     void RaiseNose(float dt);
     void UpdateDecollo();
     void UpdateArrest(float dt);

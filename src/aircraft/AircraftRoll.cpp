@@ -11,6 +11,10 @@ namespace {
 
 /// Just short of gravity, so that it takes a raised nose to leave the ground.
 constexpr float GroundLift = 9.5f;
+/// How hard the fin turns a fast roll back onto its track, per radian of slip and per rad/s of yaw, at the stall
+/// speed. Without it the braked mains, behind the centre of gravity, swing the tail round.
+constexpr float FinStiffness = 3;
+constexpr float FinDamping = 2;
 
 float RollingDrag(float coefficient, float speed, float mass) {
     return 0.7f * coefficient * Square(speed) + (speed < 0.1f ? 0 : 0.125f * mass / speed);
@@ -86,7 +90,18 @@ void Aircraft::Roll(float drag, float spoiledLift, float dt) {
     body.AccelerateLocal(AxisZ * Accelerazione);
     if (Potenza > 0.5f || rockets) body.Accelerate(AxisY * Portanza);
     body.Drag = Clamp(Square(Velocita) / 120000, 0.02f, 0.1f);
+    Weathercock(dt);
     RaiseNose(dt);
+}
+
+void Aircraft::Weathercock(float dt) {
+    RigidBody& body = Body();
+    const Vec3 track = Object().InverseTransformDirection(body.Velocity);
+    if (track.z < 1) return;
+    const float slip = std::atan2(track.x, track.z);
+    const float yawRate = Dot(body.AngularVelocity, Object().Up());
+    const float share = std::min(Square(Velocita / StallSpeed), 1.0f);
+    body.AddAngularVelocityLocal(AxisY * (share * (FinStiffness * slip - FinDamping * yawRate) * dt));
 }
 
 /// The stick raises the nose by up to 6 degrees, and lowers it only while it is up.

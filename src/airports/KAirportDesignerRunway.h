@@ -25,6 +25,9 @@ struct KAirportDesignerRunway {
 
     Vec3 Center() const { return {offset.x, 0, offset.y}; }
     void SetCenter(Vec3 center) { offset = Horizontal(center); }
+    /// From the low end towards the high end, and to its right, in the airport plane.
+    Vec3 Forward() const { return {SinDeg(orientation), 0, CosDeg(orientation)}; }
+    Vec3 Right() const { return {CosDeg(orientation), 0, -SinDeg(orientation)}; }
 
     /// Runways are drawn in five standard widths: the class, 0 to 4, its width, and the shoulder on each side.
     int RunwayWidthIndex() const;

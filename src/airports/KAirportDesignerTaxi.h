@@ -6,6 +6,8 @@
 
 namespace torvane {
 
+class KAirportDesigner_AirportMeshZone;
+
 enum class KAirportDesignerTaxiTypeEnum {
     Vector, ///< Not built.
     Join,   ///< A taxiway: the path is its centre line.
@@ -18,6 +20,15 @@ struct KAirportDesignerTaxi {
     float width = 30;
     int colorIndex = 6;
     std::vector<Vec3> path;
+
+    /// A copy whose bends sharper than `angleLimit` degrees are cut back, and `forceWidth` wide unless that is −1.
+    static KAirportDesignerTaxi QualityPath(const KAirportDesignerTaxi& taxi, float angleLimit, float forceWidth);
+    /// The right-hand perpendicular of the path at point `i`.
+    Vec3 GetJoinDirectionAt(int i) const;
+    /// The quads of a taxiway's smoothed strip, one for each leg, in its colour; none for anything else.
+    std::vector<KAirportDesigner_AirportMeshZone> GetPaths(float angleLimit, float forceWidth) const;
+    /// The same from the path as it stands, at its own width.
+    std::vector<KAirportDesigner_AirportMeshZone> GetFastPaths(float angleLimit, float forceWidth) const;
 };
 
 } // namespace torvane

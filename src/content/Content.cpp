@@ -3,8 +3,12 @@
 #include "content/aircraft/AircraftTemplates.h"
 #include "content/aircraft/FleetTemplates.h"
 #include "content/aircraft/TrafficTemplates.h"
+#include "content/airports/AirportTemplates.h"
+#include "content/cockpit/Cockpits.h"
 #include "content/environment/Environment.h"
 #include "content/levels/LevelTemplates.h"
+#include "content/menu/MenuScenes.h"
+#include "content/map/MapContent.h"
 #include "content/remote/RemoteContent.h"
 #include "content/scenery/Carriers.h"
 #include "content/scenery/Scenarios.h"
@@ -18,12 +22,16 @@ void RegisterContent() {
     RegisterEnvironment();
     RegisterFleetTemplates();
     RegisterMenuMusic();
+    RegisterMenuScenes();
     RegisterAircraftTemplates();
+    RegisterCockpits();
     RegisterTrafficTemplates();
     RegisterCarriers();
     RegisterScenarios();
     RegisterLevels();
     RegisterWorldScene();
+    RegisterAirportTemplates();
+    RegisterMapContent();
 }
 
 } // namespace torvane

@@ -1,9 +1,14 @@
+#include "sortie/AirportsCommand.h"
 #include "sortie/BenchCommand.h"
 #include "sortie/Command.h"
 #include "sortie/FleetCommand.h"
 #include "sortie/FlyCommand.h"
 #include "sortie/LookCommand.h"
 #include "sortie/MeasureCommand.h"
+#include "sortie/MonkeyCommand.h"
+#include "sortie/PairCommand.h"
+#include "sortie/ScreenCommand.h"
+#include "sortie/MapCommand.h"
 #include "sortie/SkyCommand.h"
 #include "sortie/ViewCommand.h"
 #include "sortie/WorldCommand.h"
@@ -14,6 +19,7 @@ int main(int argc, char** argv) {
     using namespace torvane;
     std::vector<std::unique_ptr<Command>> commands;
     commands.push_back(std::make_unique<FlyCommand>());
+    commands.push_back(std::make_unique<AirportsCommand>());
     commands.push_back(std::make_unique<LookCommand>());
     commands.push_back(std::make_unique<FleetCommand>());
     commands.push_back(std::make_unique<MeasureCommand>());
@@ -21,5 +27,9 @@ int main(int argc, char** argv) {
     commands.push_back(std::make_unique<WorldCommand>());
     commands.push_back(std::make_unique<ViewCommand>());
     commands.push_back(std::make_unique<BenchCommand>());
+    commands.push_back(std::make_unique<MonkeyCommand>());
+    commands.push_back(std::make_unique<PairCommand>());
+    commands.push_back(std::make_unique<ScreenCommand>());
+    commands.push_back(std::make_unique<MapCommand>());
     return Dispatch(commands, argc, argv);
 }

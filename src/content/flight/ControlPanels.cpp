@@ -1,5 +1,6 @@
 #include "content/flight/ControlPanels.h"
 
+#include "content/cockpit/Overlay.h"
 #include "content/flight/FlightKit.h"
 #include "content/ui/MenuKit.h"
 #include "controls/ControlPanelManager.h"
@@ -257,6 +258,7 @@ ControlPanelManager& AddPanel(SceneObject& canvas, std::string_view name) {
     panel.HUDLevels = &object.AddChild("HUDLevels");
     panel.HUDNumbers = &object.AddChild("HUDNumbers");
     panel.Radar = &object.AddChild("RadarGroup");
+    BuildOverlay(panel);
     return panel;
 }
 

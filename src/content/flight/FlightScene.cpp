@@ -3,13 +3,16 @@
 #include "aircraft/StateManager.h"
 #include "cockpit/AudioRadio.h"
 #include "cockpit/GUIMessage.h"
+#include "content/cockpit/Overlay.h"
 #include "content/flight/CameraRig.h"
 #include "content/flight/ControlPanels.h"
 #include "content/flight/FlightScreens.h"
+#include "content/map/MapContent.h"
 #include "content/ui/Kit.h"
 #include "controls/InputManager.h"
 #include "engine/audio/AudioSource.h"
 #include "levels/Manager.h"
+#include "menus/framework/MenuMaster.h"
 #include "navigation/KW_NavigationManager.h"
 
 namespace torvane {
@@ -61,6 +64,7 @@ void BuildFlightFrame(SceneObject& scene) {
     const ControlPanels panels = BuildControlPanels(canvas);
     SceneObject& messageBox = AddMessageBox(canvas);
     BuildFlightScreens(canvas);
+    AddFlightMap(scene, *canvas.GetInChildren<MenuMaster>(Search::IncludeInactive));
 
     auto& manager = scene.AddChild("LevelManager").Add<Manager>();
     manager.ControlsFull = panels.Full;
@@ -68,6 +72,7 @@ void BuildFlightFrame(SceneObject& scene) {
     manager.ControlsRemote = panels.Remote;
     manager.GUIMessage = &messageBox;
     manager.MainCameraFullMask = fullMask;
+    BuildTargetMarks(canvas, manager);
 }
 
 } // namespace torvane

@@ -3,12 +3,27 @@
 #include "aircraft/Aircraft.h"
 #include "cockpit/GUIMessage.h"
 #include "controls/InputManager.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "game/Layers.h"
 #include "game/Master.h"
 #include "levels/Level.h"
 #include "navigation/TargetTag.h"
 
 namespace torvane {
+
+namespace {
+
+/// Sets the aircraft on its wheels on the ground below `place`, at the height its own gear holds it. A type that
+/// stood higher would fall onto the runway, and one that stood lower would start with its wheels in it.
+void StandOnGround(Aircraft& aircraft, Vec3 place) {
+    constexpr float Reach = 20.0f;
+    const auto ground = Physics::Raycast({place + AxisY * (Reach / 2), -AxisY}, Reach, MaskOf(Layers::Ground));
+    if (ground) place.y = ground->Point.y + aircraft.CarrierTakeoffOffset;
+    aircraft.SetPosition(place);
+}
+
+} // namespace
 
 void DepartureStep::Init() {
     LevelStep::Init();
@@ -44,7 +59,7 @@ void LevelStep_TakeOff::LineUp() {
     aircraft.Stato = eAereoState::ATERRA;
     if (StartPosition == Vec3()) return LineUpAtThreshold();
 
-    aircraft.SetPosition(StartPosition);
+    StandOnGround(aircraft, StartPosition);
     aircraft.Velocita = 0;
     aircraft.Object().SetEulerAngles({0, StartAngle, 0});
     aircraft.Body().Sleep();
@@ -56,8 +71,7 @@ void LevelStep_TakeOff::LineUpAtThreshold() {
     const SceneObject* threshold = TargetGO ? TargetGO->FindDescendant("l_ident", Search::IncludeInactive) : nullptr;
     if (!threshold) return;
 
-    const float standingHeight = ActiveLevel().AircraftItem->ID == "C130" ? 2.0f : 2.5f;
-    Player().SetPosition(threshold->Position() + standingHeight * AxisY);
+    StandOnGround(Player(), threshold->Position());
     Player().Object().SetEulerAngles({0, threshold->EulerAngles().y, 0});
 }
 

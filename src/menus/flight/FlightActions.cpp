@@ -33,6 +33,12 @@ void ReportResult(std::string_view outcome) {
                              TypeName(entry));
 }
 
+void ReportStart() {
+    const PlayBox& entry = *Master::SelectedPlayBox;
+    KAnalytics::DesignEvents("PLAY", "StartType", TypeName(entry), entry.levelName);
+    KAnalytics::DesignEvents("PLAY", "StartAirplane", Master::Aircraft, TypeName(entry));
+}
+
 void Restart() {
     Report("ResultsRestart", "_Retry");
     Time::SetScale(1);

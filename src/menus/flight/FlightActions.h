@@ -11,6 +11,8 @@ namespace FlightActions {
 void Report(std::string_view action, std::string_view suffix);
 /// Notes how the flight ended: "Win" or "Fail".
 void ReportResult(std::string_view outcome);
+/// Notes the start of a flight: the kind of entry and the aircraft.
+void ReportStart();
 /// Loads the entry's scene again, with a new aircraft if the entry draws one.
 void Restart();
 

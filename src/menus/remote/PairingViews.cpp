@@ -26,6 +26,7 @@ std::string Say(std::string_view key, const std::string& address) {
 
 void MenuViewServer::InitView() {
     MenuView::InitView();
+    KNetworkManager::EnsureExists();
     if (!NetworkMain::IsServer) KNetworkManager::instance->KStartServer();
     ownAddress = OwnAddress();
     OnFrame(0);
@@ -44,6 +45,7 @@ void MenuViewServer::Back() {
 void MenuViewRemote::InitView() {
     MenuView::InitView();
     connected = false;
+    KNetworkManager::EnsureExists();
     KNetworkManager::instance->KStartClient();
     LblText->Text = Say("serversearch", OwnAddress()) + "\n\n" + Localization::Get("networkhelp");
 }

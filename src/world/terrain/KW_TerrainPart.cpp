@@ -1,6 +1,7 @@
 #include "world/terrain/KW_TerrainPart.h"
 
 #include "airports/KAirportCompactDatabase.h"
+#include "airports/MobileAirportGenerator.h"
 #include "world/KW_WorldManager.h"
 #include "world/TryInstantiate.h"
 #include "world/WorldGrid.h"
@@ -84,7 +85,8 @@ void KW_TerrainPart::PlaceAirport(const KW_Airport& airport) {
 
     auto layout = world.AirportCompactDatabase->Get(airport.Ident);
     if (!layout) return Log::Error("Airport compact definition missing: {}", airport.Ident);
-    Airfields.push_back({&object, std::move(*layout)});
+    Airfields.push_back({&object, *layout});
+    object.Add<MobileAirportGenerator>().Build(std::move(*layout));
 }
 
 void KW_TerrainPart::StampAirfields(const std::vector<const Airfield*>& airfields) {

@@ -112,7 +112,10 @@ void Airmanship::FlyApproach(const Strip& strip, const Landing& landing) {
     Hands.Flaps(dirty);
 
     // All of this is relative to the strip, which may be sailing on.
-    const float speed = Lerp(ApproachSpeed(), 1.6f * plane.StallSpeed, (out - 2500) / 2500);
+    // A glide spends no speed on the air brake, and sinks no faster than the line to the aim asks.
+    const bool gliding = plane.FuelLeft <= 0;
+    const float approach = Lerp(ApproachSpeed(), 1.6f * plane.StallSpeed, (out - 2500) / 2500);
+    const float speed = gliding ? std::max(plane.Velocita, ApproachSpeed()) : approach;
     const float closing = speed - Dot(strip.Velocity, strip.Forward());
     const float cut = Clamp(std::atan(-offset.x / (3.5f * closing + 0.1f * std::max(out, 0.0f))) * RadToDeg, -70, 70);
     const Vec3 course = DirectionOf(strip.Heading + cut) * closing + strip.Velocity;
@@ -123,6 +126,7 @@ void Airmanship::FlyApproach(const Strip& strip, const Landing& landing) {
     float climb = floor > out * slope ? 0.5f * (floor - offset.y) : 0.6f * (out * slope - offset.y) - sink;
     if (landing.Flares) climb = std::max(climb, -1.5f - 0.5f * std::max(offset.y, 0.0f));
     climb = std::max(climb, -9 - 0.2f * offset.y);
+    if (gliding && out > 300) climb = std::max(climb, -offset.y * closing / out);
     Steer(Normalized(Normalized(course) * plane.Velocita + AxisY * climb) * speed);
 }
 

@@ -13,6 +13,7 @@
 #include "levels/steps/Legs.h"
 #include "levels/steps/TakeOffSteps.h"
 #include "navigation/KW_NavigationManager.h"
+#include "world/KW_WorldManager.h"
 
 namespace torvane {
 
@@ -21,6 +22,10 @@ namespace {
 constexpr Cruise Transit{.Height = 600, .Clearance = 200};
 constexpr Cruise UnderRadar{.Speed = 170, .Clearance = 60};
 constexpr Cruise Filming{.Speed = 130, .Clearance = 90};
+/// Between airports of the real world, high enough for any ridge on the way and fast enough to arrive in time.
+constexpr Cruise LongHaul{.Speed = 320, .Height = 3000, .Clearance = 400};
+/// Nearer than this an airport of the real world is built, and its runways can be chosen.
+constexpr float AirportInSight = 30000;
 
 Level& TheLevel() {
     return *Level::ActiveLevel;
@@ -66,6 +71,12 @@ const LevelStep* LandingAfter(const LevelStep& step) {
     });
 }
 
+/// Whether the step's target is built, and near enough to steer by.
+bool IsInSight(const LevelStep& step) {
+    const SceneObject* target = TargetOf(step);
+    return target && Length(Horizontal(target->Position() - Here())) < AirportInSight;
+}
+
 /// A heading towards a place that goes round high ground rather than over it.
 float LowestWayTo(Vec3 place) {
     constexpr float Reach = 3600, Stride = 400, HeightPerDegree = 2;
@@ -108,7 +119,12 @@ void TestPilot::FlyStep(const LevelStep& step) {
         if (circuit->HasTouched()) return air.Hold(Heading(), Transit);
         return air.LandOnRunway(ChooseRunway(step.TargetGO));
     }
-    if (const LevelStep* landing = LandingAfter(step)) return Land(*landing);
+    if (const auto* far = dynamic_cast<const LevelStep_FlyToCoordinate*>(&step); far && !IsInSight(step))
+        return air.FlyTo(KW_WorldManager::instance->WorldPositionFromCoords(far->Latitude, far->Longitude), LongHaul);
+    // A hovering aircraft comes down where it stops, so it first goes where the step sends it.
+    const SceneObject* target = TargetOf(step);
+    const bool overhead = !Plane().Vertical || !target || Distance(Here(), target->Position()) < step.Distance;
+    if (const LevelStep* landing = LandingAfter(step); landing && overhead) return Land(*landing);
     Cross(step);
 }
 

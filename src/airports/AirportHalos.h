@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Handle.h"
+#include "engine/scene/Behaviour.h"
+
+#include <span>
+
+namespace torvane {
+
+class SceneObject;
+
+/// Makes the glow of many lamps into one mesh.
+class KalvexHaloGenerator {
+public:
+    struct KalvexHaloDef {
+        Vec3 position; ///< In the frame of the object that the glow goes under.
+        float size = 1;
+        Color color;
+    };
+
+    /// A child "KalvexHalo" of `parent` that glows at night.
+    static SceneObject& CreateHaloObject(SceneObject& parent, std::span<const KalvexHaloDef> halos);
+};
+
+/// Shows one group to a camera that looks along the object's forward, the other to one that looks against it, and
+/// neither from the side.
+class DirectionalHalo : public Behaviour {
+public:
+    float updateEvery = 0.5f;
+    Handle<SceneObject> forwardGroup, backwardGroup;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void UpdateEvery();
+};
+
+/// A flash that runs from `from` to `to` in steps, seen only from in front of the object.
+class FlashingHalo : public Behaviour {
+public:
+    float updateEvery = 0.25f;
+    Vec3 from, to;
+    int numberOfStep = 2;
+    Handle<SceneObject> RenderTarget;
+    int position = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void UpdateEvery();
+};
+
+} // namespace torvane

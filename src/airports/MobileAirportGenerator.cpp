@@ -1,0 +1,251 @@
+#include "airports/MobileAirportGenerator.h"
+
+#include "airports/AirportHalos.h"
+#include "airports/KAirportDesignerBuilding.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "game/Layers.h"
+#include "game/MeshHelper.h"
+#include "game/QualitySet.h"
+#include "navigation/KW_ILS.h"
+#include "navigation/TargetTag.h"
+
+#include <ctime>
+#include <fmt/format.h>
+
+namespace torvane {
+namespace {
+
+const std::string Folder = "kworld/c_airports/";
+const std::string LightFolder = "kworld/lights/";
+constexpr float Lift = 0.1f;
+constexpr float TagDistance = 6000;
+constexpr float BoxExcess = 1.01f, BoxHeight = 100;
+constexpr float MarkerInset = 156; ///< From each end of a runway to its approach marker.
+constexpr int OrderStep = 10;
+constexpr int TriggerLayer = 2, ApronLayer = 15;
+constexpr float LampLift = 0.5f;
+constexpr int WideRunway = 2; ///< Width classes above it have approach lights.
+
+bool Detailed() {
+    return QualitySet::GlobalLevel > 1;
+}
+
+/// Milliseconds of this thread's processor time, so that other programs do not count.
+double Now() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
+} // namespace
+
+SceneObject& MobileAirportGenerator::Instantiate(std::string_view path, SceneObject& parent, std::string_view name,
+                                                 Vec3 localPosition) {
+    SceneObject& object = Scene::HasTemplate(path) ? Scene::Instantiate(path, &parent) : parent.AddChild(name);
+    if (!Scene::HasTemplate(path)) Log::Error("Missing template: {}", path);
+    object.Name = name;
+    object.SetLocalPosition(localPosition);
+    object.SetLocalRotation({});
+    return object;
+}
+
+Wait MobileAirportGenerator::EndStep() {
+    LongestStep = std::max(LongestStep, Now() - stepBegan);
+    return WaitFrame();
+}
+
+void MobileAirportGenerator::Begin() {
+    stepBegan = Now();
+}
+
+void MobileAirportGenerator::Build(KAirportCompactDefinition airport) {
+    Begin();
+    airportCompactDefinition = std::move(airport);
+    KAirportCompactDefinition& layout = airportCompactDefinition;
+
+    SceneObject& holder = createChild(Object(), "Airport", layout.AirportElevation);
+    Airport = &holder;
+    holder.Name = layout.name;
+    holder.Add<TargetTag>(layout.AirportName, true).Distance = TagDistance;
+
+    SceneObject& runways = Instantiate(Folder + "Runways", holder, "Runways", AxisY * Lift);
+    CreateRunways(runways, layout);
+    runwaysMesh = MeshOf(runways);
+
+    SceneObject& base = Instantiate(Folder + "airbase", holder, "streettaxi", {});
+    Airbase = &base;
+    base.Layer = Layers::AirportBase;
+    CreateBase(base, layout);
+    base.Add<Collider>(MeshShape{MeshOf(base)});
+
+    BuildRunwayAsset();
+    LongestStep = std::max(LongestStep, Now() - stepBegan);
+}
+
+void MobileAirportGenerator::OnFrame(float) {
+    if (started) return;
+    started = true;
+    Begin();
+    StartRoutine(BuildAsync(), "BuildAsync");
+}
+
+void MobileAirportGenerator::BuildRunwayAsset() {
+    const KAirportCompactDefinition& layout = airportCompactDefinition;
+    int order = 1;
+    for (int i = 0; i < int(layout.runways.size()); ++i, order += OrderStep) {
+        const KAirportDesignerRunway& runway = layout.runways[i];
+        SceneObject& box = Airport->AddChild("over_runway", runway.Center());
+        box.SetLocalEulerAngles({0, runway.orientation, 0});
+        box.Layer = TriggerLayer;
+        box.Add<Collider>(BoxShape{{runway.NormalizedWidth() * BoxExcess, BoxHeight, runway.lenght * BoxExcess}},
+                          AxisY * (BoxHeight / 2))
+            .IsTrigger = true;
+
+        const auto marker = [&](std::string_view name, float along, float heading, const std::string& ident,
+                                int markerOrder) {
+            SceneObject& point = box.AddChild(name, AxisZ * along);
+            point.SetLocalEulerAngles({0, heading, 0});
+            auto& approach = point.Add<KW_ILS>();
+            approach.runwayIndex = i;
+            approach.runwayIdent = ident;
+            approach.ILS_ID = fmt::format("{}_{}_{}", layout.name, i, ident);
+            approach.runwayOrder = markerOrder;
+        };
+        const float inset = runway.lenght / 2 - MarkerInset;
+        marker("h_ident", inset, 180, runway.high_Ident, order);
+        marker("l_ident", -inset, 0, runway.low_Ident, order - 1);
+    }
+}
+
+Routine MobileAirportGenerator::BuildAsync() {
+    co_await EndStep();
+    Begin();
+    SceneObject& apron = Instantiate(Folder + "Apron", *Airport, "Apron", AxisY * Lift);
+    apron.Layer = ApronLayer;
+    Build_Ground_Asphalt_Projection(apron, airportCompactDefinition);
+    co_await EndStep();
+    Begin();
+
+    SceneObject& taxi = Instantiate(Folder + "Taxi", *Airport, "Taxi", AxisY * Lift);
+    taxi.Layer = ApronLayer;
+    Build_Ground_Asphalt_Projection_Taxi(taxi, airportCompactDefinition);
+    co_await BuildDecal();
+
+    if (Detailed()) co_await BuildBuildings();
+    co_await BuildRunwayLight();
+    co_await BuildExtrusion();
+    co_await EndStep();
+    SetEnabled(false);
+}
+
+Routine MobileAirportGenerator::BuildDecal() {
+    SceneObject& decal = Instantiate(Folder + "Decal_Taxi", *Airport, "Decal", AxisY * Lift);
+    co_await EndStep();
+    Begin();
+    decal.Name = "Decal_Taxi";
+    Mesh& mesh = NewMesh(decal);
+    MeshHelper lines;
+    for (const KAirportDesignerTaxi& taxi : airportCompactDefinition.taxis) {
+        if (taxi.taxiType != KAirportDesignerTaxiTypeEnum::Join) continue;
+        AddDecals(taxi, lines);
+        co_await EndStep();
+        Begin();
+    }
+    lines.BuildMesh(mesh);
+    co_await EndStep();
+    Begin();
+    MeshHelper::OptimizeMesh(mesh, 0.0001f);
+    co_await EndStep();
+    Begin();
+    PerformCount("Build Decal");
+}
+
+Routine MobileAirportGenerator::BuildBuildings() {
+    const KAirportCompactDefinition& layout = airportCompactDefinition;
+    SceneObject& group = Airport->AddChild("Buildings");
+    co_await EndStep();
+    Begin();
+    for (std::size_t j = 0; j < layout.buildings.size(); ++j) {
+        const std::string& code = layout.buildings[j];
+        const Vec3 place = j < layout.buildingsPositions.size() ? layout.buildingsPositions[j] : Vec3();
+        const float heading = j < layout.buildingsRotation.size() ? layout.buildingsRotation[j] : 0;
+        SceneObject& building = group.AddChild(code, place);
+        building.SetLocalEulerAngles({0, heading, 0});
+        if (const auto terminal = KAirportDesignerBuilding::DecodeByString(code)) {
+            terminal->Build(building);
+            terminal->addCollider(building);
+        } else {
+            KAirportDesignerOtherBuilding::Build(building, code);
+            if (building.ChildCount() > 0) {
+                SceneObject& shape = building.Child(0);
+                if (const auto mesh = MeshOf(shape); mesh && !mesh->Positions.empty()) {
+                    const Bounds bounds = mesh->CalculateBounds();
+                    shape.Add<Collider>(BoxShape{bounds.Size()}, bounds.Center());
+                }
+            }
+        }
+        co_await EndStep();
+        Begin();
+    }
+}
+
+Routine MobileAirportGenerator::BuildRunwayLight() {
+    co_await EndStep();
+    Begin();
+    const KAirportCompactDefinition& layout = airportCompactDefinition;
+    const float spacing = Detailed() ? 40 : 80;
+    for (const KAirportDesignerRunway& runway : layout.runways) {
+        SceneObject& holder = Airport->AddChild("runway_light", runway.Center());
+        holder.SetLocalEulerAngles({0, runway.orientation, 0});
+
+        const Vec3 forward = runway.Forward(), right = runway.Right(), centre = runway.Center() + AxisY * LampLift;
+        const float half = std::trunc(runway.width / 2);
+        std::vector<KalvexHaloGenerator::KalvexHaloDef> lamps;
+        for (float c = runway.lenght / BoxExcess / 2 - spacing; c >= spacing / 2; c -= spacing)
+            for (const float along : {c, -c})
+                for (const float across : {half, -half})
+                    lamps.push_back({centre + along * forward + across * right, 1, Color(1, 1, 1, 1)});
+        KalvexHaloGenerator::CreateHaloObject(*Airport, lamps).Name = "REL";
+
+        const std::string width = fmt::format("{}", runway.NormalizedWidth());
+        const std::string ends = LightFolder + "HaloDirectional_" + width;
+        const float end = runway.lenght / 2;
+        SceneObject& high = Instantiate(ends, holder, "HaloDirectional_" + width, AxisZ * end);
+        co_await EndStep();
+        Begin();
+        SceneObject& low = Instantiate(ends, holder, "HaloDirectional_" + width, -AxisZ * end);
+        low.SetLocalEulerAngles({0, 180, 0});
+        co_await EndStep();
+        Begin();
+
+        if (runway.RunwayWidthIndex() > WideRunway) {
+            Instantiate(LightFolder + "ALSFII_45", holder, "ALSFII_45", high.LocalPosition());
+            co_await EndStep();
+            Begin();
+            Instantiate(LightFolder + "ALSFII_45", holder, "ALSFII_45", low.LocalPosition())
+                .SetLocalEulerAngles({0, 180, 0});
+            co_await EndStep();
+            Begin();
+        }
+        co_await EndStep();
+        Begin();
+    }
+}
+
+Routine MobileAirportGenerator::BuildExtrusion() {
+    const KAirportCompactDefinition& layout = airportCompactDefinition;
+    if (!layout.AirportBaseIs3d) co_return;
+    SceneObject& raised = Instantiate(Folder + "extrudebase", *Airbase, "ExtrusionBase", {});
+    if (auto* renderer = raised.Get<MeshRenderer>()) renderer->Geometry = MeshOf(*Airbase);
+    SceneObject& skirt = Instantiate(Folder + "Extrusion", *Airport, "Extrusion", {});
+    co_await EndStep();
+    Begin();
+    BuildSkirt(NewMesh(skirt), layout);
+    co_await EndStep();
+    Begin();
+}
+
+} // namespace torvane

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "airports/RuntimeAirportGenerator.h"
+#include "engine/core/Handle.h"
+
+namespace torvane {
+
+/// Builds one airport of the world from its layout: the runways, the base and the runway boxes at once, then aprons,
+/// taxiways, centre lines, buildings, lights and the base's skirt over the frames that follow.
+///
+///     object.Add<MobileAirportGenerator>().Build(*layout);
+class MobileAirportGenerator : public RuntimeAirportGenerator {
+public:
+    Handle<SceneObject> Airport; ///< Holds the whole airport.
+    Handle<SceneObject> Airbase; ///< The base: "streettaxi".
+    KAirportCompactDefinition airportCompactDefinition;
+    std::shared_ptr<Mesh> runwaysMesh;
+    /// The longest that any generator took over its work in one frame, in milliseconds of processor time.
+    static inline double LongestStep = 0;
+
+    void Build(KAirportCompactDefinition airport);
+    /// Over the frames that follow `Build`; the generator disables itself when it is done.
+    bool IsBuilding() const { return started ? Enabled() : true; }
+
+    void OnFrame(float dt) override;
+
+private:
+    void BuildRunwayAsset();
+    Routine BuildAsync();
+    Routine BuildBuildings();
+    Routine BuildDecal();
+    Routine BuildRunwayLight();
+    Routine BuildExtrusion();
+    SceneObject& Instantiate(std::string_view path, SceneObject& parent, std::string_view name, Vec3 localPosition);
+
+    /// Ends the work of one frame, noting how long it took, and begins that of the next.
+    Wait EndStep();
+    void Begin();
+
+    bool started = false;
+    double stepBegan = 0;
+};
+
+} // namespace torvane

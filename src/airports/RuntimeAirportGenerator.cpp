@@ -1,0 +1,353 @@
+#include "airports/RuntimeAirportGenerator.h"
+
+#include "airports/KAirportDesigner_AirportMeshZone.h"
+#include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "game/MeshHelper.h"
+
+#include <chrono>
+#include <fmt/format.h>
+
+namespace torvane {
+namespace {
+
+using Zone = KAirportDesigner_AirportMeshZone;
+using Pivot = Zone::PivotEnum;
+using Picture = Zone::TextureZone;
+
+constexpr float Weld = 0.0001f;
+constexpr float BaseTextureSize = 7000;
+constexpr float SkirtDepth = 32;
+constexpr float ThresholdLength = 117;
+constexpr float StripRepeat = 240; ///< Metres of runway to one repeat of its surface picture.
+constexpr float RowLength = 36;
+constexpr float RowDistances[] = {150, 450, 600, 750, 900};
+constexpr float TouchWidths[] = {7, 8, 12, 12, 12};
+constexpr float AimWidths[] = {7, 8, 12, 12, 16};
+constexpr float AimDistance = 300, AimLength = 51;
+constexpr float GlyphBase = 87, LetterBase = 63, GlyphHeight = 19;
+constexpr float DecalWidth = 1.5f, DecalRepeat = 4;
+constexpr int ShoulderColor = 6;
+constexpr float TaxiAngleLimit = 170;
+
+/// The touch-down rows that a runway of this length has, by their pictures.
+std::vector<Picture> TouchRows(float length) {
+    using enum Picture;
+    if (length < 1521) return {};
+    if (length < 1826) return {RunwayTouchZone2, RunwayTouchZone1};
+    if (length < 2130) return {RunwayTouchZone2, RunwayTouchZone2, RunwayTouchZone1};
+    if (length < 2436) return {RunwayTouchZone3, RunwayTouchZone2, RunwayTouchZone2, RunwayTouchZone1};
+    return {RunwayTouchZone3, RunwayTouchZone2, RunwayTouchZone2, RunwayTouchZone1, RunwayTouchZone1};
+}
+
+/// The heading in tens of degrees, rounded, from 1 to 36.
+std::string DerivedDesignator(float heading) {
+    const int number = FloorToInt((heading + 5) / 10) % 36;
+    return std::to_string(number <= 0 ? number + 36 : number);
+}
+
+std::vector<Vec3> Quad(const Zone& zone) {
+    return {zone.vertexs.begin(), zone.vertexs.end()};
+}
+
+/// Lays out one end of a runway: the edge pivots look up the runway from that end.
+struct End {
+    const KAirportDesignerRunway& Runway;
+    bool High;
+    MeshHelper& Mesh;
+    ClipPaths& Covered;
+
+    Pivot EdgeLeft() const { return High ? Pivot::TopRight : Pivot::BottomLeft; }
+    Pivot EdgeRight() const { return High ? Pivot::TopLeft : Pivot::BottomRight; }
+    Pivot Centre() const { return High ? Pivot::Top : Pivot::Bottom; }
+
+    Zone At(Pivot pivot, float x, float y, float width, float height, Picture texture, int index,
+            float scaleY = 1) const {
+        return Zone(Runway, pivot, x, y, width, height, texture, index, scaleY);
+    }
+    /// Drawn where nothing lies yet, and then covering its place.
+    void Lay(const Zone& zone) const { Covered = *zone.AddToMesh(Mesh, Covered); }
+    /// Drawn where nothing lies yet.
+    void Draw(const Zone& zone) const { zone.AddToMesh(Mesh, Covered); }
+    void Cover(const Zone& zone) const { Covered = Covered + ClipPaths(Quad(zone)); }
+
+    void Designator(std::string ident) const {
+        std::ranges::transform(ident, ident.begin(), [](char c) { return char(std::toupper(c)); });
+        if (ident.ends_with('L') || ident.ends_with('C') || ident.ends_with('R')) {
+            const int glyph = ident.ends_with('C')   ? Zone::LetterC
+                              : ident.ends_with('R') ? Zone::LetterR
+                                                     : Zone::LetterL;
+            Lay(At(Centre(), -4, LetterBase, 8, GlyphHeight, Picture::RunwayNumber, glyph));
+        }
+        std::erase_if(ident, [](char c) { return c == 'C' || c == 'L' || c == 'R'; });
+        if (!std::ranges::all_of(ident, [](char c) { return c >= '0' && c <= '9'; })) return;
+        if (ident.size() == 2) {
+            Draw(At(Centre(), -7.5f, GlyphBase, 7.5f, GlyphHeight, Picture::RunwayNumber, ident[0] - '0'));
+            Draw(At(Centre(), 0, GlyphBase, 7.5f, GlyphHeight, Picture::RunwayNumber, ident[1] - '0'));
+            Cover(At(Centre(), -7.5f, GlyphBase, 15, GlyphHeight, Picture::Taxi, 0));
+        } else if (ident.size() == 1) {
+            const int glyph = ident == "1" ? Zone::LoneOne : ident[0] - '0';
+            Lay(At(Centre(), -4, GlyphBase, 8, GlyphHeight, Picture::RunwayNumber, glyph));
+        }
+    }
+
+    /// A mark on either side, and their places widened 10 m beyond the edges.
+    void Pair(float y, float height, float width, Picture texture) const {
+        const int index = Runway.RunwayWidthIndex();
+        Draw(At(EdgeLeft(), 0, y, width, height, texture, index));
+        Draw(At(EdgeRight(), 0, y, -width, height, texture, index));
+        Cover(At(EdgeLeft(), -10, y, width + 10, height, Picture::Taxi, 0));
+        Cover(At(EdgeRight(), 10, y, -(width + 10), height, Picture::Taxi, 0));
+    }
+
+    void Marks() const {
+        Designator(High ? Runway.high_Ident : Runway.low_Ident);
+        const int index = Runway.RunwayWidthIndex();
+        const std::vector<Picture> rows = TouchRows(Runway.lenght);
+        for (std::size_t k = 0; k < rows.size(); ++k) Pair(RowDistances[k], RowLength, TouchWidths[index], rows[k]);
+        if (Runway.lenght > 1000) Pair(AimDistance, AimLength, AimWidths[index], Picture::RunwayAimpoint);
+    }
+
+    /// The two mirrored halves of a stretch of the runway.
+    void Halves(float y, float height, Picture texture, float scaleY = 1) const {
+        const float width = Runway.NormalizedWidth();
+        const int index = Runway.RunwayWidthIndex();
+        Draw(At(EdgeLeft(), 0, y, width / 2, height, texture, index, scaleY));
+        Draw(At(EdgeLeft(), width, y, -width / 2, height, texture, index, scaleY));
+    }
+};
+
+void AddPolygon(MeshHelper& mesh, const std::vector<Vec3>& outline, Vec2 uv) {
+    if (outline.size() >= 3) mesh.FastAddTriangles(outline, std::vector<Vec2>(outline.size(), uv));
+}
+
+void FinishMesh(Mesh& mesh, const MeshHelper& helper) {
+    helper.BuildMesh(mesh);
+    MeshHelper::OptimizeMesh(mesh, Weld);
+}
+
+} // namespace
+
+SceneObject& RuntimeAirportGenerator::createChild(SceneObject& parent, std::string_view name, float height) {
+    return parent.AddChild(name, AxisY * height);
+}
+
+void RuntimeAirportGenerator::PerformCount(std::string_view what) {
+    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    Log::Info("PERF:{}:{}", what, now - markedTime);
+    markedTime = now;
+}
+
+Mesh& RuntimeAirportGenerator::NewMesh(SceneObject& target) {
+    auto* renderer = target.Get<MeshRenderer>();
+    if (!renderer) renderer = &target.Add<MeshRenderer>();
+    renderer->Geometry = std::make_shared<Mesh>();
+    return *renderer->Geometry;
+}
+
+std::shared_ptr<Mesh> RuntimeAirportGenerator::MeshOf(const SceneObject& target) {
+    const auto* renderer = target.Get<MeshRenderer>();
+    return renderer ? renderer->Geometry : nullptr;
+}
+
+ClipPaths RuntimeAirportGenerator::CreateRunways(SceneObject& target, KAirportCompactDefinition& airportDef) {
+    PerformCount("Start Build Ground Asphalt");
+    MeshHelper helper;
+    ClipPaths area = Build_Runways(airportDef.runways, helper);
+    PerformCount("Build Runway");
+    Mesh& mesh = NewMesh(target);
+    FinishMesh(mesh, helper);
+    SetProjectedUvs(mesh, airportDef, true);
+    return area;
+}
+
+ClipPaths RuntimeAirportGenerator::Build_Runways(std::vector<KAirportDesignerRunway>& runways, MeshHelper& meshHelper) {
+    ClipPaths all;
+    for (KAirportDesignerRunway& runway : runways) {
+        ClipPaths covered = all;
+        if (runway.low_Ident.empty()) runway.low_Ident = DerivedDesignator(runway.orientation);
+        if (runway.high_Ident.empty()) runway.high_Ident = DerivedDesignator(runway.orientation + 180);
+
+        const float length = runway.lenght;
+        for (const bool high : {false, true}) End{runway, high, meshHelper, covered}.Marks();
+        for (const bool high : {false, true})
+            End{runway, high, meshHelper, covered}.Halves(0, ThresholdLength, Picture::RunwayThreshold);
+        const float rest = length / 2 - ThresholdLength;
+        for (const bool high : {false, true})
+            End{runway, high, meshHelper, covered}.Halves(ThresholdLength, rest, Picture::Runway, rest / StripRepeat);
+        all =
+            all +
+            ClipPaths(Quad(Zone(runway, Pivot::BottomLeft, 0, 0, runway.NormalizedWidth(), length, Picture::Taxi, 0)));
+    }
+
+    // Shoulders, beyond both long edges and both ends.
+    for (const KAirportDesignerRunway& runway : runways) {
+        const float b = runway.Border(), width = runway.NormalizedWidth(), length = runway.lenght;
+        for (const Pivot pivot : {Pivot::BottomLeft, Pivot::TopRight})
+            all = *Zone(runway, pivot, -b, -b, b, length + 2 * b, Picture::Taxi, ShoulderColor)
+                       .AddToMesh(meshHelper, all);
+        for (const Pivot pivot : {Pivot::BottomLeft, Pivot::TopRight})
+            all = *Zone(runway, pivot, 0, -b, width, b, Picture::Taxi, ShoulderColor).AddToMesh(meshHelper, all);
+    }
+    ClipPaths result;
+    for (const KAirportDesignerRunway& runway : runways) {
+        const float b = runway.Border();
+        result = result + ClipPaths(Quad(Zone(runway, Pivot::BottomLeft, -b, -b, runway.NormalizedWidth() + 2 * b,
+                                              runway.lenght + 2 * b, Picture::Taxi, 0)));
+    }
+    return result;
+}
+
+void RuntimeAirportGenerator::CreateBase(SceneObject& base, const KAirportCompactDefinition& airport) {
+    PerformCount("Start Build Base");
+    MeshHelper helper;
+    for (const ClipPath& outline : ClipPaths(airport.basePoints).Paths) {
+        const std::vector<Vec3> points = outline.ToVector3List();
+        if (points.size() < 3) continue;
+        std::vector<Vec2> uvs;
+        for (const Vec3 point : points) uvs.push_back(Horizontal(point) / BaseTextureSize + 0.5f);
+        helper.FastAddTriangles(points, uvs);
+    }
+    Mesh& mesh = NewMesh(base);
+    FinishMesh(mesh, helper);
+    SetProjectedUvs(mesh, airport, true);
+    PerformCount("End Build Base");
+}
+
+SceneObject& RuntimeAirportGenerator::Build_Ground_Asphalt_Projection(SceneObject& apron,
+                                                                      const KAirportCompactDefinition& airport) {
+    PerformCount("Fast Start Build Ground Asphalt");
+    PerformCount("Build Runway");
+    MeshHelper helper;
+    for (const KAirportDesignerTaxi& taxi : airport.taxis) {
+        if (taxi.taxiType != KAirportDesignerTaxiTypeEnum::Free || taxi.path.size() < 3) continue;
+        for (const ClipPath& outline : ClipPaths(taxi.path).Paths)
+            AddPolygon(helper, outline.ToVector3List(), Zone::ColorSwatch(-1));
+        helper.AddColorForNewVertex(Color(1, float(taxi.colorIndex) / 20, 0, 1));
+    }
+    PerformCount("Build Island");
+    Mesh& mesh = NewMesh(apron);
+    FinishMesh(mesh, helper);
+    SetProjectedUvs(mesh, airport, false);
+    return apron;
+}
+
+SceneObject& RuntimeAirportGenerator::Build_Ground_Asphalt_Projection_Taxi(SceneObject& taxi,
+                                                                           const KAirportCompactDefinition& airport) {
+    PerformCount("Fast Start Build Ground Asphalt");
+    PerformCount("Build Runway");
+    MeshHelper helper;
+    for (const KAirportDesignerTaxi& entry : airport.taxis) {
+        for (const Zone& zone : entry.GetPaths(TaxiAngleLimit, -1)) zone.AddToMesh(helper);
+        helper.AddColorForNewVertex(Color(0, float(entry.colorIndex) / 20, 0, 1));
+    }
+    PerformCount("Build Taxis");
+    Mesh& mesh = NewMesh(taxi);
+    FinishMesh(mesh, helper);
+    SetProjectedUvs(mesh, airport, false);
+    return taxi;
+}
+
+void RuntimeAirportGenerator::AddDecals(const KAirportDesignerTaxi& taxi, MeshHelper& meshHelper) {
+    float offset = 0;
+    for (Zone zone : taxi.GetPaths(TaxiAngleLimit, DecalWidth)) {
+        const float length = Distance(zone.vertexs[0], zone.vertexs[2]) / DecalRepeat;
+        zone.SetTexture({0, offset}, {1, length});
+        zone.AddToMesh(meshHelper);
+        offset = std::fmod(offset + length, 1.0f);
+    }
+}
+
+Vec2 RuntimeAirportGenerator::ProjectedUv(Vec3 vertex, const KAirportCompactDefinition& airport) {
+    const float angle = airport.runways.empty() ? 0 : airport.runways.front().orientation + 90;
+    const float size = airport.TextureSize_AirportBase;
+    const float c = CosDeg(angle), s = SinDeg(angle);
+    return Vec2(vertex.x * c + vertex.z * s, -vertex.x * s + vertex.z * c) / size;
+}
+
+void RuntimeAirportGenerator::SetProjectedUvs(Mesh& mesh, const KAirportCompactDefinition& airport, bool second) {
+    std::vector<Vec2>& uvs = second ? mesh.Uvs2 : mesh.Uvs;
+    uvs.clear();
+    for (const Vec3 position : mesh.Positions) uvs.push_back(ProjectedUv(position, airport));
+    mesh.Touch();
+}
+
+void RuntimeAirportGenerator::BuildSkirt(Mesh& mesh, const KAirportCompactDefinition& airport) {
+    MeshHelper::ResetMesh(mesh);
+    const std::vector<Vec3>& points = airport.basePoints;
+    if (points.size() <= 1) return;
+    float along = 0;
+    for (std::size_t k = 0; k <= points.size(); ++k) {
+        const Vec3 point = points[k % points.size()];
+        if (k > 0) along += Distance(points[k - 1], point);
+        mesh.Positions.push_back(point);
+        mesh.Positions.push_back(point - AxisY * SkirtDepth);
+        mesh.Uvs.emplace_back(along / 2, 0);
+        mesh.Uvs.emplace_back(along / 2, 1);
+        if (k == points.size()) break;
+        const auto c = std::uint32_t(2 * k);
+        if (airport.AirportBaseIs3d_InvertCulling) {
+            mesh.AddTriangle(c + 3, c + 1, c);
+            mesh.AddTriangle(c + 2, c + 3, c);
+        } else {
+            mesh.AddTriangle(c, c + 1, c + 3);
+            mesh.AddTriangle(c, c + 3, c + 2);
+        }
+    }
+    mesh.RecalculateNormals();
+    mesh.Touch();
+}
+
+SceneObject& RuntimeAirportGenerator::GenerateAirportForMobile(KAirportCompactDefinition airport) {
+    SceneObject& root = Scene::Instantiate("kworld/c_airports/Root");
+    root.Name = airport.name;
+    SceneObject& object = createChild(root, "Airport", airport.AirportElevation);
+    Build_Ground_Asphalt(object, airport);
+    return root;
+}
+
+SceneObject& RuntimeAirportGenerator::Build_Ground_Asphalt(SceneObject& airport,
+                                                           KAirportCompactDefinition& airportDef) {
+    SceneObject& ground = Scene::Instantiate("kworld/c_airports/Ground_Asphalt", &airport);
+    ground.SetLocalPosition(AxisY * 0.1f);
+    MeshHelper helper;
+    ClipPaths covered = Build_Runways(airportDef.runways, helper);
+    for (const KAirportDesignerTaxi& taxi : airportDef.taxis) {
+        if (taxi.taxiType != KAirportDesignerTaxiTypeEnum::Free || taxi.path.size() < 3) continue;
+        const ClipPaths apron(taxi.path);
+        for (const ClipPath& piece : (apron - covered).Paths)
+            AddPolygon(helper, piece.ToVector3List(), Zone::ColorSwatch(taxi.colorIndex));
+        covered = covered + apron;
+    }
+    PerformCount("Build Island");
+    for (const KAirportDesignerTaxi& taxi : airportDef.taxis)
+        for (const Zone& zone : taxi.GetPaths(TaxiAngleLimit, -1)) covered = *zone.AddToMesh(helper, covered);
+    PerformCount("Build Taxis");
+    Mesh& mesh = NewMesh(ground);
+    FinishMesh(mesh, helper);
+    SetProjectedUvs(mesh, airportDef, true);
+
+    SceneObject& decal = Scene::Instantiate("kworld/c_airports/Decal_Taxi", &airport);
+    decal.Name = "Decal_Taxi";
+    decal.SetLocalPosition(AxisY * 0.1f);
+    MeshHelper lines;
+    for (const KAirportDesignerTaxi& taxi : airportDef.taxis) AddDecals(taxi, lines);
+    FinishMesh(NewMesh(decal), lines);
+    PerformCount("Build Decal");
+    return ground;
+}
+
+ClipPaths RuntimeAirportGenerator::Build_Runways_Projection(const std::vector<KAirportDesignerRunway>& runways,
+                                                            MeshHelper& meshHelper) {
+    constexpr float Margin = 5;
+    for (const KAirportDesignerRunway& runway : runways) {
+        const float edge = runway.Border() + Margin;
+        Zone(runway, Pivot::BottomLeft, -edge, -edge, runway.NormalizedWidth() + 2 * edge, runway.lenght + 2 * edge,
+             Picture::Taxi, -1)
+            .AddToMesh(meshHelper);
+    }
+    return {};
+}
+
+} // namespace torvane

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "cockpit/GUI_UpdateEvery.h"
+
+namespace torvane {
+
+/// A label that is rewritten only when its text changes, so that an unchanged reading costs no layout.
+void SetText(Label& label, std::string text);
+
+/// The altitude in feet: whole, its thousands, or what lies below them. Two side by side make a large thousands figure
+/// and a small hundreds one.
+class GUI_CurrentAltidute_Label : public GUI_UpdateEvery_Label {
+public:
+    enum class AltitudeMode { Total, Kilo, Kilo_Part };
+    AltitudeMode Mode = AltitudeMode::Total;
+
+    void UpdateEvery() override;
+};
+
+/// Knots.
+class GUI_CurrentSpeed_Label : public GUI_UpdateEvery_Label {
+public:
+    void UpdateEvery() override;
+};
+
+/// The altitude that the mission asks for, in feet.
+class GUI_Target_Altidute_Label : public GUI_UpdateEvery_Label {
+public:
+    void UpdateEvery() override;
+};
+
+/// The speed that the mission asks for, in knots.
+class GUI_Target_Speed_Label : public GUI_UpdateEvery_Label {
+public:
+    void UpdateEvery() override;
+};
+
+/// Nautical miles to the navigation target.
+class GUI_Target_Distance_Label : public GUI_UpdateEvery_Label {
+public:
+    void UpdateEvery() override;
+};
+
+/// The mission's clock: the time left when it has a limit, else the time flown. A free flight shows none.
+class GUI_CurrentTime_Label : public GUI_UpdateEvery_Label {
+public:
+    void OnEnable() override;
+    void UpdateEvery() override;
+};
+
+/// The navigation target's name.
+class GUI_Target_Name_Label : public Behaviour {
+public:
+    void OnCreate() override;
+    void OnFrame(float dt) override;
+
+private:
+    Handle<Label> label;
+};
+
+/// Readouts that a routine refreshes: the speed, red near the stall; the altitude; the distance to the target.
+class GUISpeed : public Behaviour {
+public:
+    static constexpr float Period = 0.5f;
+    static constexpr float StallMargin = 1.1f;
+    Color Green{0.35f, 1, 0.55f}, Red{1, 0.3f, 0.25f};
+
+    void OnEnable() override;
+
+private:
+    Routine Refresh();
+};
+
+class GUIAlt : public Behaviour {
+public:
+    static constexpr float Period = 0.5f;
+    void OnEnable() override;
+
+private:
+    Routine Refresh();
+};
+
+class GUIDistance : public Behaviour {
+public:
+    static constexpr float Period = 1;
+    void OnEnable() override;
+
+private:
+    Routine Refresh();
+};
+
+/// The score, with the last change flashed beside it.
+class GUI_Score_Label : public Behaviour {
+public:
+    Handle<Label> ScoreLabel, DeltaLabel;
+
+    void UpdateScore();
+    void UpdateScore(std::string_view scoreFormat, std::string_view scoreUnit);
+    void AddedScore(int score);
+
+    void OnCreate() override;
+    void OnFrame(float dt) override;
+
+private:
+    float timeLeft = 0;
+    bool added = false;
+};
+
+} // namespace torvane

@@ -1,0 +1,170 @@
+#include "cockpit/TargetMarks.h"
+
+#include "aircraft/Aircraft.h"
+#include "cockpit/Units.h"
+#include "engine/core/Culture.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
+#include "game/Master.h"
+#include "levels/Level.h"
+#include "levels/steps/FlightSteps.h"
+#include "levels/steps/LevelStep.h"
+#include "navigation/KW_NavigationManager.h"
+#include "navigation/TargetTag.h"
+
+#include <cmath>
+#include <limits>
+
+namespace torvane {
+
+namespace {
+
+/// A quarter turn as the marks have always used it, a hair short of pi / 2.
+constexpr float QuarterTurn = 1.5705f;
+
+void Show(Widget* widget, bool shown) {
+    if (widget && widget->Object().ActiveSelf() != shown) widget->Object().SetActive(shown);
+}
+
+} // namespace
+
+Vec2 ScreenEdgePoint(Vec3 viewport) {
+    const float angle =
+        std::atan2(viewport.x - 0.5f, viewport.y - 0.5f) + (viewport.z > 0 ? -QuarterTurn : QuarterTurn);
+    const float c = std::cos(angle), s = std::sin(angle);
+    float reach = std::numeric_limits<float>::infinity();
+    for (const float candidate : {-0.5f / c, 0.5f / c, -0.5f / s, 0.5f / s})
+        if (candidate > 0 && candidate < reach) reach = candidate;
+    return {0.5f + c * reach, 0.5f - s * reach};
+}
+
+void GUITargetMarks::OnCreate() {
+    instance = this;
+}
+
+void GUITargetMarks::OnStart() {
+    if (KW_NavigationManager* manager = KW_NavigationManager::instance)
+        manager->TargetsRefreshed.Subscribe(*this, [this] { SearchTargets(); });
+}
+
+void GUITargetMarks::InitCamera() {
+    for (GUITargetMark* mark : Object().GetAllInChildren<GUITargetMark>(Search::IncludeInactive)) mark->InitCamera();
+}
+
+void GUITargetMarks::SearchTargets() {
+    const KW_NavigationManager& manager = *KW_NavigationManager::instance;
+    const auto named = [&](const std::string& name) {
+        return std::ranges::any_of(manager.TargetTags, [&](const TargetTag* tag) { return tag && tag->Name == name; });
+    };
+    for (SceneObject* child : Object().Children())
+        if (!named(child->Name)) child->Destroy();
+
+    for (TargetTag* tag : manager.TargetTags) {
+        if (!tag || !tag->Enabled()) continue;
+        SceneObject* mark = Object().FindChild(tag->Name);
+        if (!mark) {
+            mark = &Scene::Instantiate(MarkTemplate, &Object());
+            mark->Name = tag->Name;
+        }
+        mark->Get<GUITargetMark>()->SetTargetTag(*tag);
+    }
+}
+
+void GUITargetMark::SetTargetTag(TargetTag& target) {
+    targetTag = &target;
+    if (TargetID) TargetID->Text = target.Name;
+}
+
+void GUITargetMark::InitCamera() {
+    const Level* level = Level::ActiveLevel;
+    if (!level) return;
+    cameraView = level->CameraView;
+    const bool inside = cameraView == Views::Cockpit || cameraView == Views::HeadUp;
+    const SceneObject* holder = inside ? level->CockpitCamera.Get() : level->MainCamera.Get();
+    MainCamera = holder ? holder->Get<Camera>() : nullptr;
+}
+
+void GUITargetMark::OnStart() {
+    InitCamera();
+}
+
+void GUITargetMark::ShowOnly(std::initializer_list<Widget*> shown) {
+    for (Widget* widget : {Waypoint.Get(), Target.Get(), TargetAquired.Get(), static_cast<Widget*>(TargetID.Get()),
+                           static_cast<Widget*>(TargetDistance.Get())})
+        Show(widget, std::ranges::find(shown, widget) != shown.end());
+}
+
+void GUITargetMark::PlaceAt(Vec2 viewport) {
+    // The overlay, whose middle the container holds.
+    const Vec2 size = Canvas::Size();
+    const Vec3 position = Object().LocalPosition();
+    Object().SetLocalPosition({(viewport.x - 0.5f) * size.x, (viewport.y - 0.5f) * size.y, position.z});
+}
+
+void GUITargetMark::OnStep(float) {
+    const Level* level = Level::ActiveLevel;
+    const KW_NavigationManager* manager = KW_NavigationManager::instance;
+    if (level && level->CameraView != cameraView) InitCamera();
+    if (Master::GameState != eGameState::PLAYING || !targetTag || !manager ||
+        manager->CurrentTargetTag() != targetTag.Get() || !MainCamera || !level || !level->ActiveAircraft)
+        return ShowOnly({});
+
+    const TargetTag& tag = *targetTag;
+    const Vec3 target = tag.Object().Position();
+    const Vec3 viewport = MainCamera->WorldToViewport(target);
+    const float distance = Distance(level->ActiveAircraft->Object().Position(), target);
+    const bool far = distance > tag.OnDistance;
+
+    const bool inView = viewport.z > 0 && viewport.x >= 0 && viewport.x < 1 && viewport.y >= 0 && viewport.y < 1;
+    if (inView && far) {
+        PlaceAt(viewport);
+        TargetDistance->Text = Culture::OfDevice().Format(Units::NauticalMiles(distance), "0.0");
+        ShowOnly({Waypoint.Get(), TargetDistance.Get()});
+    } else if (inView && tag.IsAirTarget) {
+        PlaceAt(viewport);
+        ShowOnly({Target.Get()});
+    } else if (!inView && (tag.IsAirTarget || far)) {
+        PlaceAt(ScreenEdgePoint(viewport));
+        ShowOnly({Waypoint.Get()});
+    } else {
+        ShowOnly({});
+    }
+}
+
+void GUITargetCamera::OnStart() {
+    const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+    Object().Get<Camera>()->Viewport = {Place.Min, {Place.Size.x, Place.Size.y * aspect}};
+}
+
+void GUITargetCamera::OnEnable() {
+    if (auto* camera = Object().Get<Camera>()) camera->SetEnabled(true);
+}
+
+void GUITargetCamera::OnDisable() {
+    if (auto* camera = Object().Get<Camera>()) camera->SetEnabled(false);
+}
+
+void GUITargetCamera::OnStep(float) {
+    const Level* level = Level::ActiveLevel;
+    if (!level || !level->CurrentStep || !level->CurrentStep->TargetGO || !level->ActiveAircraft) return;
+    Object().SetPosition(level->ActiveAircraft->Object().Position());
+    Object().LookAt(level->CurrentStep->TargetGO->Position());
+}
+
+void GUITimeRec::OnEnable() {
+    Object().SetLocalScale({0, Height, 1});
+}
+
+void GUITimeRec::OnStep(float) {
+    const Level* level = Level::ActiveLevel;
+    const auto* recording = level ? dynamic_cast<const LevelStep_Recoinssance*>(level->CurrentStep) : nullptr;
+    if (!recording) return;
+    const float filmed = LevelStep_Recoinssance::FilmSeconds - recording->RecoinssanceTimeLeft;
+    Object().SetLocalScale({filmed / LevelStep_Recoinssance::FilmSeconds * FullWidth, Height, 1});
+}
+
+} // namespace torvane

@@ -1,0 +1,215 @@
+#include "content/airports/AirportTemplates.h"
+
+#include "airports/AirportHalos.h"
+#include "content/airports/BuildingKit.h"
+#include "content/airports/RunwayAtlas.h"
+#include "content/airports/SimulatorLevels.h"
+#include "content/environment/Lamps.h"
+#include "engine/core/Noise.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ProceduralTexture.h"
+#include "engine/scene/Scene.h"
+#include "navigation/lights/LightsGroup.h"
+
+#include <fmt/format.h>
+
+namespace torvane {
+namespace {
+
+const std::string Ground = "kworld/c_airports/";
+const std::string Lights = "kworld/lights/";
+constexpr float AtlasSize = 1024;
+/// Where ground surfaces of one plane stand in front of one another: the runway over everything.
+namespace DepthOrder {
+constexpr int Base = 0, Apron = 1, Taxi = 2, Decal = 3, Runways = 4;
+} // namespace DepthOrder
+constexpr float DecalReach = 4000; ///< Metres beyond which the centre lines are not drawn.
+
+const std::shared_ptr<Texture>& AtlasTexture() {
+    static const auto atlas = PaintTexture(int(AtlasSize), RunwayAtlasColor);
+    return atlas;
+}
+
+/// Fine grain for paving seen close up.
+const std::shared_ptr<Texture>& Paving() {
+    static const auto texture = PaintTexture(256, [](Vec2 uv) {
+        const float speckle = Noise::Hash(int(uv.x * 256), int(uv.y * 256), 17) - 0.5f;
+        return Color::Grey(0.92f + 0.1f * Noise::Fractal(uv * 8.0f, 4, 29, 8) + 0.08f * speckle);
+    });
+    return texture;
+}
+
+std::shared_ptr<Material> Surface(int depthOrder) {
+    auto material = Material::Lit();
+    material->DepthOffset = depthOrder;
+    return material;
+}
+
+void AddSurface(SceneObject& object, std::shared_ptr<Material> material) {
+    object.Add<MeshRenderer>(std::make_shared<Mesh>(), Graphics::IsAvailable() ? std::move(material) : nullptr);
+}
+
+std::shared_ptr<Material> RunwayMaterial() {
+    auto material = Surface(DepthOrder::Runways);
+    material->MainTexture = AtlasTexture();
+    return material;
+}
+
+/// Mown grass in broad stripes, with patches of wear.
+const std::shared_ptr<Texture>& Grass() {
+    static const auto texture = PaintTexture(256, [](Vec2 uv) {
+        const float patch = Noise::Fractal(uv * 6.0f, 4, 41, 6),
+                    blade = Noise::Hash(int(uv.x * 256), int(uv.y * 256), 43);
+        const float stripe = std::fmod(uv.x * 8, 1.0f) < 0.5f ? 1.0f : 0.93f;
+        const Color green = Color::Hex(0x7E9A52) * stripe * (0.92f + 0.25f * patch + 0.06f * (blade - 0.5f));
+        return Lerp(green, Color::Hex(0x9C9468), Clamp01(patch - 0.25f) * 0.8f);
+    });
+    return texture;
+}
+
+std::shared_ptr<Material> BaseMaterial() {
+    auto material = Surface(DepthOrder::Base);
+    material->MainTexture = Grass();
+    material->TextureScale = Vec2(7000 / 160.0f);
+    return material;
+}
+
+/// Aprons and taxiways: the shader reads the vertex colour's red as apron or taxiway and its green as the shade.
+std::shared_ptr<Material> PavingMaterial(int depthOrder) {
+    auto material = Surface(depthOrder);
+    material->Shader = "AirportGround";
+    material->MainTexture = Paving();
+    material->TextureScale = Vec2(5000 / 25.0f);
+    material->Set("ApronColor", Color::Hex(0x8F8E8A));
+    material->Set("TaxiColor", Color::Hex(0x505255));
+    return material;
+}
+
+std::shared_ptr<Material> DecalMaterial() {
+    auto material = Surface(DepthOrder::Decal);
+    material->MainTexture = PaintTexture(64, [](Vec2 uv) {
+        const bool line = std::abs(uv.x - 0.5f) < 0.1f;
+        return line ? Color::Hex(0xE2B632) : Color(0, 0, 0, 0);
+    });
+    material->Blending = Blend::Alpha;
+    material->DepthWrite = false;
+    material->Queue = RenderQueue::Decal;
+    return material;
+}
+
+std::shared_ptr<Material> SkirtMaterial() {
+    auto material = Surface(DepthOrder::Base);
+    material->Tint = Color::Hex(0x6A6350);
+    material->Culling = Cull::None;
+    return material;
+}
+
+void RegisterSurface(std::string_view name, std::function<std::shared_ptr<Material>()> material,
+                     float reach = INFINITY) {
+    Scene::RegisterTemplate(Ground + std::string(name),
+                            [name = std::string(name), material, reach](SceneObject& object) {
+                                object.Name = name;
+                                AddSurface(object, material());
+                                object.Get<MeshRenderer>()->MaxDistance = reach;
+                            });
+}
+
+void RegisterGround() {
+    static const auto runway = [] {
+        static auto shared = RunwayMaterial();
+        return shared;
+    };
+    RegisterSurface("Runways", runway);
+    RegisterSurface("airbase", [] {
+        static auto shared = BaseMaterial();
+        return shared;
+    });
+    RegisterSurface("extrudebase", [] {
+        static auto shared = BaseMaterial();
+        return shared;
+    });
+    RegisterSurface("Apron", [] {
+        static auto shared = PavingMaterial(DepthOrder::Apron);
+        return shared;
+    });
+    RegisterSurface("Taxi", [] {
+        static auto shared = PavingMaterial(DepthOrder::Taxi);
+        return shared;
+    });
+    RegisterSurface(
+        "Decal_Taxi",
+        [] {
+            static auto shared = DecalMaterial();
+            return shared;
+        },
+        DecalReach);
+    RegisterSurface("Extrusion", [] {
+        static auto shared = SkirtMaterial();
+        return shared;
+    });
+    RegisterSurface("Ground_Asphalt", runway);
+    Scene::RegisterTemplate(Ground + "Root", [](SceneObject&) {});
+}
+
+// The lights at the ends of a runway: green to an aircraft that lands over them, red to one that rolls towards them.
+
+/// The lamps shine at night, and the direction chooses which of them show.
+void AddEndLamps(SceneObject& group, float width, Color color) {
+    group.Add<LightsGroup>(0);
+    Halo& halo = group.Add<Halo>();
+    for (float x = -width / 2; x <= width / 2 + 0.01f; x += 3) halo.AddLamp({x, 0.5f, 0}, color, 2);
+}
+
+void RegisterEndLights(int width) {
+    Scene::RegisterTemplate(fmt::format("{}HaloDirectional_{}", Lights, width), [width](SceneObject& object) {
+        if (!Graphics::IsAvailable()) return;
+        SceneObject& ahead = object.AddChild("Red");
+        SceneObject& behind = object.AddChild("Green");
+        AddEndLamps(ahead, float(width), LampColors::Red);
+        AddEndLamps(behind, float(width), LampColors::Green);
+        auto& directional = object.Add<DirectionalHalo>();
+        directional.forwardGroup = &ahead;
+        directional.backwardGroup = &behind;
+    });
+}
+
+/// Approach lights that lead 900 m out from the threshold, with a crossbar at 300 m and a flash that runs in.
+void RegisterApproachLights() {
+    Scene::RegisterTemplate(Lights + "ALSFII_45", [](SceneObject& object) {
+        if (!Graphics::IsAvailable()) return;
+        constexpr float Reach = 900, Spacing = 30;
+        SceneObject& lamps = object.AddChild("Lamps");
+        lamps.Add<LightsGroup>(0);
+        Halo& bars = lamps.AddChild("Bars").Add<Halo>();
+        for (float z = Spacing; z <= Reach; z += Spacing) {
+            const float half = z == 300 ? 15 : 2.5f;
+            for (float x = -half; x <= half + 0.01f; x += 2.5f) bars.AddLamp({x, 1, z}, LampColors::White, 2.2f);
+        }
+        for (float z = Spacing; z <= 270; z += Spacing)
+            for (const float side : {-1.0f, 1.0f})
+                for (float x = 5; x <= 9; x += 2) bars.AddLamp({side * x, 1, z}, LampColors::Red, 1.8f);
+
+        SceneObject& flash = object.AddChild("Flasher").AddChild("Flash");
+        flash.Add<LightsGroup>(0);
+        flash.Add<Halo>(LampColors::White, 7);
+        auto& flasher = flash.Parent()->Add<FlashingHalo>();
+        flasher.from = {0, 1.5f, Reach};
+        flasher.to = {0, 1.5f, 300};
+        flasher.numberOfStep = 21;
+        flasher.updateEvery = 0.05f;
+        flasher.RenderTarget = &flash;
+    });
+}
+
+} // namespace
+
+void RegisterAirportTemplates() {
+    RegisterGround();
+    for (const int width : {18, 22, 30, 45, 60}) RegisterEndLights(width);
+    RegisterApproachLights();
+    RegisterBuildingKit();
+    RegisterSimulatorLevels();
+}
+
+} // namespace torvane

@@ -1,0 +1,274 @@
+#include "content/airports/BuildingKit.h"
+
+#include "airports/KAirportDesignerBuilding.h"
+#include "engine/core/Noise.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ProceduralTexture.h"
+#include "engine/scene/Scene.h"
+
+#include <fmt/format.h>
+
+namespace torvane {
+namespace {
+
+constexpr float Storey = KAirportDesignerBuilding::FLOOR_HEIGHT;
+constexpr float WindowWidth = 3; ///< Metres of facade to one repeat of the window picture.
+constexpr float BuildingReach = 9000;
+
+/// A box of a footprint, seen from above: its corner nearest the origin, its size, and how it is turned.
+struct Block {
+    Vec2 Min, Size;
+    float Turn = 0;
+    Vec2 Pivot;
+};
+
+std::vector<Block> FootprintOf(std::string_view name) {
+    const auto box = [](float x0, float z0, float x1, float z1) { return Block{{x0, z0}, {x1 - x0, z1 - z0}}; };
+    if (name == "ret" || name == "stond") return {box(-40, 0, 0, 80)};
+    if (name == "l") return {box(-20, 0, 0, 60), box(-40, 60, 0, 80)};
+    if (name == "pass") return {box(-40, 0, 0, 10)};
+    if (name == "s") return {box(-40, 0, 0, 10), box(-40, 70, 0, 80), box(-20, 10, 0, 50), box(-40, 30, -20, 70)};
+    if (name == "c") return {box(-40, 0, 0, 20), box(-40, 60, 0, 80), box(-20, 20, 0, 60)};
+    if (name == "i") return {box(-40, 0, 0, 20), box(-40, 60, 0, 80), box(-30, 20, -10, 60)};
+    if (name == "esa") {
+        Block wing = box(-40, 0, 0, 69.2f);
+        return {wing, {wing.Min, wing.Size, 60, {-40, 0}}, {wing.Min, wing.Size, 120, {-59.89f, 34.47f}}};
+    }
+    return {};
+}
+
+/// The shades of one variant of a storey.
+struct Finish {
+    Color Wall, Glass;
+    float Glazing; ///< Of the facade's height, 0 to 1.
+};
+
+Finish FinishOf(int variant) {
+    static constexpr Color Walls[] = {Color::Hex(0xD8D4CA), Color::Hex(0xB9BDC2), Color::Hex(0xE8E2D0),
+                                      Color::Hex(0x9FA4A8), Color::Hex(0xCFC6B4), Color::Hex(0xE0E2E4),
+                                      Color::Hex(0xA8A294), Color::Hex(0xC4CCD2), Color::Hex(0xDCD0BE)};
+    static constexpr Color Glass[] = {Color::Hex(0x36506A), Color::Hex(0x2E3E4C), Color::Hex(0x4A6C80),
+                                      Color::Hex(0x30464E), Color::Hex(0x405868), Color::Hex(0x263848)};
+    const int i = std::max(variant - 1, 0);
+    return {Walls[i % 9], Glass[i % 6], 0.35f + 0.07f * float(i % 7)};
+}
+
+Mat4 Place(const Block& block) {
+    return PoseMatrix(Vec3(block.Pivot.x, 0, block.Pivot.y), AngleAxis(block.Turn, AxisY));
+}
+
+/// A box's four walls with the window picture, a repeat every few metres, and its top.
+void AddBox(Mesh& mesh, const Mat4& frame, Vec3 min, Vec3 max, Color wall, bool windows, Color top) {
+    const Vec3 corners[4] = {{min.x, 0, min.z}, {max.x, 0, min.z}, {max.x, 0, max.z}, {min.x, 0, max.z}};
+    const auto at = [&](Vec3 p) { return Vec3(frame * Vec4(p, 1)); };
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 a = corners[i], b = corners[(i + 1) % 4];
+        const float length = Distance(a, b) / WindowWidth;
+        const auto first = std::uint32_t(mesh.Positions.size());
+        for (const auto& [p, uv] : {std::pair(Vec3(a.x, min.y, a.z), Vec2(0, 0)),
+                                    {Vec3(b.x, min.y, b.z), {length, 0}},
+                                    {Vec3(b.x, max.y, b.z), {length, 1}},
+                                    {Vec3(a.x, max.y, a.z), {0, 1}}}) {
+            mesh.Positions.push_back(at(p));
+            mesh.Uvs.push_back(windows ? uv : Vec2(0.02f, 0.02f));
+            mesh.Colors.push_back(wall);
+        }
+        mesh.AddQuad(first + 3, first + 2, first + 1, first);
+    }
+    const auto first = std::uint32_t(mesh.Positions.size());
+    for (const Vec3 corner : corners) {
+        mesh.Positions.push_back(at({corner.x, max.y, corner.z}));
+        mesh.Uvs.emplace_back(0.02f, 0.02f);
+        mesh.Colors.push_back(top);
+    }
+    mesh.AddQuad(first, first + 1, first + 2, first + 3);
+}
+
+/// The window picture: a pane in each repeat, lit at night where its alpha is below 1.
+const std::shared_ptr<Texture>& FacadeTexture() {
+    static const auto texture = PaintTexture(128, [](Vec2 uv) {
+        const bool pane = uv.x > 0.1f && uv.x < 0.9f && uv.y > 0.3f && uv.y < 0.85f;
+        if (!pane) return Color::Grey(0.95f + 0.05f * Noise::Hash(int(uv.x * 64), int(uv.y * 64), 3));
+        const float lit = Noise::Hash(int(uv.x * 3), int(uv.y * 2), 8) > 0.4f ? 0.55f : 0.9f;
+        return Color(0.32f, 0.38f, 0.44f, lit);
+    });
+    return texture;
+}
+
+std::shared_ptr<Material> BuildingMaterial() {
+    static const auto material = [] {
+        auto surface = Material::Lit({}, 0.15f);
+        surface->MainTexture = FacadeTexture();
+        surface->Set("NightEmission", Color::Hex(0xFFD89A));
+        return surface;
+    }();
+    return material;
+}
+
+void Show(SceneObject& object, Mesh mesh) {
+    mesh.RecalculateNormals();
+    auto& renderer = object.Add<MeshRenderer>(std::move(mesh), Graphics::IsAvailable() ? BuildingMaterial() : nullptr);
+    renderer.MaxDistance = BuildingReach;
+}
+
+Mesh StoreyPart(std::string_view kind, std::string_view footprint, int variant) {
+    Mesh mesh;
+    const Finish finish = FinishOf(variant);
+    const Color roof = Color::Hex(0x8C8C88) * (0.85f + 0.03f * float(variant % 6));
+    for (const Block& block : FootprintOf(footprint)) {
+        const Mat4 frame = Place(block);
+        const Vec3 min(block.Min.x, 0, block.Min.y), max(block.Min.x + block.Size.x, 0, block.Min.y + block.Size.y);
+        if (kind == "gfloor" || kind == "floor") {
+            const float sill = kind == "gfloor" ? 0.2f : 1 - finish.Glazing;
+            AddBox(mesh, frame, min, max + AxisY * (Storey * sill), finish.Wall, false, finish.Wall);
+            AddBox(mesh, frame, min + AxisY * (Storey * sill), max + AxisY * Storey, finish.Wall * Color::Grey(1), true,
+                   finish.Wall);
+        } else if (kind == "cap") {
+            AddBox(mesh, frame, min - Vec3(0.6f, 0, 0.6f), max + Vec3(0.6f, 0.45f * float(variant), 0.6f), finish.Wall,
+                   false, roof);
+        } else {
+            // A roof: a slab with a parapet, and plant on it that the variant chooses.
+            AddBox(mesh, frame, min - Vec3(0.3f, 0, 0.3f), max + Vec3(0.3f, 0.9f, 0.3f), finish.Wall, false, roof);
+            const int units = 1 + variant % 5;
+            for (int unit = 0; unit < units; ++unit) {
+                const Vec2 size(3 + 4 * Noise::Hash(variant, unit, 1), 3 + 5 * Noise::Hash(variant, unit, 2));
+                const Vec2 room = glm::max(block.Size - size - 4.0f, Vec2(0));
+                const Vec2 corner =
+                    block.Min + 2.0f + room * Vec2(Noise::Hash(variant, unit, 3), Noise::Hash(variant, unit, 4));
+                const float height = 1.5f + 2.5f * Noise::Hash(variant, unit, 5);
+                AddBox(mesh, frame, Vec3(corner.x, 0.9f, corner.y),
+                       Vec3(corner.x + size.x, 0.9f + height, corner.y + size.y), Color::Hex(0xA7AAAC), false,
+                       Color::Hex(0x9A9C9E));
+            }
+        }
+    }
+    return mesh;
+}
+
+void RegisterTerminalParts() {
+    for (const std::string_view type : KAirportDesignerBuilding::building_types)
+        for (const std::string_view footprint : KAirportDesignerBuilding::Footprints) {
+            const auto add = [&](std::string_view kind, int variants) {
+                for (int variant = 1; variant <= variants; ++variant)
+                    Scene::RegisterTemplate(
+                        fmt::format("kworld/buildings/{}/{}_{}_{}", type, kind, footprint, variant),
+                        [kind = std::string(kind), footprint = std::string(footprint), variant](SceneObject& object) {
+                            Show(object, StoreyPart(kind, footprint, variant));
+                        });
+            };
+            add("gfloor", KAirportDesignerBuilding::FloorVariants);
+            add("floor", KAirportDesignerBuilding::FloorVariants);
+            add("cap", KAirportDesignerBuilding::CapVariants);
+            add("roof", KAirportDesignerBuilding::RoofCount);
+        }
+}
+
+/// A prism of `sides` sides round the vertical axis.
+void AddPrism(Mesh& mesh, int sides, float radius, float bottom, float top, Color color, bool windows) {
+    const auto first = std::uint32_t(mesh.Positions.size());
+    for (int i = 0; i <= sides; ++i) {
+        const float angle = 360.0f * float(i) / float(sides) + 180.0f / float(sides);
+        const Vec3 rim(SinDeg(angle) * radius, 0, CosDeg(angle) * radius);
+        const float u = float(i) * 2 * radius * SinDeg(180.0f / float(sides)) / WindowWidth;
+        for (const float y : {bottom, top}) {
+            mesh.Positions.push_back(rim + AxisY * y);
+            mesh.Uvs.push_back(windows ? Vec2(u, y == bottom ? 0 : 1) : Vec2(0.02f));
+            mesh.Colors.push_back(color);
+        }
+    }
+    for (int i = 0; i < sides; ++i) {
+        const auto a = first + std::uint32_t(2 * i);
+        mesh.AddQuad(a, a + 1, a + 3, a + 2);
+    }
+    const auto centre = std::uint32_t(mesh.Positions.size());
+    mesh.Positions.push_back(AxisY * top);
+    mesh.Uvs.emplace_back(0.02f);
+    mesh.Colors.push_back(color);
+    for (int i = 0; i < sides; ++i)
+        mesh.AddTriangle(centre, first + std::uint32_t(2 * i + 1), first + std::uint32_t(2 * i + 3));
+}
+
+/// Thirteen towers: shafts of three shapes and heights from 18 to 54 m, cabs of several sizes and colours.
+Mesh Tower(int index) {
+    Mesh mesh;
+    const float height = 18 + 3 * float(index);
+    const int shaftSides = index % 3 == 0 ? 4 : index % 3 == 1 ? 8 : 16;
+    const float shaft = 2.5f + 0.25f * float(index % 4);
+    const Color concrete = index % 2 == 0 ? Color::Hex(0xD6D2C8) : Color::Hex(0xB8B4AC);
+    const Color band = index % 4 == 3 ? Color::Hex(0xC23A2E) : concrete;
+    AddPrism(mesh, shaftSides, shaft + 3, 0, 4, concrete, true); // The base building.
+    AddPrism(mesh, shaftSides, shaft, 4, height, concrete, false);
+    AddPrism(mesh, shaftSides, shaft + 0.5f, height * 0.6f, height * 0.6f + 1.2f, band, false);
+    const int cabSides = index % 2 == 0 ? 8 : 6;
+    const float cab = 4.5f + 0.3f * float(index % 5);
+    AddPrism(mesh, cabSides, cab * 0.9f, height, height + 1, concrete, false);
+    AddPrism(mesh, cabSides, cab, height + 1, height + 4.5f, Color::Hex(0x324A5C), true);
+    AddPrism(mesh, cabSides, cab + 0.6f, height + 4.5f, height + 5.2f, Color::Hex(0x585A5C), false);
+    AddPrism(mesh, 4, 0.15f, height + 5.2f, height + 9 + float(index % 3) * 2, Color::Hex(0xEEEEEE), false);
+    return mesh;
+}
+
+/// Four hangars: two with curved roofs, two with pitched ones, from 50 to 80 m wide; the doors face +z.
+Mesh Hangar(int index) {
+    Mesh mesh;
+    static constexpr Vec3 Sizes[] = {{60, 16, 50}, {80, 20, 70}, {50, 14, 45}, {70, 18, 60}};
+    static constexpr Color Skins[] = {Color::Hex(0xB4B8BA), Color::Hex(0xCAC6B8), Color::Hex(0x8E9A8C),
+                                      Color::Hex(0xA8ACB4)};
+    const Vec3 size = Sizes[index];
+    const Color skin = Skins[index], door = Color::Hex(0x6E747A);
+    const Vec3 min(-size.x / 2, 0, -size.z / 2), max(size.x / 2, size.y, size.z / 2);
+    AddBox(mesh, Mat4(1), min, max, skin, false, skin);
+    AddBox(mesh, Mat4(1), Vec3(-size.x * 0.42f, 0, max.z), Vec3(size.x * 0.42f, size.y * 0.85f, max.z + 0.3f), door,
+           false, door);
+    const bool curved = index % 2 == 0;
+    constexpr int Segments = 8;
+    for (int i = 0; i < Segments; ++i) {
+        const float t0 = float(i) / Segments, t1 = float(i + 1) / Segments;
+        const auto rise = [&](float t) {
+            const float x = 2 * t - 1;
+            return curved ? size.y * 0.35f * std::sqrt(std::max(0.0f, 1 - x * x)) : size.y * 0.25f * (1 - std::abs(x));
+        };
+        const float x0 = min.x + size.x * t0, x1 = min.x + size.x * t1;
+        const auto first = std::uint32_t(mesh.Positions.size());
+        for (const Vec3 p : {Vec3(x0, max.y + rise(t0), min.z), Vec3(x0, max.y + rise(t0), max.z),
+                             Vec3(x1, max.y + rise(t1), max.z), Vec3(x1, max.y + rise(t1), min.z)}) {
+            mesh.Positions.push_back(p);
+            mesh.Uvs.emplace_back(0.02f);
+            mesh.Colors.push_back(skin * 0.9f);
+        }
+        mesh.AddQuad(first, first + 1, first + 2, first + 3);
+        // The gables.
+        for (const float z : {min.z, max.z}) {
+            const auto gable = std::uint32_t(mesh.Positions.size());
+            for (const Vec3 p : {Vec3(x0, max.y, z), Vec3(x1, max.y, z), Vec3(x1, max.y + rise(t1), z),
+                                 Vec3(x0, max.y + rise(t0), z)}) {
+                mesh.Positions.push_back(p);
+                mesh.Uvs.emplace_back(0.02f);
+                mesh.Colors.push_back(skin);
+            }
+            if (z > 0) mesh.AddQuad(gable, gable + 1, gable + 2, gable + 3);
+            else mesh.AddQuad(gable + 3, gable + 2, gable + 1, gable);
+        }
+    }
+    return mesh;
+}
+
+void RegisterTowersAndHangars() {
+    using Other = KAirportDesignerOtherBuilding;
+    for (int i = 0; i < int(Other::towers.size()); ++i)
+        Scene::RegisterTemplate(fmt::format("kworld/buildings/{}/{}", Other::TOWER_DIR, Other::towers[i]),
+                                [i](SceneObject& object) { Show(object, Tower(i)); });
+    for (int i = 0; i < int(Other::hangars.size()); ++i)
+        Scene::RegisterTemplate(fmt::format("kworld/buildings/{}/{}", Other::HANGAR_DIR, Other::hangars[i]),
+                                [i](SceneObject& object) { Show(object, Hangar(i)); });
+}
+
+} // namespace
+
+void RegisterBuildingKit() {
+    RegisterTerminalParts();
+    RegisterTowersAndHangars();
+}
+
+} // namespace torvane

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace torvane {
+
+/// The templates of the simulator's levels, "Levels/level6mission01" to "Levels/level6mission04".
+void RegisterSimulatorLevels();
+
+} // namespace torvane

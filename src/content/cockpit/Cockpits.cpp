@@ -1,0 +1,380 @@
+#include "content/cockpit/Cockpits.h"
+
+#include "cameras/CameraTouch.h"
+#include "cockpit/ApproachAids.h"
+#include "cockpit/CockpitView.h"
+#include "cockpit/EngineGauges.h"
+#include "cockpit/Instruments.h"
+#include "cockpit/Readouts.h"
+#include "content/cockpit/Overlay.h"
+#include "content/ui/Theme.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ProceduralTexture.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+#include "game/Layers.h"
+
+#include <fmt/format.h>
+
+namespace torvane {
+
+namespace {
+
+/// The kinds of cockpit. Each type takes one, fitted to its size and its engines.
+enum class Family { ModernFighter, OlderJet, VerticalJet, Transport };
+
+struct Fit {
+    std::string_view Id;
+    Family Kind;
+    int Engines;
+    float Width = 0.56f; ///< Of the instrument board, metres.
+    Color Paint = Color::Hex(0x2A2F36);
+};
+
+constexpr Color Grey = Color::Hex(0x3B424C), Black = Color::Hex(0x15181C), NavalGrey = Color::Hex(0x4D5560);
+constexpr Color Olive = Color::Hex(0x39402F), Sand = Color::Hex(0x5A5548);
+
+const Fit Fits[] = {
+    {"F18", Family::ModernFighter, 2, 0.58f, Black},    {"F35", Family::ModernFighter, 1, 0.60f, Black},
+    {"F22", Family::ModernFighter, 2, 0.60f, Black},    {"EF", Family::ModernFighter, 2, 0.56f, Black},
+    {"RAFALE", Family::ModernFighter, 2, 0.54f, Black}, {"F16", Family::ModernFighter, 1, 0.52f, Black},
+    {"SU47", Family::ModernFighter, 1, 0.58f, Grey},    {"M29", Family::ModernFighter, 2, 0.56f, Grey},
+    {"F14", Family::OlderJet, 2, 0.62f, NavalGrey},     {"F4E", Family::OlderJet, 2, 0.60f, NavalGrey},
+    {"A6", Family::OlderJet, 2, 0.80f, NavalGrey},      {"A7", Family::OlderJet, 1, 0.56f, NavalGrey},
+    {"A10", Family::OlderJet, 2, 0.62f, Olive},         {"TORNADO", Family::OlderJet, 2, 0.58f, Grey},
+    {"F104", Family::OlderJet, 1, 0.50f, Grey},         {"HAR", Family::VerticalJet, 1, 0.54f, Olive},
+    {"C2A", Family::Transport, 2, 1.00f, Sand},         {"C130", Family::Transport, 4, 1.10f, Sand},
+};
+
+constexpr float BoardZ = 0.62f, BoardY = -0.29f, BoardHeight = 0.28f, BoardDepth = 0.06f;
+/// The face is laid out in millimetres, drawn a little larger than life so that it reads on a small screen.
+constexpr float Millimetre = 0.00125f;
+constexpr float DialSize = 84; ///< Millimetres.
+
+SceneObject& Solid(SceneObject& parent, std::string_view name, Vec3 at, Vec3 size, Color paint) {
+    SceneObject& part = parent.AddChild(name, at);
+    part.Add<MeshRenderer>(Shapes::Box(size), Material::Lit(paint, 0.15f));
+    return part;
+}
+
+/// A bar of the frame from one point to another.
+SceneObject& Strut(SceneObject& parent, Vec3 from, Vec3 to, float thickness, Color paint) {
+    const Vec3 along = to - from;
+    SceneObject& strut = Solid(parent, "Strut", (from + to) / 2.0f, {thickness, thickness, Length(along)}, paint);
+    const Vec3 forward = Normalized(along);
+    strut.SetLocalRotation(LookRotation(forward, std::abs(forward.y) > 0.95f ? AxisZ : AxisY));
+    return strut;
+}
+
+SceneObject& Glass(SceneObject& parent, std::string_view name, Vec3 at, Vec2 size, Vec3 angles) {
+    SceneObject& glass = parent.AddChild(name, at);
+    glass.SetLocalEulerAngles(angles);
+    glass.Add<MeshRenderer>(Shapes::Quad(size),
+                            Material::Translucent("Unlit", Blend::Alpha, {0.75f, 0.85f, 0.9f, 0.07f}));
+    return glass;
+}
+
+/// Rain on a pane: drops that land, sit and run back along it.
+void AddRain(SceneObject& pane, Vec2 size) {
+    ParticleStyle drops;
+    drops.WorldSpace = false;
+    drops.Box = {size.x, size.y, 0};
+    drops.Rate = 40;
+    drops.MaxParticles = 120;
+    drops.Lifetime = {1.2f, 2.4f};
+    drops.Size = {0.004f, 0.009f};
+    drops.Speed = {0.0f, 0.02f};
+    drops.ConeAngle = 5;
+    drops.StartColor = {0.8f, 0.88f, 0.95f, 0.55f};
+    drops.EndColor = {0.8f, 0.88f, 0.95f, 0};
+    auto& rain = pane.AddChild("Rain", {0, 0, -0.005f}).Add<ParticleSystem>(drops);
+    rain.Object().SetLocalEulerAngles({-90, 0, 0});
+}
+
+/// The horizon ball's paint: sky, ground, and a line at every ten degrees. The pilot looks down at the ball by
+/// `viewDown` degrees, and along the aircraft's nose a level ball shows its lower half when the nose is up, so the sky
+/// is painted below a horizon that is raised by that much.
+std::shared_ptr<Texture> HorizonBall(float viewDown) {
+    return PaintTexture(256, [viewDown](Vec2 uv) {
+        const float pitch = (0.5f - uv.y) * 180 + viewDown;
+        const float fromLine = std::abs(std::remainder(pitch, 10.0f));
+        if (std::abs(pitch) < 0.8f || (std::abs(pitch) < 45 && fromLine < 0.35f)) return Color{};
+        return pitch > 0 ? Color::Hex(0x2F7FC8) : Color::Hex(0x6B4424);
+    });
+}
+
+class Board {
+public:
+    Board(SceneObject& frame, const Fit& fit) : fit(fit) {
+        SceneObject& board =
+            Solid(frame, "Board", {0, BoardY, BoardZ}, {fit.Width, BoardHeight, BoardDepth}, fit.Paint);
+        face = &board.AddChild("Instruments", {0, 0, -BoardDepth / 2 - 0.002f});
+        face->SetLocalScale(Vec3(Millimetre));
+        auto& panel = face->Add<Panel>();
+        panel.InWorld = true;
+        ball = &board;
+    }
+
+    /// A round dial with its needle, from the face's middle.
+    SceneObject& Dial(std::string_view name, Vec2 at, std::string_view face_, std::string_view needle = "dial_needle") {
+        SceneObject& dial = face->AddChild(name, {at, 0});
+        dial.Add<Sprite>("dial_face", Vec2(DialSize));
+        dial.AddChild("Scale").Add<Sprite>(face_, Vec2(DialSize), Theme::Ink);
+        SceneObject& hand = dial.AddChild("Needle");
+        Sprite& pointer = hand.Add<Sprite>(needle, needle == "dial_needle" ? Vec2(6, 40) : Vec2(7, 28), Theme::Ink);
+        pointer.Pivot = {0.5f, 0.1f};
+        dial.AddChild("Hub").Add<Sprite>("dial_hub", Vec2(8));
+        return hand;
+    }
+
+    void Airspeed(Vec2 at) {
+        SceneObject& needle = Dial("Airspeed", at, "dial_speed");
+        // The scale reads clockwise, against the needle's own sense.
+        needle.Add<AnalogicSpeed>().RotationInverted = true;
+        Caption("KNOTS", at + Vec2(0, -20));
+    }
+
+    void Altimeter(Vec2 at) {
+        SceneObject& thousands = Dial("Altimeter", at, "dial_alt", "dial_needle_short");
+        thousands.Add<AnalogicAlt>().RotationInverted = true;
+        SceneObject& hundreds = thousands.Parent()->AddChild("Hundreds");
+        hundreds.Add<Sprite>("dial_needle", Vec2(5, 40), Theme::Ink).Pivot = {0.5f, 0.1f};
+        auto& fine = hundreds.Add<AnalogicAlt>();
+        fine.mode100 = true;
+        fine.RotationInverted = true;
+        Caption("ALT", at + Vec2(0, -20));
+        Text(at + Vec2(0, 16), 9).Object().Add<GUIAlt>();
+    }
+
+    /// A ball that stays level with the world behind a bezel on the face.
+    void Horizon(Vec2 at) {
+        // Half of it stands out of the board.
+        const float radius = DialSize * 0.42f * Millimetre;
+        const Vec3 centre{at.x * Millimetre, at.y * Millimetre, -BoardDepth / 2 + radius / 2};
+        const Vec3 seen = Vec3(0, BoardY, BoardZ) + centre;
+        const float viewDown = std::atan2(-seen.y, Length(Vec2(seen.x, seen.z))) * RadToDeg;
+        auto material = Material::Lit(Color{}, 0.3f);
+        material->MainTexture = HorizonBall(viewDown);
+        SceneObject& sphere = ball->AddChild("Horizon", centre);
+        sphere.Add<MeshRenderer>(Shapes::Sphere(radius, 24), material);
+        sphere.Add<ArtificialHorizont>();
+        // Its marks stand just in front of the ball.
+        face->AddChild("Bezel", {at, -radius / 2 / Millimetre - 1}).Add<Sprite>("dial_bezel", Vec2(DialSize));
+    }
+
+    void Compass(Vec2 at) {
+        SceneObject& dial = face->AddChild("Compass", {at, 0});
+        dial.Add<Sprite>("dial_face", Vec2(DialSize));
+        SceneObject& card = dial.AddChild("Card");
+        card.Add<Sprite>("dial_compass", Vec2(DialSize * 0.92f), Theme::Ink);
+        card.Add<GUI_Compass>();
+        SceneObject& target = dial.AddChild("ToTarget");
+        auto& pointer = target.Add<GUI_Compass_Target>();
+        pointer.PointTo = &target.AddChild("Pointer").Add<Sprite>("dial_needle", Vec2(5, 38), Theme::Amber);
+        pointer.PointTo->Pivot = {0.5f, 0.1f};
+        SceneObject& runway = dial.AddChild("Runway");
+        runway.Add<Sprite>("radar_runway", Vec2(6, 44), Theme::Green);
+        auto& heading = runway.Add<GUI_Compass_Target_Heading>();
+        heading.HAlign = &runway.AddChild("Align").Add<Sprite>("radar_halign", Vec2(2, 30), Theme::Amber);
+        dial.AddChild("Lubber", {0, DialSize / 2 - 6, 0}).Add<Sprite>("hud_caret_down", Vec2(8, 6), Theme::Amber);
+    }
+
+    /// A square display with the radar scope.
+    void Radar(Vec2 at, float size) {
+        SceneObject& display = face->AddChild("RadarDisplay", {at, 0});
+        display.Add<Sprite>("display_frame", Vec2(size));
+        display.AddChild("Scope").Add<Sprite>("radar_scope", Vec2(size * 0.9f));
+        display.AddChild("Ownship").Add<Sprite>("radar_ownship", Vec2(6), Theme::Ink);
+        constexpr float Range = 40000; // Metres at the rim.
+        SceneObject& rotor = display.AddChild("Rotor");
+        auto& scope = rotor.Add<GUIRadarHeading>();
+        scope.Factor = Range / (size * 0.43f);
+        scope.Limit = Range;
+        scope.Target = &rotor.AddChild("Target").Add<Sprite>("radar_blip", Vec2(5), Theme::Amber).Object();
+        scope.Runway = &rotor.AddChild("Runway").Add<Sprite>("radar_runway", Vec2(5, 26), Theme::Green).Object();
+        // The bar moves a tenth of a unit for each degree: a frame of its own makes that millimetres.
+        SceneObject& align = rotor.AddChild("Align");
+        align.SetLocalScale({12, 12, 1});
+        scope.HAlign =
+            &align.AddChild("Bar").Add<Sprite>("radar_halign", Vec2(1.5f, 20) / 12.0f, Theme::Amber).Object();
+        for (SceneObject* part : {scope.Target.Get(), scope.Runway.Get(), scope.HAlign.Get()}) part->SetActive(false);
+        Caption("RADAR", at + Vec2(0, -size / 2 + 5));
+    }
+
+    /// The lamps and the fuel.
+    void Lamps(Vec2 at) {
+        face->AddChild("Lens", {at, 0}).Add<Sprite>("IFLOLS_0", Vec2(20, 30)).Object().Add<GUIIflols>();
+        face->AddChild("Limit", {at + Vec2(0, -28), 0}).Add<Sprite>("RADAR_0", Vec2(16)).Object().Add<GUIIls>();
+        SceneObject& stall = face->AddChild("Stall", {at + Vec2(34, 24), 0});
+        stall.Add<Sprite>("stall_lamp", Vec2(34, 12), Theme::Red);
+        stall.Add<GUIStall>();
+        Text(at + Vec2(34, 24), 6).Text = "STALL";
+        face->AddChild("Fuel", {at + Vec2(34, -14), 0}).Add<Sprite>("FUEL_6", Vec2(12, 36)).Object().Add<GUIFuel>();
+        Caption("FUEL", at + Vec2(34, -38));
+    }
+
+    /// Pressure arcs with their needles, and the temperature and oil beneath, one column for each engine.
+    void Engines(Vec2 at) {
+        const Gradient healthy{{{0, Theme::Green}, {0.75f, Theme::Green}, {0.9f, Theme::Amber}, {1, Theme::Red}}};
+        const Gradient oil{{{0, Theme::Red}, {0.4f, Theme::Amber}, {0.6f, Theme::Green}, {1, Theme::Green}}};
+        constexpr float Pitch = 34;
+        for (int engine = 0; engine < fit.Engines; ++engine) {
+            const Vec2 place = at + Vec2((static_cast<float>(engine) - (fit.Engines - 1) / 2.0f) * Pitch, 0);
+            SceneObject& gauge = face->AddChild(fmt::format("Engine{}", engine + 1), {place, 0});
+            gauge.Add<Sprite>("dial_face", Vec2(30));
+            Sprite& arc = gauge.AddChild("Arc").Add<Sprite>("gauge_arc", Vec2(26));
+            arc.Filling = Sprite::Fill::Anticlockwise;
+            SceneObject& needle = gauge.AddChild("Needle");
+            needle.Add<Sprite>("gauge_needle", Vec2(3, 13), Theme::Ink).Pivot = {0.5f, 0.08f};
+            auto& psi = needle.Add<GUI_Engine_PSI_Display>();
+            psi.engineIndex = engine;
+            psi.gradient = healthy;
+            psi.Arc = &arc;
+
+            auto& temperature = Text(place + Vec2(0, -24), 8).Object().Add<GUI_Engine_Temp_Label>();
+            temperature.engineIndex = engine;
+            temperature.gradient = healthy;
+            auto& pressure = Text(place + Vec2(0, -34), 8).Object().Add<GUI_Engine_Oil_Label>();
+            pressure.engineIndex = engine;
+            pressure.gradient = oil;
+        }
+        Caption("PSI  TEMP  OIL", at + Vec2(0, 22));
+    }
+
+    Label& Text(Vec2 at, float size) {
+        auto& label = face->AddChild("Text", {at, -0.5f}).Add<Label>("", size, Theme::Green);
+        label.Face = Typeface::Mono;
+        return label;
+    }
+
+    void Caption(std::string_view text, Vec2 at) {
+        auto& label = face->AddChild("Caption", {at, -0.5f}).Add<Label>(text, 6, Theme::Muted);
+        label.Face = Typeface::Bold;
+    }
+
+    const Fit& fit;
+    SceneObject* face;
+    SceneObject* ball;
+};
+
+/// Instruments by family: round dials in a row on the older boards, displays with standby dials on the newer.
+void Equip(Board& board, const Fit& fit) {
+    const float half = fit.Width / 2 / Millimetre;
+    switch (fit.Kind) {
+    case Family::ModernFighter:
+        board.Radar({-half + 70, 20}, 110);
+        board.Horizon({0, 55});
+        board.Airspeed({-90, -45});
+        board.Altimeter({90, -45});
+        board.Compass({0, -45});
+        board.Engines({half - 80, 55});
+        board.Lamps({half - 90, -50});
+        break;
+    case Family::OlderJet:
+    case Family::VerticalJet:
+        board.Airspeed({-100, 45});
+        board.Horizon({0, 45});
+        board.Altimeter({100, 45});
+        board.Compass({0, -50});
+        board.Radar({-110, -50}, 80);
+        board.Engines({110, -35});
+        board.Lamps({half - 60, 55});
+        break;
+    case Family::Transport:
+        for (const float side : {-1.0f, 1.0f}) {
+            board.Airspeed({side * 300 - 95, 45});
+            board.Horizon({side * 300, 45});
+            board.Altimeter({side * 300 + 95, 45});
+        }
+        board.Compass({-300, -50});
+        board.Radar({300, -50}, 90);
+        board.Engines({0, 20});
+        board.Lamps({-150, -50});
+        break;
+    }
+}
+
+/// The frame of the windscreen and a canopy that opens about its back, or the fixed windows of a transport.
+void AddFrame(SceneObject& frame, const Fit& fit) {
+    const float half = fit.Width / 2;
+    Solid(frame, "Coaming", {0, BoardY + BoardHeight / 2 + 0.01f, BoardZ - 0.04f}, {fit.Width + 0.04f, 0.02f, 0.12f},
+          fit.Paint * 0.8f);
+    for (const float side : {-1.0f, 1.0f})
+        Solid(frame, "Console", {side * (half + 0.05f), -0.46f, 0.25f}, {0.16f, 0.14f, 0.95f}, fit.Paint);
+    const Color metal = fit.Paint * 1.4f;
+
+    if (fit.Kind == Family::Transport) {
+        for (const float side : {-1.0f, 0.0f, 1.0f})
+            Strut(frame, {side * half, -0.12f, 0.64f}, {side * half * 0.9f, 0.34f, 0.52f}, 0.035f, metal);
+        for (const float side : {-1.0f, 1.0f})
+            Strut(frame, {side * (half + 0.06f), -0.12f, 0.6f}, {side * (half + 0.12f), 0.3f, -0.2f}, 0.04f, metal);
+        Solid(frame, "Roof", {0, 0.4f, 0.1f}, {fit.Width + 0.3f, 0.04f, 0.9f}, metal * 0.7f);
+        SceneObject& front = Glass(frame, "glassfront", {0, 0.11f, 0.6f}, {fit.Width, 0.48f}, {-15, 0, 0});
+        AddRain(front, {fit.Width, 0.48f});
+        return;
+    }
+
+    // The windscreen's bow, and the canopy behind it.
+    const Vec3 foot{half * 0.95f, BoardY + BoardHeight / 2 + 0.02f, BoardZ}, top{half * 0.42f, 0.26f, 0.5f};
+    for (const float side : {-1.0f, 1.0f}) Strut(frame, foot * Vec3(side, 1, 1), top * Vec3(side, 1, 1), 0.022f, metal);
+    Strut(frame, top * Vec3(-1, 1, 1), top, 0.022f, metal);
+    SceneObject& front = Glass(frame, "glassfront", {0, 0.04f, 0.56f}, {fit.Width * 0.8f, 0.36f}, {-32, 0, 0});
+    AddRain(front, {fit.Width * 0.8f, 0.36f});
+
+    SceneObject& hinge = frame.AddChild("Canopy", {0, 0.05f, -0.55f});
+    auto& move = hinge.Add<CockpitMove>();
+    move.SetEnabled(false);
+    hinge.Add<AudioSource>("Audio/Effects/Canopy");
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec3 front_{side * half * 0.42f, 0.15f, 1.01f}, back{side * half * 0.55f, 0.05f, 0.2f};
+        Strut(hinge, front_, back, 0.02f, metal);
+        Strut(hinge, back, {side * half * 0.7f, -0.2f, 0.0f}, 0.02f, metal);
+    }
+    SceneObject& canopy = Glass(hinge, "glasscanopy", {0, 0.3f, 0.6f}, {fit.Width * 1.1f, 0.8f}, {-80, 0, 0});
+    AddRain(canopy, {fit.Width, 0.7f});
+
+    if (fit.Kind != Family::OlderJet) {
+        // The combiner of the head-up display, over the coaming.
+        Glass(frame, "Combiner", {0, -0.04f, 0.58f}, {0.16f, 0.13f}, {-10, 0, 0}).Get<MeshRenderer>()->Surface->Tint = {
+            0.4f, 1, 0.6f, 0.05f};
+    }
+}
+
+void RegisterCockpit(const Fit& fit) {
+    Scene::RegisterTemplate(fmt::format("Aircrafts/{}/Cockpit", fit.Id), [&fit](SceneObject& root) {
+        root.Layer = Layers::Cockpit;
+        SceneObject& frame = root.AddChild("Frame");
+        frame.Add<CockpitOrientation>().IsCamera = true;
+
+        // The head comes first: it moves with the load.
+        SceneObject& head = frame.AddChild("Head");
+        SceneObject& eye = head.AddChild("innercockpitcamera");
+        Camera& camera = eye.Add<Camera>();
+        camera.Layers = MaskOf(Layers::Cockpit);
+        camera.Clearing = Camera::Clear::DepthOnly;
+        camera.Depth = 10;
+        camera.NearClip = 0.05f;
+        camera.FarClip = 20;
+        camera.FieldOfView = 70;
+        camera.UseFog = false;
+        eye.Add<CameraCockpitTouch>();
+
+        Board board(frame, fit);
+        Equip(board, fit);
+        AddFrame(frame, fit);
+    });
+}
+
+} // namespace
+
+void RegisterCockpits() {
+    for (const Fit& fit : Fits) RegisterCockpit(fit);
+    RegisterTargetMark();
+}
+
+} // namespace torvane

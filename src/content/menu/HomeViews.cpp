@@ -1,0 +1,153 @@
+#include "content/flight/Sheet.h"
+#include "content/menu/MenuParts.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "menus/home/MenuViewHome.h"
+#include "menus/selection/SelectionViews.h"
+#include "menus/start/InAppBrowser.h"
+#include "menus/start/RemoteIntroAds.h"
+#include "menus/widgets/UILabelWriter.h"
+
+namespace torvane {
+
+namespace MenuParts {
+
+namespace {
+
+using namespace Theme;
+using Choice = Sheet::Choice;
+
+constexpr float HubWidth = 340, SummaryWidth = 360;
+
+/// The column of the hub's buttons, under the game's name, at the left.
+void AddHub(MenuViewHome& home) {
+    SceneObject& corner = Kit::Edge(*home.Main, Pivots::TopLeft, {Margin, -Margin});
+    Kit::Icon(corner, "emblem", {28, -28}, 56, Amber);
+    Label& name = Kit::Title(corner, "", {72, -28}, HubWidth - 72, Pivots::Left);
+    name.Text = "TORVANE";
+    name.Tracking = 0.25f;
+    name.Shadow = Night.WithAlpha(0.45f);
+
+    Sheet hub(*home.Main, Pivots::Left, HubWidth);
+    hub.Object().SetLocalPosition(hub.Object().LocalPosition() - Vec3(0, 30, 0));
+    home.FirstControlFocus =
+        &hub.AddMainButton({"home_missions", "play", Calls(home, &MenuViewHome::Missions)}).Object();
+    const Choice choices[] = {
+        {"home_scenarios", "map", Calls(home, &MenuViewHome::Scenarios)},
+        {"home_aircrafts", "plane", Calls(home, &MenuViewHome::Aircrafts)},
+        {"home_hangar", "fuel_drop", Calls(home, &MenuViewHome::Aircraft)},
+        {"home_meteo", "day", Calls(home, &MenuViewHome::Meteo)},
+        {"home_competition", "trophy", Calls(home, &MenuViewHome::Competition)},
+    };
+    for (const Choice& choice : choices)
+        Kit::Secondary(hub.Content(), choice.Key, hub.Row(ControlHeight, Gap), HubWidth, choice.Action, choice.Icon);
+
+    hub.AddRule();
+    const Choice small[] = {
+        {"home_settings", "settings", Calls(home, &MenuViewHome::Settings)},
+        {"home_profile", "pilot", Calls(home, &MenuViewHome::Profile)},
+        {"home_more", "apps", Calls(home, &MenuViewHome::More)},
+        {"home_exit", "power", Calls(home, &MenuViewHome::Exit)},
+    };
+    const Vec2 row = hub.Row(ControlHeight, Gap);
+    const float pitch = (HubWidth + Gap) / float(std::size(small));
+    for (int i = 0; const Choice& choice : small) {
+        Button& button =
+            Kit::IconButton(hub.Content(), choice.Icon,
+                            {row.x - HubWidth / 2 + pitch * (float(i++) + 0.5f) - Gap / 2, row.y}, choice.Action);
+        button.Object().Name = choice.Key;
+    }
+}
+
+/// The banner that the game's configuration may name, at the top right; hidden without one.
+void AddBanner(MenuViewHome& home) {
+    constexpr Vec2 Size{320, 106};
+    SceneObject& corner = Kit::Edge(*home.Main, Pivots::TopRight, {-Margin - Size.x / 2, -Margin - Size.y / 2});
+    SceneObject& banner = Kit::Group(corner, "Banner");
+    banner.Add<TouchArea>(Size);
+    Button& button = banner.Add<Button>();
+    button.Focusable = false;
+    Picture& picture = banner.Add<Picture>();
+    picture.Size = Size;
+    picture.Pivot = Pivots::Top;
+    banner.SetLocalPosition({0, Size.y / 2, 0});
+    auto& ads = banner.Add<RemoteIntroAds>();
+    ads.Texture = &picture;
+    button.Clicked.Subscribe(ads, Calls(ads, &RemoteIntroAds::OpenUrl));
+}
+
+/// What is chosen: the aircraft with its figures, the scenario and the weather.
+void AddSummary(MenuViewHome& home) {
+    Sheet summary(*home.Main, Pivots::BottomRight, SummaryWidth);
+    summary.AddCaption("home_aircraft");
+    Label& aircraft = Kit::Heading(summary.Content(), "", summary.RowStart(34, Gap), SummaryWidth, Pivots::Left);
+    home.AircraftTitle = &Kit::Writer(aircraft);
+    Label& details = summary.AddParagraph(132);
+    details.FontSize = SmallSize;
+    details.Tint = Muted;
+    home.AircraftDescription = &Kit::Writer(details);
+    home.AvailableAircraftsText =
+        &Kit::Line(summary.Content(), "", summary.RowStart(20, Gap), SummaryWidth, Pivots::Left);
+    home.AvailableAircraftsText->FontSize = SmallSize;
+    home.AvailableAircraftsText->Tint = Muted;
+    summary.AddRule();
+
+    const float half = (SummaryWidth - 2 * Gap) / 2;
+    const Vec2 captions = summary.RowStart(20);
+    Kit::Caption(summary.Content(), "home_scenario", captions, half, Pivots::Left);
+    Kit::Caption(summary.Content(), "home_weather", captions + Vec2(half + 2 * Gap, 0), half, Pivots::Left);
+    const Vec2 texts = summary.RowStart(84, Gap) + Vec2(0, 42);
+    home.ScenarioText = &Kit::Writer(Kit::Heading(summary.Content(), "", texts - Vec2(0, 17), half, Pivots::Left));
+    Label& weather = Kit::Paragraph(summary.Content(), "", texts + Vec2(half + 2 * Gap, 0), {half, 84});
+    weather.FontSize = SmallSize + 1;
+    home.MeteoText = &Kit::Writer(weather);
+}
+
+} // namespace
+
+void Question(MenuView& view, std::string_view titleKey, std::string_view textKey, const std::vector<Choice>& answers,
+              Kit::Tone firstTone) {
+    constexpr float Width = 640;
+    Kit::Veil(*view.Main, 0.4f);
+    Sheet sheet(*view.Main, Pivots::Center, Width);
+    Kit::Heading(sheet.Content(), titleKey, sheet.Row(36), Width);
+    sheet.AddParagraph(100).SetKey(textKey);
+    sheet.AddRule();
+    const float pitch = (Width + Gap) / static_cast<float>(answers.size());
+    Vec2 at = sheet.RowStart(ControlHeight) + Vec2((pitch - Gap) / 2, 0);
+    for (const auto& [key, icon, action] : answers) {
+        Button& button = Kit::TextButton(sheet.Content(), key, at, pitch - Gap, action,
+                                         view.FirstControlFocus ? Kit::Tone::Secondary : firstTone, icon);
+        if (!view.FirstControlFocus) view.FirstControlFocus = &button.Object();
+        at.x += pitch;
+    }
+}
+
+void AddHomeViews(MenuMaster& menus) {
+    auto& home = Kit::View<MenuViewHome>(menus, "Home");
+    AddHub(home);
+    AddSummary(home);
+    AddBanner(home);
+
+    auto& offer = Kit::View<MenuViewTutorialStart>(menus, "TutorialStart");
+    Question(offer, "tutorial_offer_title", "tutorial_offer_text",
+             {{"tutorial_offer_yes", "school", Calls(offer, &MenuViewTutorialStart::Tutorials)},
+              {"tutorial_offer_later", "home", Calls(offer, &MenuViewTutorialStart::Menu)},
+              {"tutorial_offer_never", "close", Calls(offer, &MenuViewTutorialStart::MenuDontShowAgain)}},
+             Kit::Tone::Primary);
+
+    auto& exit = Kit::View<MenuViewExit>(menus, "Exit");
+    Question(exit, "exit_title", "exit_text",
+             {{"exit_stay", "back", Calls(exit, &MenuViewExit::Back)},
+              {"exit_leave", "power", Calls(exit, &MenuViewExit::Exit)}},
+             Kit::Tone::Secondary);
+
+    auto& loading = Kit::View<MenuViewLoading>(menus, "Loading");
+    Kit::Veil(*loading.Main, 0.6f);
+    Kit::Icon(*loading.Main, "spinner", {0, 40}, 56, Amber).Object().Add<LoadingAnimation>();
+    Kit::Heading(*loading.Main, "loading_flight", {0, -30}, 600);
+}
+
+} // namespace MenuParts
+
+} // namespace torvane

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "content/flight/Sheet.h"
+#include "content/ui/MenuKit.h"
+
+namespace torvane {
+
+class Carousel;
+class WebView;
+
+/// What the three scenes outside the flight are built from.
+namespace MenuParts {
+
+constexpr float ListWidth = 340, CardWidth = 560;
+
+/// Sky and sea at a still hour, with a camera that drifts round `target`.
+SceneObject& Backdrop(SceneObject& scene, Vec3 target, float radius, float height);
+/// The carrier at the origin, and on its deck the chosen aircraft, which the camera circles.
+void ShowcaseOnDeck(SceneObject& scene);
+/// The emblem and the name of the game, centred on `at`.
+SceneObject& Logo(SceneObject& parent, Vec2 at, float scale = 1);
+/// The panel that shows web pages as text, inactive.
+WebView& Browser(SceneObject& canvas);
+
+/// A clipped card at the left of a view, for a side list; returns the object that the carousel moves, where rows
+/// begin at y = 200.
+SceneObject& ListCard(MenuView& view, float height);
+/// The card at the right of a view, `height` high; fill it from its centre.
+SceneObject& TextCard(MenuView& view, float height);
+/// A strip of pages along the top of a card, clipped to it, with the two arrows at its ends. Returns the strip.
+SceneObject& Strip(SceneObject& card, Carousel& carousel, float y, float height);
+
+/// A question on a card, with its answers side by side under it; the first answer, of `firstTone`, takes the focus.
+void Question(MenuView& view, std::string_view titleKey, std::string_view textKey,
+              const std::vector<Sheet::Choice>& answers, Kit::Tone firstTone);
+
+/// Registers the row templates of the three side lists.
+void RegisterListRows();
+void AddHomeViews(MenuMaster& menus);
+void AddSelectionViews(MenuMaster& menus);
+/// One game of the list of other games: "Menu/MoreItem".
+void BuildMoreItem(SceneObject& root);
+/// Settings, keys, reset, profile, weather, hangar and the other games.
+void AddSettingViews(MenuMaster& menus);
+
+} // namespace MenuParts
+
+} // namespace torvane

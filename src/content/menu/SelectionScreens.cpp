@@ -1,0 +1,236 @@
+#include "content/menu/MenuParts.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Tween.h"
+#include "game/Master.h"
+#include "levels/PlayBox.h"
+#include "menus/selection/SelectionViews.h"
+#include "menus/selection/SideLists.h"
+#include "menus/selection/Slides.h"
+#include "menus/widgets/UILabelWriter.h"
+
+namespace torvane {
+
+namespace MenuParts {
+
+namespace {
+
+using namespace Theme;
+
+constexpr Vec2 RowSize{ListWidth - 2 * Padding, 44};
+constexpr float RowsShown = 9;
+
+/// A row: a quiet button across the list, with a dot for availability at the left and a mark at the right.
+template <class Item>
+void BuildRow(SceneObject& root, std::string_view mark, Color markTint) {
+    // Rows are placed 32 units right of the list's edge; this centres them between the list's paddings.
+    const Vec2 centre{Padding - 32 + RowSize.x / 2, 0};
+    Item& item = root.Add<Item>();
+    item.button = &Kit::Plate(root, "Button", centre, RowSize, {}, Kit::Tone::Quiet);
+    item.sprStatus = &Kit::Shape(root, "pill", centre - Vec2(RowSize.x / 2 - 14, 0), {6, 22});
+    item.title = &Kit::Line(item.button->Object(), "", {-RowSize.x / 2 + 28, 0}, RowSize.x - 68, Pivots::Left);
+    item.title->FontSize = 20;
+    item.sprMark = &Kit::Icon(item.button->Object(), mark, {RowSize.x / 2 - 20, 0}, 22, markTint).Object();
+    item.scale = &Tween::Scale(item.button->Object(), 1, 1.04f, 0.15f);
+    item.scale->PlaysByItself = false;
+    item.statusAvailable = Green;
+    item.statusNotAvailable = Red;
+    item.textSelected = Amber;
+    item.textNormal = Ink;
+}
+
+/// The page of a strip: a large line over a small one.
+SceneObject& Page(SceneObject& strip, float x, std::string_view heading, std::string_view caption) {
+    SceneObject& page = Kit::Group(strip, "Page", {x, 0});
+    Label& large = Kit::Title(page, "", {0, 10}, CardWidth - 200);
+    large.Text = heading;
+    Label& small = Kit::Caption(page, "", {0, -26}, CardWidth - 200);
+    small.Text = caption;
+    small.Tint = Muted;
+    return page;
+}
+
+constexpr float CardHeight = 600, StripY = 220, StripHeight = 120;
+
+/// The title, the text, and under them the extra lines and the buttons, from the top of the card down.
+struct TextColumn {
+    Label* Title;
+    Label* Description;
+    float Bottom; ///< Where the description ends.
+};
+
+TextColumn AddTexts(SceneObject& card, float descriptionHeight) {
+    const float width = CardWidth - 2 * Padding, top = StripY - StripHeight / 2 - Gap;
+    Kit::Rule(card, {0, top}, width);
+    Label& title = Kit::Heading(card, "", {-width / 2, top - 2 * Gap - 17}, width, Pivots::Left);
+    Label& description = Kit::Paragraph(card, "", {-width / 2, top - 3 * Gap - 34 - 8}, {width, descriptionHeight});
+    return {&title, &description, top - 3 * Gap - 42 - descriptionHeight};
+}
+
+void AddMissions(MenuMaster& menus) {
+    auto& view = Kit::View<MenuViewMissions>(menus, "Missions");
+    view.ScenarioTitle = &Kit::Writer(Kit::Header(view, ""));
+
+    SceneObject& list = ListCard(view, RowsShown * Carousel::SideListPitch + 2 * Padding);
+    auto& manager = list.Add<MissionListManager>();
+    manager.RowTemplate = "Menu/MissionRow";
+
+    SceneObject& card = TextCard(view, CardHeight);
+    auto& slide = card.Add<SlideMission>();
+    manager.slideMission = &slide;
+    slide.test = &list;
+    SceneObject& strip = Strip(card, slide, StripY, StripHeight);
+    slide.PagesChanged = [strip = Handle<SceneObject>(&strip)](SlideMission& carousel) {
+        strip->DestroyChildren();
+        for (int i = 0; const auto& entry : carousel.Missions)
+            Page(*strip, float(i++) * carousel.pagesize, entry->TitleAndNumber, entry->ButtonTitle);
+    };
+
+    const TextColumn texts = AddTexts(card, 190);
+    slide.Title = &Kit::Writer(*texts.Title);
+    slide.Description = &Kit::Writer(*texts.Description);
+    const float width = CardWidth - 2 * Padding;
+    Label& hint = Kit::Line(card, "", {-width / 2, texts.Bottom - 14}, width, Pivots::Left);
+    hint.FontSize = SmallSize;
+    hint.Tint = Amber;
+    slide.Hint = &Kit::Writer(hint);
+    Label& record = Kit::Line(card, "", {-width / 2, texts.Bottom - 40}, width, Pivots::Left);
+    record.FontSize = SmallSize;
+    record.Tint = Muted;
+    slide.MissionRecord = &Kit::Writer(record);
+    Label& refusal = Kit::Line(card, "", {-width / 2, texts.Bottom - 66}, width, Pivots::Left);
+    refusal.FontSize = SmallSize;
+    refusal.Tint = Red;
+    view.Refusal = &Kit::Writer(refusal);
+
+    const float buttonY = -CardHeight / 2 + Padding + ControlHeight / 2;
+    Button& play =
+        Kit::Primary(card, "missions_play", {0, buttonY}, width, Calls(view, &MenuViewMissions::Play), "play");
+    view.FirstControlFocus = &play.Object();
+    view.BtnPlan = &Kit::Secondary(card, "missions_plan", {0, buttonY + ControlHeight + Gap}, width,
+                                   Calls(view, &MenuViewMissions::Plan), "map")
+                        .Object();
+}
+
+void AddScenarios(MenuMaster& menus) {
+    auto& view = Kit::View<MenuViewScenarios>(menus, "Scenarios");
+    Kit::Header(view, "scenarios_title");
+    SceneObject& list = ListCard(view, 4 * Carousel::SideListPitch + 2 * Padding);
+    auto& manager = list.Add<ScenarioListManager>();
+    manager.RowTemplate = "Menu/ScenarioRow";
+
+    SceneObject& card = TextCard(view, CardHeight);
+    auto& slide = card.Add<SlideScenario>();
+    view.slide = &slide;
+    manager.slideScenario = &slide;
+    slide.test = &list;
+    SceneObject& strip = Strip(card, slide, StripY, StripHeight);
+    for (const std::string_view id : ScenarioListManager::Order) {
+        if (!Master::FindScenario(id)) continue;
+        SceneObject& page = Page(strip, float(slide.Scenarios.size()) * slide.pagesize, "", "");
+        page.FindChild("Label")->Get<Label>()->SetKey(id);
+        auto& menu = page.Add<ScenarioMenu>();
+        menu.ScenarioID = id;
+        slide.Scenarios.push_back(&menu);
+    }
+    slide.pages = static_cast<int>(slide.Scenarios.size());
+
+    const TextColumn texts = AddTexts(card, 250);
+    slide.Title = &Kit::Writer(*texts.Title);
+    slide.Description = &Kit::Writer(*texts.Description);
+    const float width = CardWidth - 2 * Padding, buttonY = -CardHeight / 2 + Padding + ControlHeight / 2;
+    view.FirstControlFocus =
+        &Kit::Primary(card, "scenarios_select", {0, buttonY}, width, Calls(view, &MenuViewScenarios::Select), "check")
+             .Object();
+}
+
+void AddAircrafts(MenuMaster& menus) {
+    auto& view = Kit::View<MenuViewAircrafts>(menus, "Aircrafts");
+    Kit::Header(view, "aircrafts_title");
+    SceneObject& list = ListCard(view, RowsShown * Carousel::SideListPitch + 2 * Padding);
+    auto& manager = list.Add<AircraftListManager>();
+    manager.RowTemplate = "Menu/AircraftRow";
+
+    SceneObject& card = TextCard(view, CardHeight);
+    auto& slide = card.Add<SlideAircraft>();
+    view.slide = &slide;
+    manager.slideAircraft = &slide;
+    slide.test = &list;
+    SceneObject& strip = Strip(card, slide, StripY, StripHeight);
+    for (const std::string_view id : SlideAircraft::PageIds) {
+        const AircraftItem* item = Master::FindAircraft(id);
+        SceneObject& page = Page(strip, float(slide.pages++) * slide.pagesize, item ? item->Name : id, "");
+        page.FindChild("Label")->Get<Label>()->SetKey("");
+        page.Child(1).Get<Label>()->SetKey(item && item->CarrierEnabled ? "aircraft_carrier" : "aircraft_land");
+    }
+
+    const TextColumn texts = AddTexts(card, 220);
+    slide.Title = &Kit::Writer(*texts.Title);
+    Label& details = *texts.Description;
+    details.FontSize = SmallSize + 1;
+    slide.Description = &Kit::Writer(details);
+    const float width = CardWidth - 2 * Padding, buttonY = -CardHeight / 2 + Padding + ControlHeight / 2;
+    const float half = (width - Gap) / 2;
+    view.FirstControlFocus = &Kit::Primary(card, "aircrafts_select", {(half + Gap) / 2, buttonY}, half,
+                                           Calls(view, &MenuViewAircrafts::Select), "check")
+                                  .Object();
+    Kit::Secondary(card, "aircrafts_hangar", {-(half + Gap) / 2, buttonY}, half,
+                   Calls(view, &MenuViewAircrafts::HangarClick), "fuel_drop");
+}
+
+} // namespace
+
+SceneObject& ListCard(MenuView& view, float height) {
+    SceneObject& edge = Kit::Edge(*view.Main, Pivots::Left, {Margin + ListWidth / 2, -30});
+    const Vec2 size{ListWidth, height};
+    Kit::Card(edge, {}, size);
+    SceneObject& window = Kit::Group(edge, "List");
+    // Rows that scroll out of the list vanish at its padding.
+    const Vec2 inner = size - Vec2(0, 2 * Padding - 4);
+    window.Add<Panel>().Clip = Rect{-inner / 2.0f, inner};
+    // The rows' first centre lies a padding and half a row below the top.
+    SceneObject& origin = Kit::Group(window, "Origin", {-ListWidth / 2, height / 2 - Padding - RowSize.y / 2 - 200});
+    return Kit::Group(origin, "Rows", {0, 200});
+}
+
+SceneObject& TextCard(MenuView& view, float height) {
+    SceneObject& edge = Kit::Edge(*view.Main, Pivots::Right, {-Margin - CardWidth / 2, -30});
+    SceneObject& card = Kit::Card(edge, {}, {CardWidth, height});
+    return card;
+}
+
+SceneObject& Strip(SceneObject& card, Carousel& carousel, float y, float height) {
+    const Vec2 size{CardWidth, height};
+    SceneObject& window = Kit::Group(card, "Pages", {0, y});
+    window.Add<Panel>().Clip = Rect{-size / 2.0f, size};
+    SceneObject& strip = Kit::Group(window, "Strip");
+    carousel.Strip = &strip;
+    carousel.pagesize = CardWidth;
+    carousel.pages = 0;
+    const float arrowX = CardWidth / 2 - Padding - ControlHeight / 2;
+    carousel.Prev = &Kit::IconButton(card, "back", {-arrowX, y}, Calls(carousel, &Carousel::PrevPage));
+    carousel.Next = &Kit::IconButton(card, "next", {arrowX, y}, Calls(carousel, &Carousel::NextPage));
+    carousel.Prev->Object().Name = "Prev";
+    carousel.Next->Object().Name = "Next";
+    return strip;
+}
+
+void RegisterListRows() {
+    Scene::RegisterTemplate("Menu/MissionRow", [](SceneObject& row) { BuildRow<MissionListItem>(row, "medal", Gold); });
+    Scene::RegisterTemplate("Menu/ScenarioRow",
+                            [](SceneObject& row) { BuildRow<ScenarioListItem>(row, "star", Amber); });
+    Scene::RegisterTemplate("Menu/MoreItem", BuildMoreItem);
+    Scene::RegisterTemplate("Menu/AircraftRow",
+                            [](SceneObject& row) { BuildRow<AircraftListItem>(row, "star", Amber); });
+}
+
+void AddSelectionViews(MenuMaster& menus) {
+    AddMissions(menus);
+    AddScenarios(menus);
+    AddAircrafts(menus);
+}
+
+} // namespace MenuParts
+
+} // namespace torvane

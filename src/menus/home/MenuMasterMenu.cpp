@@ -1,0 +1,56 @@
+#include "menus/home/MenuMasterMenu.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "game/Master.h"
+#include "game/services/ServiceStartups.h"
+#include "levels/PlayBox.h"
+#include "menus/framework/MenuMusic.h"
+#include "menus/framework/MenuUtils.h"
+#include "remote/KNetworkManager.h"
+
+namespace torvane {
+
+std::string MenuMasterMenu::FirstView() const {
+    if (!Master::ActiveMenu.empty()) {
+        if (GetView(Master::ActiveMenu)) return Master::ActiveMenu;
+        // A view of another build, or one that this scene lacks, must not leave the screen blank.
+        Log::Warning("The menu has no view {}; it opens on {}", Master::ActiveMenu, StartView);
+        return StartView;
+    }
+    if (Settings::GetString("TutorialOnStart", "1") == "1" && GetView("TutorialStart")) return "TutorialStart";
+    return StartView;
+}
+
+void MenuMasterMenu::OnStart() {
+    MenuUtils::StopActivityIndicator();
+    Time::SetScale(1);
+    PlayBox::LoadPlayBoxes();
+    KNetworkManager::EnsureExists();
+
+    const std::string first = FirstView();
+    const bool fades = !Master::ActiveMenu.empty() && first == Master::ActiveMenu;
+    if (!first.empty()) {
+        if (fades) LoadView(first);
+        else LoadViewImmediate(first);
+    }
+
+    if (MenuMusic::instance) {
+        if (Master::IntroMusicPlayed) {
+            MenuMusic::instance->PlayClip(MenuMusic::MenuLoop);
+        } else {
+            Master::IntroMusicPlayed = true;
+            MenuMusic::instance->PlayClips(MenuMusic::Opening, MenuMusic::MenuLoop);
+        }
+    }
+    StartRoutine(AskForRating());
+}
+
+Routine MenuMasterMenu::AskForRating() {
+    co_await WaitSeconds(2);
+    RatePromptSetup::AskForRating();
+}
+
+} // namespace torvane

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "menus/framework/MenuView.h"
+
+namespace torvane {
+
+class Label;
+class UILabelWriter;
+
+/// The hub: the chosen aircraft, scenario and weather, and the way to every other screen.
+class MenuViewHome : public MenuView {
+public:
+    Handle<UILabelWriter> AircraftTitle, AircraftDescription, ScenarioText, MeteoText;
+    Handle<Label> AvailableAircraftsText;
+
+    void InitView() override;
+    /// The back key asks whether to leave the game.
+    void Back() override { Exit(); }
+
+    void Missions();
+    /// Falls back to the F18 first, if the chosen aircraft is not available.
+    void Scenarios();
+    void Aircrafts();
+    void Aircraft();
+    void Meteo();
+    void Settings();
+    void Profile();
+    void More();
+    void Exit();
+    void Competition();
+
+    /// Three lines: the hour, the clouds and the weather of the weather screen's settings.
+    static std::string GetMeteoDescription();
+};
+
+/// Offered at the first start, until the player declines it for good.
+class MenuViewTutorialStart : public MenuView {
+public:
+    void Menu();
+    void MenuDontShowAgain();
+    void Tutorials();
+    void Back() override { Menu(); }
+};
+
+class MenuViewExit : public MenuView {
+public:
+    void Exit();
+    void Back() override;
+};
+
+class MenuViewCareer : public MenuView {
+public:
+    void Home();
+    void Meteo();
+};
+
+class MenuViewCompetitions : public MenuView {};
+
+} // namespace torvane

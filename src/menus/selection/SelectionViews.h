@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/scene/Routine.h"
+#include "menus/framework/MenuView.h"
+
+#include <memory>
+
+namespace torvane {
+
+class Button;
+class PlayBox;
+class SlideAircraft;
+class SlideScenario;
+class StartPanelManager;
+class UILabelWriter;
+class Widget;
+struct AircraftItem;
+
+/// The entries of the chosen scenario, and the way into a flight.
+class MenuViewMissions : public MenuView {
+public:
+    Handle<SceneObject> BtnPlan;
+    /// One picture for each scenario, named by its id.
+    std::vector<Handle<SceneObject>> ScenarioImages;
+    Handle<UILabelWriter> ScenarioTitle;
+    /// Shown when the aircraft cannot fly the entry.
+    Handle<UILabelWriter> Refusal;
+
+    void InitView() override;
+    void Back() override;
+    void Play();
+    void Plan();
+
+    /// A catapult launch needs an aircraft that can go to sea.
+    static bool CanFly(const PlayBox& entry, const AircraftItem& aircraft);
+    /// Gets an entry ready for its flight: the route, the real weather and a drawn aircraft. False when the chosen
+    /// aircraft cannot fly it.
+    static bool Prepare(PlayBox& entry);
+};
+
+/// The last view of the menu: it loads the flight.
+class MenuViewLoading : public MenuView {
+public:
+    void InitView() override;
+};
+
+class MenuViewScenarios : public MenuView {
+public:
+    Handle<SlideScenario> slide;
+
+    void Back() override;
+    void Select();
+    void Plan();
+};
+
+class MenuViewAircrafts : public MenuView {
+public:
+    Handle<SlideAircraft> slide;
+
+    void Back() override;
+    void Select();
+    void HangarClick();
+};
+
+/// The briefing over the menu, with Start, Continue and Back.
+class Loading : public Behaviour {
+public:
+    static constexpr float FadeSeconds = 0.25f;
+
+    Handle<StartPanelManager> startPanelManager;
+    Handle<SceneObject> FirstControlFocus;
+    Handle<Widget> LoadingText;
+    Handle<Button> backButton, startButton;
+
+    void StartLoading();
+    void Play();
+    void Continue();
+    void Back();
+    void showMenuUnder(bool show);
+
+private:
+    Routine Launch();
+    Routine Close();
+    void EnableButtons(bool enabled);
+    SceneObject* BriefingPanel() const;
+};
+
+} // namespace torvane

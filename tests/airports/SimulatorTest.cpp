@@ -1,0 +1,190 @@
+#include "aircraft/Aircraft.h"
+#include "airports/MobileAirportGenerator.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "game/Master.h"
+#include "levels/PlayBox.h"
+#include "levels/simulator/Level6Missions.h"
+#include "levels/steps/LevelStep.h"
+#include "sortie/Sortie.h"
+#include "sortie/WorldFlight.h"
+#include "support/GameTest.h"
+#include "world/KW_Main.h"
+#include "world/KW_WorldManager.h"
+
+namespace torvane {
+namespace {
+
+constexpr std::string_view Plan = "LIPX;LIRF;";
+
+class Simulator : public GameTest {
+protected:
+    static Level& TheLevel() { return *Level::ActiveLevel; }
+    static Aircraft& Plane() { return *TheLevel().ActiveAircraft; }
+    static Vec2 PlaneCoordinate() {
+        const KW_WorldManager& world = *KW_WorldManager::instance;
+        const Vec3 origin = world.WorldPositionFromCoords(world.CurrentLatitude, world.CurrentLongitude);
+        const Vec3 away = Plane().Object().Position() - origin;
+        return {world.CurrentLatitude + away.z / 111320,
+                world.CurrentLongitude + away.x / (111320 * CosDeg(world.CurrentLatitude))};
+    }
+
+    SortiePlan Flight(std::string entry, int seed = 1) { return {.Entry = std::move(entry), .Seed = seed}; }
+};
+
+TEST_F(Simulator, ThePilotWinsEveryFlight) {
+    struct Case {
+        std::string Entry;
+        std::string Plan;
+        int Seed;
+        std::string LandedOn; ///< Empty for anywhere.
+    };
+    for (const Case& c : {Case{"0601", std::string(Plan), 1, "LIRF"},
+                          {"0602", "", 1, "LIPX"},
+                          {"0604", "", 1, ""},
+                          {"0603", "", 4, ""},
+                          {"0603", "", 17, ""}}) {
+        SortiePlan plan = Flight(c.Entry, c.Seed);
+        plan.Plan = c.Plan.empty() ? "LIPX;" : c.Plan;
+        Sortie sortie(game, plan);
+        EXPECT_EQ(sortie.Fly(), Sortie::Result::Win) << c.Entry << " " << sortie.Report(0);
+        if (!c.LandedOn.empty()) {
+            EXPECT_EQ(Plane().AtterratoIn, c.LandedOn) << c.Entry;
+        }
+    }
+}
+
+TEST_F(Simulator, TheDepartureRunwayIsUnderTheWheelsAndLinedUp) {
+    SortiePlan plan = Flight("0604");
+    Sortie sortie(game, plan);
+    sortie.FlyUntil([] { return TheLevel().Started; });
+    SceneObject* airport = Scene::Find("LIPX");
+    ASSERT_TRUE(airport);
+    const SceneObject& threshold = *airport->FindDescendant("l_ident", Search::IncludeInactive);
+    EXPECT_LT(Length(Horizontal(Plane().Object().Position() - threshold.Position())), 1);
+    EXPECT_NEAR(DeltaAngle(Plane().Object().EulerAngles().y, threshold.EulerAngles().y), 0, 0.5f);
+    // Nothing of the terrain stands above the paving along the runway.
+    const SceneObject& runway = *threshold.Parent();
+    const auto* box = runway.Get<Collider>();
+    ASSERT_TRUE(box);
+    for (float along = -1200; along <= 1200; along += 100) {
+        const Vec3 point = runway.TransformPoint(AxisZ * along);
+        EXPECT_LT(Level::GroundHeight(point.x, point.z), airport->Position().y + 0.2f) << along;
+    }
+}
+
+TEST_F(Simulator, AFlightLeftInTheAirContinuesWhereItWas) {
+    SortiePlan plan = Flight("0601");
+    plan.Plan = Plan;
+    Vec2 place;
+    float fuel = 0, clock = 0;
+    {
+        Sortie sortie(game, plan);
+        sortie.FlyUntil([] { return TheLevel().LevelTime > 200; });
+        ASSERT_EQ(Plane().Stato, eAereoState::INVOLO);
+        place = PlaneCoordinate();
+        fuel = Plane().FuelLeft;
+        clock = TheLevel().LevelTime;
+        // Refuelling counts as flying.
+        Plane().Stato = eAereoState::REFUELING;
+        TheLevel().GameOver();
+        ASSERT_TRUE(Level6_Mission01::HasContinueData());
+    }
+
+    PlayBox::Find("0601")->Continue = true;
+    {
+        Sortie sortie(game, plan);
+        EXPECT_NEAR(PlaneCoordinate().x, place.x, 0.01f);
+        EXPECT_NEAR(PlaneCoordinate().y, place.y, 0.01f);
+        EXPECT_NEAR(Plane().FuelLeft, fuel, 1);
+        EXPECT_NEAR(TheLevel().LevelTime, clock, 0.1f);
+        EXPECT_EQ(Plane().LandingGearState, eGearState::UP);
+        // A crash removes the offer.
+        Plane().Stato = eAereoState::ESPLOSO;
+        TheLevel().GameOver();
+        EXPECT_FALSE(Level6_Mission01::HasContinueData());
+    }
+    PlayBox::Find("0601")->Continue = false;
+}
+
+TEST_F(Simulator, AStoredAircraftThatIsUnknownIsTheSelectedOne) {
+    Settings::SetString("ContinueData_Aircraft", "../../F18");
+    PlayBox::Find("0601")->Continue = true;
+    SortiePlan plan = Flight("0601");
+    plan.Plan = Plan;
+    Sortie sortie(game, plan);
+    EXPECT_EQ(TheLevel().AircraftModel(), Master::Aircraft);
+    PlayBox::Find("0601")->Continue = false;
+}
+
+TEST_F(Simulator, AnEmptyPlanStartsFromTheHomeAirport) {
+    KW_Main::Init();
+    KW_Main::FlightPlan.Reset();
+    Sortie sortie(game, Flight("0604"));
+    sortie.FlyUntil([] { return TheLevel().Started; });
+    EXPECT_TRUE(Scene::Find("LIPX"));
+    EXPECT_EQ(TheLevel().Steps.front()->TargetName, "LIPX");
+}
+
+} // namespace
+} // namespace torvane
+
+namespace torvane {
+namespace {
+
+class Streamed : public GameTest {
+protected:
+    /// After a load of the world, which pauses the flight behind its loading view.
+    void Resume() {
+        while (KW_WorldManager::instance->IsLoading()) game.Tick(Time::Step);
+        Level::ActiveLevel->SetResumed();
+    }
+};
+
+TEST_F(Streamed, AnAirportLeftBehindIsBuiltAgainOnTheWayBack) {
+    KW_Main::Init();
+    const auto home = KW_Main::getAirport("LIPX");
+    WorldFlight flight(game, {.Latitude = home->Latitude, .Longitude = home->Longitude, .Altitude = 3000});
+    const auto built = [&] {
+        for (int frame = 0; frame < 600; ++frame) {
+            const SceneObject* object = Scene::Find("LIPX_airport");
+            const auto* generator = object ? object->Get<MobileAirportGenerator>() : nullptr;
+            if (generator && !generator->IsBuilding()) return true;
+            game.Tick(Time::Step);
+        }
+        return false;
+    };
+    ASSERT_TRUE(built());
+
+    const auto carry = [&](float heading, float kilometres) {
+        flight.Plane().SetEulerAngles({0, heading, 0});
+        for (float left = kilometres * 1000; left > 0; left -= 2000 * Time::Step) {
+            flight.Carry(2000);
+            if (Master::Paused()) Resume();
+        }
+    };
+    carry(0, 120);
+    EXPECT_FALSE(Scene::Find("LIPX_airport"));
+    // Back until the airport lies below.
+    for (int frame = 0; frame < 20'000; ++frame) {
+        const Vec3 away =
+            flight.World().WorldPositionFromCoords(home->Latitude, home->Longitude) - flight.Plane().Position();
+        if (Length(Horizontal(away)) < 3000) break;
+        flight.Plane().SetEulerAngles({0, HeadingOf(away), 0});
+        flight.Carry(1000);
+        if (Master::Paused()) Resume();
+    }
+    ASSERT_TRUE(built());
+    // Runway boxes, the approach markers and the ground to roll on are all back.
+    SceneObject& airport = *Scene::Find("LIPX");
+    EXPECT_TRUE(airport.FindDescendant("over_runway"));
+    EXPECT_TRUE(airport.FindDescendant("l_ident"));
+    const SceneObject* base = airport.FindChild("streettaxi");
+    ASSERT_TRUE(base);
+    EXPECT_TRUE(base->Get<Collider>());
+}
+
+} // namespace
+} // namespace torvane

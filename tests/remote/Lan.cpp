@@ -1,0 +1,106 @@
+#include "remote/Lan.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace torvane {
+
+LanLock::LanLock()
+    : descriptor(open((std::filesystem::temp_directory_path() / "torvane-lan.lock").c_str(),
+                      O_CREAT | O_RDWR | O_CLOEXEC, 0666)) {
+    if (descriptor < 0 || flock(descriptor, LOCK_EX) != 0) throw std::runtime_error("no lock on the local network");
+}
+
+LanLock::~LanLock() {
+    close(descriptor);
+}
+
+DeviceProcess::DeviceProcess(const std::vector<std::string>& options) {
+    std::vector<std::string> arguments{SORTIE_PROGRAM, "pair"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    output = ends[0];
+    if (failed) throw std::runtime_error("the test pilot does not start");
+}
+
+DeviceProcess::~DeviceProcess() {
+    Kill();
+    close(output);
+}
+
+void DeviceProcess::Kill(int signal) {
+    if (pid <= 0) return;
+    kill(pid, signal);
+    waitpid(pid, nullptr, 0);
+    pid = -1;
+}
+
+bool DeviceProcess::ReadLine(float seconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(seconds));
+    while (true) {
+        if (const std::size_t end = pending.find('\n'); end != pending.npos) {
+            const std::string text = pending.substr(0, end);
+            pending.erase(0, end + 1);
+            std::size_t parsed = 0;
+            Line line;
+            try {
+                line.At = std::stof(text, &parsed);
+            } catch (const std::logic_error&) {
+                continue; // Not an event: something that the game logged.
+            }
+            line.Text = text.substr(text.find_first_not_of(' ', parsed));
+            lines.push_back(line);
+            return true;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        pollfd waiting{output, POLLIN, 0};
+        if (left <= 0 || poll(&waiting, 1, static_cast<int>(left)) <= 0) return false;
+        char buffer[4096];
+        const ssize_t size = read(output, buffer, sizeof buffer);
+        if (size <= 0) return false;
+        pending.append(buffer, size);
+    }
+}
+
+std::optional<DeviceProcess::Line> DeviceProcess::Next(std::string_view event,
+                                                       const std::function<bool(const Line&)>& wanted, float seconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(seconds));
+    while (true) {
+        for (; searched < lines.size(); ++searched)
+            if (lines[searched].Text.starts_with(event) && wanted(lines[searched])) return lines[searched++];
+        const float left = std::chrono::duration<float>(deadline - Clock::now()).count();
+        if (left <= 0 || !ReadLine(left)) return {};
+    }
+}
+
+float DeviceProcess::Number(const Line& line, std::string_view key) {
+    const std::size_t start = line.Text.find(" " + std::string(key) + '=');
+    return start == std::string::npos ? 0 : std::strtof(line.Text.c_str() + start + key.size() + 2, nullptr);
+}
+
+} // namespace torvane

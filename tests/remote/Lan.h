@@ -1,0 +1,61 @@
+#pragma once
+
+#include <csignal>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace torvane {
+
+/// Holds the machine's discovery and game ports for one test at a time: broadcasts reach every copy of the game that
+/// listens, whichever test started it.
+class LanLock {
+public:
+    LanLock();
+    LanLock(const LanLock&) = delete;
+    ~LanLock();
+
+private:
+    int descriptor;
+};
+
+/// One device of a remote flight: a copy of the test pilot as a process of its own, whose events are read a line at a
+/// time. Each line is the seconds since the copy started and what happened.
+class DeviceProcess {
+public:
+    struct Line {
+        float At = 0;
+        std::string Text;
+    };
+
+    /// With the options of `sortie pair`.
+    explicit DeviceProcess(const std::vector<std::string>& options);
+    DeviceProcess(const DeviceProcess&) = delete;
+    ~DeviceProcess();
+
+    /// The first line after the last one found that starts with `event`, waiting for it up to `seconds`.
+    std::optional<Line> Next(std::string_view event, float seconds = 30) {
+        return Next(
+            event, [](const Line&) { return true; }, seconds);
+    }
+    /// The same, among the lines that also satisfy `wanted`.
+    std::optional<Line> Next(std::string_view event, const std::function<bool(const Line&)>& wanted,
+                             float seconds = 30);
+    /// The number after `key=` in a line; 0 without one.
+    static float Number(const Line& line, std::string_view key);
+    /// Every line read so far.
+    const std::vector<Line>& Lines() const { return lines; }
+    void Kill(int signal = SIGKILL);
+
+private:
+    bool ReadLine(float seconds);
+
+    int pid = -1, output = -1;
+    std::string pending;
+    std::vector<Line> lines;
+    std::size_t searched = 0;
+};
+
+} // namespace torvane

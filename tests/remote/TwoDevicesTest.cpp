@@ -1,0 +1,127 @@
+#include "remote/Lan.h"
+
+#include <gmock/gmock.h>
+
+namespace torvane {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char *HostAddress = "127.0.0.2", *ControllerAddress = "127.0.0.3";
+
+/// The value of `key=` in an event.
+std::string Field(const DeviceProcess::Line& line, std::string_view key) {
+    const std::size_t start = line.Text.find(std::string(key) + '=');
+    if (start == std::string::npos) return {};
+    const std::size_t from = start + key.size() + 1;
+    return line.Text.substr(from, line.Text.find(' ', from) - from);
+}
+
+auto Above(float altitude) {
+    return [altitude](const DeviceProcess::Line& line) { return DeviceProcess::Number(line, "altitude") > altitude; };
+}
+
+class TwoDevicesTest : public testing::Test {
+protected:
+    /// The host waits; the controller flies an F14 with its own fuel and weather, which differ from the host's.
+    void Start(const std::vector<std::string>& controllerOptions = {}, std::vector<std::string> hostOptions = {}) {
+        hostOptions.insert(hostOptions.end(), {"--as", "host", "--address", HostAddress, "--seconds", "150"});
+        host.emplace(hostOptions);
+        std::vector<std::string> options{"--as",           "controller", "--address",      ControllerAddress,
+                                         "--aircraft",     "F14",        "--fuel",         "0.3",
+                                         "--weather-time", "0.25",       "--weather-wind", "0.5"};
+        options.insert(options.end(), controllerOptions.begin(), controllerOptions.end());
+        controller.emplace(options);
+        hostSettings = host->Next("settings")->Text;
+        controllerSettings = controller->Next("settings")->Text;
+    }
+
+    /// Both ends must see the same screens, in the same order.
+    void ExpectViews(const std::vector<std::string>& views) {
+        for (const std::string& view : views) {
+            EXPECT_TRUE(host->Next("view " + view)) << view << " on the host";
+            EXPECT_TRUE(controller->Next("view " + view)) << view << " on the controller";
+        }
+    }
+
+    LanLock lock;
+    std::optional<DeviceProcess> host, controller;
+    std::string hostSettings, controllerSettings;
+};
+
+TEST_F(TwoDevicesTest, TheControllerFliesTheHostsFlightAndBothComeHome) {
+    Start();
+    const auto paired = controller->Next("paired");
+    ASSERT_TRUE(paired) << "no pairing";
+    EXPECT_EQ(paired->Text, std::string("paired ") + HostAddress);
+    EXPECT_LT(paired->At, 3) << "seconds to pair";
+    EXPECT_EQ(host->Next("paired")->Text, std::string("paired ") + ControllerAddress);
+
+    // The controller's aircraft, fuel and weather: 6 h and 15 m/s.
+    const auto launch = controller->Next("launch");
+    ExpectViews({"Start", "InGame"});
+    const auto flight = host->Next("flight");
+    ASSERT_TRUE(launch && flight);
+    EXPECT_THAT(flight->Text, HasSubstr("flight 0126 F14 " + launch->Text.substr(launch->Text.find("fuel="))));
+    EXPECT_THAT(flight->Text, HasSubstr("time=6.00 wind=15.00"));
+
+    // Launched from the catapult and climbing, by the controller's throttle, launch button and stick.
+    EXPECT_TRUE(host->Next("aircraft state=12", 20)) << "no catapult stroke";
+    const auto climbed = host->Next("aircraft state=0", Above(100), 40);
+    ASSERT_TRUE(climbed) << "not flying";
+    EXPECT_EQ(Field(*climbed, "throttle"), "1.00");
+    const auto mirrored = controller->Next("mirror state=0", Above(100), 5);
+    ASSERT_TRUE(mirrored) << "the instruments do not follow";
+    EXPECT_GT(DeviceProcess::Number(*mirrored, "climb"), 5) << "the rates come from the host's clock";
+
+    // Paused and ended by the controller; the replay is driven from there too.
+    ExpectViews({"Pause", "Win", "Replay", "Win"});
+    EXPECT_TRUE(host->Next("view Server")) << "the host waits for the next flight";
+    EXPECT_EQ(Field(*controller->Next("settings"), "sound"), "false") << "a controller keeps silent";
+    EXPECT_TRUE(controller->Next("view Home"));
+
+    // The controller leaves remote mode, and each has its own settings and sound back.
+    ASSERT_TRUE(host->Next("unpaired"));
+    EXPECT_EQ(host->Next("settings")->Text.substr(8), hostSettings.substr(8));
+    EXPECT_TRUE(host->Next("view Settings"));
+    ASSERT_TRUE(controller->Next("unpaired"));
+    const auto restored = controller->Next("settings");
+    EXPECT_EQ(Field(*restored, "sound"), "true");
+    EXPECT_EQ(Field(*restored, "weathertime"), "0.250") << "its own choice stays";
+    EXPECT_TRUE(controller->Next("done"));
+}
+
+TEST_F(TwoDevicesTest, KillingEitherBringsTheOtherBackWithItsOwnSettings) {
+    for (const bool killHost : {false, true}) {
+        SCOPED_TRACE(killHost ? "host killed" : "controller killed");
+        Start({"--then", "stay"});
+        ASSERT_TRUE(host->Next("view InGame"));
+        ASSERT_TRUE(host->Next("aircraft state=0", 30)) << "not flying";
+        (killHost ? host : controller)->Kill();
+
+        DeviceProcess& survivor = killHost ? *controller : *host;
+        const auto unpaired = survivor.Next("unpaired", 15);
+        ASSERT_TRUE(unpaired) << "the link never ends";
+        const auto settings = survivor.Next("settings");
+        EXPECT_TRUE(survivor.Next("view Settings"));
+        if (killHost) {
+            EXPECT_EQ(Field(*settings, "sound"), "true");
+        } else {
+            EXPECT_EQ(settings->Text.substr(8), hostSettings.substr(8));
+        }
+        host.reset();
+        controller.reset();
+    }
+}
+
+TEST_F(TwoDevicesTest, OnePacketInTenLostLeavesTheFlightControllable) {
+    Start({"--loss", "0.1"}, {"--loss", "0.1"});
+    ASSERT_TRUE(controller->Next("paired"));
+    ExpectViews({"Start", "InGame"});
+    EXPECT_TRUE(host->Next("aircraft state=0", Above(100), 40)) << "not climbing";
+    ExpectViews({"Pause", "Win", "Replay", "Win"});
+    EXPECT_TRUE(controller->Next("done", 30));
+}
+
+} // namespace
+} // namespace torvane

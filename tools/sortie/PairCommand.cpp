@@ -1,0 +1,268 @@
+#include "sortie/PairCommand.h"
+
+#include "aircraft/Aircraft.h"
+#include "aircraft/StateManager.h"
+#include "content/remote/RemoteContent.h"
+#include "content/ui/MenuKit.h"
+#include "controls/InputKeys.h"
+#include "controls/InputManager.h"
+#include "engine/input/Input.h"
+#include "engine/net/Link.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "game/AircraftItem.h"
+#include "game/Master.h"
+#include "levels/Level.h"
+#include "levels/PlayBox.h"
+#include "menus/framework/MenuMaster.h"
+#include "menus/remote/RemoteFlightViews.h"
+#include "remote/KNetworkManager.h"
+#include "remote/NetworkMain.h"
+#include "sortie/ThrowawayGame.h"
+#include "world/KW_Main.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <thread>
+
+namespace torvane {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float FrameSeconds = 0.02f;
+/// Between two reports of the flight, in seconds.
+constexpr float ReportInterval = 1;
+
+/// The menu scene as far as remote mode needs it, for as long as the game has no menu scene of its own.
+void BuildStandInMenu(SceneObject& scene) {
+    SceneObject& canvas = Kit::Screen(scene);
+    MenuMaster& menus = Kit::Switcher(canvas, Master::ActiveMenu.empty() ? "Home" : Master::ActiveMenu);
+    for (const char* name : {"Home", "Settings"}) Kit::View(menus, name);
+    AddPairingViews(menus);
+}
+
+std::string ShownView() {
+    const MenuMaster* menus = MenuMaster::instance;
+    return menus && menus->ActiveMenuView ? menus->ActiveMenuView->Object().Name : "";
+}
+
+/// Upright degrees, with the nose up positive.
+float NoseUp(Vec3 eulerAngles) {
+    return eulerAngles.x > 180 ? 360 - eulerAngles.x : -eulerAngles.x;
+}
+
+/// One of the two devices, which prints what changes and, as the controller, plays its part.
+class Peer {
+public:
+    explicit Peer(const PairCommand::Plan& plan) : plan(plan), started(Clock::now()) {}
+
+    bool IsController() const { return plan.Role == "controller"; }
+    float Seconds() const { return std::chrono::duration<float>(Clock::now() - started).count(); }
+    bool IsDone() const { return done; }
+
+    template <class... Args>
+    void Say(fmt::format_string<Args...> format, Args&&... args) const {
+        fmt::print("{:7.2f} {}\n", Seconds(), fmt::format(format, std::forward<Args>(args)...));
+        std::fflush(stdout);
+    }
+
+    void Watch() {
+        if (Changed(scene, Scene::Name())) {
+            Say("scene {}", scene);
+            if (scene == "menu") SaySettings();
+            if (scene == "menu" && !everPaired) MenuMaster::instance->LoadView(IsController() ? "Remote" : "Server");
+        }
+        if (Changed(view, ShownView())) Say("view {}", view);
+        if (Changed(paired, NetworkMain::IsClient || NetworkMain::IsServer)) {
+            if (paired)
+                Say("paired {}",
+                    IsController() ? KNetworkManager::instance->ServerIP : KNetworkManager::instance->clientIP);
+            else Say("unpaired");
+            // What this device has once the other has gone.
+            if (!paired) SaySettings();
+            everPaired |= paired;
+        }
+        if (Seconds() >= nextReport) {
+            nextReport = Seconds() + ReportInterval;
+            ReportFlight();
+        }
+    }
+
+    /// The controller's part, one frame of it.
+    void Act() {
+        done |= leaving && !paired;
+        if (!IsController() || !paired) return;
+        if (scene == "menu") ActInMenu();
+        else if (scene == "remote") ActInFlight();
+    }
+
+private:
+    template <class T>
+    static bool Changed(T& known, const T& now) {
+        return known != now && (known = now, true);
+    }
+
+    void SaySettings() const {
+        const AircraftItem* aircraft = Master::FindAircraft(Master::Aircraft);
+        Say("settings aircraft={} engine={} weathertime={:.3f} weatherwind={:.3f} simulation={} offset={:.1f} "
+            "fuel={:.3f} plan={} sound={}",
+            Master::Aircraft, Master::WeatherEngine, Settings::GetFloat("weathertime", 0.5f),
+            Settings::GetFloat("weatherwind"), Settings::GetString("ControlModeSimulation", "0"),
+            Settings::GetFloat(InputManager::OffsetPitchSetting), aircraft ? aircraft->currentSettingFuel : -1,
+            KW_Main::FlightPlan.SerializeData(), Master::SoundOn());
+    }
+
+    void ReportFlight() {
+        if (const Level* level = Level::ActiveLevel; level && level->ActiveAircraft) {
+            const Aircraft& aircraft = *level->ActiveAircraft;
+            if (!std::exchange(flightSaid, true))
+                Say("flight {} {} fuel={:.0f} time={:.2f} wind={:.2f}", Master::SelectedPlayBox->ID,
+                    level->AircraftModel(), aircraft.InitialFuel, Master::SelectedPlayBox->weather.TimeUTC,
+                    Master::SelectedPlayBox->weather.Wind);
+            Say("aircraft state={} altitude={:.0f} speed={:.0f} throttle={:.2f} paused={}",
+                static_cast<int>(aircraft.Stato), aircraft.Altitude, aircraft.Velocita,
+                InputManager::ActiveInputManager->Potenza, Master::Paused());
+        } else if (scene == "remote") {
+            const StateManager& mirror = *StateManager::ActiveStateManager;
+            Say("mirror state={} altitude={:.0f} speed={:.0f} climb={:.1f} time={:.1f}",
+                static_cast<int>(InputManager::ActiveInputManager->StatoAereo), mirror.Altitude, mirror.Speed,
+                mirror.VerticalSpeed, mirror.LevelTime);
+        } else {
+            flightSaid = false;
+        }
+    }
+
+    void ActInMenu() {
+        if (flights == 0 && view == "Home" && !std::exchange(launched, true)) return Launch();
+        if (flights > 0 && view == "Home" && plan.Then == "leave" && !std::exchange(leaving, true)) {
+            MenuMaster::instance->LoadView("Remote");
+            return;
+        }
+        if (leaving && view == "Remote") MenuMaster::instance->ActiveMenuView->Back();
+    }
+
+    /// As the menus would: this device's own aircraft, fuel and weather, and then the entry.
+    void Launch() {
+        Master::Aircraft = plan.Aircraft;
+        Settings::SetFloat("weathertime", plan.WeatherTime);
+        Settings::SetFloat("weatherwind", plan.WeatherWind);
+        Master::SelectedPlayBox = PlayBox::Find(plan.Entry);
+        if (!Master::SelectedPlayBox) throw std::runtime_error(fmt::format("no entry \"{}\"", plan.Entry));
+        AircraftItem& aircraft = *Master::SelectedPlayBox->AircraftItem();
+        aircraft.SetSettingFuel(plan.Fuel);
+        Say("launch {} {} fuel={:.0f}", plan.Entry, plan.Aircraft, aircraft.GetSettingFuelKg());
+        MenuMaster::PlaySceneLevel(Master::SelectedPlayBox->sceneName());
+    }
+
+    template <class View>
+    View* Shown() const {
+        return MenuMaster::instance ? dynamic_cast<View*>(MenuMaster::instance->ActiveMenuView.Get()) : nullptr;
+    }
+
+    void ActInFlight() {
+        const InputManager& hub = *InputManager::ActiveInputManager;
+        const StateManager& mirror = *StateManager::ActiveStateManager;
+        InputFeed::SetGamepadConnected(true);
+        if (auto* start = Shown<MenuViewStartRemote>()) return start->StartLevel();
+        if (view == "InGame") return Fly(hub, mirror);
+        if (auto* pause = Shown<MenuViewPauseRemote>()) return pause->Exit();
+        if (auto* replay = Shown<MenuViewReplayRemote>()) return WatchReplay(*replay);
+        if (auto* result = Shown<MenuViewEndRemote>()) {
+            if (!std::exchange(replayed, true)) return result->Replay();
+            if (viewSince(1)) {
+                ++flights;
+                result->Home();
+            }
+        }
+    }
+
+    /// Full throttle, the catapult, and a climb at ten degrees until it is high enough to pause.
+    void Fly(const InputManager& hub, const StateManager& mirror) {
+        InputFeed::SetPadAxis(PadAxis::RightTrigger, hub.Potenza < 0.99f ? 1 : 0);
+        if (hub.StatoAereo == eAereoState::LANCIOPRONTO && Time::Real() > nextLaunch) {
+            nextLaunch = Time::Real() + 1;
+            InputFeed::Tap(Key::PadSouth);
+        }
+        const bool flying = hub.StatoAereo == eAereoState::INVOLO;
+        const float pitch = flying ? Clamp((NoseUp(mirror.AircraftEulerAngles) - 10) / 20, -1, 1) : 0;
+        InputFeed::SetPadAxis(PadAxis::LeftY, pitch);
+        if (flying && mirror.Altitude > 150 && !std::exchange(paused, true)) {
+            Say("pause");
+            InputFeed::Tap(Key::Escape);
+        }
+    }
+
+    void WatchReplay(MenuViewReplayRemote& replay) {
+        if (!viewSince(2)) return;
+        if (!std::exchange(replayDriven, true)) {
+            replay.PlayPause();
+            replay.View();
+            return;
+        }
+        if (viewSince(4) && !std::exchange(replayLeft, true)) replay.Back();
+    }
+
+    /// Whether the present view has been shown for so many seconds.
+    bool viewSince(float seconds) {
+        if (view != timedView) {
+            timedView = view;
+            viewShown = Seconds();
+        }
+        return Seconds() - viewShown >= seconds;
+    }
+
+    const PairCommand::Plan& plan;
+    const Clock::time_point started;
+    std::string scene, view, timedView;
+    float viewShown = 0, nextReport = 0, nextLaunch = 0;
+    bool paired = false, everPaired = false, flightSaid = false;
+    bool launched = false, paused = false, replayed = false, replayDriven = false, replayLeft = false, leaving = false,
+         done = false;
+    int flights = 0;
+};
+
+} // namespace
+
+void PairCommand::Describe(OptionList& options) {
+    options.Required("--as", plan.Role, "host or controller");
+    options.Required("--address", plan.Address, "This copy's address, such as 127.0.0.2");
+    options.Optional("--entry", plan.Entry, "What the controller flies");
+    options.Optional("--aircraft", plan.Aircraft, "The controller's aircraft");
+    options.Optional("--fuel", plan.Fuel, "The controller's fuel setting, 0 to 1");
+    options.Optional("--weather-time", plan.WeatherTime, "The controller's stored time of day, 0 to 1");
+    options.Optional("--weather-wind", plan.WeatherWind, "The controller's stored wind, 0 to 1");
+    options.Optional("--loss", plan.Loss, "The share of datagrams that are lost on the way in");
+    options.Optional("--seconds", plan.Seconds, "When to give up");
+    options.Optional("--then", plan.Then, "What the controller does once home: stay or leave");
+}
+
+int PairCommand::Run() {
+    if (plan.Role != "host" && plan.Role != "controller") throw std::runtime_error("--as is host or controller");
+    // The game's own menu scene, once it has one, takes the place of this one.
+    Scene::Register("menu", BuildStandInMenu);
+    RuntimeOptions options;
+    options.Address = plan.Address;
+    ThrowawayGame game(options);
+    Link::SimulateLoss(plan.Loss);
+    Peer peer(plan);
+    game.Enter("menu");
+
+    // In real time, since the other copy and the link keep to it.
+    for (auto frame = Clock::now(); peer.Seconds() < plan.Seconds && !peer.IsDone();) {
+        peer.Watch();
+        peer.Act();
+        game.Tick(FrameSeconds);
+        frame += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(FrameSeconds));
+        std::this_thread::sleep_until(frame);
+    }
+    // The host waits for as long as it is asked to.
+    const bool finished = peer.IsDone() || !peer.IsController();
+    if (finished) peer.Say("done");
+    else peer.Say("timeout");
+    return finished ? 0 : 1;
+}
+
+} // namespace torvane

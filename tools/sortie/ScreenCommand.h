@@ -1,0 +1,24 @@
+#pragma once
+
+#include "sortie/Command.h"
+
+namespace torvane {
+
+/// Saves a picture of one of the views outside the flight, in a throw-away profile.
+class ScreenCommand : public Command {
+public:
+    ScreenCommand() : Command("screen", "Save a picture of a menu view") {}
+
+    /// The scene that shows a view: "Intro" and "Consent" have scenes of their own, the rest are the menu's.
+    static std::string SceneOf(std::string_view view);
+
+    void Describe(OptionList& options) override;
+    int Run() override;
+
+private:
+    RuntimeOptions display{.Output = RuntimeOptions::Display::Offscreen};
+    std::string name, out, language = "english";
+    float seconds = 2;
+};
+
+} // namespace torvane
