@@ -31,6 +31,5 @@ int main(int argc, char** argv) {
     commands.push_back(std::make_unique<MonkeyCommand>());
     commands.push_back(std::make_unique<PairCommand>());
     commands.push_back(std::make_unique<ScreenCommand>());
-    commands.push_back(std::make_unique<MapCommand>());
     return Dispatch(commands, argc, argv);
 }
