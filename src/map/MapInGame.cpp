@@ -213,9 +213,13 @@ void MapInGame::LoadMapPins() {
     if (Route) Route->DrawRoute();
 
     // The picked target stays marked; an airport's pin goes by its ident.
+    // Once the airport is built, its own tag is the target, and goes by the same ident.
     const KW_NavigationManager* navigation = KW_NavigationManager::instance.Get();
-    if (const auto waypoint = navigation ? navigation->CurrentWaypoint() : nullptr) {
+    const auto waypoint = navigation ? navigation->CurrentWaypoint() : nullptr;
+    const std::string ident = navigation && navigation->CurrentTargetTag() ? navigation->CurrentIdent() : "";
+    if (waypoint || !ident.empty()) {
         const auto found = std::ranges::find_if(map.Pins, [&](const auto& pin) {
+            if (!waypoint) return pin->Id == ident;
             return pin->Id == waypoint->uid || (waypoint->isAirport() && pin->Id == waypoint->Ident);
         });
         if (found != map.Pins.end()) evidencePinAsCustomPinSelection(*found);

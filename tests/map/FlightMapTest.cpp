@@ -8,6 +8,7 @@
 #include "map/MapMove.h"
 #include "menus/flight/MenuViewInGame.h"
 #include "navigation/KW_NavigationManager.h"
+#include "navigation/TargetTag.h"
 #include "sortie/WorldFlight.h"
 #include "support/CockpitTest.h"
 
@@ -54,9 +55,11 @@ TEST_F(FlightMap, FollowsTheAircraftAndATapSetsTheCockpitsTarget) {
     game.Advance(0.06f);
     InputFeed::SetMouseButton(MouseButton::Left, false);
     game.Advance(0.3f);
+    // The airport's own tag stands in for its waypoint once the airport is built.
     const auto waypoint = KW_NavigationManager::instance->CurrentWaypoint();
-    ASSERT_TRUE(waypoint);
-    EXPECT_EQ(waypoint->Ident, "LIPO");
+    const TargetTag* tag = KW_NavigationManager::instance->CurrentTargetTag();
+    ASSERT_TRUE(waypoint || tag);
+    EXPECT_EQ(waypoint ? waypoint->Ident : tag->Name, "LIPO");
     EXPECT_EQ(Panel().customNaviLabel->Text, "LIPO");
     EXPECT_EQ(Panel().CustomPinSelection->Force, MapPin::ForceType::ShowAlways);
     EXPECT_EQ(Panel().CustomPinSelection->Coordinate(), target->Coordinate());
