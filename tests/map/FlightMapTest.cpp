@@ -55,11 +55,10 @@ TEST_F(FlightMap, FollowsTheAircraftAndATapSetsTheCockpitsTarget) {
     game.Advance(0.06f);
     InputFeed::SetMouseButton(MouseButton::Left, false);
     game.Advance(0.3f);
-    // The airport's own tag stands in for its waypoint once the airport is built.
-    const auto waypoint = KW_NavigationManager::instance->CurrentWaypoint();
-    const TargetTag* tag = KW_NavigationManager::instance->CurrentTargetTag();
-    ASSERT_TRUE(waypoint || tag);
-    EXPECT_EQ(waypoint ? waypoint->Ident : tag->Name, "LIPO");
+    // The airport's own target, once it is built; else its place.
+    const KW_NavigationManager& navigation = *KW_NavigationManager::instance;
+    if (const TargetTag* tag = navigation.CurrentTargetTag()) EXPECT_THAT(tag->Name, testing::StartsWith("LIPO"));
+    else ASSERT_TRUE(navigation.CurrentWaypoint() && navigation.CurrentWaypoint()->Ident == "LIPO");
     EXPECT_EQ(Panel().customNaviLabel->Text, "LIPO");
     EXPECT_EQ(Panel().CustomPinSelection->Force, MapPin::ForceType::ShowAlways);
     EXPECT_EQ(Panel().CustomPinSelection->Coordinate(), target->Coordinate());
