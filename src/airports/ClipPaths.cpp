@@ -31,6 +31,52 @@ ClipPaths Combine(const ClipPaths& subject, const ClipPaths& clip, ClipperLib::C
     return result;
 }
 
+/// A rectangle round outlines, in millimetres.
+struct Box {
+    std::int64_t MinX = INT64_MAX, MinY = INT64_MAX, MaxX = INT64_MIN, MaxY = INT64_MIN;
+
+    void Include(const ClipPath& path) {
+        for (const IntPoint point : path.Points) {
+            MinX = std::min(MinX, point.X), MaxX = std::max(MaxX, point.X);
+            MinY = std::min(MinY, point.Y), MaxY = std::max(MaxY, point.Y);
+        }
+    }
+    bool Overlaps(const Box& other) const {
+        return MinX <= other.MaxX && other.MinX <= MaxX && MinY <= other.MaxY && other.MinY <= MaxY;
+    }
+    bool Contains(const Box& other) const {
+        return MinX <= other.MinX && other.MaxX <= MaxX && MinY <= other.MinY && other.MaxY <= MaxY;
+    }
+};
+
+Box BoxOf(const ClipPath& path) {
+    Box box;
+    box.Include(path);
+    return box;
+}
+
+Box BoxOf(const ClipPaths& area) {
+    Box box;
+    for (const ClipPath& path : area.Paths) box.Include(path);
+    return box;
+}
+
+/// Splits an area into the outlines that may touch `near` and those that cannot. An outline comes with every other
+/// that lies inside its box, so that a hole is never parted from what it is cut out of.
+std::pair<ClipPaths, ClipPaths> Split(const ClipPaths& area, const Box& near) {
+    std::vector<Box> boxes;
+    for (const ClipPath& path : area.Paths) boxes.push_back(BoxOf(path));
+    std::vector<bool> taken(boxes.size());
+    for (std::size_t i = 0; i < boxes.size(); ++i) taken[i] = boxes[i].Overlaps(near);
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        if (taken[i])
+            for (std::size_t j = 0; j < boxes.size(); ++j) taken[j] = taken[j] || boxes[i].Contains(boxes[j]);
+    std::pair<ClipPaths, ClipPaths> parts;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        (taken[i] ? parts.first : parts.second).Paths.push_back(area.Paths[i]);
+    return parts;
+}
+
 } // namespace
 
 ClipPath::ClipPath(const std::vector<Vec3>& points) {
@@ -59,12 +105,19 @@ double ClipPaths::Area() const {
     return std::abs(total) / (PerMetre * PerMetre);
 }
 
+// Outlines far from the other operand take no part, which keeps the work small as an area grows.
+
 ClipPaths operator+(const ClipPaths& subject, const ClipPaths& clip) {
-    return Combine(subject, clip, ClipperLib::ctUnion);
+    if (clip.IsEmpty()) return subject;
+    auto [near, far] = Split(subject, BoxOf(clip));
+    ClipPaths result = Combine(near, clip, ClipperLib::ctUnion);
+    result.Paths.insert(result.Paths.end(), far.Paths.begin(), far.Paths.end());
+    return result;
 }
 
 ClipPaths operator-(const ClipPaths& subject, const ClipPaths& clip) {
-    return Combine(subject, clip, ClipperLib::ctDifference);
+    if (subject.IsEmpty()) return subject;
+    return Combine(subject, Split(clip, BoxOf(subject)).first, ClipperLib::ctDifference);
 }
 
 } // namespace torvane

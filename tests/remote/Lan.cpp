@@ -25,7 +25,7 @@ LanLock::~LanLock() {
     close(descriptor);
 }
 
-Device::Device(const std::vector<std::string>& options) {
+DeviceProcess::DeviceProcess(const std::vector<std::string>& options) {
     std::vector<std::string> arguments{SORTIE_PROGRAM, "pair"};
     arguments.insert(arguments.end(), options.begin(), options.end());
     std::vector<char*> argv;
@@ -44,19 +44,19 @@ Device::Device(const std::vector<std::string>& options) {
     if (failed) throw std::runtime_error("the test pilot does not start");
 }
 
-Device::~Device() {
+DeviceProcess::~DeviceProcess() {
     Kill();
     close(output);
 }
 
-void Device::Kill(int signal) {
+void DeviceProcess::Kill(int signal) {
     if (pid <= 0) return;
     kill(pid, signal);
     waitpid(pid, nullptr, 0);
     pid = -1;
 }
 
-bool Device::ReadLine(float seconds) {
+bool DeviceProcess::ReadLine(float seconds) {
     using Clock = std::chrono::steady_clock;
     const auto deadline =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(seconds));
@@ -85,8 +85,8 @@ bool Device::ReadLine(float seconds) {
     }
 }
 
-std::optional<Device::Line> Device::Next(std::string_view event, const std::function<bool(const Line&)>& wanted,
-                                         float seconds) {
+std::optional<DeviceProcess::Line> DeviceProcess::Next(std::string_view event,
+                                                       const std::function<bool(const Line&)>& wanted, float seconds) {
     using Clock = std::chrono::steady_clock;
     const auto deadline =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(seconds));
@@ -98,7 +98,7 @@ std::optional<Device::Line> Device::Next(std::string_view event, const std::func
     }
 }
 
-float Device::Number(const Line& line, std::string_view key) {
+float DeviceProcess::Number(const Line& line, std::string_view key) {
     const std::size_t start = line.Text.find(" " + std::string(key) + '=');
     return start == std::string::npos ? 0 : std::strtof(line.Text.c_str() + start + key.size() + 2, nullptr);
 }

@@ -23,7 +23,7 @@ private:
 
 /// One device of a remote flight: a copy of the test pilot as a process of its own, whose events are read a line at a
 /// time. Each line is the seconds since the copy started and what happened.
-class Device {
+class DeviceProcess {
 public:
     struct Line {
         float At = 0;
@@ -31,9 +31,9 @@ public:
     };
 
     /// With the options of `sortie pair`.
-    explicit Device(const std::vector<std::string>& options);
-    Device(const Device&) = delete;
-    ~Device();
+    explicit DeviceProcess(const std::vector<std::string>& options);
+    DeviceProcess(const DeviceProcess&) = delete;
+    ~DeviceProcess();
 
     /// The first line after the last one found that starts with `event`, waiting for it up to `seconds`.
     std::optional<Line> Next(std::string_view event, float seconds = 30) {

@@ -10,7 +10,7 @@ using testing::HasSubstr;
 constexpr const char *HostAddress = "127.0.0.2", *ControllerAddress = "127.0.0.3";
 
 /// The value of `key=` in an event.
-std::string Field(const Device::Line& line, std::string_view key) {
+std::string Field(const DeviceProcess::Line& line, std::string_view key) {
     const std::size_t start = line.Text.find(std::string(key) + '=');
     if (start == std::string::npos) return {};
     const std::size_t from = start + key.size() + 1;
@@ -18,7 +18,7 @@ std::string Field(const Device::Line& line, std::string_view key) {
 }
 
 auto Above(float altitude) {
-    return [altitude](const Device::Line& line) { return Device::Number(line, "altitude") > altitude; };
+    return [altitude](const DeviceProcess::Line& line) { return DeviceProcess::Number(line, "altitude") > altitude; };
 }
 
 class TwoDevicesTest : public testing::Test {
@@ -45,7 +45,7 @@ protected:
     }
 
     LanLock lock;
-    std::optional<Device> host, controller;
+    std::optional<DeviceProcess> host, controller;
     std::string hostSettings, controllerSettings;
 };
 
@@ -72,7 +72,7 @@ TEST_F(TwoDevicesTest, TheControllerFliesTheHostsFlightAndBothComeHome) {
     EXPECT_EQ(Field(*climbed, "throttle"), "1.00");
     const auto mirrored = controller->Next("mirror state=0", Above(100), 5);
     ASSERT_TRUE(mirrored) << "the instruments do not follow";
-    EXPECT_GT(Device::Number(*mirrored, "climb"), 5) << "the rates come from the host's clock";
+    EXPECT_GT(DeviceProcess::Number(*mirrored, "climb"), 5) << "the rates come from the host's clock";
 
     // Paused and ended by the controller; the replay is driven from there too.
     ExpectViews({"Pause", "Win", "Replay", "Win"});
@@ -99,7 +99,7 @@ TEST_F(TwoDevicesTest, KillingEitherBringsTheOtherBackWithItsOwnSettings) {
         ASSERT_TRUE(host->Next("aircraft state=0", 30)) << "not flying";
         (killHost ? host : controller)->Kill();
 
-        Device& survivor = killHost ? *controller : *host;
+        DeviceProcess& survivor = killHost ? *controller : *host;
         const auto unpaired = survivor.Next("unpaired", 15);
         ASSERT_TRUE(unpaired) << "the link never ends";
         const auto settings = survivor.Next("settings");

@@ -186,7 +186,9 @@ SceneObject& ListCard(MenuView& view, float height) {
     const Vec2 size{ListWidth, height};
     Kit::Card(edge, {}, size);
     SceneObject& window = Kit::Group(edge, "List");
-    window.Add<Panel>().Clip = Rect{-size / 2.0f, size};
+    // Rows that scroll out of the list vanish at its padding.
+    const Vec2 inner = size - Vec2(0, 2 * Padding - 4);
+    window.Add<Panel>().Clip = Rect{-inner / 2.0f, inner};
     // The rows' first centre lies a padding and half a row below the top.
     SceneObject& origin = Kit::Group(window, "Origin", {-ListWidth / 2, height / 2 - Padding - RowSize.y / 2 - 200});
     return Kit::Group(origin, "Rows", {0, 200});
@@ -218,6 +220,7 @@ void RegisterListRows() {
     Scene::RegisterTemplate("Menu/MissionRow", [](SceneObject& row) { BuildRow<MissionListItem>(row, "medal", Gold); });
     Scene::RegisterTemplate("Menu/ScenarioRow",
                             [](SceneObject& row) { BuildRow<ScenarioListItem>(row, "star", Amber); });
+    Scene::RegisterTemplate("Menu/MoreItem", BuildMoreItem);
     Scene::RegisterTemplate("Menu/AircraftRow",
                             [](SceneObject& row) { BuildRow<AircraftListItem>(row, "star", Amber); });
 }
