@@ -388,5 +388,28 @@ TEST_F(Planner, TheVisibilityPassFollowsEachPinsRule) {
     EXPECT_EQ(warnings.size(), 3u) << "the pool holds four";
 }
 
+class PlannerInTheMenus : public CockpitTest {};
+
+TEST_F(PlannerInTheMenus, OpensFromTheMenusOverTheLiveSceneAndGivesItBack) {
+    game.Enter("menu");
+    game.Advance(1);
+    const auto drawing = [] {
+        return std::ranges::count_if(Scene::FindAllOfType<Camera>(),
+                                     [](const Camera* camera) { return camera->IsRunning() && camera->Depth < 50; });
+    };
+    const auto before = drawing();
+    ASSERT_GT(before, 0);
+    MenuMaster::instance->LoadView("World");
+    game.Advance(1.5f);
+    ASSERT_EQ(ShownView(), "World");
+    EXPECT_TRUE(Scene::Find("WorldMap"));
+    EXPECT_EQ(drawing(), 0) << "the map hides the scene behind it";
+    MenuMaster::instance->ActiveMenuView->Back();
+    game.Advance(1.5f);
+    EXPECT_NE(ShownView(), "World");
+    EXPECT_FALSE(Scene::Find("WorldMap"));
+    EXPECT_EQ(drawing(), before);
+}
+
 } // namespace
 } // namespace torvane
