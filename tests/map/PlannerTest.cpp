@@ -130,6 +130,16 @@ TEST_F(Planner, ClearingTheRouteHidesConfirmAndAStrayConfirmStoresNothing) {
     EXPECT_EQ(Settings::GetString("FlyPlan"), stored);
 }
 
+TEST_F(Planner, AnUnknownAirportOpensTheMapWhereItWas) {
+    Plan().Reset();
+    Master::CurrentAirport = "ZZZZ";
+    Master::requestAutoSetMap = true;
+    const Vec2 before = Move().CurrentPosition;
+    View().InitView();
+    game.Advance(1);
+    EXPECT_EQ(Move().CurrentPosition, before);
+}
+
 TEST_F(Planner, TappingTheChosenAirportAgainPutsTheCardAway) {
     ZoomTo(45.395f, 10.887f, 0.025f); // close enough that no other airport is in reach
     TapOn("LIPX");
