@@ -12,7 +12,7 @@ protected:
         service.StartSearchBroadCasting([this](const std::string& host) { joined = host; }, [this] { ++elected; });
     }
 
-    LanLock lock;
+    PrivateNetwork network;
     LANBroadcastService& service = Scene::Create("Manager").Add<LANBroadcastService>();
     std::string joined;
     int elected = 0;

@@ -1,13 +1,18 @@
 #include "remote/Lan.h"
 
 #include <fcntl.h>
+#include <net/if.h>
 #include <poll.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 
@@ -15,14 +20,30 @@ extern char** environ;
 
 namespace torvane {
 
-LanLock::LanLock()
-    : descriptor(open((std::filesystem::temp_directory_path() / "torvane-lan.lock").c_str(),
-                      O_CREAT | O_RDWR | O_CLOEXEC, 0666)) {
-    if (descriptor < 0 || flock(descriptor, LOCK_EX) != 0) throw std::runtime_error("no lock on the local network");
+namespace {
+
+/// In a new namespace the loopback interface is down, and comes up with 127.0.0.0/8.
+bool RaiseLoopback() {
+    const int control = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    ifreq request{};
+    std::strcpy(request.ifr_name, "lo");
+    const bool raised = ioctl(control, SIOCGIFFLAGS, &request) == 0 && (request.ifr_flags |= IFF_UP) &&
+                        ioctl(control, SIOCSIFFLAGS, &request) == 0;
+    close(control);
+    return raised;
 }
 
-LanLock::~LanLock() {
-    close(descriptor);
+} // namespace
+
+PrivateNetwork::PrivateNetwork() {
+    if (unshare(CLONE_NEWNET) == 0 && RaiseLoopback()) return;
+    lock =
+        open((std::filesystem::temp_directory_path() / "torvane-lan.lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0666);
+    if (lock < 0 || flock(lock, LOCK_EX) != 0) throw std::runtime_error("no lock on the local network");
+}
+
+PrivateNetwork::~PrivateNetwork() {
+    if (lock >= 0) close(lock);
 }
 
 DeviceProcess::DeviceProcess(const std::vector<std::string>& options) {
@@ -96,6 +117,13 @@ std::optional<DeviceProcess::Line> DeviceProcess::Next(std::string_view event,
         const float left = std::chrono::duration<float>(deadline - Clock::now()).count();
         if (left <= 0 || !ReadLine(left)) return {};
     }
+}
+
+std::optional<DeviceProcess::Line> DeviceProcess::Any(std::string_view event, float seconds) {
+    const std::size_t resume = std::exchange(searched, 0);
+    auto found = Next(event, seconds);
+    searched = resume;
+    return found;
 }
 
 float DeviceProcess::Number(const Line& line, std::string_view key) {

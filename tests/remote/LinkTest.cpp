@@ -51,7 +51,7 @@ protected:
     }
     static Stranger Dial() { return {Link::Connect("127.0.0.1", GamePort, Greeting)}; }
 
-    LanLock lock;
+    PrivateNetwork network;
 };
 
 TEST_F(LinkTest, OneControllerIsAdmittedAndOnlyItsLeavingEndsRemoteMode) {

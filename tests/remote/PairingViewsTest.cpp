@@ -38,7 +38,7 @@ class PairingViewsTest : public GameTest {
 protected:
     ~PairingViewsTest() override { NetworkMain::IsServer = NetworkMain::IsClient = Master::RemoteControlled = false; }
 
-    LanLock lock;
+    PrivateNetwork network;
     MenuMaster& menus = OpenPairingMenu(game);
 };
 

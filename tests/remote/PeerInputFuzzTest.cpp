@@ -17,12 +17,10 @@ constexpr int Packets = 1'000'000;
 /// Packets between two frames of the game.
 constexpr int PacketsPerFrame = 2000;
 
-/// One sound message of each kind that a host hears.
+/// One sound message of each kind that a host hears during a flight, but for the two that end it.
 std::vector<std::string> Commands() {
     return {CmdSetSettings.Pack("F14", "random", "1", 0.25f, 0.5f, 0.25f, 0.5f, "LIRF;LIPX;"),
             CmdStartLevel.Pack("no such entry", 5000),
-            CmdEndClient.Pack(),
-            CmdLoadNetworkMenuServer.Pack(),
             CmdLoadReplayServer.Pack(),
             CmdReplayBackServer.Pack(),
             CmdReplayRestartServer.Pack(),

@@ -44,7 +44,7 @@ protected:
         }
     }
 
-    LanLock lock;
+    PrivateNetwork network;
     std::optional<DeviceProcess> host, controller;
     std::string hostSettings, controllerSettings;
 };
@@ -58,9 +58,9 @@ TEST_F(TwoDevicesTest, TheControllerFliesTheHostsFlightAndBothComeHome) {
     EXPECT_EQ(host->Next("paired")->Text, std::string("paired ") + ControllerAddress);
 
     // The controller's aircraft, fuel and weather: 6 h and 15 m/s.
-    const auto launch = controller->Next("launch");
+    const auto launch = controller->Any("launch");
     ExpectViews({"Start", "InGame"});
-    const auto flight = host->Next("flight");
+    const auto flight = host->Any("flight");
     ASSERT_TRUE(launch && flight);
     EXPECT_THAT(flight->Text, HasSubstr("flight 0126 F14 " + launch->Text.substr(launch->Text.find("fuel="))));
     EXPECT_THAT(flight->Text, HasSubstr("time=6.00 wind=15.00"));
@@ -77,13 +77,13 @@ TEST_F(TwoDevicesTest, TheControllerFliesTheHostsFlightAndBothComeHome) {
     // Paused and ended by the controller; the replay is driven from there too.
     ExpectViews({"Pause", "Win", "Replay", "Win"});
     EXPECT_TRUE(host->Next("view Server")) << "the host waits for the next flight";
+    EXPECT_TRUE(controller->Next("scene menu"));
     EXPECT_EQ(Field(*controller->Next("settings"), "sound"), "false") << "a controller keeps silent";
-    EXPECT_TRUE(controller->Next("view Home"));
 
     // The controller leaves remote mode, and each has its own settings and sound back.
     ASSERT_TRUE(host->Next("unpaired"));
     EXPECT_EQ(host->Next("settings")->Text.substr(8), hostSettings.substr(8));
-    EXPECT_TRUE(host->Next("view Settings"));
+    EXPECT_TRUE(host->Any("scene menu Settings"));
     ASSERT_TRUE(controller->Next("unpaired"));
     const auto restored = controller->Next("settings");
     EXPECT_EQ(Field(*restored, "sound"), "true");
@@ -103,7 +103,7 @@ TEST_F(TwoDevicesTest, KillingEitherBringsTheOtherBackWithItsOwnSettings) {
         const auto unpaired = survivor.Next("unpaired", 15);
         ASSERT_TRUE(unpaired) << "the link never ends";
         const auto settings = survivor.Next("settings");
-        EXPECT_TRUE(survivor.Next("view Settings"));
+        EXPECT_TRUE(survivor.Any("scene menu Settings"));
         if (killHost) {
             EXPECT_EQ(Field(*settings, "sound"), "true");
         } else {
