@@ -3,6 +3,7 @@
 #include "sortie/Command.h"
 #include "sortie/FleetCommand.h"
 #include "sortie/FlyCommand.h"
+#include "sortie/FuzzCommand.h"
 #include "sortie/LookCommand.h"
 #include "sortie/MapCommand.h"
 #include "sortie/MeasureCommand.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     commands.push_back(std::make_unique<MapCommand>());
     commands.push_back(std::make_unique<BenchCommand>());
     commands.push_back(std::make_unique<MonkeyCommand>());
+    commands.push_back(std::make_unique<FuzzCommand>());
     commands.push_back(std::make_unique<PairCommand>());
     commands.push_back(std::make_unique<ScreenCommand>());
     return Dispatch(commands, argc, argv);
