@@ -16,12 +16,13 @@ ClipperLib::Paths ToClipper(const ClipPaths& area) {
     return paths;
 }
 
-ClipPaths Combine(const ClipPaths& subject, const ClipPaths& clip, ClipperLib::ClipType operation) {
+ClipPaths Combine(const ClipPaths& subject, const ClipPaths& clip, ClipperLib::ClipType operation,
+                  ClipperLib::PolyFillType clipFilling = ClipperLib::pftEvenOdd) {
     ClipperLib::Clipper clipper;
     clipper.AddPaths(ToClipper(subject), ClipperLib::ptSubject, true);
     clipper.AddPaths(ToClipper(clip), ClipperLib::ptClip, true);
     ClipperLib::Paths solution;
-    clipper.Execute(operation, solution, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
+    clipper.Execute(operation, solution, ClipperLib::pftEvenOdd, clipFilling);
 
     ClipPaths result;
     for (const auto& path : solution) {
@@ -103,6 +104,23 @@ double ClipPaths::Area() const {
     double total = 0;
     for (const auto& path : ToClipper(*this)) total += ClipperLib::Area(path);
     return std::abs(total) / (PerMetre * PerMetre);
+}
+
+void ClipPieces::Add(const ClipPath& outline) {
+    ClipPath& piece = pieces.Paths.emplace_back(outline);
+    ClipperLib::Path path;
+    for (const IntPoint point : piece.Points) path.emplace_back(point.X, point.Y);
+    // Wound as the outer outlines of a union are, so that overlaps add up rather than cancel.
+    if (!ClipperLib::Orientation(path)) std::ranges::reverse(piece.Points);
+}
+
+ClipPaths ClipPieces::CutFrom(const ClipPaths& subject) const {
+    if (subject.IsEmpty() || pieces.IsEmpty()) return subject;
+    const Box near = BoxOf(subject);
+    ClipPaths touching;
+    for (const ClipPath& piece : pieces.Paths)
+        if (BoxOf(piece).Overlaps(near)) touching.Paths.push_back(piece);
+    return Combine(subject, touching, ClipperLib::ctDifference, ClipperLib::pftNonZero);
 }
 
 // Outlines far from the other operand take no part, which keeps the work small as an area grows.

@@ -7,8 +7,8 @@
 #include "content/cockpit/Cockpits.h"
 #include "content/environment/Environment.h"
 #include "content/levels/LevelTemplates.h"
-#include "content/menu/MenuScenes.h"
 #include "content/map/MapContent.h"
+#include "content/menu/MenuScenes.h"
 #include "content/remote/RemoteContent.h"
 #include "content/scenery/Carriers.h"
 #include "content/scenery/Scenarios.h"
@@ -30,8 +30,8 @@ void RegisterContent() {
     RegisterScenarios();
     RegisterLevels();
     RegisterWorldScene();
-    RegisterAirportTemplates();
     RegisterMapContent();
+    RegisterAirportTemplates();
 }
 
 } // namespace torvane

@@ -212,14 +212,16 @@ void MapInGame::LoadMapPins() {
     map.Refresh();
     if (Route) Route->DrawRoute();
 
-    // The picked target stays marked; an airport's pin goes by its ident.
+    // The picked target stays marked: a waypoint goes by its uid, an airport by its ident, or by its built target tag.
     const KW_NavigationManager* navigation = KW_NavigationManager::instance.Get();
-    if (const auto waypoint = navigation ? navigation->CurrentWaypoint() : nullptr) {
-        const auto found = std::ranges::find_if(map.Pins, [&](const auto& pin) {
-            return pin->Id == waypoint->uid || (waypoint->isAirport() && pin->Id == waypoint->Ident);
-        });
-        if (found != map.Pins.end()) evidencePinAsCustomPinSelection(*found);
-    }
+    if (!navigation) return;
+    const auto waypoint = navigation->CurrentWaypoint();
+    const TargetTag* tag = navigation->CurrentTargetTag();
+    const auto found = std::ranges::find_if(map.Pins, [&](const auto& pin) {
+        if (waypoint) return pin->Id == waypoint->uid || (waypoint->isAirport() && pin->Id == waypoint->Ident);
+        return tag && pin->Waypoint && pin->Waypoint->isAirport() && pin->Id == IdentOfTag(tag->Name);
+    });
+    if (found != map.Pins.end()) evidencePinAsCustomPinSelection(*found);
 }
 
 void MapInGame::MapSelectionChanged(const std::shared_ptr<MapPin>& pin) {

@@ -127,6 +127,32 @@ TEST_P(SwingWingTest, TheWingsSweepBackAndSpreadAgain) {
 INSTANTIATE_TEST_SUITE_P(Types, SwingWingTest, testing::Values("F14", "TORNADO"),
                          [](const auto& info) { return std::string(info.param); });
 
+TEST(GroundRollTest, FullBrakesFromLandingSpeedKeepTheNoseOnTheLine) {
+    for (const char* type : {"F18", "F16", "F4E"}) {
+        SCOPED_TRACE(type);
+        ThrowawayGame game;
+        Sortie sortie(game, {.Entry = "0129", .Aircraft = type});
+        sortie.FlyUntil([] { return Level::ActiveLevel->Started; });
+        Aircraft& plane = *Level::ActiveLevel->ActiveAircraft;
+
+        // Rolling along the line at 85 m/s, the nose two degrees off it.
+        const float line = plane.Object().EulerAngles().y;
+        plane.Body().Velocity = 85.0f * plane.Object().Forward();
+        plane.Object().SetEulerAngles({0, line + 2, 0});
+        Airmanship air;
+        float worst = 0;
+        for (float time = 0; time < 25; time += Frame) {
+            air.BeginFrame(Frame);
+            air.Stop();
+            game.Tick(Frame);
+            worst = std::max(worst, std::abs(DeltaAngle(plane.Object().EulerAngles().y, line)));
+        }
+        EXPECT_LT(worst, 6);
+        EXPECT_LT(plane.Velocita, 2);
+        EXPECT_FALSE(plane.IsCrashed());
+    }
+}
+
 TEST(RocketTest, TheTransportsRocketsBurnOnceForFifteenSecondsOfTheRun) {
     ThrowawayGame game;
     Sortie sortie(game, {.Entry = "0129", .Aircraft = "C130"});

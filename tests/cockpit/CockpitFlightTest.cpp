@@ -1,7 +1,9 @@
+#include "aircraft/StateManager.h"
 #include "aircraft/engines/Engine.h"
 #include "cockpit/ApproachAids.h"
 #include "cockpit/EngineGauges.h"
 #include "cockpit/Hud.h"
+#include "cockpit/Readouts.h"
 #include "cockpit/TargetMarks.h"
 #include "controls/ControlPanelManager.h"
 #include "controls/SingleControlManager.h"
@@ -161,6 +163,22 @@ TEST_F(CockpitFlightTest, EngineGaugesReadTheirOwnEngine) {
     Engine& engine = *PlayerEngine(0);
     EXPECT_NEAR(pressure->CurrentAmount(), engine.getCurrentPSI(), 0.01f);
     EXPECT_EQ(PlayerEngine(7), nullptr);
+}
+
+TEST_F(CockpitFlightTest, TheControllersPanelReadsTheSnapshotWithNoLevel) {
+    // A mission, which has a clock.
+    Master::SelectedPlayBox = PlayBox::Find("0001");
+    game.Enter("remote");
+    game.Advance(0.5f);
+    StateManager& state = *StateManager::ActiveStateManager;
+    Panel().Object().SetActive(true);
+    state.SetAircraft({0, 1000, 0}, {350, 90, 20}, 150, 1000, 0, false, 0.5f, 65);
+    // Long enough for the tape to ease in.
+    game.Advance(6);
+    EXPECT_EQ(Shown<GUI_CurrentSpeed_Label>().Object().Get<Label>()->Text, "291");
+    EXPECT_NEAR(Shown<GUI_Ruler_Alt>().CurrentValue(), 1000 / StateManager::meterToFeetDivision, 20);
+    EXPECT_EQ(Shown<GUI_CurrentTime_Label>().Object().Get<Label>()->Text, "01:05") << "the snapshot's clock";
+    EXPECT_EQ(Shown<hudfpm>().Object().LocalPosition(), Vec3()) << "no level to look through";
 }
 
 } // namespace

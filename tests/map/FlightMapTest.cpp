@@ -8,6 +8,7 @@
 #include "map/MapMove.h"
 #include "menus/flight/MenuViewInGame.h"
 #include "navigation/KW_NavigationManager.h"
+#include "navigation/TargetTag.h"
 #include "sortie/WorldFlight.h"
 #include "support/CockpitTest.h"
 
@@ -54,9 +55,10 @@ TEST_F(FlightMap, FollowsTheAircraftAndATapSetsTheCockpitsTarget) {
     game.Advance(0.06f);
     InputFeed::SetMouseButton(MouseButton::Left, false);
     game.Advance(0.3f);
-    const auto waypoint = KW_NavigationManager::instance->CurrentWaypoint();
-    ASSERT_TRUE(waypoint);
-    EXPECT_EQ(waypoint->Ident, "LIPO");
+    // The airport's own target, once it is built; else its place.
+    const KW_NavigationManager& navigation = *KW_NavigationManager::instance;
+    if (const TargetTag* tag = navigation.CurrentTargetTag()) EXPECT_THAT(tag->Name, testing::StartsWith("LIPO"));
+    else ASSERT_TRUE(navigation.CurrentWaypoint() && navigation.CurrentWaypoint()->Ident == "LIPO");
     EXPECT_EQ(Panel().customNaviLabel->Text, "LIPO");
     EXPECT_EQ(Panel().CustomPinSelection->Force, MapPin::ForceType::ShowAlways);
     EXPECT_EQ(Panel().CustomPinSelection->Coordinate(), target->Coordinate());

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -330,6 +331,61 @@ TEST_F(Planner, LabelsKeepApartAndAirportsShowOnlyClose) {
     EXPECT_EQ(airports(), 0);
     ZoomTo(48, 10, 0.039f);
     EXPECT_GT(airports(), 10);
+}
+
+TEST_F(Planner, TheVisibilityPassFollowsEachPinsRule) {
+    using enum MapPin::ForceType;
+    ZoomTo(0, 0, 0.1f);
+    Map().ClearPins();
+    const float degree = 360.0f / 4; // scene units of the planner's world a degree, inverted
+    const auto add = [&](std::string id, float longitude, MapPin::ForceType force, int level, float zoomFrom = 2,
+                         std::string resource = "CityBlack") {
+        auto pin = std::make_shared<MapPin>(std::move(id), 0, longitude, 0, zoomFrom, 0, "", "", std::move(resource),
+                                            level, force);
+        Map().Pins.push_back(pin);
+        return pin;
+    };
+    // 0.05 z apart: too close for two ordinary pins of one level.
+    const float close = 0.05f * 0.1f * degree;
+    const auto first = add("FIRST", 0, None, 0), second = add("SECOND", close, None, 0);
+    const auto otherLevel = add("OTHER", close, None, 1);
+    const auto blocker = add("BLOCKER", 0.3f, DontMatchColliding, 2), blocked = add("BLOCKED", 0.3f + close, None, 2);
+    const auto always = add("ALWAYS", -1.5f, ShowAlways, 0, 0.01f);
+    const auto narrow = add("NARROW", -0.2f, None, 3, 0.1f);
+    Map().UpdatePinsVisibility();
+    const auto shown = [](const auto& pin) { return static_cast<bool>(pin->PinObject); };
+    EXPECT_TRUE(shown(first));
+    EXPECT_FALSE(shown(second));
+    EXPECT_TRUE(shown(otherLevel));
+    EXPECT_TRUE(shown(blocker));
+    EXPECT_FALSE(shown(blocked));
+    EXPECT_TRUE(shown(always)) << "far outside its zoom window";
+    EXPECT_FALSE(shown(narrow)) << "a zoom equal to its upper end is outside the window";
+
+    always->Force = ForceHide;
+    Map().RefreshPin(*always, always->Coordinate());
+    EXPECT_FALSE(shown(always));
+
+    // A view over the date line keeps the pins of both sides.
+    Map().ClearPins();
+    const auto east = add("EAST", 179.9f, None, 0), west = add("WEST", -179.9f, None, 1);
+    ZoomTo(0, 180, 0.1f);
+    EXPECT_TRUE(shown(east));
+    EXPECT_TRUE(shown(west));
+    EXPECT_LT(glm::distance(east->PinObject->Position(), west->PinObject->Position()), 0.01f);
+
+    // More pins than the pool holds: the rest are made from the template.
+    Map().ClearPins();
+    std::vector<std::string> warnings;
+    Log::Observe([&](Log::Severity, std::string_view line) {
+        if (line.ends_with("OUT OF PIN POOL")) warnings.emplace_back(line);
+    });
+    for (int i = 0; i < 7; ++i)
+        add(fmt::format("START{}", i), static_cast<float>(i) / 10, ShowAlways, i, 2, "RoutePointStart");
+    ZoomTo(0, 0.3f, 0.1f);
+    Log::Observe({});
+    EXPECT_EQ(std::ranges::count_if(Map().Pins, shown), 7);
+    EXPECT_EQ(warnings.size(), 3u) << "the pool holds four";
 }
 
 } // namespace

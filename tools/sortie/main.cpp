@@ -3,12 +3,13 @@
 #include "sortie/Command.h"
 #include "sortie/FleetCommand.h"
 #include "sortie/FlyCommand.h"
+#include "sortie/FuzzCommand.h"
 #include "sortie/LookCommand.h"
+#include "sortie/MapCommand.h"
 #include "sortie/MeasureCommand.h"
 #include "sortie/MonkeyCommand.h"
 #include "sortie/PairCommand.h"
 #include "sortie/ScreenCommand.h"
-#include "sortie/MapCommand.h"
 #include "sortie/SkyCommand.h"
 #include "sortie/ViewCommand.h"
 #include "sortie/WorldCommand.h"
@@ -26,10 +27,11 @@ int main(int argc, char** argv) {
     commands.push_back(std::make_unique<SkyCommand>());
     commands.push_back(std::make_unique<WorldCommand>());
     commands.push_back(std::make_unique<ViewCommand>());
+    commands.push_back(std::make_unique<MapCommand>());
     commands.push_back(std::make_unique<BenchCommand>());
     commands.push_back(std::make_unique<MonkeyCommand>());
+    commands.push_back(std::make_unique<FuzzCommand>());
     commands.push_back(std::make_unique<PairCommand>());
     commands.push_back(std::make_unique<ScreenCommand>());
-    commands.push_back(std::make_unique<MapCommand>());
     return Dispatch(commands, argc, argv);
 }

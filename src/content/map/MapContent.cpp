@@ -351,8 +351,11 @@ void BuildRouteBar(MenuViewWorld& view, SceneObject& main) {
 }
 
 void BuildHint(SceneObject& main) {
-    SceneObject& edge = Kit::Edge(main, Pivots::Bottom, {0, Margin + 12});
-    Kit::Caption(edge, Master::InputKeyboard ? "map_hint_mouse" : "map_hint_touch", {}, 0, Pivots::Bottom).Shadow =
+    // Between the header and the right edge of the narrowest screen.
+    constexpr float HintWidth = 600;
+    // At the top, clear of the route's card and the airport's.
+    SceneObject& edge = Kit::Edge(main, Pivots::Top, {0, -Margin - 14});
+    Kit::Caption(edge, Master::InputKeyboard ? "map_hint_mouse" : "map_hint_touch", {}, HintWidth, Pivots::Top).Shadow =
         Night.WithAlpha(0.9f);
 }
 
