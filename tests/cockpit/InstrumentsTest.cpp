@@ -5,6 +5,7 @@
 #include "cockpit/EngineGauges.h"
 #include "cockpit/Hud.h"
 #include "cockpit/Readouts.h"
+#include "cockpit/SceneUtilities.h"
 #include "cockpit/TargetMarks.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
@@ -231,6 +232,39 @@ TEST_F(InstrumentsTest, TheCanopyClosesToExactlyNothingEvenOnASlowFrame) {
     EXPECT_FALSE(canopy.Enabled());
     EXPECT_EQ(canopy.Angle(), 0);
     EXPECT_NEAR(SignedAngle(hinge.LocalEulerAngles().x), 0, 0.001f);
+}
+
+TEST_F(InstrumentsTest, SceneUtilitiesForwardShowAlongAndTurnInRealTime) {
+    SceneObject& receiver = Scene::Create("Receiver");
+    auto& listener = receiver.Add<Label>();
+    int clicks = 0;
+    listener.Listen("Pressed", [&] { ++clicks; });
+    auto& forward = Scene::Create("Button").Add<EventForward>();
+    forward.onClickForward = "Pressed";
+    forward.OnClick();
+    forward.onClick = true;
+    forward.OnClick();
+    EXPECT_EQ(clicks, 0) << "no target";
+    forward.target = &receiver;
+    forward.OnClick();
+    forward.onClick = false;
+    forward.OnClick();
+    EXPECT_EQ(clicks, 1);
+
+    SceneObject& parent = Scene::Create("Parent");
+    SceneObject& companion = Scene::Create("Companion");
+    parent.AddChild("Switch").Add<EnableAlso>().RelatedGo = &companion;
+    game.Advance(0.02f);
+    parent.SetActive(false);
+    EXPECT_FALSE(companion.ActiveSelf()) << "deactivated with its parent";
+    parent.SetActive(true);
+    EXPECT_TRUE(companion.ActiveSelf());
+
+    auto& spinner = Scene::Create("Spinner").Add<SimpleRotation>();
+    game.Advance(0.02f);
+    Time::SetScale(0);
+    game.Advance(2);
+    EXPECT_NEAR(SignedAngle(spinner.Object().LocalEulerAngles().z), -2, 0.05f) << "a pause stops it not";
 }
 
 } // namespace

@@ -1,14 +1,17 @@
 #include "sortie/LookCommand.h"
 
+#include "controls/ControlPanelManager.h"
 #include "controls/InputKeys.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Time.h"
 #include "game/Master.h"
 #include "game/QualitySet.h"
 #include "levels/Level.h"
 #include "sortie/pilot/TestPilot.h"
 
+#include <chrono>
 #include <fmt/format.h>
 
 namespace torvane {
@@ -36,6 +39,39 @@ void SwitchTo(int view, Sortie& sortie) {
     }
 }
 
+/// Flies on and draws, frame by frame, and prints the median time of the two together.
+void TimeFrames(ThrowawayGame& game, std::string_view name, int frames) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> times;
+    const std::clock_t processorStart = std::clock();
+    for (int frame = 0; frame < frames; ++frame) {
+        const auto start = Clock::now();
+        game.Tick(Time::Step);
+        Graphics::DrawFrame();
+        Graphics::Finish();
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    std::ranges::sort(times);
+    fmt::print("{:20} median {:5.2f} ms, best {:5.2f} ms, processor {:5.2f} ms\n", name, times[frames / 2],
+               times.front(), 1000.0 * double(std::clock() - processorStart) / CLOCKS_PER_SEC / frames);
+}
+
+/// The same moment with the instruments and without them: the cockpit, the head-up display, the tapes and the radar.
+void TimeInstruments(ThrowawayGame& game, int frames) {
+    const ControlPanelManager& panel = *ControlPanelManager::instance;
+    SceneObject& cockpit = *Level::ActiveLevel->Cockpit;
+    std::vector<std::pair<SceneObject*, bool>> shown;
+    for (SceneObject* group :
+         {panel.HUD.Get(), panel.HUDLevels.Get(), panel.HUDNumbers.Get(), panel.Radar.Get(), &cockpit})
+        shown.emplace_back(group, group->ActiveSelf());
+    for (int round = 0; round < 3; ++round) {
+        TimeFrames(game, "with instruments", frames);
+        for (auto [group, active] : shown) group->SetActive(false);
+        TimeFrames(game, "without", frames);
+        for (auto [group, active] : shown) group->SetActive(active);
+    }
+}
+
 } // namespace
 
 void LookCommand::Describe(OptionList& options) {
@@ -44,6 +80,7 @@ void LookCommand::Describe(OptionList& options) {
     options.Required("--out", out, "The PNG file to write");
     options.Optional("--view", view, "0 outside, 1 cockpit, 2 head-up, 3 and up the aircraft's cameras");
     options.Optional("--detail", detail, "low, medium or full");
+    options.Optional("--frames", frames, "Then times this many frames with the instruments and as many without");
     options.Size(display);
 }
 
@@ -62,6 +99,7 @@ int LookCommand::Run() {
     }
     if (at <= 0 || level.HasEnded()) game.Advance(SettleSeconds);
     game.Capture().SavePng(out);
+    if (frames > 0) TimeInstruments(game, frames);
     return 0;
 }
 

@@ -20,6 +20,7 @@ private:
     std::string out;
     int view = 0;
     std::string detail = "full";
+    int frames = 0;
 };
 
 } // namespace torvane

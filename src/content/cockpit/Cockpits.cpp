@@ -51,7 +51,7 @@ const Fit Fits[] = {
     {"C2A", Family::Transport, 2, 1.00f, Sand},         {"C130", Family::Transport, 4, 1.10f, Sand},
 };
 
-constexpr float BoardZ = 0.62f, BoardY = -0.31f, BoardHeight = 0.28f, BoardDepth = 0.06f;
+constexpr float BoardZ = 0.62f, BoardY = -0.29f, BoardHeight = 0.28f, BoardDepth = 0.06f;
 /// The face is laid out in millimetres, drawn a little larger than life so that it reads on a small screen.
 constexpr float Millimetre = 0.00125f;
 constexpr float DialSize = 84; ///< Millimetres.
@@ -96,15 +96,14 @@ void AddRain(SceneObject& pane, Vec2 size) {
     rain.Object().SetLocalEulerAngles({-90, 0, 0});
 }
 
-/// The horizon ball's paint: sky, ground, and a line at every ten degrees.
-std::shared_ptr<Texture> HorizonBall() {
-    return PaintTexture(256, [](Vec2 uv) {
-        // Seen from behind along the aircraft's nose, a level ball shows its lower half when the nose is up: the sky is
-        // painted there.
-        const float pitch = (0.5f - uv.y) * 180;
-        const bool line =
-            std::abs(pitch) < 0.7f || (std::abs(std::fmod(pitch, 10.0f)) < 0.5f && std::abs(uv.x - 0.25f) < 0.04f);
-        if (line) return Color{};
+/// The horizon ball's paint: sky, ground, and a line at every ten degrees. The pilot looks down at the ball by
+/// `viewDown` degrees, and along the aircraft's nose a level ball shows its lower half when the nose is up, so the sky
+/// is painted below a horizon that is raised by that much.
+std::shared_ptr<Texture> HorizonBall(float viewDown) {
+    return PaintTexture(256, [viewDown](Vec2 uv) {
+        const float pitch = (0.5f - uv.y) * 180 + viewDown;
+        const float fromLine = std::abs(std::remainder(pitch, 10.0f));
+        if (std::abs(pitch) < 0.8f || (std::abs(pitch) < 45 && fromLine < 0.35f)) return Color{};
         return pitch > 0 ? Color::Hex(0x2F7FC8) : Color::Hex(0x6B4424);
     });
 }
@@ -154,14 +153,18 @@ public:
 
     /// A ball that stays level with the world behind a bezel on the face.
     void Horizon(Vec2 at) {
-        const Vec3 centre{at.x * Millimetre, at.y * Millimetre, -BoardDepth / 2};
-        SceneObject& holder = ball->AddChild("Horizon", centre);
+        // Half of it stands out of the board.
+        const float radius = DialSize * 0.42f * Millimetre;
+        const Vec3 centre{at.x * Millimetre, at.y * Millimetre, -BoardDepth / 2 + radius / 2};
+        const Vec3 seen = Vec3(0, BoardY, BoardZ) + centre;
+        const float viewDown = std::atan2(-seen.y, Length(Vec2(seen.x, seen.z))) * RadToDeg;
         auto material = Material::Lit(Color{}, 0.3f);
-        material->MainTexture = HorizonBall();
-        SceneObject& sphere = holder.AddChild("Ball");
-        sphere.Add<MeshRenderer>(Shapes::Sphere(DialSize * 0.42f * Millimetre, 24), material);
+        material->MainTexture = HorizonBall(viewDown);
+        SceneObject& sphere = ball->AddChild("Horizon", centre);
+        sphere.Add<MeshRenderer>(Shapes::Sphere(radius, 24), material);
         sphere.Add<ArtificialHorizont>();
-        face->AddChild("Bezel", {at, -DialSize * 0.43f}).Add<Sprite>("dial_bezel", Vec2(DialSize));
+        // Its marks stand just in front of the ball.
+        face->AddChild("Bezel", {at, -radius / 2 / Millimetre - 1}).Add<Sprite>("dial_bezel", Vec2(DialSize));
     }
 
     void Compass(Vec2 at) {
@@ -307,9 +310,9 @@ void AddFrame(SceneObject& frame, const Fit& fit) {
 
     if (fit.Kind == Family::Transport) {
         for (const float side : {-1.0f, 0.0f, 1.0f})
-            Strut(frame, {side * half, -0.12f, 0.64f}, {side * half * 0.9f, 0.34f, 0.52f}, 0.05f, metal);
+            Strut(frame, {side * half, -0.12f, 0.64f}, {side * half * 0.9f, 0.34f, 0.52f}, 0.035f, metal);
         for (const float side : {-1.0f, 1.0f})
-            Strut(frame, {side * (half + 0.06f), -0.12f, 0.6f}, {side * (half + 0.12f), 0.3f, -0.2f}, 0.06f, metal);
+            Strut(frame, {side * (half + 0.06f), -0.12f, 0.6f}, {side * (half + 0.12f), 0.3f, -0.2f}, 0.04f, metal);
         Solid(frame, "Roof", {0, 0.4f, 0.1f}, {fit.Width + 0.3f, 0.04f, 0.9f}, metal * 0.7f);
         SceneObject& front = Glass(frame, "glassfront", {0, 0.11f, 0.6f}, {fit.Width, 0.48f}, {-15, 0, 0});
         AddRain(front, {fit.Width, 0.48f});

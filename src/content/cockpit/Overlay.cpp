@@ -5,8 +5,10 @@
 #include "cockpit/Instruments.h"
 #include "cockpit/Readouts.h"
 #include "cockpit/TargetMarks.h"
+#include "content/flight/FlightKit.h"
 #include "content/ui/Kit.h"
 #include "controls/ControlPanelManager.h"
+#include "controls/SingleControlManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ProceduralTexture.h"
 #include "engine/scene/Scene.h"
@@ -137,9 +139,18 @@ Kind& AddTape(SceneObject& parent, std::string_view name, float x, int stepValue
     return ruler;
 }
 
-/// The box at the middle of a tape with the present value.
-SceneObject& AddValueBox(SceneObject& parent, Vec2 at, float width) {
-    SceneObject& box = Kit::Group(parent, "Value", at);
+/// Something that a lesson points at: a control of the panel, by its name, with a hidden frame for each of the
+/// verbs by which the lesson names its parts.
+SceneObject& Pointed(SceneObject& parent, std::string_view name, Vec2 at = {}) {
+    SceneObject& object = Kit::Group(parent, name, at);
+    object.Add<SingleControlManager>().manageSizeAndPos = false;
+    return object;
+}
+
+/// The box at the middle of a tape with the present value, which a lesson may point at.
+SceneObject& AddValueBox(SceneObject& parent, std::string_view name, Vec2 at, float width) {
+    SceneObject& box = Pointed(parent, name, at);
+    FlightKit::Glow(box, "Value", {width, 34});
     // Over the tape, which is a panel of its own.
     box.Add<Panel>().Depth = 1;
     box.Add<Sprite>("", Vec2(width, 34), Theme::Night.WithAlpha(0.85f));
@@ -149,7 +160,7 @@ SceneObject& AddValueBox(SceneObject& parent, Vec2 at, float width) {
 
 void AddSpeedSide(SceneObject& levels, SceneObject& numbers) {
     AddTape<GUI_Ruler_Speed>(levels, "SpeedTape", -TapeGap, 40, true);
-    SceneObject& box = AddValueBox(numbers, {-TapeGap - 6, 0}, 84);
+    SceneObject& box = AddValueBox(numbers, "Speed", {-TapeGap - 6, 0}, 84);
     HudText(box, {}).Object().Add<GUI_CurrentSpeed_Label>();
     HudText(numbers, {-TapeGap, TapeHeight / 2 + 16}, SmallFont).Object().Add<GUI_Target_Speed_Label>();
     HudText(numbers, {-TapeGap, TapeHeight / 2 + 36}, 13).Text = "KT";
@@ -170,7 +181,7 @@ void AddSpeedSide(SceneObject& levels, SceneObject& numbers) {
 
 void AddAltitudeSide(SceneObject& levels, SceneObject& numbers) {
     AddTape<GUI_Ruler_Alt>(levels, "AltitudeTape", TapeGap, 400, false);
-    SceneObject& box = AddValueBox(numbers, {TapeGap + 6, 0}, 96);
+    SceneObject& box = AddValueBox(numbers, "Altitude", {TapeGap + 6, 0}, 96);
     auto& thousands = HudText(box, {-2, 0}, HudFont, Pivots::Right).Object().Add<GUI_CurrentAltidute_Label>();
     thousands.Mode = GUI_CurrentAltidute_Label::AltitudeMode::Kilo;
     auto& hundreds = HudText(box, {0, -2}, SmallFont, Pivots::Left).Object().Add<GUI_CurrentAltidute_Label>();
@@ -199,20 +210,18 @@ void AddAltitudeSide(SceneObject& levels, SceneObject& numbers) {
     Kit::Readout(numbers, "FUEL", {TapeGap - 2, -TapeHeight / 2 - 52}, 13).Tint = Hud;
 }
 
-void AddMissionLine(SceneObject& numbers) {
-    SceneObject& top = Kit::Edge(numbers, Pivots::Top, {0, -26});
-    HudText(top, {-110, 0}).Object().Add<GUI_CurrentTime_Label>();
-    HudText(top, {20, 0}, HudFont, Pivots::Right).Object().Add<GUI_Target_Name_Label>();
-    auto& distance = HudText(top, {32, 0}, HudFont, Pivots::Left).Object().Add<GUI_Target_Distance_Label>();
-    distance.updateEvery = 0.5f;
-    HudText(top, {100, 0}, 13, Pivots::Left).Text = "NM";
+void AddClock(SceneObject& numbers) {
+    SceneObject& clock = Pointed(Kit::Edge(numbers, Pivots::Top, {0, -26}), "Time");
+    HudText(clock, {}).Object().Add<GUI_CurrentTime_Label>();
+    FlightKit::Glow(clock, "Value", {90, 30});
 }
 
 void AddRadar(SceneObject& radar) {
     constexpr float Radius = 90, Range = 50000; // Metres at the rim.
-    SceneObject& corner = Kit::Edge(radar, Pivots::TopRight, {-124, -226});
+    SceneObject& corner = Pointed(Kit::Edge(radar, Pivots::TopRight, {-124, -226}), "Radar");
     Kit::Shape(corner, "radar_scope", {}, {200, 200}, Color{});
     Kit::Shape(corner, "radar_ownship", {}, {14, 14}, Theme::Ink);
+    FlightKit::Glow(corner, "Radar", {200, 200});
 
     SceneObject& scope = Kit::Group(corner, "Scope");
     auto& heading = scope.Add<GUIRadarHeading>();
@@ -226,6 +235,27 @@ void AddRadar(SceneObject& radar) {
     align.SetLocalScale({AlignScale, AlignScale, 1});
     heading.HAlign = &Kit::Shape(align, "radar_halign", {}, Vec2(3, 44) / AlignScale, Theme::Amber).Object();
     for (SceneObject* part : {heading.Target.Get(), heading.Runway.Get(), heading.HAlign.Get()}) part->SetActive(false);
+    // A lesson finds its frames among the control's own children.
+    FlightKit::Glow(corner, "TargetOrientation", {40, 80});
+
+    // The way to the target, on the rim: drawn off its object's origin, so that turning the object carries it round.
+    const auto onRim = [](Sprite& sprite) { sprite.Pivot = {0.5f, -(Radius - sprite.Size.y) / sprite.Size.y}; };
+    SceneObject& toTarget = Kit::Group(corner, "ToTarget");
+    auto& pointer = toTarget.Add<GUI_Compass_Target>();
+    pointer.PointTo = &Kit::Shape(toTarget, "hud_caret_down", {}, {16, 12}, Theme::Amber);
+    pointer.PointTo->FlipY = true;
+    onRim(*pointer.PointTo);
+    Sprite& glow = FlightKit::Glow(corner, "PointTo", {28, 28});
+    onRim(glow);
+    glow.Object().Add<GUI_Compass_Target>().PointTo = &glow;
+
+    // The target's name and distance under the scope.
+    constexpr float Below = -Radius - 26;
+    HudText(corner, {-8, Below}, HudFont, Pivots::Right).Object().Add<GUI_Target_Name_Label>();
+    FlightKit::Glow(corner, "TargetName", {70, 28}).Object().SetLocalPosition({-44, Below, 0});
+    HudText(corner, {8, Below}, HudFont, Pivots::Left).Object().Add<GUI_Target_Distance_Label>().updateEvery = 0.5f;
+    HudText(corner, {64, Below}, 13, Pivots::Left).Text = "NM";
+    FlightKit::Glow(corner, "TargetDistance", {84, 28}).Object().SetLocalPosition({46, Below, 0});
 
     SceneObject& lamps = Kit::Group(corner, "Lamps", {-130, 50});
     Kit::Group(lamps, "Limit").Add<Sprite>("RADAR_0", Vec2(40, 40)).Object().Add<GUIIls>();
@@ -243,7 +273,7 @@ void BuildOverlay(ControlPanelManager& panel) {
 
     AddSpeedSide(*panel.HUDLevels, *panel.HUDNumbers);
     AddAltitudeSide(*panel.HUDLevels, *panel.HUDNumbers);
-    AddMissionLine(*panel.HUDNumbers);
+    AddClock(*panel.HUDNumbers);
     AddRadar(*panel.Radar);
 }
 

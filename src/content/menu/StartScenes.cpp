@@ -1,5 +1,6 @@
 #include "content/aircraft/model/AircraftModel.h"
 #include "content/environment/Environment.h"
+#include "content/map/MapContent.h"
 #include "content/menu/MenuParts.h"
 #include "content/menu/MenuScenes.h"
 #include "content/remote/RemoteContent.h"
@@ -159,6 +160,7 @@ void RegisterMenuScenes() {
         MenuParts::AddSettingViews(menus);
         // The views that other parts of the game bring, each through one call here.
         AddPairingViews(menus);
+        AddMapViews(menus);
         Kit::Popup(canvas);
         Kit::Spinner(canvas);
     });

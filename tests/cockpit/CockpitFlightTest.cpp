@@ -1,0 +1,185 @@
+#include "aircraft/StateManager.h"
+#include "aircraft/engines/Engine.h"
+#include "cockpit/ApproachAids.h"
+#include "cockpit/EngineGauges.h"
+#include "cockpit/Hud.h"
+#include "cockpit/Readouts.h"
+#include "cockpit/TargetMarks.h"
+#include "controls/ControlPanelManager.h"
+#include "controls/SingleControlManager.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Sprite.h"
+#include "navigation/KW_ILS.h"
+#include "navigation/KW_NavigationManager.h"
+#include "support/CockpitTest.h"
+
+namespace torvane {
+namespace {
+
+class CockpitFlightTest : public CockpitTest {
+protected:
+    static ControlPanelManager& Panel() { return *ControlPanelManager::instance; }
+    template <class Kind>
+    static Kind& Shown() {
+        auto* found = Panel().Object().GetInChildren<Kind>();
+        EXPECT_TRUE(found);
+        return *found;
+    }
+    static KW_NavigationManager& Navigation() { return *KW_NavigationManager::instance; }
+    /// Holds the aircraft still at a point, for the instruments to measure.
+    void HoldAt(Vec3 position, Vec3 eulerAngles, float seconds) {
+        for (float time = 0; time < seconds; time += 0.02f) {
+            Player().Object().SetPosition(position);
+            Player().Object().SetEulerAngles(eulerAngles);
+            game.Advance(0.02f);
+        }
+    }
+};
+
+TEST_F(CockpitFlightTest, TabGoesThroughTheViewsAndEachShowsItsOwnInstruments) {
+    Fly(InTheAir);
+    struct Shown {
+        bool Cockpit, HeadUp, Tapes;
+    };
+    for (const auto [view, shown] :
+         {std::pair{Views::Cockpit, Shown{true, false, false}}, {Views::HeadUp, Shown{false, true, true}}}) {
+        Tap(Key::Tab);
+        ASSERT_EQ(TheLevel().CameraView, view);
+        EXPECT_EQ(TheLevel().Cockpit->IsActive(), shown.Cockpit) << view;
+        EXPECT_EQ(Panel().HUD->IsActive(), shown.HeadUp) << view;
+        EXPECT_EQ(Panel().HUDLevels->IsActive(), shown.Tapes) << view;
+        EXPECT_EQ(Panel().Radar->IsActive(), shown.Tapes) << view;
+    }
+    for (int mount = Views::FirstMount; TheLevel().CameraView != Views::Outside; ++mount) {
+        ASSERT_LT(mount, 10);
+        Tap(Key::Tab);
+    }
+    EXPECT_TRUE(Panel().HUDNumbers->IsActive());
+    EXPECT_FALSE(TheLevel().Cockpit->IsActive());
+}
+
+TEST_F(CockpitFlightTest, TheFlightPathMarkerLiesOnThePointFlownAtAtAnySize) {
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1920, 1080)}) {
+        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        Fly(InTheAir);
+        for (int tab = 0; TheLevel().CameraView != Views::HeadUp; ++tab) {
+            ASSERT_LT(tab, 10);
+            Tap(Key::Tab);
+        }
+        // A climbing turn.
+        InputFeed::SetKey(KeyOf('s'), true);
+        InputFeed::SetKey(Key::Right, true);
+        game.Advance(0.6f);
+        InputFeed::SetKey(Key::Right, false);
+        game.Advance(2);
+        InputFeed::SetKey(KeyOf('s'), false);
+        game.Advance(1.5f);
+
+        const Camera& camera = *TheLevel().CockpitCamera->Get<Camera>();
+        const Vec3 ahead = Player().Object().Position() + Normalized(Player().Velocity) * hudfpm::Reach;
+        const Vec2 expected = Canvas::FromScreen(Vec2(camera.WorldToScreen(ahead)));
+        const Vec2 shown = Shown<hudfpm>().Object().LocalPosition();
+        EXPECT_GT(Length(expected), 5) << "the turn moved the marker off the nose";
+        EXPECT_THAT(shown, IsNear(expected, 4.0f)) << size.x;
+    }
+}
+
+TEST_F(CockpitFlightTest, TheLandingAidShowsLowOnThePathAndHighAtItsAngles) {
+    Fly(InTheAir);
+    Player().GearDown();
+    const KW_ILS* marker = Navigation().CurrentILS();
+    ASSERT_TRUE(marker) << "the flight's target is the carrier";
+    struct Case {
+        float Degrees, Metres;
+        GUIIflols::State State;
+    };
+    for (const Case& c : {Case{2, 3000, GUIIflols::Low}, Case{3.5f, 3000, GUIIflols::OnPath},
+                          Case{6, 3000, GUIIflols::High}, Case{3.5f, 6500, GUIIflols::None}}) {
+        const SceneObject& deck = marker->Object();
+        const Vec3 back = -Normalized(Vec3(deck.Forward().x, 0, deck.Forward().z));
+        const Vec3 at = deck.Position() + back * c.Metres + AxisY * (c.Metres * std::tan(c.Degrees * DegToRad));
+        HoldAt(at, {0, deck.EulerAngles().y, 0}, 0.5f);
+        EXPECT_EQ(GUIIflols::Reading(), c.State) << c.Degrees << " degrees at " << c.Metres << " m";
+        const std::string& lamp = Shown<GUIIflols>().Object().Get<Sprite>()->Name;
+        EXPECT_EQ(lamp, fmt::format("IFLOLS_{}", c.State + 1));
+    }
+    Player().GearUp();
+    game.Advance(0.5f);
+    EXPECT_EQ(GUIIflols::Reading(), GUIIflols::None) << "the gear is up";
+}
+
+TEST_F(CockpitFlightTest, TheTargetMarkHoldsToTheScreenEdgeOnTheTargetsSide) {
+    Fly(InTheAir);
+    // Through the pilot's eyes, which turn with the aircraft at once.
+    Tap(Key::Tab);
+    ASSERT_EQ(TheLevel().CameraView, Views::Cockpit);
+    const TargetTag* target = Navigation().CurrentTargetTag();
+    ASSERT_TRUE(target);
+    const Vec3 toTarget = target->Object().Position() - Player().Object().Position();
+    const float bearing = std::atan2(toTarget.x, toTarget.z) * RadToDeg;
+    const float halfWidth = Canvas::Size().x / 2;
+    for (const auto [turnAway, side] : {std::pair{-100.0f, 1.0f}, {100, -1}, {-60, 1}}) {
+        HoldAt(Player().Object().Position(), {0, bearing + turnAway, 0}, 0.3f);
+        const GUITargetMark* mark = nullptr;
+        for (const GUITargetMark* each : TheLevel().Gui->GetAllInChildren<GUITargetMark>())
+            if (each->Tag() == target) mark = each;
+        ASSERT_TRUE(mark);
+        EXPECT_NEAR(mark->Object().LocalPosition().x, side * halfWidth, 1) << turnAway;
+        EXPECT_TRUE(mark->Waypoint->Object().IsActive());
+    }
+}
+
+TEST_F(CockpitFlightTest, LessonsCanPointAtEachReadoutThatTheyName) {
+    Fly(InTheAir);
+    for (const auto [control, verb] : {std::pair{"Speed", "Value"},
+                                       {"Altitude", "Value"},
+                                       {"Time", "Value"},
+                                       {"Radar", "Radar"},
+                                       {"Radar", "PointTo"},
+                                       {"Radar", "TargetDistance"},
+                                       {"Radar", "TargetName"},
+                                       {"Radar", "TargetOrientation"}}) {
+        ASSERT_TRUE(TheLevel().SingleControls.contains(control)) << control;
+        SingleControlManager& shown = *TheLevel().SingleControls.at(control);
+        shown.Evidence(verb);
+        game.Advance(0.1f);
+        const SceneObject* frame = shown.Object().FindDescendant(verb);
+        ASSERT_TRUE(frame) << control << " " << verb;
+        EXPECT_TRUE(frame->IsActive()) << control << " " << verb;
+        shown.StopEvidence();
+    }
+}
+
+TEST_F(CockpitFlightTest, EngineGaugesReadTheirOwnEngine) {
+    Fly(InTheAir);
+    Tap(Key::Tab);
+    auto* oil = TheLevel().Cockpit->GetInChildren<GUI_Engine_Oil_Label>();
+    auto* pressure = TheLevel().Cockpit->GetInChildren<GUI_Engine_PSI_Display>();
+    ASSERT_TRUE(oil && pressure);
+    game.Advance(2);
+    EXPECT_EQ(oil->Object().Get<Label>()->Text, "321") << "a healthy engine";
+    Engine& engine = *PlayerEngine(0);
+    EXPECT_NEAR(pressure->CurrentAmount(), engine.getCurrentPSI(), 0.01f);
+    EXPECT_EQ(PlayerEngine(7), nullptr);
+}
+
+TEST_F(CockpitFlightTest, TheControllersPanelReadsTheSnapshotWithNoLevel) {
+    // A mission, which has a clock.
+    Master::SelectedPlayBox = PlayBox::Find("0001");
+    game.Enter("remote");
+    game.Advance(0.5f);
+    StateManager& state = *StateManager::ActiveStateManager;
+    Panel().Object().SetActive(true);
+    state.SetAircraft({0, 1000, 0}, {350, 90, 20}, 150, 1000, 0, false, 0.5f, 65);
+    // Long enough for the tape to ease in.
+    game.Advance(6);
+    EXPECT_EQ(Shown<GUI_CurrentSpeed_Label>().Object().Get<Label>()->Text, "291");
+    EXPECT_NEAR(Shown<GUI_Ruler_Alt>().CurrentValue(), 1000 / StateManager::meterToFeetDivision, 20);
+    EXPECT_EQ(Shown<GUI_CurrentTime_Label>().Object().Get<Label>()->Text, "01:05") << "the snapshot's clock";
+    EXPECT_EQ(Shown<hudfpm>().Object().LocalPosition(), Vec3()) << "no level to look through";
+}
+
+} // namespace
+} // namespace torvane

@@ -1,0 +1,110 @@
+#include "aircraft/StateManager.h"
+#include "cameras/CameraTouch.h"
+#include "cockpit/ApproachAids.h"
+#include "cockpit/CockpitView.h"
+#include "cockpit/EngineGauges.h"
+#include "cockpit/GUIMessage.h"
+#include "cockpit/Instruments.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Text.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Label.h"
+#include "game/Layers.h"
+#include "game/Master.h"
+#include "support/GameTest.h"
+
+#include <fmt/format.h>
+
+namespace torvane {
+namespace {
+
+class CockpitsTest : public GameTest {
+protected:
+    CockpitsTest() { Scene::Create("StateManager").Add<StateManager>(); }
+};
+
+TEST_F(CockpitsTest, EveryTypeHasACockpitWithLiveInstruments) {
+    struct Type {
+        std::string_view Id;
+        int Engines;
+        bool Canopy;
+    };
+    for (const Type& type : {Type{"F18", 2, true},
+                             {"A6", 2, true},
+                             {"F14", 2, true},
+                             {"F4E", 2, true},
+                             {"HAR", 1, true},
+                             {"F35", 1, true},
+                             {"M29", 2, true},
+                             {"F16", 1, true},
+                             {"C2A", 2, false},
+                             {"A7", 1, true},
+                             {"F22", 2, true},
+                             {"SU47", 1, true},
+                             {"C130", 4, false},
+                             {"EF", 2, true},
+                             {"RAFALE", 2, true},
+                             {"A10", 2, true},
+                             {"TORNADO", 2, true},
+                             {"F104", 1, true}}) {
+        const std::string path = fmt::format("Aircrafts/{}/Cockpit", type.Id);
+        ASSERT_TRUE(Scene::HasTemplate(path)) << path;
+        SceneObject& cockpit = Scene::Instantiate(path);
+        game.Advance(0.1f);
+
+        const SceneObject* eye = cockpit.FindDescendant("innercockpitcamera");
+        ASSERT_TRUE(eye) << type.Id;
+        EXPECT_TRUE(eye->Get<CameraCockpitTouch>());
+        EXPECT_EQ(eye->Get<Camera>()->Layers, MaskOf(Layers::Cockpit));
+        for (const auto& [name, count] : {std::pair{"airspeed", cockpit.GetAllInChildren<AnalogicSpeed>().size()},
+                                          {"altimeter", cockpit.GetAllInChildren<AnalogicAlt>().size()},
+                                          {"horizon", cockpit.GetAllInChildren<ArtificialHorizont>().size()},
+                                          {"compass", cockpit.GetAllInChildren<GUI_Compass>().size()},
+                                          {"fuel", cockpit.GetAllInChildren<GUIFuel>().size()},
+                                          {"stall", cockpit.GetAllInChildren<GUIStall>().size()},
+                                          {"radar", cockpit.GetAllInChildren<GUIRadarHeading>().size()},
+                                          {"landing aid", cockpit.GetAllInChildren<GUIIflols>().size()}})
+            EXPECT_GE(count, 1u) << type.Id << " " << name;
+        EXPECT_EQ(cockpit.GetAllInChildren<GUI_Engine_PSI_Display>().size(), static_cast<size_t>(type.Engines))
+            << type.Id;
+        EXPECT_EQ(cockpit.GetInChildren<CockpitMove>(Search::IncludeInactive) != nullptr, type.Canopy) << type.Id;
+        EXPECT_TRUE(cockpit.FindDescendant("glassfront")) << type.Id;
+        EXPECT_FALSE(cockpit.GetAllInChildren<ParticleSystem>(Search::IncludeInactive).empty())
+            << "rain on " << type.Id;
+        cockpit.Destroy();
+        game.Advance(0.02f);
+    }
+}
+
+TEST_F(CockpitsTest, MessagesTypeAtTheirRateWithEveryScript) {
+    SceneObject& box = Scene::Create("GUIMessage");
+    auto& message = box.Add<GUIMessage>();
+    message.Label = &box.AddChild("Label").Add<Label>();
+    message.TypingSound = &box.Add<AudioSource>();
+    message.CharsPerSecond = 4;
+    const std::string text = "Курс 270, 着艦せよ";
+    const float start = Time::Real();
+    message.DisplayMessage(text, 8, 1);
+    game.Advance(0.5f);
+    EXPECT_TRUE(message.isProcessingAMessage());
+    EXPECT_FALSE(message.isShowing()) << "it waits for its delay";
+    // From the end of the delay, by letters and not by bytes.
+    for (const auto [at, letters] : {std::pair{2.0f, 4}, {3.0f, 8}}) {
+        game.Advance(at - Time::Real() + start);
+        EXPECT_EQ(message.Label->VisibleCharacters, letters) << at;
+    }
+    EXPECT_EQ(Text::Length(text), 14);
+    EXPECT_EQ(message.Label->Text, text) << "the text is kept whole";
+    Master::SetPaused(true);
+    const int before = message.Label->VisibleCharacters;
+    game.Advance(0.5f);
+    EXPECT_GT(message.Label->VisibleCharacters, before) << "typing goes on through a pause";
+    Master::SetPaused(false);
+    game.Advance(6);
+    EXPECT_FALSE(message.isProcessingAMessage()) << "closed at 9 s";
+}
+
+} // namespace
+} // namespace torvane
