@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "game/Master.h"
@@ -56,6 +58,7 @@ void MenuViewWorld::OnCreate() {
 void MenuViewWorld::InitView() {
     MenuView::InitView();
     if (MapRoot) MapRoot->SetActive(true);
+    CoverCameras(true);
     KW_Main::Init();
     KW_FlightPlan& plan = KW_Main::FlightPlan;
     if (!plan.targets.empty()) Master::CurrentAirport = plan.targets.front()->Ident;
@@ -75,8 +78,26 @@ void MenuViewWorld::InitView() {
 }
 
 void MenuViewWorld::CloseView() {
+    CoverCameras(false);
     if (MapRoot) MapRoot->SetActive(false);
     MenuView::CloseView();
+}
+
+void MenuViewWorld::CoverCameras(bool cover) {
+    if (!cover) {
+        for (const auto& camera : coveredCameras)
+            if (camera) camera->SetEnabled(true);
+        coveredCameras.clear();
+        return;
+    }
+    if (!mapManager || !coveredCameras.empty()) return;
+    const Camera& map = mapManager->MapCamera();
+    for (Camera* camera : Scene::FindAllOfType<Camera>())
+        if (camera->Enabled() && camera->Depth < map.Depth && !camera->Target &&
+            camera->Viewport == Rect{{0, 0}, {1, 1}}) {
+            camera->SetEnabled(false);
+            coveredCameras.emplace_back(camera);
+        }
 }
 
 void MenuViewWorld::LoadDefaultMapPins() {

@@ -44,6 +44,10 @@ public:
 
 private:
     void ShowConfirm();
+    /// The map covers the whole screen: the scene's cameras below it need not draw meanwhile.
+    void CoverCameras(bool cover);
+
+    std::vector<Handle<class Camera>> coveredCameras;
 };
 
 } // namespace torvane

@@ -48,8 +48,9 @@ protected:
 
 TEST_F(InFlightTest, TheTankerThatThePlayerCallsIsCaughtAndFillsTanksThatRanDry) {
     const Vec3 forward = plane().Object().Forward();
-    const Vec3 ahead =
-        plane().Object().Position() + 4000.0f * Normalized(Vec3(forward.x, 0, forward.z)) + 300.0f * AxisY;
+    // High above the islands' hills, which it would fly straight into.
+    Vec3 ahead = plane().Object().Position() + 4000.0f * Normalized(Vec3(forward.x, 0, forward.z));
+    ahead.y = 2500;
     const Handle<SceneObject> tanker = &Scene::Instantiate("Aircrafts/E767/E767KW", ahead, {});
     ASSERT_LT(tanker->Get<E767KW>()->Speed, 150);
 

@@ -1,9 +1,12 @@
 #include "airports/KAirportCompactDatabase.h"
+#include "airports/KAirportDesigner.h"
 #include "airports/KAirportDesignerBuilding.h"
 #include "airports/KAirportDesigner_AirportMeshZone.h"
 #include "airports/RuntimeAirportGenerator.h"
 #include "airports/RunwayGenerator.h"
 #include "engine/core/Assets.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/MeshHelper.h"
 #include "support/GameTest.h"
@@ -285,6 +288,53 @@ TEST_F(SingleObject, AnAirportInOneMeshHasNoPavingTwice) {
     const double runway = 55.0 * 2010, apronBeyond = (200 - 27.5) * 200, taxiBeyond = (300 - 27.5) * 20;
     EXPECT_NEAR(drawn, runway + apronBeyond + taxiBeyond, 30);
     EXPECT_TRUE(airport.FindChild("Decal_Taxi"));
+    root.Destroy();
+}
+
+} // namespace
+} // namespace torvane
+
+namespace torvane {
+namespace {
+
+class Authoring : public GameTest {};
+
+TEST_F(Authoring, ALayoutIsFilledFromItsDesignerAndTowersCycle) {
+    SceneObject& root = Scene::Instantiate("kworld/c_airports/Root");
+    root.Name = "Designer";
+    auto& designer = root.Add<KAirportDesigner>();
+    designer.AirportName = "TEST";
+    designer.runways = {{.lenght = 1800, .width = 30}};
+    designer.MarkUpdate();
+    EXPECT_GT(designer.lastUpdate, 13'000'000); // After 2024.
+
+    SceneObject& airport = root.AddChild("Airport");
+    Mesh base;
+    base.Positions = {{0, 0, 0}, {100, 0, 0}, {100, 0, 100}};
+    airport.AddChild("AirportBase").Add<MeshRenderer>(std::move(base), nullptr);
+    KAirportCompactDefinition layout;
+    layout.buildings = {"kept"};
+    layout.Fill(designer);
+    EXPECT_EQ(layout.name, "Designer");
+    EXPECT_EQ(layout.AirportName, "TEST");
+    EXPECT_EQ(layout.basePoints.size(), 3u);
+    EXPECT_EQ(layout.buildings, std::vector<std::string>{"kept"}) << "no buildings to take";
+
+    SceneObject& buildings = airport.AddChild("Buildings");
+    SceneObject& tower = buildings.AddChild("TWR_12", {5, 0, 7});
+    tower.SetLocalEulerAngles({0, 30, 0});
+    layout.Fill(designer);
+    layout.Fill(designer);
+    EXPECT_EQ(layout.buildings, std::vector<std::string>{"TWR_12"}) << "filled twice, kept once";
+    EXPECT_EQ(layout.buildingsPositions[0], Vec3(5, 0, 7));
+    EXPECT_NEAR(layout.buildingsRotation[0], 30, 1e-3);
+
+    // The last tower is followed by the first; a hangar is left alone.
+    KAirportDesignerOtherBuilding::ChangeIfTower(tower);
+    EXPECT_EQ(tower.Name, "TWR_0");
+    EXPECT_EQ(tower.ChildCount(), 1);
+    KAirportDesignerOtherBuilding::ChangeIfHangar(tower);
+    EXPECT_EQ(tower.Name, "TWR_0");
     root.Destroy();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "game/Master.h"
+#include "game/QualitySet.h"
 #include "levels/PlayBox.h"
 #include "levels/simulator/Level6Missions.h"
 #include "levels/steps/LevelStep.h"
@@ -184,6 +185,51 @@ TEST_F(Streamed, AnAirportLeftBehindIsBuiltAgainOnTheWayBack) {
     const SceneObject* base = airport.FindChild("streettaxi");
     ASSERT_TRUE(base);
     EXPECT_TRUE(base->Get<Collider>());
+}
+
+/// Builds LIPX at a detail level, and gives its airport object.
+SceneObject& BuildHome(ThrowawayGame& game, std::optional<WorldFlight>& flight, std::string_view detail) {
+    Settings::SetString("DetailLevel", fmt::format("Details {}", detail));
+    QualitySet::Init();
+    KW_Main::Init();
+    const auto home = KW_Main::getAirport("LIPX");
+    flight.emplace(game,
+                   WorldFlight::Start{.Latitude = home->Latitude, .Longitude = home->Longitude, .Altitude = 3000});
+    for (int frame = 0; frame < 600; ++frame) {
+        const SceneObject* object = Scene::Find("LIPX_airport");
+        const auto* generator = object ? object->Get<MobileAirportGenerator>() : nullptr;
+        if (generator && !generator->IsBuilding()) break;
+        game.Tick(Time::Step);
+    }
+    return *Scene::Find("LIPX");
+}
+
+TEST_F(Streamed, BuildingsAndTheFullerLightsFollowTheDetailLevel) {
+    std::optional<WorldFlight> flight;
+    {
+        SceneObject& airport = BuildHome(game, flight, "Low");
+        EXPECT_FALSE(airport.FindChild("Buildings"));
+        // One runway, 45 m wide: edge lights, an end light and approach lights at either end.
+        EXPECT_TRUE(airport.FindChild("REL"));
+        const SceneObject& lights = *airport.FindChild("runway_light");
+        int ends = 0, approaches = 0;
+        for (const SceneObject* child : lights.Children()) {
+            ends += child->Name == "HaloDirectional_45";
+            approaches += child->Name == "ALSFII_45";
+        }
+        EXPECT_EQ(ends, 2);
+        EXPECT_EQ(approaches, 2);
+        for (const char* name : {"Runways", "streettaxi", "Apron", "Taxi", "Decal_Taxi", "Extrusion"})
+            EXPECT_TRUE(airport.FindChild(name)) << name;
+    }
+    {
+        SceneObject& airport = BuildHome(game, flight, "Full");
+        const SceneObject* buildings = airport.FindChild("Buildings");
+        ASSERT_TRUE(buildings);
+        EXPECT_GT(buildings->ChildCount(), 3);
+        for (const SceneObject* building : buildings->Children())
+            EXPECT_GT(building->ChildCount(), 0) << building->Name;
+    }
 }
 
 } // namespace

@@ -130,6 +130,16 @@ TEST_F(Planner, ClearingTheRouteHidesConfirmAndAStrayConfirmStoresNothing) {
     EXPECT_EQ(Settings::GetString("FlyPlan"), stored);
 }
 
+TEST_F(Planner, AnUnknownAirportOpensTheMapWhereItWas) {
+    Plan().Reset();
+    Master::CurrentAirport = "ZZZZ";
+    Master::requestAutoSetMap = true;
+    const Vec2 before = Move().CurrentPosition;
+    View().InitView();
+    game.Advance(1);
+    EXPECT_EQ(Move().CurrentPosition, before);
+}
+
 TEST_F(Planner, TappingTheChosenAirportAgainPutsTheCardAway) {
     ZoomTo(45.395f, 10.887f, 0.025f); // close enough that no other airport is in reach
     TapOn("LIPX");
@@ -386,6 +396,29 @@ TEST_F(Planner, TheVisibilityPassFollowsEachPinsRule) {
     Log::Observe({});
     EXPECT_EQ(std::ranges::count_if(Map().Pins, shown), 7);
     EXPECT_EQ(warnings.size(), 3u) << "the pool holds four";
+}
+
+class PlannerInTheMenus : public CockpitTest {};
+
+TEST_F(PlannerInTheMenus, OpensFromTheMenusOverTheLiveSceneAndGivesItBack) {
+    game.Enter("menu");
+    game.Advance(1);
+    const auto drawing = [] {
+        return std::ranges::count_if(Scene::FindAllOfType<Camera>(),
+                                     [](const Camera* camera) { return camera->IsRunning() && camera->Depth < 50; });
+    };
+    const auto before = drawing();
+    ASSERT_GT(before, 0);
+    MenuMaster::instance->LoadView("World");
+    game.Advance(1.5f);
+    ASSERT_EQ(ShownView(), "World");
+    EXPECT_TRUE(Scene::Find("WorldMap"));
+    EXPECT_EQ(drawing(), 0) << "the map hides the scene behind it";
+    MenuMaster::instance->ActiveMenuView->Back();
+    game.Advance(1.5f);
+    EXPECT_NE(ShownView(), "World");
+    EXPECT_FALSE(Scene::Find("WorldMap"));
+    EXPECT_EQ(drawing(), before);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
-#include "sortie/AirportsCommand.h"
 #include "sortie/BenchCommand.h"
 #include "sortie/Command.h"
 #include "sortie/FleetCommand.h"
 #include "sortie/FlyCommand.h"
+#include "sortie/FuzzCommand.h"
 #include "sortie/LookCommand.h"
 #include "sortie/MapCommand.h"
 #include "sortie/MeasureCommand.h"
@@ -19,7 +19,6 @@ int main(int argc, char** argv) {
     using namespace torvane;
     std::vector<std::unique_ptr<Command>> commands;
     commands.push_back(std::make_unique<FlyCommand>());
-    commands.push_back(std::make_unique<AirportsCommand>());
     commands.push_back(std::make_unique<LookCommand>());
     commands.push_back(std::make_unique<FleetCommand>());
     commands.push_back(std::make_unique<MeasureCommand>());
@@ -29,6 +28,7 @@ int main(int argc, char** argv) {
     commands.push_back(std::make_unique<MapCommand>());
     commands.push_back(std::make_unique<BenchCommand>());
     commands.push_back(std::make_unique<MonkeyCommand>());
+    commands.push_back(std::make_unique<FuzzCommand>());
     commands.push_back(std::make_unique<PairCommand>());
     commands.push_back(std::make_unique<ScreenCommand>());
     return Dispatch(commands, argc, argv);

@@ -40,7 +40,7 @@ constexpr float CameraBack = 10, PinLift = 1;
 /// The in-flight map lies under the flight's own cameras, so that the cockpit's inset stays on top of it.
 constexpr int PlannerCameraDepth = 50, FlightMapCameraDepth = -1, OverheadCameraDepth = 20;
 /// Of the planner's line and icon batches, in scene units and in the world picture's space.
-constexpr float RouteLineScale = 0.09f, RouteIconScale = 0.04f;
+constexpr float RouteLineScale = 0.06f, RouteIconScale = 0.04f;
 /// Of the in-flight map's line batch.
 constexpr float FlightLineScale = 0.1f;
 
@@ -93,10 +93,12 @@ void BuildAirportLabel(SceneObject& root) {
 
 void BuildCity(SceneObject& root, Color tint) {
     auto& pin = root.Add<PinCity>();
+    // Far out, the names shrink no further than to some 8 pixels.
+    pin.ZoomDetailLimit = 0.6f;
     auto [main, face] = AddParts(root, pin);
     Mark(face, "Dot", "disc", {5, 5}, tint);
     // Many of these show at once: no shadow, which would double what they cost to draw.
-    pin.Title = &PinLabel(face, "Title", {6, 0}, 14, tint, Pivots::Left);
+    pin.Title = &PinLabel(face, "Title", {6, 0}, 15, tint, Pivots::Left);
     pin.Title->Shadow = Color::Grey(0, 0);
 }
 
@@ -285,7 +287,7 @@ SceneObject& BuildPlannerMap(SceneObject& root, MenuViewWorld& view) {
     move.mapDetail = &details;
 
     // The batches ride on the first copy. Their own scales make their widths and sizes: the line's 0.1 z + 0.005
-    // comes to 3 to 10 pixels, and a waypoint's icon to a square of 0.0026 scene units.
+    // comes to 2 to 7 pixels, and a waypoint's icon to a square of 0.0026 scene units.
     SceneObject& lineSpace = first.Object().AddChild("RouteSpace");
     lineSpace.SetLocalScale(Vec3(RouteLineScale, RouteLineScale, 1) / PlannerScale);
     auto& route = eye.Add<KW_Route>();
