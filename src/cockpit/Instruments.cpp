@@ -16,9 +16,12 @@ namespace {
 constexpr float FuelFirstLook = 1, FuelPeriod = 20;
 constexpr float StallPeriod = 0.4f;
 
+/// A needle that has not moved by a visible amount is left alone, so that its panel is not laid out again.
+constexpr float Steady = 0.05f;
+
 void TurnDial(SceneObject& needle, float degrees) {
     const Vec3 angles = needle.LocalEulerAngles();
-    needle.SetLocalEulerAngles({angles.x, angles.y, degrees});
+    if (std::abs(DeltaAngle(angles.z, degrees)) > Steady) needle.SetLocalEulerAngles({angles.x, angles.y, degrees});
 }
 
 } // namespace
@@ -77,7 +80,9 @@ void ArtificialHorizont::OnStep(float) {
 }
 
 void GUI_Compass::OnFrame(float) {
-    Object().SetLocalEulerAngles({1, 1, StateManager::ActiveStateManager->AircraftEulerAngles.y});
+    const float heading = StateManager::ActiveStateManager->AircraftEulerAngles.y;
+    if (std::abs(DeltaAngle(Object().LocalEulerAngles().z, heading)) > Steady)
+        Object().SetLocalEulerAngles({1, 1, heading});
 }
 
 int GUIFuel::Step(float fuelLeft) {
