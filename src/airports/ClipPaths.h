@@ -42,6 +42,22 @@ struct ClipPaths {
     double Area() const;
 };
 
+/// An area kept as pieces that may overlap, for one that grows by many small additions: it is never merged, and only
+/// the pieces near a subject take part in cutting the area from it.
+class ClipPieces {
+public:
+    ClipPieces() = default;
+    explicit ClipPieces(const ClipPaths& start) : pieces(start) {}
+
+    /// A single outline, in either direction.
+    void Add(const ClipPath& outline);
+    /// What of `subject` lies outside the area.
+    ClipPaths CutFrom(const ClipPaths& subject) const;
+
+private:
+    ClipPaths pieces; ///< Outlines that wind the same way, or holes in them that wind the other way.
+};
+
 ClipPaths operator+(const ClipPaths& subject, const ClipPaths& clip);
 ClipPaths operator-(const ClipPaths& subject, const ClipPaths& clip);
 

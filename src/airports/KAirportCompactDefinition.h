@@ -5,6 +5,8 @@
 
 namespace torvane {
 
+class KAirportDesigner;
+
 /// The layout from which an airport is built, in metres from its reference point: +x east, +z north, y = 0 its plane.
 /// docs/world.md says what the baked layouts hold to.
 struct KAirportCompactDefinition {
@@ -29,6 +31,8 @@ struct KAirportCompactDefinition {
 
     /// Whether a point of the plane, given as x and z, lies on the base.
     bool BaseContains(Vec2 point) const;
+    /// From a designer's object: its settings, the outline of its base mesh and the buildings placed under it.
+    void Fill(const KAirportDesigner& designer);
 };
 
 } // namespace torvane

@@ -185,6 +185,37 @@ void KAirportDesignerOtherBuilding::Build(SceneObject& target, int index, std::s
     Scene::Instantiate(path, &target);
 }
 
+bool KAirportDesignerOtherBuilding::isTower(const SceneObject& target) {
+    return isTower(target.Name);
+}
+
+bool KAirportDesignerOtherBuilding::isHangar(const SceneObject& target) {
+    return isHangar(target.Name);
+}
+
+void KAirportDesignerOtherBuilding::CreateRandomTower(SceneObject& target, int seed) {
+    std::mt19937 random(seed);
+    Build(target, std::uniform_int_distribution(0, int(towers.size()) - 1)(random), TOWER_PREFIX, towers, TOWER_DIR);
+}
+
+void KAirportDesignerOtherBuilding::CreateRandomHangar(SceneObject& target, int seed) {
+    std::mt19937 random(seed);
+    Build(target, std::uniform_int_distribution(0, int(hangars.size()) - 1)(random), HANGAR_PREFIX, hangars,
+          HANGAR_DIR);
+}
+
+void KAirportDesignerOtherBuilding::ChangeIfTower(SceneObject& target) {
+    int index = 0;
+    if (!isTower(target) || !ReadInt(std::string_view(target.Name).substr(TOWER_PREFIX.size()), index)) return;
+    Build(target, (index + 1) % int(towers.size()), TOWER_PREFIX, towers, TOWER_DIR);
+}
+
+void KAirportDesignerOtherBuilding::ChangeIfHangar(SceneObject& target) {
+    int index = 0;
+    if (!isHangar(target) || !ReadInt(std::string_view(target.Name).substr(HANGAR_PREFIX.size()), index)) return;
+    Build(target, (index + 1) % int(hangars.size()), HANGAR_PREFIX, hangars, HANGAR_DIR);
+}
+
 std::string KAirportDesignerOtherBuilding::TemplateOf(std::string_view code) {
     int index = 0;
     const std::string_view number = code.substr(std::min(code.find('_') + 1, code.size()));

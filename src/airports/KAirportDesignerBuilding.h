@@ -86,6 +86,13 @@ public:
                       std::string_view directory);
     static bool isTower(std::string_view code) { return code.starts_with(TOWER_PREFIX); }
     static bool isHangar(std::string_view code) { return code.starts_with(HANGAR_PREFIX); }
+    static bool isTower(const SceneObject& target);
+    static bool isHangar(const SceneObject& target);
+    /// For laying out an airport by hand: a random entry of a list, or the one after the target's own.
+    static void CreateRandomTower(SceneObject& target, int seed);
+    static void CreateRandomHangar(SceneObject& target, int seed);
+    static void ChangeIfTower(SceneObject& target);
+    static void ChangeIfHangar(SceneObject& target);
     /// The template of a tower or hangar code; empty when there is none.
     static std::string TemplateOf(std::string_view code);
 };

@@ -1,6 +1,7 @@
 #include "airports/KAirportDesignerTaxi.h"
 
 #include "airports/KAirportDesigner_AirportMeshZone.h"
+#include "game/MeshHelper.h"
 
 namespace torvane {
 namespace {
@@ -66,6 +67,21 @@ std::vector<KAirportDesigner_AirportMeshZone> KAirportDesignerTaxi::GetPaths(flo
 std::vector<KAirportDesigner_AirportMeshZone> KAirportDesignerTaxi::GetFastPaths(float, float) const {
     if (taxiType != KAirportDesignerTaxiTypeEnum::Join || path.size() < 2) return {};
     return Strip(*this, colorIndex);
+}
+
+void KAirportDesignerTaxi::AddPreviewTo(Mesh& mesh) const {
+    if (taxiType != KAirportDesignerTaxiTypeEnum::Join) return;
+    std::vector<Vec3> corners;
+    std::vector<int> indices;
+    for (int j = 0; j < int(path.size()); ++j) {
+        const Vec3 side = GetJoinDirectionAt(j) * (width / 2);
+        corners.push_back(path[j] + side);
+        corners.push_back(path[j] - side);
+        if (j == 0) continue;
+        const int a = 2 * j - 2, b = a + 1, c = a + 2, d = a + 3;
+        indices.insert(indices.end(), {a, c, b, b, c, d, b, c, a, d, c, b});
+    }
+    MeshHelper::AddTriangles(mesh, corners, indices, std::vector<Vec2>(corners.size(), Vec2(0.3f, 0)));
 }
 
 } // namespace torvane

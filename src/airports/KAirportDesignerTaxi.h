@@ -6,6 +6,8 @@
 
 namespace torvane {
 
+struct Mesh;
+
 class KAirportDesigner_AirportMeshZone;
 
 enum class KAirportDesignerTaxiTypeEnum {
@@ -29,6 +31,8 @@ struct KAirportDesignerTaxi {
     std::vector<KAirportDesigner_AirportMeshZone> GetPaths(float angleLimit, float forceWidth) const;
     /// The same from the path as it stands, at its own width.
     std::vector<KAirportDesigner_AirportMeshZone> GetFastPaths(float angleLimit, float forceWidth) const;
+    /// A taxiway's strip, seen from both sides, for laying out by hand.
+    void AddPreviewTo(Mesh& mesh) const;
 };
 
 } // namespace torvane

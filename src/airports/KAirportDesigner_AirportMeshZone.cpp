@@ -108,12 +108,16 @@ std::optional<ClipPaths> Zone::AddToMesh(MeshHelper& meshHelper, const std::opti
     const std::vector<Vec3> quad(vertexs.begin(), vertexs.end());
     ClipPaths subject(quad);
     if (prevPoly && !prevPoly->IsEmpty()) subject = subject - *prevPoly;
-    for (const ClipPath& piece : subject.Paths) {
+    AddPieces(meshHelper, subject);
+    if (!prevPoly) return std::nullopt;
+    return *prevPoly + ClipPaths(quad);
+}
+
+void Zone::AddPieces(MeshHelper& meshHelper, const ClipPaths& pieces) const {
+    for (const ClipPath& piece : pieces.Paths) {
         const std::vector<Vec3> outline = piece.ToVector3List();
         meshHelper.FastAddTriangles(outline, RemapUVs(outline));
     }
-    if (!prevPoly) return std::nullopt;
-    return *prevPoly + ClipPaths(quad);
 }
 
 std::vector<Vec2> Zone::RemapUVs(const std::vector<Vec3>& newVertexs) const {

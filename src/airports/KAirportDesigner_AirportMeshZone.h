@@ -55,6 +55,10 @@ public:
 
     /// Adds what `prevPoly` leaves of the quad to `meshHelper`. With an area, returns it with the whole quad added.
     std::optional<ClipPaths> AddToMesh(MeshHelper& meshHelper, const std::optional<ClipPaths>& prevPoly = {}) const;
+    /// Draws pieces of the quad, with the texture that they had in it.
+    void AddPieces(MeshHelper& meshHelper, const ClipPaths& pieces) const;
+    /// The quad as an outline of the plane.
+    ClipPath Outline() const { return ClipPath(std::vector<Vec3>(vertexs.begin(), vertexs.end())); }
     /// The texture coordinates that points of the quad had inside it.
     std::vector<Vec2> RemapUVs(const std::vector<Vec3>& newVertexs) const;
 };

@@ -12,6 +12,7 @@
 #include "navigation/KW_ILS.h"
 #include "navigation/TargetTag.h"
 
+#include <ctime>
 #include <fmt/format.h>
 
 namespace torvane {
@@ -32,6 +33,13 @@ bool Detailed() {
     return QualitySet::GlobalLevel > 1;
 }
 
+/// Milliseconds of this thread's processor time, so that other programs do not count.
+double Now() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
 } // namespace
 
 SceneObject& MobileAirportGenerator::Instantiate(std::string_view path, SceneObject& parent, std::string_view name,
@@ -44,7 +52,17 @@ SceneObject& MobileAirportGenerator::Instantiate(std::string_view path, SceneObj
     return object;
 }
 
+Wait MobileAirportGenerator::EndStep() {
+    LongestStep = std::max(LongestStep, Now() - stepBegan);
+    return WaitFrame();
+}
+
+void MobileAirportGenerator::Begin() {
+    stepBegan = Now();
+}
+
 void MobileAirportGenerator::Build(KAirportCompactDefinition airport) {
+    Begin();
     airportCompactDefinition = std::move(airport);
     KAirportCompactDefinition& layout = airportCompactDefinition;
 
@@ -64,11 +82,13 @@ void MobileAirportGenerator::Build(KAirportCompactDefinition airport) {
     base.Add<Collider>(MeshShape{MeshOf(base)});
 
     BuildRunwayAsset();
+    LongestStep = std::max(LongestStep, Now() - stepBegan);
 }
 
 void MobileAirportGenerator::OnFrame(float) {
     if (started) return;
     started = true;
+    Begin();
     StartRoutine(BuildAsync(), "BuildAsync");
 }
 
@@ -101,11 +121,13 @@ void MobileAirportGenerator::BuildRunwayAsset() {
 }
 
 Routine MobileAirportGenerator::BuildAsync() {
-    co_await WaitFrame();
+    co_await EndStep();
+    Begin();
     SceneObject& apron = Instantiate(Folder + "Apron", *Airport, "Apron", AxisY * Lift);
     apron.Layer = ApronLayer;
     Build_Ground_Asphalt_Projection(apron, airportCompactDefinition);
-    co_await WaitFrame();
+    co_await EndStep();
+    Begin();
 
     SceneObject& taxi = Instantiate(Folder + "Taxi", *Airport, "Taxi", AxisY * Lift);
     taxi.Layer = ApronLayer;
@@ -115,32 +137,37 @@ Routine MobileAirportGenerator::BuildAsync() {
     if (Detailed()) co_await BuildBuildings();
     co_await BuildRunwayLight();
     co_await BuildExtrusion();
-    co_await WaitFrame();
+    co_await EndStep();
     SetEnabled(false);
 }
 
 Routine MobileAirportGenerator::BuildDecal() {
     SceneObject& decal = Instantiate(Folder + "Decal_Taxi", *Airport, "Decal", AxisY * Lift);
-    co_await WaitFrame();
+    co_await EndStep();
+    Begin();
     decal.Name = "Decal_Taxi";
     Mesh& mesh = NewMesh(decal);
     MeshHelper lines;
     for (const KAirportDesignerTaxi& taxi : airportCompactDefinition.taxis) {
         if (taxi.taxiType != KAirportDesignerTaxiTypeEnum::Join) continue;
         AddDecals(taxi, lines);
-        co_await WaitFrame();
+        co_await EndStep();
+        Begin();
     }
     lines.BuildMesh(mesh);
-    co_await WaitFrame();
+    co_await EndStep();
+    Begin();
     MeshHelper::OptimizeMesh(mesh, 0.0001f);
-    co_await WaitFrame();
+    co_await EndStep();
+    Begin();
     PerformCount("Build Decal");
 }
 
 Routine MobileAirportGenerator::BuildBuildings() {
     const KAirportCompactDefinition& layout = airportCompactDefinition;
     SceneObject& group = Airport->AddChild("Buildings");
-    co_await WaitFrame();
+    co_await EndStep();
+    Begin();
     for (std::size_t j = 0; j < layout.buildings.size(); ++j) {
         const std::string& code = layout.buildings[j];
         const Vec3 place = j < layout.buildingsPositions.size() ? layout.buildingsPositions[j] : Vec3();
@@ -160,12 +187,14 @@ Routine MobileAirportGenerator::BuildBuildings() {
                 }
             }
         }
-        co_await WaitFrame();
+        co_await EndStep();
+        Begin();
     }
 }
 
 Routine MobileAirportGenerator::BuildRunwayLight() {
-    co_await WaitFrame();
+    co_await EndStep();
+    Begin();
     const KAirportCompactDefinition& layout = airportCompactDefinition;
     const float spacing = Detailed() ? 40 : 80;
     for (const KAirportDesignerRunway& runway : layout.runways) {
@@ -185,19 +214,24 @@ Routine MobileAirportGenerator::BuildRunwayLight() {
         const std::string ends = LightFolder + "HaloDirectional_" + width;
         const float end = runway.lenght / 2;
         SceneObject& high = Instantiate(ends, holder, "HaloDirectional_" + width, AxisZ * end);
-        co_await WaitFrame();
+        co_await EndStep();
+        Begin();
         SceneObject& low = Instantiate(ends, holder, "HaloDirectional_" + width, -AxisZ * end);
         low.SetLocalEulerAngles({0, 180, 0});
-        co_await WaitFrame();
+        co_await EndStep();
+        Begin();
 
         if (runway.RunwayWidthIndex() > WideRunway) {
             Instantiate(LightFolder + "ALSFII_45", holder, "ALSFII_45", high.LocalPosition());
-            co_await WaitFrame();
+            co_await EndStep();
+            Begin();
             Instantiate(LightFolder + "ALSFII_45", holder, "ALSFII_45", low.LocalPosition())
                 .SetLocalEulerAngles({0, 180, 0});
-            co_await WaitFrame();
+            co_await EndStep();
+            Begin();
         }
-        co_await WaitFrame();
+        co_await EndStep();
+        Begin();
     }
 }
 
@@ -207,8 +241,11 @@ Routine MobileAirportGenerator::BuildExtrusion() {
     SceneObject& raised = Instantiate(Folder + "extrudebase", *Airbase, "ExtrusionBase", {});
     if (auto* renderer = raised.Get<MeshRenderer>()) renderer->Geometry = MeshOf(*Airbase);
     SceneObject& skirt = Instantiate(Folder + "Extrusion", *Airport, "Extrusion", {});
-    co_await WaitFrame();
+    co_await EndStep();
+    Begin();
     BuildSkirt(NewMesh(skirt), layout);
+    co_await EndStep();
+    Begin();
 }
 
 } // namespace torvane

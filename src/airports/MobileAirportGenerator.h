@@ -15,6 +15,8 @@ public:
     Handle<SceneObject> Airbase; ///< The base: "streettaxi".
     KAirportCompactDefinition airportCompactDefinition;
     std::shared_ptr<Mesh> runwaysMesh;
+    /// The longest that any generator took over its work in one frame, in milliseconds of processor time.
+    static inline double LongestStep = 0;
 
     void Build(KAirportCompactDefinition airport);
     /// Over the frames that follow `Build`; the generator disables itself when it is done.
@@ -31,7 +33,12 @@ private:
     Routine BuildExtrusion();
     SceneObject& Instantiate(std::string_view path, SceneObject& parent, std::string_view name, Vec3 localPosition);
 
+    /// Ends the work of one frame, noting how long it took, and begins that of the next.
+    Wait EndStep();
+    void Begin();
+
     bool started = false;
+    double stepBegan = 0;
 };
 
 } // namespace torvane

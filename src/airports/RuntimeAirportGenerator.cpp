@@ -56,7 +56,7 @@ struct End {
     const KAirportDesignerRunway& Runway;
     bool High;
     MeshHelper& Mesh;
-    ClipPaths& Covered;
+    ClipPieces& Covered;
 
     Pivot EdgeLeft() const { return High ? Pivot::TopRight : Pivot::BottomLeft; }
     Pivot EdgeRight() const { return High ? Pivot::TopLeft : Pivot::BottomRight; }
@@ -67,10 +67,13 @@ struct End {
         return Zone(Runway, pivot, x, y, width, height, texture, index, scaleY);
     }
     /// Drawn where nothing lies yet, and then covering its place.
-    void Lay(const Zone& zone) const { Covered = *zone.AddToMesh(Mesh, Covered); }
+    void Lay(const Zone& zone) const {
+        Draw(zone);
+        Cover(zone);
+    }
     /// Drawn where nothing lies yet.
-    void Draw(const Zone& zone) const { zone.AddToMesh(Mesh, Covered); }
-    void Cover(const Zone& zone) const { Covered = Covered + ClipPaths(Quad(zone)); }
+    void Draw(const Zone& zone) const { zone.AddPieces(Mesh, Covered.CutFrom(ClipPaths(Quad(zone)))); }
+    void Cover(const Zone& zone) const { Covered.Add(zone.Outline()); }
 
     void Designator(std::string ident) const {
         std::ranges::transform(ident, ident.begin(), [](char c) { return char(std::toupper(c)); });
@@ -165,7 +168,7 @@ ClipPaths RuntimeAirportGenerator::CreateRunways(SceneObject& target, KAirportCo
 ClipPaths RuntimeAirportGenerator::Build_Runways(std::vector<KAirportDesignerRunway>& runways, MeshHelper& meshHelper) {
     ClipPaths all;
     for (KAirportDesignerRunway& runway : runways) {
-        ClipPaths covered = all;
+        ClipPieces covered(all);
         if (runway.low_Ident.empty()) runway.low_Ident = DerivedDesignator(runway.orientation);
         if (runway.high_Ident.empty()) runway.high_Ident = DerivedDesignator(runway.orientation + 180);
 

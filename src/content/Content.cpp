@@ -7,6 +7,7 @@
 #include "content/cockpit/Cockpits.h"
 #include "content/environment/Environment.h"
 #include "content/levels/LevelTemplates.h"
+#include "content/map/MapContent.h"
 #include "content/menu/MenuScenes.h"
 #include "content/remote/RemoteContent.h"
 #include "content/scenery/Carriers.h"
@@ -29,6 +30,7 @@ void RegisterContent() {
     RegisterScenarios();
     RegisterLevels();
     RegisterWorldScene();
+    RegisterMapContent();
     RegisterAirportTemplates();
 }
 

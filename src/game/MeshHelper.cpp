@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 
 #include <numeric>
+#include <unordered_map>
 
 namespace torvane {
 
@@ -118,12 +119,35 @@ Mesh& MeshHelper::AddTriangles(Mesh& mesh, Vertices outline, float textureSize) 
 void MeshHelper::OptimizeMesh(Mesh& mesh, float threshold) {
     mesh.Uvs.resize(mesh.Positions.size());
     MeshHelper welded;
+    // Kept vertices by the cell of space that they lie in, so that only those of the neighbouring cells are compared.
+    // Of those that match, the one kept first wins, as if all were compared in order.
+    const float cell = std::max(threshold, 1e-6f) * 2;
+    const auto cellOf = [cell](Vec3 position) { return glm::ivec3(glm::floor(position / cell)); };
+    const auto key = [](glm::ivec3 c) {
+        return (std::uint64_t(std::uint32_t(c.x)) * 73856093u) ^ (std::uint64_t(std::uint32_t(c.y)) * 19349663u) ^
+               (std::uint64_t(std::uint32_t(c.z)) * 83492791u);
+    };
+    std::unordered_multimap<std::uint64_t, std::size_t> kept;
     const auto weld = [&](std::size_t i) {
-        for (std::size_t j = 0; j < welded.vertex.size(); ++j)
-            if (Distance(welded.vertex[j], mesh.Positions[i]) <= threshold &&
-                Distance(welded.uvs[j], mesh.Uvs[i]) <= threshold)
-                return j;
-        welded.vertex.push_back(mesh.Positions[i]);
+        const Vec3 position = mesh.Positions[i];
+        const glm::ivec3 home = cellOf(position);
+        std::size_t first = welded.vertex.size();
+        for (int dz = -1; dz <= 1; ++dz)
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const glm::ivec3 near = home + glm::ivec3(dx, dy, dz);
+                    const auto [from, to] = kept.equal_range(key(near));
+                    for (auto it = from; it != to; ++it) {
+                        const std::size_t j = it->second;
+                        if (j < first && cellOf(welded.vertex[j]) == near &&
+                            Distance(welded.vertex[j], position) <= threshold &&
+                            Distance(welded.uvs[j], mesh.Uvs[i]) <= threshold)
+                            first = j;
+                    }
+                }
+        if (first < welded.vertex.size()) return first;
+        kept.emplace(key(home), welded.vertex.size());
+        welded.vertex.push_back(position);
         welded.uvs.push_back(mesh.Uvs[i]);
         if (i < mesh.Colors.size()) welded.colors.push_back(mesh.Colors[i]);
         return welded.vertex.size() - 1;

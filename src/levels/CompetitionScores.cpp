@@ -6,8 +6,6 @@
 
 #include <fmt/format.h>
 
-#include <numeric>
-
 namespace torvane::CompetitionScores {
 
 namespace {
@@ -40,8 +38,10 @@ std::vector<int> Load() {
 }
 
 int Total() {
-    const std::vector<int> scores = Load();
-    return std::accumulate(scores.begin(), scores.end(), 0);
+    // A slot beyond a gap, which only an older layout of the settings leaves, still counts.
+    int total = 0;
+    for (int slot = 1; slot <= Slots; ++slot) total += Settings::GetInt(SlotKey(slot));
+    return total;
 }
 
 void Add(int points) {

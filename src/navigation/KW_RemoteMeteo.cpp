@@ -7,6 +7,7 @@
 #include "engine/scene/Time.h"
 #include "game/Master.h"
 #include "world/KW_Main.h"
+#include "world/KW_WorldManager.h"
 
 namespace torvane {
 
@@ -47,6 +48,8 @@ Routine KW_RemoteMeteo::Download() {
     } else {
         Settings::SetString(KW_Main::WeatherReportsKey, request.Body());
         KW_Main::LoadWeathers();
+        // A flight under way follows the new reports at once, not from the next block on.
+        if (KW_WorldManager::instance) KW_WorldManager::instance->RefreshWeathers();
         Log::Info("{}", request.Body());
     }
 }

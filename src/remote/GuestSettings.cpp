@@ -55,6 +55,7 @@ void Return() {
     if (ownPlan) KW_Main::FlightPlan = *std::exchange(ownPlan, {});
     for (AircraftItem& aircraft : Master::Aircrafts) aircraft.currentSettingFuel = AircraftItem::SettingNotRead;
     Master::LoadPrefs();
+    PlayBox::LoadPlayBoxes();
 }
 
 } // namespace torvane::GuestSettings

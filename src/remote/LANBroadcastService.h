@@ -26,6 +26,8 @@ public:
 
     /// Notes a datagram heard during a search.
     void Hear(const BroadcastSocket::Datagram& datagram);
+    /// How many senders the search remembers.
+    std::size_t Heard() const { return lstReceivedMessages.size(); }
     /// The number that an address's digits make, which decides an election.
     static long long ScoreOfIP(std::string_view strIP);
 

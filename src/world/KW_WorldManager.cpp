@@ -134,6 +134,13 @@ void KW_WorldManager::AddWorldPart(int quadroX, int quadroY) {
     std::ranges::copy_if(KW_Main::Weathers, std::back_inserter(Weathers), inPart);
 }
 
+void KW_WorldManager::RefreshWeathers() {
+    Weathers.clear();
+    for (const KW_WorldPart& part : WorldParts)
+        std::ranges::copy_if(KW_Main::Weathers, std::back_inserter(Weathers),
+                             [&](const KW_Coordinate& place) { return part.Contains(place); });
+}
+
 void KW_WorldManager::LoadTerrain(KW_TerrainMode mode) {
     if (KW_TerrainManagerBase* previous = ActiveTerrain()) previous->Unload();
     TerrainMode = mode;

@@ -71,6 +71,8 @@ public:
     /// The size of a terrain tile, metres; 0 in a mode without tiles.
     float LatitudeHeight() const;
     float LongitudeWidth() const { return LatitudeHeight(); }
+    /// Takes the block's share of the world's weather reports again, after they were renewed.
+    void RefreshWeathers();
     /// Finds the part that the aircraft is now in.
     void RefreshTerrainsSizeAndTextureSet();
 

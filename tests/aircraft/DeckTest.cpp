@@ -1,42 +1,18 @@
-#include "aircraft/Aircraft.h"
 #include "aircraft/carrier/Carrier.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Time.h"
-#include "levels/Level.h"
-#include "sortie/Sortie.h"
-#include "sortie/pilot/TestPilot.h"
-#include "support/GameTest.h"
+#include "support/HandFlownTest.h"
 
 namespace torvane {
 
 namespace {
 
-constexpr float FrameSeconds = 1.0f / 50;
-
-/// A free flight of the F18 around the Islands' carrier, flown by hand once the test pilot has passed the briefing.
-class DeckTest : public GameTest {
+/// A free flight of the F18 around the Islands' carrier.
+class DeckTest : public HandFlownTest {
 protected:
-    explicit DeckTest(std::string entry = "0125") : sortie(game, {.Entry = std::move(entry), .Aircraft = "F18"}) {
-        sortie.Pilot().Lingers = true;
-        sortie.FlyUntil([] { return Level::ActiveLevel->LevelTime > 0; });
-    }
+    DeckTest() : HandFlownTest("0125") {}
 
-    Aircraft& Plane() const { return *Level::ActiveLevel->ActiveAircraft; }
     SceneObject& Ship() const { return *Level::ActiveLevel->ActiveCarrier->Get<Carrier>()->CarrierShip; }
-
-    /// Flies frames with `manoeuvre` until `done` holds, for at most `seconds`; false if it never did.
-    bool FlyUntil(const std::function<void()>& manoeuvre, const std::function<bool()>& done, float seconds) {
-        for (int frame = 0; frame < seconds / FrameSeconds; ++frame) {
-            air.BeginFrame(FrameSeconds);
-            manoeuvre();
-            game.Tick(FrameSeconds);
-            if (done()) return true;
-        }
-        return false;
-    }
-
-    Sortie sortie;
-    Airmanship air;
 };
 
 class WireTest : public DeckTest, public testing::WithParamInterface<int> {};

@@ -1,9 +1,15 @@
 #include "airports/KAirportCompactDatabase.h"
+#include "airports/KAirportDesigner.h"
 #include "airports/KAirportDesignerBuilding.h"
 #include "airports/KAirportDesigner_AirportMeshZone.h"
 #include "airports/RuntimeAirportGenerator.h"
+#include "airports/RunwayGenerator.h"
 #include "engine/core/Assets.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "game/MeshHelper.h"
+#include "support/GameTest.h"
 
 namespace torvane {
 namespace {
@@ -188,6 +194,148 @@ TEST(Layouts, EveryBuildingOfEveryLayoutIsInTheKit) {
     }
     EXPECT_GT(layouts, 3000);
     EXPECT_GT(buildings, layouts);
+}
+
+} // namespace
+} // namespace torvane
+
+namespace torvane {
+namespace {
+
+TEST(Welding, KeepsTheFirstOfTheVerticesThatMatch) {
+    // Corners of a grid, each written several times with small errors in place and texture, some of them too large.
+    Mesh mesh;
+    std::uint32_t seed = 3;
+    const auto jitter = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return (float(seed >> 8) / float(1 << 24) - 0.5f) * 0.0003f;
+    };
+    for (int copy = 0; copy < 3; ++copy)
+        for (int z = 0; z < 20; ++z)
+            for (int x = 0; x < 20; ++x) {
+                mesh.Positions.emplace_back(float(x) + jitter(), 0, float(z) * 0.00005f + jitter());
+                mesh.Uvs.emplace_back(float(x) / 20 + jitter(), 0);
+                mesh.Indices.push_back(std::uint32_t(mesh.Positions.size() - 1));
+            }
+    while (mesh.Indices.size() % 3) mesh.Indices.pop_back();
+
+    // Every vertex against all those kept before it, in order.
+    std::vector<Vec3> kept;
+    std::vector<Vec2> keptUvs;
+    std::vector<std::uint32_t> expected;
+    for (std::uint32_t index : mesh.Indices) {
+        std::size_t j = 0;
+        while (j < kept.size() && !(Distance(kept[j], mesh.Positions[index]) <= 0.0001f &&
+                                    Distance(keptUvs[j], mesh.Uvs[index]) <= 0.0001f))
+            ++j;
+        if (j == kept.size()) kept.push_back(mesh.Positions[index]), keptUvs.push_back(mesh.Uvs[index]);
+        expected.push_back(std::uint32_t(j));
+    }
+
+    MeshHelper::OptimizeMesh(mesh, 0.0001f);
+    EXPECT_EQ(mesh.Positions, kept);
+    EXPECT_EQ(mesh.Indices, expected);
+    EXPECT_LT(kept.size(), 3u * 400);
+}
+
+} // namespace
+} // namespace torvane
+
+namespace torvane {
+namespace {
+
+TEST(OlderStrips, CoverTheMiddleHalfInRowsOf200Metres) {
+    RunwayGenerator strips;
+    strips.BuildRunway({World_runway{.Lenght = 1000, .Heading = 90}});
+    // The first pair, then rows at 200, 400 and 500 m, the last half a segment long.
+    ASSERT_EQ(strips.vertices.size(), 8u);
+    EXPECT_EQ(strips.triangles.size(), 18u);
+    EXPECT_NEAR(strips.vertices[0].x, -250, 1e-3);
+    EXPECT_NEAR(strips.vertices[6].x, 250, 1e-3);
+    EXPECT_EQ(strips.uv[2].y, 0);
+    EXPECT_EQ(strips.uv[4].y, 2);
+    EXPECT_EQ(strips.uv[6].y, 1);
+    const float width = Distance(strips.vertices[0], strips.vertices[1]);
+    EXPECT_GE(width, 50);
+    EXPECT_LT(width, 60);
+    EXPECT_EQ(strips.BuildMesh().Indices.size(), 18u);
+}
+
+class SingleObject : public GameTest {};
+
+TEST_F(SingleObject, AnAirportInOneMeshHasNoPavingTwice) {
+    KAirportCompactDefinition layout{.name = "TEST", .AirportElevation = 12};
+    layout.runways = {{.lenght = 2000, .width = 45, .orientation = 0, .low_Ident = "18", .high_Ident = "36"}};
+    KAirportDesignerTaxi apron{.taxiType = KAirportDesignerTaxiTypeEnum::Free, .colorIndex = 4};
+    apron.path = {{-10, 0, -100}, {200, 0, -100}, {200, 0, 100}, {-10, 0, 100}}; // Over the runway's edge.
+    KAirportDesignerTaxi taxiway{.taxiType = KAirportDesignerTaxiTypeEnum::Join, .width = 20};
+    taxiway.path = {{0, 0, 500}, {300, 0, 500}};
+    layout.taxis = {apron, taxiway};
+
+    SceneObject& root = RuntimeAirportGenerator::GenerateAirportForMobile(layout);
+    EXPECT_EQ(root.Name, "TEST");
+    SceneObject& airport = *root.FindChild("Airport");
+    EXPECT_EQ(airport.LocalPosition().y, 12);
+    const auto mesh = RuntimeAirportGenerator::MeshOf(*airport.FindChild("Ground_Asphalt"));
+    ASSERT_TRUE(mesh);
+    double drawn = 0;
+    for (std::size_t t = 0; t < mesh->Indices.size(); t += 3) {
+        const Vec3 a = mesh->Positions[mesh->Indices[t]], b = mesh->Positions[mesh->Indices[t + 1]],
+                   c = mesh->Positions[mesh->Indices[t + 2]];
+        drawn += Length(Cross(b - a, c - a)) / 2;
+    }
+    // The runway with its 5 m shoulders, the apron less what the runway covers, and the taxiway beyond it.
+    const double runway = 55.0 * 2010, apronBeyond = (200 - 27.5) * 200, taxiBeyond = (300 - 27.5) * 20;
+    EXPECT_NEAR(drawn, runway + apronBeyond + taxiBeyond, 30);
+    EXPECT_TRUE(airport.FindChild("Decal_Taxi"));
+    root.Destroy();
+}
+
+} // namespace
+} // namespace torvane
+
+namespace torvane {
+namespace {
+
+class Authoring : public GameTest {};
+
+TEST_F(Authoring, ALayoutIsFilledFromItsDesignerAndTowersCycle) {
+    SceneObject& root = Scene::Instantiate("kworld/c_airports/Root");
+    root.Name = "Designer";
+    auto& designer = root.Add<KAirportDesigner>();
+    designer.AirportName = "TEST";
+    designer.runways = {{.lenght = 1800, .width = 30}};
+    designer.MarkUpdate();
+    EXPECT_GT(designer.lastUpdate, 13'000'000); // After 2024.
+
+    SceneObject& airport = root.AddChild("Airport");
+    Mesh base;
+    base.Positions = {{0, 0, 0}, {100, 0, 0}, {100, 0, 100}};
+    airport.AddChild("AirportBase").Add<MeshRenderer>(std::move(base), nullptr);
+    KAirportCompactDefinition layout;
+    layout.buildings = {"kept"};
+    layout.Fill(designer);
+    EXPECT_EQ(layout.name, "Designer");
+    EXPECT_EQ(layout.AirportName, "TEST");
+    EXPECT_EQ(layout.basePoints.size(), 3u);
+    EXPECT_EQ(layout.buildings, std::vector<std::string>{"kept"}) << "no buildings to take";
+
+    SceneObject& buildings = airport.AddChild("Buildings");
+    SceneObject& tower = buildings.AddChild("TWR_12", {5, 0, 7});
+    tower.SetLocalEulerAngles({0, 30, 0});
+    layout.Fill(designer);
+    layout.Fill(designer);
+    EXPECT_EQ(layout.buildings, std::vector<std::string>{"TWR_12"}) << "filled twice, kept once";
+    EXPECT_EQ(layout.buildingsPositions[0], Vec3(5, 0, 7));
+    EXPECT_NEAR(layout.buildingsRotation[0], 30, 1e-3);
+
+    // The last tower is followed by the first; a hangar is left alone.
+    KAirportDesignerOtherBuilding::ChangeIfTower(tower);
+    EXPECT_EQ(tower.Name, "TWR_0");
+    EXPECT_EQ(tower.ChildCount(), 1);
+    KAirportDesignerOtherBuilding::ChangeIfHangar(tower);
+    EXPECT_EQ(tower.Name, "TWR_0");
+    root.Destroy();
 }
 
 } // namespace

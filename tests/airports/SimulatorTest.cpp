@@ -1,11 +1,16 @@
 #include "aircraft/Aircraft.h"
+#include "airports/MobileAirportGenerator.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Settings.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "game/Master.h"
+#include "game/QualitySet.h"
 #include "levels/PlayBox.h"
 #include "levels/simulator/Level6Missions.h"
 #include "levels/steps/LevelStep.h"
 #include "sortie/Sortie.h"
+#include "sortie/WorldFlight.h"
 #include "support/GameTest.h"
 #include "world/KW_Main.h"
 #include "world/KW_WorldManager.h"
@@ -122,6 +127,109 @@ TEST_F(Simulator, AnEmptyPlanStartsFromTheHomeAirport) {
     sortie.FlyUntil([] { return TheLevel().Started; });
     EXPECT_TRUE(Scene::Find("LIPX"));
     EXPECT_EQ(TheLevel().Steps.front()->TargetName, "LIPX");
+}
+
+} // namespace
+} // namespace torvane
+
+namespace torvane {
+namespace {
+
+class Streamed : public GameTest {
+protected:
+    /// After a load of the world, which pauses the flight behind its loading view.
+    void Resume() {
+        while (KW_WorldManager::instance->IsLoading()) game.Tick(Time::Step);
+        Level::ActiveLevel->SetResumed();
+    }
+};
+
+TEST_F(Streamed, AnAirportLeftBehindIsBuiltAgainOnTheWayBack) {
+    KW_Main::Init();
+    const auto home = KW_Main::getAirport("LIPX");
+    WorldFlight flight(game, {.Latitude = home->Latitude, .Longitude = home->Longitude, .Altitude = 3000});
+    const auto built = [&] {
+        for (int frame = 0; frame < 600; ++frame) {
+            const SceneObject* object = Scene::Find("LIPX_airport");
+            const auto* generator = object ? object->Get<MobileAirportGenerator>() : nullptr;
+            if (generator && !generator->IsBuilding()) return true;
+            game.Tick(Time::Step);
+        }
+        return false;
+    };
+    ASSERT_TRUE(built());
+
+    const auto carry = [&](float heading, float kilometres) {
+        flight.Plane().SetEulerAngles({0, heading, 0});
+        for (float left = kilometres * 1000; left > 0; left -= 2000 * Time::Step) {
+            flight.Carry(2000);
+            if (Master::Paused()) Resume();
+        }
+    };
+    carry(0, 120);
+    EXPECT_FALSE(Scene::Find("LIPX_airport"));
+    // Back until the airport lies below.
+    for (int frame = 0; frame < 20'000; ++frame) {
+        const Vec3 away =
+            flight.World().WorldPositionFromCoords(home->Latitude, home->Longitude) - flight.Plane().Position();
+        if (Length(Horizontal(away)) < 3000) break;
+        flight.Plane().SetEulerAngles({0, HeadingOf(away), 0});
+        flight.Carry(1000);
+        if (Master::Paused()) Resume();
+    }
+    ASSERT_TRUE(built());
+    // Runway boxes, the approach markers and the ground to roll on are all back.
+    SceneObject& airport = *Scene::Find("LIPX");
+    EXPECT_TRUE(airport.FindDescendant("over_runway"));
+    EXPECT_TRUE(airport.FindDescendant("l_ident"));
+    const SceneObject* base = airport.FindChild("streettaxi");
+    ASSERT_TRUE(base);
+    EXPECT_TRUE(base->Get<Collider>());
+}
+
+/// Builds LIPX at a detail level, and gives its airport object.
+SceneObject& BuildHome(ThrowawayGame& game, std::optional<WorldFlight>& flight, std::string_view detail) {
+    Settings::SetString("DetailLevel", fmt::format("Details {}", detail));
+    QualitySet::Init();
+    KW_Main::Init();
+    const auto home = KW_Main::getAirport("LIPX");
+    flight.emplace(game,
+                   WorldFlight::Start{.Latitude = home->Latitude, .Longitude = home->Longitude, .Altitude = 3000});
+    for (int frame = 0; frame < 600; ++frame) {
+        const SceneObject* object = Scene::Find("LIPX_airport");
+        const auto* generator = object ? object->Get<MobileAirportGenerator>() : nullptr;
+        if (generator && !generator->IsBuilding()) break;
+        game.Tick(Time::Step);
+    }
+    return *Scene::Find("LIPX");
+}
+
+TEST_F(Streamed, BuildingsAndTheFullerLightsFollowTheDetailLevel) {
+    std::optional<WorldFlight> flight;
+    {
+        SceneObject& airport = BuildHome(game, flight, "Low");
+        EXPECT_FALSE(airport.FindChild("Buildings"));
+        // One runway, 45 m wide: edge lights, an end light and approach lights at either end.
+        EXPECT_TRUE(airport.FindChild("REL"));
+        const SceneObject& lights = *airport.FindChild("runway_light");
+        int ends = 0, approaches = 0;
+        for (const SceneObject* child : lights.Children()) {
+            ends += child->Name == "HaloDirectional_45";
+            approaches += child->Name == "ALSFII_45";
+        }
+        EXPECT_EQ(ends, 2);
+        EXPECT_EQ(approaches, 2);
+        for (const char* name : {"Runways", "streettaxi", "Apron", "Taxi", "Decal_Taxi", "Extrusion"})
+            EXPECT_TRUE(airport.FindChild(name)) << name;
+    }
+    {
+        SceneObject& airport = BuildHome(game, flight, "Full");
+        const SceneObject* buildings = airport.FindChild("Buildings");
+        ASSERT_TRUE(buildings);
+        EXPECT_GT(buildings->ChildCount(), 3);
+        for (const SceneObject* building : buildings->Children())
+            EXPECT_GT(building->ChildCount(), 0) << building->Name;
+    }
 }
 
 } // namespace

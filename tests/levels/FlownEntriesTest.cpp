@@ -18,6 +18,10 @@ TEST_P(FlownEntryTest, IsWonAndKeepsItsRecord) {
     Sortie sortie(game, {.Entry = entry});
     ASSERT_EQ(sortie.Fly(), Sortie::Result::Win) << sortie.Report(0) << "\n" << Level::ActiveLevel->EndMessage;
 
+    // Leaving the result, or the end coming twice, records nothing more.
+    Level::ActiveLevel->Win();
+    Level::ActiveLevel->GameOver();
+
     const PlayBox& box = *PlayBox::Find(entry);
     if (box.playBoxType == PlayBox::PlayBoxType::FreeFlight) return;
     if (box.playBoxType == PlayBox::PlayBoxType::Competition) {

@@ -1,12 +1,25 @@
+#include "engine/core/Image.h"
+#include "engine/core/Text.h"
 #include "engine/platform/Settings.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/Picture.h"
 #include "game/Master.h"
 #include "levels/PlayBox.h"
 #include "menus/home/MenuViewHome.h"
 #include "menus/selection/SelectionViews.h"
+#include "menus/start/InAppBrowser.h"
 #include "menus/start/MenuViewIntro.h"
 #include "menus/start/RemoteConfig.h"
+#include "menus/start/RemoteIntroAds.h"
+#include "menus/widgets/UIPopup.h"
 #include "support/CockpitTest.h"
+#include "support/TemporaryFolder.h"
+#include "support/WebServer.h"
+
+#include <fstream>
+#include <thread>
 
 namespace torvane {
 namespace {
@@ -156,6 +169,182 @@ TEST(MenuViewHome, SumsUpTheWeatherSettings) {
         EXPECT_EQ(MenuViewHome::GetMeteoDescription(), expected);
     }
     Settings::Close();
+}
+
+} // namespace
+} // namespace torvane
+
+namespace torvane {
+namespace {
+
+/// The game against a server of its own, which is there before the game starts.
+struct ServedGame {
+    WebServer server;
+    TemporaryFolder profile;
+};
+
+class RemoteConfigTest : public ServedGame, public FrontEndTest {
+protected:
+    RemoteConfigTest()
+        : FrontEndTest(RuntimeOptions{.DataFolder = ServedGame::profile.Path, .Server = ServedGame::server.Address()}) {
+    }
+
+    static constexpr const char* ConfigPath = "/cfg_pro_google.txt";
+
+    void ServeConfig(std::string text) { server.Serve(ConfigPath, {.Body = std::move(text)}); }
+    /// Frames of the first scene until it gives way, at most `seconds`.
+    float RunStart(float seconds) {
+        game.Enter("start");
+        float waited = 0;
+        while (Scene::Name() == "start" && waited < seconds) {
+            game.Advance(0.05f);
+            waited += 0.05f;
+            // The server answers on the wall clock, which a busy machine slows.
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return waited;
+    }
+    static std::string PrivacyText() {
+        return Scene::Find("PrivacyText") ? Scene::Find("PrivacyText")->Get<Label>()->Text : "";
+    }
+};
+
+constexpr const char* Terms = "PRIVACY_SHOW=YES\nPRIVACY_REMOTE_VER=3\nPRIVACY_TEXT_EN=We keep nothing.\n"
+                              "PRIVACY_ACCEPT_LABEL_EN=Accept\n";
+
+TEST_F(RemoteConfigTest, ConsentIsAskedOncePerVersionAndTheFileFetchedOnceADay) {
+    ServeConfig(Terms);
+    RunStart(3);
+    ASSERT_EQ(Scene::Name(), "start") << "the page waits for the player";
+    EXPECT_EQ(PrivacyText(), "We keep nothing.");
+    Click("privacy_accept");
+    EXPECT_EQ(Settings::GetString("PRIVACY_VER"), "3");
+    game.Advance(0.2f);
+    EXPECT_EQ(Scene::Name(), "intro");
+
+    RunStart(3);
+    EXPECT_NE(Scene::Name(), "start") << "accepted terms are not asked again";
+    EXPECT_EQ(server.RequestCount(ConfigPath), 1) << "within a day the file is not fetched again";
+
+    ServeConfig(Text::Replace(Terms, "VER=3", "VER=4"));
+    Settings::SetString("LastDownloadConfig", "not a number");
+    RunStart(3);
+    EXPECT_EQ(server.RequestCount(ConfigPath), 2) << "an unreadable time stamp counts as never";
+    EXPECT_EQ(Scene::Name(), "start") << "new terms are asked for";
+}
+
+TEST_F(RemoteConfigTest, AStalledServerCostsFiveSecondsAndNoFrame) {
+    server.Serve(ConfigPath, {.Stall = true});
+    game.Enter("start");
+    const float start = Time::Real();
+    float waited = 0, longestFrame = 0;
+    while (Scene::Name() == "start" && waited < 10) {
+        const auto before = std::chrono::steady_clock::now();
+        game.Advance(0.05f);
+        longestFrame =
+            std::max(longestFrame, std::chrono::duration<float>(std::chrono::steady_clock::now() - before).count());
+        waited = Time::Real() - start;
+    }
+    EXPECT_EQ(Scene::Name(), "intro");
+    EXPECT_NEAR(waited, RemoteConfig::TimeoutSeconds, 0.5f);
+    EXPECT_LT(longestFrame, 0.5f);
+}
+
+TEST_F(RemoteConfigTest, AMandatoryUpdateHoldsThePlayerAtTheTitle) {
+    ServeConfig("REQUIRED_VERSION=999.0\nREQUIRED_VERSION_MANDATORY=YES\n");
+    RunStart(3);
+    game.Advance(8);
+    EXPECT_EQ(Scene::Name(), "intro");
+    ASSERT_TRUE(UIPopup::Instance && UIPopup::Instance->isShowed());
+    Tap(Key::Escape);
+    Click("Popup");
+    game.Advance(1);
+    EXPECT_EQ(Scene::Name(), "intro");
+    EXPECT_TRUE(UIPopup::Instance->isShowed());
+}
+
+TEST_F(RemoteConfigTest, AnOptionalUpdateLetsThePlayerGoOn) {
+    ServeConfig("REQUIRED_VERSION=999.0\n");
+    RunStart(3);
+    game.Advance(8);
+    ASSERT_TRUE(UIPopup::Instance && UIPopup::Instance->isShowed()) << Scene::Name();
+    UIPopup::Instance->OnCancelButtonPressed();
+    game.Advance(1);
+    EXPECT_EQ(Scene::Name(), "menu");
+}
+
+TEST_F(RemoteConfigTest, AHostileConfigurationChangesOpensAndWritesNothing) {
+    Settings::SetFloat("score_carrierfinal", 42);
+    const auto before = std::distance(std::filesystem::directory_iterator(profile.Path), {});
+    ServeConfig("score_carrierfinal=0\nPRIVACY_VER=x\nFlyPlan=KJFK\nPRIVACY_LINK=../../../etc/passwd\n"
+                "Remote_Banner=file:///etc/passwd;file:///etc/shadow\nPRIVACY_SHOW=YES\nPRIVACY_REMOTE_VER=1\n");
+    RunStart(3);
+    EXPECT_FLOAT_EQ(Settings::GetFloat("score_carrierfinal"), 42);
+    EXPECT_EQ(Settings::GetString("PRIVACY_VER"), "");
+    EXPECT_NE(Settings::GetString("FlyPlan"), "KJFK");
+
+    Click("privacy_link");
+    game.Advance(0.5f);
+    ASSERT_TRUE(WebView::Instance);
+    EXPECT_EQ(WebView::Instance->m_pageText->Text, Localization::Get("web_unavailable"));
+    Click("privacy_accept");
+    game.Advance(0.2f);
+    Settings::SetString("TutorialOnStart", "0");
+    game.Enter("menu");
+    game.Advance(1);
+    EXPECT_FALSE(Scene::Find("Banner")) << "a banner that is no web address shows nothing";
+    Settings::Save();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(profile.Path), {}), before + 0)
+        << "nothing but the settings is written";
+}
+
+TEST_F(RemoteConfigTest, TheBannerIsFetchedOnceAndKeptUnderASafeName) {
+    const TemporaryFolder scratch;
+    Image(8, 4, Pixel::From(Color::Hex(0xFFB330))).SavePng(scratch.Path / "spring.png");
+    std::ifstream file(scratch.Path / "spring.png", std::ios::binary);
+    const std::string png{std::istreambuf_iterator<char>(file), {}};
+    server.Serve("/promo/../spring.png", {.Body = png});
+    server.Serve("/promo/spring.png", {.Body = png});
+    Settings::SetString("Remote_Banner", server.Address() + "/go;" + server.Address() + "/promo/spring.png");
+    Settings::SetString("TutorialOnStart", "0");
+    for (int visit = 0; visit < 2; ++visit) {
+        game.Enter("menu");
+        game.Advance(1);
+        auto* banner = Scene::Find("Banner");
+        ASSERT_TRUE(banner);
+        // The server answers on the wall clock.
+        for (int frame = 0; frame < 300 && !banner->Get<Picture>()->Source; ++frame) {
+            game.Advance(0.02f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_TRUE(banner->Get<Picture>()->Source) << visit;
+    }
+    EXPECT_EQ(server.RequestCount("/promo/spring.png"), 1);
+    EXPECT_TRUE(std::filesystem::exists(profile.Path / "spring.png.png"));
+}
+
+TEST(RemoteIntroAds, NamesItsCacheFileSafely) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://h/promo/spring.jpg", "spring.jpg.png"},
+        {"http://h/a/..%2F..%2Fevil", "2F..2Fevil.png"},
+        {"http://h/a/..", "banner.png"},
+        {"http://h/", "banner.png"},
+        {"http://h/x/a b?c=/../d", "ab.png"},
+    };
+    for (const auto& [address, name] : cases) EXPECT_EQ(RemoteIntroAds::CacheName(address), name) << address;
+    EXPECT_EQ(RemoteIntroAds::BannerId("http://h/promo/pic.jpg"), "pic");
+}
+
+TEST(WebView, ReadsOnlyShippedPagesInsideTheirFolder) {
+    for (const char* address : {"../settings.yaml", "/etc/passwd", "web/../../x", "file:///etc/passwd", "a\\..\\b", ""})
+        EXPECT_FALSE(WebView::ShippedPage(address)) << address;
+}
+
+TEST(WebView, ShowsThePlainTextOfAPage) {
+    EXPECT_EQ(WebView::PageText("<html><head><title>T</title><style>p{}</style></head><body><p>One &amp; two</p>"
+                                "<script>alert('x < y')</script><!-- hidden --><p>Three&#33;&nbsp;<b>four</b></p>"
+                                "</body></html>"),
+              "One & two\n\nThree! four");
 }
 
 } // namespace

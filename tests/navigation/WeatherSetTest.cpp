@@ -9,6 +9,7 @@
 #include "navigation/KW_SolarZenith.h"
 #include "navigation/KW_WeatherSet.h"
 #include "navigation/lights/LightsGroup.h"
+#include "sortie/WorldFlight.h"
 #include "support/GameTest.h"
 #include "support/WebServer.h"
 #include "world/KW_WorldManager.h"
@@ -182,6 +183,16 @@ TEST_F(WeatherDownload, FetchesOnceADay) {
     EXPECT_EQ(server.RequestCount(Path), 1);
     StartAfter(2h);
     EXPECT_EQ(server.RequestCount(Path), 2);
+}
+
+TEST_F(WeatherDownload, AWorldFlightRenewsTheReportsAndItsSkyFollowsThem) {
+    server.Serve(Path, {Report});
+    Master::WeatherEngine = "real";
+    const WorldFlight flight(game, {.Latitude = 45.4f, .Longitude = 10.9f, .Altitude = 500});
+    game.Advance(3);
+    EXPECT_EQ(server.RequestCount(Path), 1);
+    EXPECT_EQ(KW_Main::getAirport("LIPX")->CurrentWeather->WeatherType, Snow);
+    EXPECT_TRUE(KW_WeatherSet::instance->WeatherEvents->IsSnowing);
 }
 
 TEST_F(WeatherDownload, ABadAnswerKeepsTheReports) {

@@ -1,13 +1,18 @@
 #include "remote/Lan.h"
 
 #include <fcntl.h>
+#include <net/if.h>
 #include <poll.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 
@@ -15,17 +20,33 @@ extern char** environ;
 
 namespace torvane {
 
-LanLock::LanLock()
-    : descriptor(open((std::filesystem::temp_directory_path() / "torvane-lan.lock").c_str(),
-                      O_CREAT | O_RDWR | O_CLOEXEC, 0666)) {
-    if (descriptor < 0 || flock(descriptor, LOCK_EX) != 0) throw std::runtime_error("no lock on the local network");
+namespace {
+
+/// In a new namespace the loopback interface is down, and comes up with 127.0.0.0/8.
+bool RaiseLoopback() {
+    const int control = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    ifreq request{};
+    std::strcpy(request.ifr_name, "lo");
+    const bool raised = ioctl(control, SIOCGIFFLAGS, &request) == 0 && (request.ifr_flags |= IFF_UP) &&
+                        ioctl(control, SIOCSIFFLAGS, &request) == 0;
+    close(control);
+    return raised;
 }
 
-LanLock::~LanLock() {
-    close(descriptor);
+} // namespace
+
+PrivateNetwork::PrivateNetwork() {
+    if (unshare(CLONE_NEWNET) == 0 && RaiseLoopback()) return;
+    lock =
+        open((std::filesystem::temp_directory_path() / "torvane-lan.lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0666);
+    if (lock < 0 || flock(lock, LOCK_EX) != 0) throw std::runtime_error("no lock on the local network");
 }
 
-Device::Device(const std::vector<std::string>& options) {
+PrivateNetwork::~PrivateNetwork() {
+    if (lock >= 0) close(lock);
+}
+
+DeviceProcess::DeviceProcess(const std::vector<std::string>& options) {
     std::vector<std::string> arguments{SORTIE_PROGRAM, "pair"};
     arguments.insert(arguments.end(), options.begin(), options.end());
     std::vector<char*> argv;
@@ -44,19 +65,19 @@ Device::Device(const std::vector<std::string>& options) {
     if (failed) throw std::runtime_error("the test pilot does not start");
 }
 
-Device::~Device() {
+DeviceProcess::~DeviceProcess() {
     Kill();
     close(output);
 }
 
-void Device::Kill(int signal) {
+void DeviceProcess::Kill(int signal) {
     if (pid <= 0) return;
     kill(pid, signal);
     waitpid(pid, nullptr, 0);
     pid = -1;
 }
 
-bool Device::ReadLine(float seconds) {
+bool DeviceProcess::ReadLine(float seconds) {
     using Clock = std::chrono::steady_clock;
     const auto deadline =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(seconds));
@@ -85,8 +106,8 @@ bool Device::ReadLine(float seconds) {
     }
 }
 
-std::optional<Device::Line> Device::Next(std::string_view event, const std::function<bool(const Line&)>& wanted,
-                                         float seconds) {
+std::optional<DeviceProcess::Line> DeviceProcess::Next(std::string_view event,
+                                                       const std::function<bool(const Line&)>& wanted, float seconds) {
     using Clock = std::chrono::steady_clock;
     const auto deadline =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(seconds));
@@ -98,7 +119,14 @@ std::optional<Device::Line> Device::Next(std::string_view event, const std::func
     }
 }
 
-float Device::Number(const Line& line, std::string_view key) {
+std::optional<DeviceProcess::Line> DeviceProcess::Any(std::string_view event, float seconds) {
+    const std::size_t resume = std::exchange(searched, 0);
+    auto found = Next(event, seconds);
+    searched = resume;
+    return found;
+}
+
+float DeviceProcess::Number(const Line& line, std::string_view key) {
     const std::size_t start = line.Text.find(" " + std::string(key) + '=');
     return start == std::string::npos ? 0 : std::strtof(line.Text.c_str() + start + key.size() + 2, nullptr);
 }

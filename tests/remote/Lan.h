@@ -9,21 +9,22 @@
 
 namespace torvane {
 
-/// Holds the machine's discovery and game ports for one test at a time: broadcasts reach every copy of the game that
-/// listens, whichever test started it.
-class LanLock {
+/// Gives a test a local network of its own, since broadcasts reach every copy of the game that listens, whichever
+/// test started it. Where it may, the test moves into a network namespace of its own, with nothing but the loopback
+/// interface; elsewhere it holds the machine's discovery and game ports for one test at a time.
+class PrivateNetwork {
 public:
-    LanLock();
-    LanLock(const LanLock&) = delete;
-    ~LanLock();
+    PrivateNetwork();
+    PrivateNetwork(const PrivateNetwork&) = delete;
+    ~PrivateNetwork();
 
 private:
-    int descriptor;
+    int lock = -1;
 };
 
 /// One device of a remote flight: a copy of the test pilot as a process of its own, whose events are read a line at a
 /// time. Each line is the seconds since the copy started and what happened.
-class Device {
+class DeviceProcess {
 public:
     struct Line {
         float At = 0;
@@ -31,9 +32,9 @@ public:
     };
 
     /// With the options of `sortie pair`.
-    explicit Device(const std::vector<std::string>& options);
-    Device(const Device&) = delete;
-    ~Device();
+    explicit DeviceProcess(const std::vector<std::string>& options);
+    DeviceProcess(const DeviceProcess&) = delete;
+    ~DeviceProcess();
 
     /// The first line after the last one found that starts with `event`, waiting for it up to `seconds`.
     std::optional<Line> Next(std::string_view event, float seconds = 30) {
@@ -43,6 +44,8 @@ public:
     /// The same, among the lines that also satisfy `wanted`.
     std::optional<Line> Next(std::string_view event, const std::function<bool(const Line&)>& wanted,
                              float seconds = 30);
+    /// The first line of all that starts with `event`, wherever the search has got to.
+    std::optional<Line> Any(std::string_view event, float seconds = 30);
     /// The number after `key=` in a line; 0 without one.
     static float Number(const Line& line, std::string_view key);
     /// Every line read so far.

@@ -10,7 +10,7 @@ using testing::HasSubstr;
 constexpr const char *HostAddress = "127.0.0.2", *ControllerAddress = "127.0.0.3";
 
 /// The value of `key=` in an event.
-std::string Field(const Device::Line& line, std::string_view key) {
+std::string Field(const DeviceProcess::Line& line, std::string_view key) {
     const std::size_t start = line.Text.find(std::string(key) + '=');
     if (start == std::string::npos) return {};
     const std::size_t from = start + key.size() + 1;
@@ -18,7 +18,7 @@ std::string Field(const Device::Line& line, std::string_view key) {
 }
 
 auto Above(float altitude) {
-    return [altitude](const Device::Line& line) { return Device::Number(line, "altitude") > altitude; };
+    return [altitude](const DeviceProcess::Line& line) { return DeviceProcess::Number(line, "altitude") > altitude; };
 }
 
 class TwoDevicesTest : public testing::Test {
@@ -44,8 +44,8 @@ protected:
         }
     }
 
-    LanLock lock;
-    std::optional<Device> host, controller;
+    PrivateNetwork network;
+    std::optional<DeviceProcess> host, controller;
     std::string hostSettings, controllerSettings;
 };
 
@@ -58,9 +58,9 @@ TEST_F(TwoDevicesTest, TheControllerFliesTheHostsFlightAndBothComeHome) {
     EXPECT_EQ(host->Next("paired")->Text, std::string("paired ") + ControllerAddress);
 
     // The controller's aircraft, fuel and weather: 6 h and 15 m/s.
-    const auto launch = controller->Next("launch");
+    const auto launch = controller->Any("launch");
     ExpectViews({"Start", "InGame"});
-    const auto flight = host->Next("flight");
+    const auto flight = host->Any("flight");
     ASSERT_TRUE(launch && flight);
     EXPECT_THAT(flight->Text, HasSubstr("flight 0126 F14 " + launch->Text.substr(launch->Text.find("fuel="))));
     EXPECT_THAT(flight->Text, HasSubstr("time=6.00 wind=15.00"));
@@ -72,18 +72,18 @@ TEST_F(TwoDevicesTest, TheControllerFliesTheHostsFlightAndBothComeHome) {
     EXPECT_EQ(Field(*climbed, "throttle"), "1.00");
     const auto mirrored = controller->Next("mirror state=0", Above(100), 5);
     ASSERT_TRUE(mirrored) << "the instruments do not follow";
-    EXPECT_GT(Device::Number(*mirrored, "climb"), 5) << "the rates come from the host's clock";
+    EXPECT_GT(DeviceProcess::Number(*mirrored, "climb"), 5) << "the rates come from the host's clock";
 
     // Paused and ended by the controller; the replay is driven from there too.
     ExpectViews({"Pause", "Win", "Replay", "Win"});
     EXPECT_TRUE(host->Next("view Server")) << "the host waits for the next flight";
+    EXPECT_TRUE(controller->Next("scene menu"));
     EXPECT_EQ(Field(*controller->Next("settings"), "sound"), "false") << "a controller keeps silent";
-    EXPECT_TRUE(controller->Next("view Home"));
 
     // The controller leaves remote mode, and each has its own settings and sound back.
     ASSERT_TRUE(host->Next("unpaired"));
     EXPECT_EQ(host->Next("settings")->Text.substr(8), hostSettings.substr(8));
-    EXPECT_TRUE(host->Next("view Settings"));
+    EXPECT_TRUE(host->Any("scene menu Settings"));
     ASSERT_TRUE(controller->Next("unpaired"));
     const auto restored = controller->Next("settings");
     EXPECT_EQ(Field(*restored, "sound"), "true");
@@ -99,11 +99,11 @@ TEST_F(TwoDevicesTest, KillingEitherBringsTheOtherBackWithItsOwnSettings) {
         ASSERT_TRUE(host->Next("aircraft state=0", 30)) << "not flying";
         (killHost ? host : controller)->Kill();
 
-        Device& survivor = killHost ? *controller : *host;
+        DeviceProcess& survivor = killHost ? *controller : *host;
         const auto unpaired = survivor.Next("unpaired", 15);
         ASSERT_TRUE(unpaired) << "the link never ends";
         const auto settings = survivor.Next("settings");
-        EXPECT_TRUE(survivor.Next("view Settings"));
+        EXPECT_TRUE(survivor.Any("scene menu Settings"));
         if (killHost) {
             EXPECT_EQ(Field(*settings, "sound"), "true");
         } else {

@@ -1,6 +1,8 @@
 #include "sortie/MeasureCommand.h"
 
 #include "aircraft/Aircraft.h"
+#include "controls/InputManager.h"
+#include "engine/physics/RigidBody.h"
 #include "game/AircraftItem.h"
 #include "game/Master.h"
 #include "levels/Level.h"
@@ -20,8 +22,9 @@ constexpr float TestHeight = 2000; ///< Above the sea, where the top speed is me
 
 struct Figures {
     std::string Type;
-    float Mass = 0;         ///< kg on full tanks.
+    float Mass = 0;         ///< kg at lift-off, with every tank full at brakes off.
     float Run = NAN;        ///< m from brakes off to lift-off.
+    float RocketRun = NAN;  ///< The same with the take-off rockets lit at brakes off, for a type that has them.
     float TopSpeed = NAN;   ///< m/s in level flight at `TestHeight`, at full throttle.
     float StallSpeed = NAN; ///< m/s, clean, throttle closed.
 };
@@ -39,20 +42,27 @@ void FlyOwn(ThrowawayGame& game, Airmanship& air, float limit, const std::functi
     }
 }
 
-/// The roll of the runway take-off, as the test pilot flies it.
-void MeasureRun(Sortie& sortie, Figures& figures) {
+/// The roll of the runway take-off, as the test pilot flies it; with `rockets`, it lights them at brakes off.
+float MeasureRun(Sortie& sortie, bool rockets, Figures& figures) {
     std::optional<Vec3> start;
     bool rolling = false;
+    float run = NAN;
     sortie.Pilot().Lingers = true;
     sortie.FlyUntil([&] {
         const Aircraft& plane = Plane();
         if (!Level::ActiveLevel->Started) return false;
-        if (!start) start = plane.Object().Position();
+        if (!start) {
+            start = plane.Object().Position();
+            if (rockets) InputManager::ActiveInputManager->SetLancio();
+        }
         rolling = rolling || IsOnGround(plane.Stato);
-        if (rolling && plane.Stato == eAereoState::INVOLO && std::isnan(figures.Run))
-            figures.Run = Length(Horizontal(plane.Object().Position() - *start));
-        return !std::isnan(figures.Run) && plane.Altitude > 150 && !plane.Vertical;
+        if (rolling && plane.Stato == eAereoState::INVOLO && std::isnan(run)) {
+            run = Length(Horizontal(plane.Object().Position() - *start));
+            figures.Mass = plane.Body().Mass;
+        }
+        return !std::isnan(run) && plane.Altitude > 150 && !plane.Vertical;
     });
+    return run;
 }
 
 /// Level at full throttle until the speed stops growing.
@@ -89,11 +99,18 @@ void MeasureStall(ThrowawayGame& game, Airmanship& air, Figures& figures) {
 Figures Measure(const std::string& type) {
     ThrowawayGame game;
     Sortie sortie(game, {.Entry = "0129", .Aircraft = type, .Fuel = 1});
-    Figures figures{.Type = type, .Mass = Master::FindAircraft(type)->EmptyWeight + Plane().FuelLeft};
-    MeasureRun(sortie, figures);
+    Figures figures{.Type = type};
+    const bool hasRockets = Plane().MaxJATOPower > 0;
+    figures.Run = MeasureRun(sortie, false, figures);
     Airmanship air;
     MeasureTopSpeed(game, air, figures);
     MeasureStall(game, air, figures);
+    if (hasRockets) {
+        Figures lit = figures;
+        ThrowawayGame again;
+        Sortie boosted(again, {.Entry = "0129", .Aircraft = type, .Fuel = 1});
+        figures.RocketRun = MeasureRun(boosted, true, lit);
+    }
     return figures;
 }
 
@@ -117,16 +134,19 @@ int MeasureCommand::Run() {
     }
 
     std::string table =
-        "| Type | Mass, kg | Take-off run, m | Stall speed, m/s (kn) | Top speed at 2000 m, m/s (km/h) |\n"
+        "| Type | Mass at lift-off, kg | Take-off run, m | Stall speed, m/s (kn) | Top speed at 2000 m, m/s (km/h) |\n"
         "|---|--:|--:|--:|--:|\n";
     bool complete = true;
     for (const std::string& type : types) {
         const Figures figures = Measure(type);
         complete = complete && !std::isnan(figures.Run + figures.TopSpeed + figures.StallSpeed);
-        const std::string row = fmt::format("| {} | {:.0f} | {} | {} ({}) | {} ({}) |\n", figures.Type, figures.Mass,
-                                            Cell(figures.Run, "{:.0f}"), Cell(figures.StallSpeed, "{:.1f}"),
-                                            Cell(figures.StallSpeed * 1.94384f, "{:.0f}"),
-                                            Cell(figures.TopSpeed, "{:.0f}"), Cell(figures.TopSpeed * 3.6f, "{:.0f}"));
+        const std::string run =
+            Cell(figures.Run, "{:.0f}") +
+            (std::isnan(figures.RocketRun) ? "" : Cell(figures.RocketRun, " ({:.0f} with rockets)"));
+        const std::string row =
+            fmt::format("| {} | {:.0f} | {} | {} ({}) | {} ({}) |\n", figures.Type, figures.Mass, run,
+                        Cell(figures.StallSpeed, "{:.1f}"), Cell(figures.StallSpeed * 1.94384f, "{:.0f}"),
+                        Cell(figures.TopSpeed, "{:.0f}"), Cell(figures.TopSpeed * 3.6f, "{:.0f}"));
         fmt::print("{}", row);
         table += row;
     }

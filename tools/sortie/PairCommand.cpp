@@ -70,8 +70,8 @@ public:
     }
 
     void Watch() {
-        if (Changed(scene, Scene::Name())) {
-            Say("scene {}", scene);
+        if (Changed(scene, Scene::Name()) | NewMenus()) {
+            Say("scene {} {}", scene, Master::ActiveMenu);
             if (scene == "menu") SaySettings();
             if (scene == "menu" && !everPaired) MenuMaster::instance->LoadView(IsController() ? "Remote" : "Server");
         }
@@ -103,6 +103,13 @@ private:
     template <class T>
     static bool Changed(T& known, const T& now) {
         return known != now && (known = now, true);
+    }
+
+    bool NewMenus() {
+        MenuMaster* now = MenuMaster::instance;
+        if (!now || (menus && menus.Get() == now)) return false;
+        menus = now;
+        return true;
     }
 
     void SaySettings() const {
@@ -137,7 +144,7 @@ private:
 
     void ActInMenu() {
         if (flights == 0 && view == "Home" && !std::exchange(launched, true)) return Launch();
-        if (flights > 0 && view == "Home" && plan.Then == "leave" && !std::exchange(leaving, true)) {
+        if (flights > 0 && !view.empty() && viewSince(2) && plan.Then == "leave" && !std::exchange(leaving, true)) {
             MenuMaster::instance->LoadView("Remote");
             return;
         }
@@ -217,6 +224,7 @@ private:
     const PairCommand::Plan& plan;
     const Clock::time_point started;
     std::string scene, view, timedView;
+    Handle<MenuMaster> menus; ///< Tells a scene from the same one loaded again.
     float viewShown = 0, nextReport = 0, nextLaunch = 0;
     bool paired = false, everPaired = false, flightSaid = false;
     bool launched = false, paused = false, replayed = false, replayDriven = false, replayLeft = false, leaving = false,
@@ -246,6 +254,8 @@ int PairCommand::Run() {
     RuntimeOptions options;
     options.Address = plan.Address;
     ThrowawayGame game(options);
+    // A player who pairs two devices knows the game already.
+    Settings::SetString("TutorialOnStart", "0");
     Link::SimulateLoss(plan.Loss);
     Peer peer(plan);
     game.Enter("menu");

@@ -7,27 +7,14 @@
 #include "game/QualitySet.h"
 #include "navigation/KW_WeatherSet.h"
 #include "sortie/FrameTimes.h"
+#include "sortie/SkyConditions.h"
 #include "sortie/ThrowawayGame.h"
 
 namespace torvane {
 
 namespace {
 
-using enum KW_WeatherType;
-using enum KW_CloudType;
-
-struct Condition {
-    std::string_view Name;
-    float Hour;
-    KW_WeatherType Type;
-    KW_CloudType Clouds;
-};
 constexpr int Columns = 3;
-constexpr Condition Conditions[] = {
-    {"dawn", 5.2f, Clear, Few},        {"noon", 12, Clear, Scattered},    {"afternoon", 16.5f, Clear, Few},
-    {"dusk", 18.7f, Clear, Scattered}, {"twilight", 19.5f, Clear, Few},   {"night", 23, Clear, Few},
-    {"broken", 14, Clear, Broken},     {"overcast", 14, Clear, Overcast}, {"fog", 14, Fog, Few},
-    {"rain", 14, Rain, Overcast},      {"storm", 14, Storm, Overcast},    {"snow", 14, Snow, Overcast}};
 
 void PasteHalved(Image& sheet, const Image& picture, int cell) {
     const int width = picture.Width / 2, height = picture.Height / 2;
@@ -67,12 +54,12 @@ int SkyCommand::Run() {
         precipitation.SetEulerAngles({112, heading, 0});
     });
 
-    Image sheet(display.Width / 2 * Columns, display.Height / 2 * int(std::size(Conditions)) / Columns);
+    Image sheet(display.Width / 2 * Columns, display.Height / 2 * int(std::size(SkyConditions)) / Columns);
     int cell = 0;
-    for (const Condition& condition : Conditions) {
+    for (const SkyCondition& condition : SkyConditions) {
         if (!only.empty() && only != condition.Name) continue;
         game.Enter("sky");
-        KW_WeatherSet::instance->LoadWeather({condition.Hour, condition.Type, condition.Clouds, 4000, 0, 0}, true);
+        KW_WeatherSet::instance->LoadWeather(condition.Weather(), true);
         game.Advance(3);
         if (only.empty()) PasteHalved(sheet, game.Capture(), cell++);
         else sheet = game.Capture();

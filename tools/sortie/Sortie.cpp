@@ -6,6 +6,7 @@
 #include "levels/Level.h"
 #include "levels/PlayBox.h"
 #include "sortie/Command.h"
+#include "sortie/SkyConditions.h"
 #include "sortie/pilot/TestPilot.h"
 #include "world/KW_Main.h"
 
@@ -60,6 +61,13 @@ void Select(const SortiePlan& plan) {
     if (!entry) throw std::runtime_error(fmt::format("no entry \"{}\"", plan.Entry));
 
     Master::SelectedPlayBox = entry;
+    if (!plan.Weather.empty()) {
+        const auto condition = FindSkyCondition(plan.Weather);
+        if (!condition) throw std::runtime_error(fmt::format("no weather \"{}\"", plan.Weather));
+        // A copy, so that the catalogue keeps its own.
+        Master::SelectedPlayBox = std::make_shared<PlayBox>(*entry);
+        Master::SelectedPlayBox->weather = condition->Weather();
+    }
     Master::Aircraft = !plan.Aircraft.empty() ? plan.Aircraft : !entry->aircraft.empty() ? entry->aircraft : "F18";
     AircraftItem* aircraft = Master::FindAircraft(Master::Aircraft);
     if (!aircraft) throw std::runtime_error(fmt::format("no aircraft \"{}\"", Master::Aircraft));
@@ -80,6 +88,8 @@ void SortiePlan::Describe(OptionList& options) {
     options.Optional("--aircraft", Aircraft, "The type to fly; by default the entry's own, or the F18");
     options.Optional("--seed", Seed, "The same seed gives the same flight");
     options.Optional("--fps", Fps, "Frames a second");
+    options.Optional("--weather", Weather,
+                     "In place of the entry's: dawn, noon, dusk, night, fog, rain, storm, snow...");
     options.Optional("--plan", Plan, "The flight plan over the real world, such as \"LIPX;LIRF;\"");
     options.Optional("--fuel", Fuel, "The fuel of a free flight, from 0 to 1 for every tank full");
 }

@@ -19,6 +19,7 @@ struct SortiePlan {
     std::string Aircraft; ///< Empty for the entry's own, or else the F18.
     int Seed = 1;
     float Fps = 50;
+    std::string Weather; ///< A named sky condition, or empty for the entry's weather.
     std::string Plan; ///< Airports to fly between in the real world, such as "LIPX;LIRF;"; empty for the stored plan.
     float Fuel = -1;  ///< The fuel setting of a free flight, 0..1 with 1 for every tank full; below 0, the player's.
 

@@ -2,8 +2,11 @@
 #include "sortie/Command.h"
 #include "sortie/FleetCommand.h"
 #include "sortie/FlyCommand.h"
+#include "sortie/FuzzCommand.h"
 #include "sortie/LookCommand.h"
+#include "sortie/MapCommand.h"
 #include "sortie/MeasureCommand.h"
+#include "sortie/MonkeyCommand.h"
 #include "sortie/PairCommand.h"
 #include "sortie/ScreenCommand.h"
 #include "sortie/SkyCommand.h"
@@ -22,7 +25,10 @@ int main(int argc, char** argv) {
     commands.push_back(std::make_unique<SkyCommand>());
     commands.push_back(std::make_unique<WorldCommand>());
     commands.push_back(std::make_unique<ViewCommand>());
+    commands.push_back(std::make_unique<MapCommand>());
     commands.push_back(std::make_unique<BenchCommand>());
+    commands.push_back(std::make_unique<MonkeyCommand>());
+    commands.push_back(std::make_unique<FuzzCommand>());
     commands.push_back(std::make_unique<PairCommand>());
     commands.push_back(std::make_unique<ScreenCommand>());
     return Dispatch(commands, argc, argv);

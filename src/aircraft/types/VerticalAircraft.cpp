@@ -71,9 +71,19 @@ void VerticalAircraft::UpdateVoloVerticale(float dt) {
     const float gear = LandingGearState == eGearState::DOWN ? 4 : 0;
     Resistenza = AirDrag(CoefficienteAerodinamica + hoverDrag + 35 * AirBrake + gear, Length(body.Velocity));
     Accelerazione = (Potenza * ThrustFactor() * MaxPower - Resistenza) / body.Mass;
-    const Vec3 push = 30 * Accelerazione * VectorOut;
-    body.Accelerate({push.x, Clamp(2 * Accelerazione, 2, 16), push.z});
+    body.Accelerate(HorizontalPush(30 * Accelerazione, dt) + AxisY * Clamp(2 * Accelerazione, 2, 16));
     DriftWithWind(50, dt);
+}
+
+/// The thrust's share across the ground, as an acceleration in world axes. When drag outweighs the thrust it pushes
+/// back, but only until the motion along the nozzles has stopped: beyond that, a fast entry into the hover would feed
+/// its own drag and grow without end.
+Vec3 VerticalAircraft::HorizontalPush(float acceleration, float dt) const {
+    const Vec3 push = acceleration * Vec3(VectorOut.x, 0, VectorOut.z);
+    const float size = Length(push);
+    if (acceleration >= 0 || size * dt <= 0) return push;
+    const float opposing = std::max(0.0f, -Dot(Body().Velocity, push / size));
+    return push * std::min(1.0f, opposing / (size * dt));
 }
 
 void VerticalAircraft::SteerHover(float dt) {

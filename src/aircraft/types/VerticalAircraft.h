@@ -42,6 +42,7 @@ private:
     void UpdateVoloVerticale(float dt);
     void SteerHover(float dt);
     void AimThrust(float dt);
+    Vec3 HorizontalPush(float acceleration, float dt) const;
     bool LiftFromSurface(float steeringSpeed, float dt);
 
     float hoverDrag;

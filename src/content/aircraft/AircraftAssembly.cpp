@@ -28,6 +28,10 @@ namespace torvane {
 
 namespace {
 
+/// The nose tyre's sideways grip against the main tyres'. With grip in proportion to the load, the nose and the mains
+/// would balance exactly in yaw, and braking, which loads the nose, would turn any swerve into a ground loop.
+constexpr float NoseWheelGrip = 0.3f;
+
 /// Empty where the model has fewer.
 Handle<SceneObject> Nth(const AircraftModel::Parts& parts, std::size_t index) {
     return index < parts.size() ? parts[index] : nullptr;
@@ -106,6 +110,7 @@ private:
 
         const float radius = geometry.NoseWheel.Radius;
         aircraft.goWheelFront = &AddWheel("WheelFront", geometry.NoseWheel, model.NoseWheel, radius, noseShare);
+        aircraft.goWheelFront->Get<WheelCollider>()->SidewaysGrip = NoseWheelGrip;
         aircraft.goWheelLeft = &AddWheel("WheelLeft", geometry.LeftWheel, model.LeftWheel, radius, mainShare);
         aircraft.goWheelRight = &AddWheel("WheelRight", geometry.RightWheel, model.RightWheel, radius, mainShare);
         for (std::size_t i = 0; i < geometry.ExtraWheels.size(); ++i)

@@ -56,11 +56,22 @@ std::shared_ptr<Material> RunwayMaterial() {
     return material;
 }
 
+/// Mown grass in broad stripes, with patches of wear.
+const std::shared_ptr<Texture>& Grass() {
+    static const auto texture = PaintTexture(256, [](Vec2 uv) {
+        const float patch = Noise::Fractal(uv * 6.0f, 4, 41, 6),
+                    blade = Noise::Hash(int(uv.x * 256), int(uv.y * 256), 43);
+        const float stripe = std::fmod(uv.x * 8, 1.0f) < 0.5f ? 1.0f : 0.93f;
+        const Color green = Color::Hex(0x7E9A52) * stripe * (0.92f + 0.25f * patch + 0.06f * (blade - 0.5f));
+        return Lerp(green, Color::Hex(0x9C9468), Clamp01(patch - 0.25f) * 0.8f);
+    });
+    return texture;
+}
+
 std::shared_ptr<Material> BaseMaterial() {
     auto material = Surface(DepthOrder::Base);
-    material->Tint = Color::Hex(0x6F7A52);
-    material->MainTexture = NoiseTexture();
-    material->TextureScale = Vec2(7000 / 60.0f);
+    material->MainTexture = Grass();
+    material->TextureScale = Vec2(7000 / 160.0f);
     return material;
 }
 
@@ -143,7 +154,9 @@ void RegisterGround() {
 
 // The lights at the ends of a runway: green to an aircraft that lands over them, red to one that rolls towards them.
 
+/// The lamps shine at night, and the direction chooses which of them show.
 void AddEndLamps(SceneObject& group, float width, Color color) {
+    group.Add<LightsGroup>(0);
     Halo& halo = group.Add<Halo>();
     for (float x = -width / 2; x <= width / 2 + 0.01f; x += 3) halo.AddLamp({x, 0.5f, 0}, color, 2);
 }
@@ -151,10 +164,8 @@ void AddEndLamps(SceneObject& group, float width, Color color) {
 void RegisterEndLights(int width) {
     Scene::RegisterTemplate(fmt::format("{}HaloDirectional_{}", Lights, width), [width](SceneObject& object) {
         if (!Graphics::IsAvailable()) return;
-        SceneObject& lamps = object.AddChild("Lamps");
-        lamps.Add<LightsGroup>(0);
-        SceneObject& ahead = lamps.AddChild("Red");
-        SceneObject& behind = lamps.AddChild("Green");
+        SceneObject& ahead = object.AddChild("Red");
+        SceneObject& behind = object.AddChild("Green");
         AddEndLamps(ahead, float(width), LampColors::Red);
         AddEndLamps(behind, float(width), LampColors::Green);
         auto& directional = object.Add<DirectionalHalo>();
@@ -179,7 +190,8 @@ void RegisterApproachLights() {
             for (const float side : {-1.0f, 1.0f})
                 for (float x = 5; x <= 9; x += 2) bars.AddLamp({side * x, 1, z}, LampColors::Red, 1.8f);
 
-        SceneObject& flash = lamps.AddChild("Flasher").AddChild("Flash");
+        SceneObject& flash = object.AddChild("Flasher").AddChild("Flash");
+        flash.Add<LightsGroup>(0);
         flash.Add<Halo>(LampColors::White, 7);
         auto& flasher = flash.Parent()->Add<FlashingHalo>();
         flasher.from = {0, 1.5f, Reach};

@@ -7,10 +7,12 @@
 #include "content/flight/CameraRig.h"
 #include "content/flight/ControlPanels.h"
 #include "content/flight/FlightScreens.h"
+#include "content/map/MapContent.h"
 #include "content/ui/Kit.h"
 #include "controls/InputManager.h"
 #include "engine/audio/AudioSource.h"
 #include "levels/Manager.h"
+#include "menus/framework/MenuMaster.h"
 #include "navigation/KW_NavigationManager.h"
 
 namespace torvane {
@@ -62,6 +64,7 @@ void BuildFlightFrame(SceneObject& scene) {
     const ControlPanels panels = BuildControlPanels(canvas);
     SceneObject& messageBox = AddMessageBox(canvas);
     BuildFlightScreens(canvas);
+    AddFlightMap(scene, *canvas.GetInChildren<MenuMaster>(Search::IncludeInactive));
 
     auto& manager = scene.AddChild("LevelManager").Add<Manager>();
     manager.ControlsFull = panels.Full;

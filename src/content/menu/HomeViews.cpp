@@ -1,9 +1,11 @@
 #include "content/flight/Sheet.h"
 #include "content/menu/MenuParts.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
 #include "menus/home/MenuViewHome.h"
 #include "menus/selection/SelectionViews.h"
 #include "menus/start/InAppBrowser.h"
+#include "menus/start/RemoteIntroAds.h"
 #include "menus/widgets/UILabelWriter.h"
 
 namespace torvane {
@@ -57,6 +59,23 @@ void AddHub(MenuViewHome& home) {
     }
 }
 
+/// The banner that the game's configuration may name, at the top right; hidden without one.
+void AddBanner(MenuViewHome& home) {
+    constexpr Vec2 Size{320, 106};
+    SceneObject& corner = Kit::Edge(*home.Main, Pivots::TopRight, {-Margin - Size.x / 2, -Margin - Size.y / 2});
+    SceneObject& banner = Kit::Group(corner, "Banner");
+    banner.Add<TouchArea>(Size);
+    Button& button = banner.Add<Button>();
+    button.Focusable = false;
+    Picture& picture = banner.Add<Picture>();
+    picture.Size = Size;
+    picture.Pivot = Pivots::Top;
+    banner.SetLocalPosition({0, Size.y / 2, 0});
+    auto& ads = banner.Add<RemoteIntroAds>();
+    ads.Texture = &picture;
+    button.Clicked.Subscribe(ads, Calls(ads, &RemoteIntroAds::OpenUrl));
+}
+
 /// What is chosen: the aircraft with its figures, the scenario and the weather.
 void AddSummary(MenuViewHome& home) {
     Sheet summary(*home.Main, Pivots::BottomRight, SummaryWidth);
@@ -84,9 +103,10 @@ void AddSummary(MenuViewHome& home) {
     home.MeteoText = &Kit::Writer(weather);
 }
 
-/// A question on a card, with its answers side by side under it; the first answer takes the focus.
-void AddQuestion(MenuView& view, std::string_view titleKey, std::string_view textKey,
-                 const std::vector<Choice>& answers, Kit::Tone firstTone) {
+} // namespace
+
+void Question(MenuView& view, std::string_view titleKey, std::string_view textKey, const std::vector<Choice>& answers,
+              Kit::Tone firstTone) {
     constexpr float Width = 640;
     Kit::Veil(*view.Main, 0.4f);
     Sheet sheet(*view.Main, Pivots::Center, Width);
@@ -103,25 +123,24 @@ void AddQuestion(MenuView& view, std::string_view titleKey, std::string_view tex
     }
 }
 
-} // namespace
-
 void AddHomeViews(MenuMaster& menus) {
     auto& home = Kit::View<MenuViewHome>(menus, "Home");
     AddHub(home);
     AddSummary(home);
+    AddBanner(home);
 
     auto& offer = Kit::View<MenuViewTutorialStart>(menus, "TutorialStart");
-    AddQuestion(offer, "tutorial_offer_title", "tutorial_offer_text",
-                {{"tutorial_offer_yes", "school", Calls(offer, &MenuViewTutorialStart::Tutorials)},
-                 {"tutorial_offer_later", "home", Calls(offer, &MenuViewTutorialStart::Menu)},
-                 {"tutorial_offer_never", "close", Calls(offer, &MenuViewTutorialStart::MenuDontShowAgain)}},
-                Kit::Tone::Primary);
+    Question(offer, "tutorial_offer_title", "tutorial_offer_text",
+             {{"tutorial_offer_yes", "school", Calls(offer, &MenuViewTutorialStart::Tutorials)},
+              {"tutorial_offer_later", "home", Calls(offer, &MenuViewTutorialStart::Menu)},
+              {"tutorial_offer_never", "close", Calls(offer, &MenuViewTutorialStart::MenuDontShowAgain)}},
+             Kit::Tone::Primary);
 
     auto& exit = Kit::View<MenuViewExit>(menus, "Exit");
-    AddQuestion(exit, "exit_title", "exit_text",
-                {{"exit_stay", "back", Calls(exit, &MenuViewExit::Back)},
-                 {"exit_leave", "power", Calls(exit, &MenuViewExit::Exit)}},
-                Kit::Tone::Secondary);
+    Question(exit, "exit_title", "exit_text",
+             {{"exit_stay", "back", Calls(exit, &MenuViewExit::Back)},
+              {"exit_leave", "power", Calls(exit, &MenuViewExit::Exit)}},
+             Kit::Tone::Secondary);
 
     auto& loading = Kit::View<MenuViewLoading>(menus, "Loading");
     Kit::Veil(*loading.Main, 0.6f);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/flight/Sheet.h"
 #include "content/ui/MenuKit.h"
 
 namespace torvane {
@@ -29,10 +30,18 @@ SceneObject& TextCard(MenuView& view, float height);
 /// A strip of pages along the top of a card, clipped to it, with the two arrows at its ends. Returns the strip.
 SceneObject& Strip(SceneObject& card, Carousel& carousel, float y, float height);
 
+/// A question on a card, with its answers side by side under it; the first answer, of `firstTone`, takes the focus.
+void Question(MenuView& view, std::string_view titleKey, std::string_view textKey,
+              const std::vector<Sheet::Choice>& answers, Kit::Tone firstTone);
+
 /// Registers the row templates of the three side lists.
 void RegisterListRows();
 void AddHomeViews(MenuMaster& menus);
 void AddSelectionViews(MenuMaster& menus);
+/// One game of the list of other games: "Menu/MoreItem".
+void BuildMoreItem(SceneObject& root);
+/// Settings, keys, reset, profile, weather, hangar and the other games.
+void AddSettingViews(MenuMaster& menus);
 
 } // namespace MenuParts
 

@@ -1,7 +1,10 @@
 #include "content/menu/MenuParts.h"
+#include "engine/core/Assets.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/Tween.h"
 #include "game/Master.h"
 #include "levels/PlayBox.h"
@@ -60,8 +63,8 @@ struct TextColumn {
     float Bottom; ///< Where the description ends.
 };
 
-TextColumn AddTexts(SceneObject& card, float descriptionHeight) {
-    const float width = CardWidth - 2 * Padding, top = StripY - StripHeight / 2 - Gap;
+TextColumn AddTexts(SceneObject& card, float descriptionHeight, float stripBottom = StripY - StripHeight / 2) {
+    const float width = CardWidth - 2 * Padding, top = stripBottom - Gap;
     Kit::Rule(card, {0, top}, width);
     Label& title = Kit::Heading(card, "", {-width / 2, top - 2 * Gap - 17}, width, Pivots::Left);
     Label& description = Kit::Paragraph(card, "", {-width / 2, top - 3 * Gap - 34 - 8}, {width, descriptionHeight});
@@ -125,19 +128,29 @@ void AddScenarios(MenuMaster& menus) {
     view.slide = &slide;
     manager.slideScenario = &slide;
     slide.test = &list;
-    SceneObject& strip = Strip(card, slide, StripY, StripHeight);
+    // The pictures fill the top of the card.
+    constexpr float PictureHeight = 210, PictureY = CardHeight / 2 - PictureHeight / 2;
+    SceneObject& strip = Strip(card, slide, PictureY, PictureHeight);
     for (const std::string_view id : ScenarioListManager::Order) {
         if (!Master::FindScenario(id)) continue;
-        SceneObject& page = Page(strip, float(slide.Scenarios.size()) * slide.pagesize, "", "");
-        page.FindChild("Label")->Get<Label>()->SetKey(id);
+        SceneObject& page = Kit::Group(strip, id, {float(slide.Scenarios.size()) * slide.pagesize, 0});
+        const std::string picture = fmt::format("ui/scenarios/{}.jpg", id);
+        if (Assets::Exists(picture)) {
+            auto& shown = page.Add<Picture>(Texture::Load(picture), Vec2(CardWidth, PictureHeight));
+            shown.Cover = true;
+        }
+        Label& name = Kit::Title(page, id, {-CardWidth / 2 + Padding, -PictureHeight / 2 + Padding + 8},
+                                 CardWidth - 200, Pivots::BottomLeft);
+        name.Shadow = Night.WithAlpha(0.6f);
         auto& menu = page.Add<ScenarioMenu>();
         menu.ScenarioID = id;
         slide.Scenarios.push_back(&menu);
     }
     slide.pages = static_cast<int>(slide.Scenarios.size());
 
-    const TextColumn texts = AddTexts(card, 250);
-    slide.Title = &Kit::Writer(*texts.Title);
+    const TextColumn texts = AddTexts(card, 190, PictureY - PictureHeight / 2);
+    // The picture bears the name.
+    texts.Title->Object().SetActive(false);
     slide.Description = &Kit::Writer(*texts.Description);
     const float width = CardWidth - 2 * Padding, buttonY = -CardHeight / 2 + Padding + ControlHeight / 2;
     view.FirstControlFocus =
@@ -186,7 +199,9 @@ SceneObject& ListCard(MenuView& view, float height) {
     const Vec2 size{ListWidth, height};
     Kit::Card(edge, {}, size);
     SceneObject& window = Kit::Group(edge, "List");
-    window.Add<Panel>().Clip = Rect{-size / 2.0f, size};
+    // Rows that scroll out of the list vanish at its padding.
+    const Vec2 inner = size - Vec2(0, 2 * Padding - 4);
+    window.Add<Panel>().Clip = Rect{-inner / 2.0f, inner};
     // The rows' first centre lies a padding and half a row below the top.
     SceneObject& origin = Kit::Group(window, "Origin", {-ListWidth / 2, height / 2 - Padding - RowSize.y / 2 - 200});
     return Kit::Group(origin, "Rows", {0, 200});
@@ -207,8 +222,10 @@ SceneObject& Strip(SceneObject& card, Carousel& carousel, float y, float height)
     carousel.pagesize = CardWidth;
     carousel.pages = 0;
     const float arrowX = CardWidth / 2 - Padding - ControlHeight / 2;
-    carousel.Prev = &Kit::IconButton(card, "back", {-arrowX, y}, Calls(carousel, &Carousel::PrevPage));
-    carousel.Next = &Kit::IconButton(card, "next", {arrowX, y}, Calls(carousel, &Carousel::NextPage));
+    // Over the pages, whatever they show.
+    SceneObject& arrows = Kit::Layer(card, "Arrows", 1);
+    carousel.Prev = &Kit::IconButton(arrows, "back", {-arrowX, y}, Calls(carousel, &Carousel::PrevPage));
+    carousel.Next = &Kit::IconButton(arrows, "next", {arrowX, y}, Calls(carousel, &Carousel::NextPage));
     carousel.Prev->Object().Name = "Prev";
     carousel.Next->Object().Name = "Next";
     return strip;
@@ -218,6 +235,7 @@ void RegisterListRows() {
     Scene::RegisterTemplate("Menu/MissionRow", [](SceneObject& row) { BuildRow<MissionListItem>(row, "medal", Gold); });
     Scene::RegisterTemplate("Menu/ScenarioRow",
                             [](SceneObject& row) { BuildRow<ScenarioListItem>(row, "star", Amber); });
+    Scene::RegisterTemplate("Menu/MoreItem", BuildMoreItem);
     Scene::RegisterTemplate("Menu/AircraftRow",
                             [](SceneObject& row) { BuildRow<AircraftListItem>(row, "star", Amber); });
 }

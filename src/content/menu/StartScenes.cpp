@@ -1,5 +1,6 @@
 #include "content/aircraft/model/AircraftModel.h"
 #include "content/environment/Environment.h"
+#include "content/map/MapContent.h"
 #include "content/menu/MenuParts.h"
 #include "content/menu/MenuScenes.h"
 #include "content/remote/RemoteContent.h"
@@ -101,7 +102,8 @@ void BuildConsent(SceneObject& canvas, RemoteConfig& config) {
     config.titleLabel = &Kit::Heading(card, "", {0, Size.y / 2 - Padding - 20}, Size.x - 2 * Padding);
     const Vec2 textSize{Size.x - 2 * Padding, Size.y - 3 * Padding - 40 - ControlHeight - 2 * Gap};
     ScrollView& scroller = Kit::Scroller(card, {0, Size.y / 2 - 2 * Padding - 40 - textSize.y / 2}, textSize);
-    Kit::Paragraph(*scroller.Content, "", {-textSize.x / 2, 0}, {textSize.x, 0}).FontSize = BodySize;
+    Label& text = Kit::Paragraph(*scroller.Content, "", {-textSize.x / 2, 0}, {textSize.x, 0});
+    text.Object().Name = "PrivacyText";
 
     const float buttonsY = -Size.y / 2 + Padding + ControlHeight / 2, width = (Size.x - 2 * Padding - Gap) / 2;
     Button& link = Kit::Secondary(card, "", {-(width + Gap) / 2, buttonsY}, width,
@@ -109,6 +111,8 @@ void BuildConsent(SceneObject& canvas, RemoteConfig& config) {
     Button& accept = Kit::Primary(card, "", {(width + Gap) / 2, buttonsY}, width,
                                   Calls(config, &RemoteConfig::AcceptPrivacy), "check");
     // Each on an object of its own, so that the consent page can show them apart from the text.
+    link.Object().Name = "privacy_link";
+    accept.Object().Name = "privacy_accept";
     config.goLinkButton = &link.Object();
     config.goAcceptButton = &accept.Object();
     config.linkLabel = &Kit::LabelOf(link);
@@ -149,8 +153,10 @@ void RegisterMenuScenes() {
         auto& menus = Kit::Switcher<MenuMasterMenu>(canvas, "Home");
         MenuParts::AddHomeViews(menus);
         MenuParts::AddSelectionViews(menus);
+        MenuParts::AddSettingViews(menus);
         // The views that other parts of the game bring, each through one call here.
         AddPairingViews(menus);
+        AddMapViews(menus);
         Kit::Popup(canvas);
         Kit::Spinner(canvas);
     });

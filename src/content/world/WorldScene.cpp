@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "game/Layers.h"
+#include "navigation/KW_RemoteMeteo.h"
 #include "world/KW_WorldManager.h"
 #include "world/terrain/KW_TerrainManager.h"
 #include "world/terrain/KW_TerrainManagerHD.h"
@@ -91,6 +92,7 @@ void RegisterWorldScene() {
         BuildSea(scene);
         BuildWorld(scene.AddChild("World"));
         BuildFlightFrame(scene);
+        scene.AddChild("Meteo").Add<KW_RemoteMeteo>();
     });
 }
 

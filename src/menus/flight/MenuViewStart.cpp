@@ -42,7 +42,7 @@ void MenuViewStart::InitView() {
 }
 
 void MenuViewStart::StartLevel() {
-    if (std::exchange(started, true)) return;
+    if (Master::RemoteControlled || std::exchange(started, true)) return;
     if (Settings->ActiveSelf()) {
         Master::SetControlModeFull(SldControls->Value());
         if (SldMode) Master::SetControlModeSimulation(SldMode->Value());

@@ -10,6 +10,7 @@
 #include "menus/framework/MenuMusic.h"
 #include "menus/framework/MenuUtils.h"
 #include "remote/KNetworkManager.h"
+#include "remote/NetworkMain.h"
 
 namespace torvane {
 
@@ -20,7 +21,10 @@ std::string MenuMasterMenu::FirstView() const {
         Log::Warning("The menu has no view {}; it opens on {}", Master::ActiveMenu, StartView);
         return StartView;
     }
-    if (Settings::GetString("TutorialOnStart", "1") == "1" && GetView("TutorialStart")) return "TutorialStart";
+    // Two devices flying as one go straight home; the lessons are for a device on its own.
+    const bool paired = NetworkMain::IsClient || NetworkMain::IsServer;
+    if (!paired && Settings::GetString("TutorialOnStart", "1") == "1" && GetView("TutorialStart"))
+        return "TutorialStart";
     return StartView;
 }
 

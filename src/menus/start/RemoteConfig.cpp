@@ -122,11 +122,9 @@ Routine RemoteConfig::Download() {
     Log::Info("RC {}", url);
 
     WebRequest request(url, TimeoutSeconds + 1, MaxBytes);
-    float waited = 0;
-    while (!request.Poll() && waited < TimeoutSeconds) {
-        co_await WaitFrame();
-        waited += Time::RealDelta();
-    }
+    const float start = Time::Real();
+    while (!request.Poll() && Time::Real() - start < TimeoutSeconds) co_await WaitFrame();
+    const float waited = Time::Real() - start;
     const bool done = request.Result() != WebRequest::Status::Running;
     Log::Info("RC w.isDone {}", done);
     Log::Info("RC duration {}", waited);
@@ -169,15 +167,20 @@ void RemoteConfig::CheckPrivacy() {
     CodicePrivacy = Settings::GetString("PRIVACY_REMOTE_VER");
     const std::string code(LanguageCode(Localization::Language()));
     Fill(titleLabel, "PRIVACY_TITLE_" + code);
-    if (goPrivacyText)
-        if (auto* text = goPrivacyText->GetInChildren<Label>(Search::IncludeInactive))
-            text->Text = Settings::GetString("PRIVACY_TEXT_" + code);
+    if (Label* text = PrivacyTextLabel()) text->Text = Settings::GetString("PRIVACY_TEXT_" + code);
     Fill(linkLabel, "PRIVACY_LINK_LABEL_" + code);
     Fill(acceptLabel, "PRIVACY_ACCEPT_LABEL_" + code);
     Show(goPrivacyText, true);
     Show(goAcceptButton, true);
     Show(goLinkButton, true);
     Show(goLogo, false);
+}
+
+Label* RemoteConfig::PrivacyTextLabel() const {
+    if (!goPrivacyText) return nullptr;
+    if (SceneObject* named = goPrivacyText->FindDescendant("PrivacyText", Search::IncludeInactive))
+        return named->Get<Label>();
+    return goPrivacyText->GetInChildren<Label>(Search::IncludeInactive);
 }
 
 void RemoteConfig::AcceptPrivacy() {

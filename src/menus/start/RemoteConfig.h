@@ -42,6 +42,8 @@ public:
     void OnFrame(float dt) override;
 
 private:
+    /// The label named "PrivacyText" below `goPrivacyText`, or its first.
+    Label* PrivacyTextLabel() const;
     Routine Download();
     void CheckPrivacy();
     static void LoadIntro();

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace torvane {
+
+class MenuMaster;
+class SceneObject;
+
+/// Registers the map's pin templates under "kworld/menu/pins/", and the scene "worldmap", which shows the route
+/// planner alone.
+void RegisterMapContent();
+/// Adds the route planner, the view "World", with its map, to a menu scene.
+void AddMapViews(MenuMaster& menus);
+/// Adds the in-flight map, which map mode shows, and the overhead view "Map" of the other flights.
+void AddFlightMap(SceneObject& scene, MenuMaster& menus);
+
+} // namespace torvane

@@ -1,0 +1,365 @@
+#include "content/menu/MenuParts.h"
+#include "controls/InputKeyText.h"
+#include "controls/InputKeys.h"
+#include "engine/core/Text.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TextInput.h"
+#include "menus/framework/MenuCrossFade.h"
+#include "menus/home/MenuCameraDrift.h"
+#include "menus/settings/MoreGames.h"
+#include "menus/settings/SettingViews.h"
+
+namespace torvane {
+
+namespace MenuParts {
+
+namespace {
+
+using namespace Theme;
+
+constexpr Vec2 PanelSize{760, 430};
+constexpr float RowHeight = 64, ControlX = 170, TabY = PanelSize.y / 2 + Gap + ControlHeight / 2;
+
+/// A row of a panel: what it is at the left, and its control at `ControlX`.
+Vec2 RowAt(SceneObject& panel, int row, std::string_view key, std::string_view note = {}) {
+    const float y = PanelSize.y / 2 - Padding - RowHeight / 2 - RowHeight * float(row);
+    const float left = -PanelSize.x / 2 + Padding, width = ControlX - 130 - left - Gap;
+    Kit::Line(panel, key, {left, y + (note.empty() ? 0 : 11)}, width, Pivots::Left);
+    if (!note.empty()) {
+        Label& small = Kit::Line(panel, note, {left, y - 14}, width, Pivots::Left);
+        small.FontSize = SmallSize;
+        small.Tint = Muted;
+    }
+    return {ControlX, y};
+}
+
+/// The card of a screen with panels, under a row of tabs; each tab opens its panel. Returns the panels by name.
+std::vector<SceneObject*> Tabbed(MenuView& view, PanelSwitch& panels, std::span<const std::string_view> names,
+                                 std::string_view keyPrefix, const std::vector<Kit::Action>& opens) {
+    SceneObject& centre = Kit::Edge(*view.Main, Pivots::Center, {0, -30});
+    Kit::Card(centre, {}, PanelSize);
+    // The panels fade behind the screen's own fader, not the switcher's.
+    SceneObject& fader = Kit::Layer(centre, "Fader", 0);
+    auto& fade = fader.Add<MenuCrossFade>();
+    fade.ModeIn = true;
+    fade.Target = &view.Object();
+    panels.CrossFade = &fade;
+
+    const float pitch = (PanelSize.x + Gap) / float(names.size());
+    std::vector<SceneObject*> made;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const Vec2 at{-PanelSize.x / 2 + pitch * (float(i) + 0.5f) - Gap / 2, TabY};
+        Button& tab = Kit::TextButton(centre, fmt::format("{}{}", keyPrefix, Text::ToLower(names[i])), at, pitch - Gap,
+                                      opens[i], Kit::Tone::Secondary);
+        tab.Object().Name = fmt::format("tab_{}", names[i]);
+        // The mark under the tab of the panel shown.
+        Sprite& mark = Kit::Shape(tab.Object(), "pill", {0, -ControlHeight / 2 + 3}, {pitch - Gap - 4 * Gap, 4}, Amber);
+        mark.Object().Name = "tabOn";
+        panels.Marks.push_back(&mark.Object());
+        SceneObject& panel = Kit::Group(fader, names[i]);
+        panel.SetActive(false);
+        panels.Panels.push_back(&panel);
+        made.push_back(&panel);
+    }
+    view.FirstControlFocus = centre.FindChild(fmt::format("tab_{}", names[0]));
+    return made;
+}
+
+void AddSettings(MenuMaster& menus) {
+    auto& view = Kit::View<MenuViewSettings>(menus, "Settings");
+    Kit::Header(view, "settings_title");
+    const auto panels = Tabbed(view, view.Panels, MenuViewSettings::PanelNames, "settings_tab_",
+                               {Calls(view, &MenuViewSettings::System), Calls(view, &MenuViewSettings::Profile),
+                                Calls(view, &MenuViewSettings::Controls), Calls(view, &MenuViewSettings::Audio),
+                                Calls(view, &MenuViewSettings::Info)});
+    const auto slider = [&](SceneObject& panel, int row, std::string_view key, std::string_view note,
+                            Handle<Slider>& field, Kit::Action changed, int steps = 0) {
+        Slider& made = Kit::SliderBar(panel, key, RowAt(panel, row, key, note), 300, [changed](float) { changed(); });
+        made.Steps = steps;
+        field = &made;
+        return &made;
+    };
+    const auto onOff = [&](SceneObject& panel, int row, std::string_view key, Handle<Slider>& field) {
+        field = &Kit::SwitchSlider(panel, key, RowAt(panel, row, key) + Vec2(-118, 0),
+                                   [&view](float) { view.SaveAudioSettings(); });
+    };
+    const Kit::Action save = Calls(view, &MenuViewSettings::SaveAudioSettings);
+
+    SceneObject& system = *panels[0];
+    view.Quality = &Kit::Group(system, "Quality");
+    slider(*view.Quality, 0, "settings_detail", "settings_detail_note", view.SldQuality,
+           Calls(view, &MenuViewSettings::QualityChanged), 3);
+    view.LblQuality = &Kit::Line(*view.Quality, "", RowAt(*view.Quality, 1, "") + Vec2(-150, 0), 300, Pivots::Left);
+    view.LblQuality->Tint = Amber;
+    slider(system, 3, "settings_reset", "settings_reset_note", view.SldReset, Calls(view, &MenuViewSettings::Reset));
+
+    SceneObject& profile = *panels[1];
+    slider(profile, 0, "settings_host", "settings_host_note", view.SldServer, Calls(view, &MenuViewSettings::Server));
+    slider(profile, 1, "settings_controller", "settings_controller_note", view.SldRemote,
+           Calls(view, &MenuViewSettings::Remote));
+
+    SceneObject& controls = *panels[2];
+    slider(controls, 0, "settings_sensitivity", "settings_sensitivity_note", view.SldSensitivity, save);
+    Kit::Secondary(controls, "settings_keys", RowAt(controls, 1, "settings_keys_caption"), 300,
+                   Calls(view, &MenuViewSettings::Keys), "keyboard");
+
+    SceneObject& audio = *panels[3];
+    onOff(audio, 0, "settings_sound", view.SldMaster);
+    onOff(audio, 1, "settings_music", view.SldMusic);
+    slider(audio, 2, "settings_music_volume", "", view.SldMusicVolume, save);
+    onOff(audio, 3, "settings_radio", view.SldRadio);
+
+    SceneObject& info = *panels[4];
+    const float width = PanelSize.x - 2 * Padding, top = PanelSize.y / 2 - Padding;
+    view.Title = &Kit::Heading(info, "", {-width / 2, top - 18}, width, Pivots::Left);
+    Kit::Paragraph(info, "settings_info_text", {-width / 2, top - 52}, {width, 200});
+    const float half = (width - Gap) / 2, buttonY = -PanelSize.y / 2 + Padding + ControlHeight / 2;
+    Kit::Secondary(info, "settings_privacy", {-(half + Gap) / 2, buttonY}, half,
+                   Calls(view, &MenuViewSettings::Privacy), "info");
+    Kit::Secondary(info, "settings_rate", {(half + Gap) / 2, buttonY}, half, Calls(view, &MenuViewSettings::Rate),
+                   "star");
+
+    auto& reset = Kit::View<MenuViewReset>(menus, "Reset");
+    Question(reset, "reset_title", "reset_text",
+             {{"reset_keep", "back", Calls(reset, &MenuViewReset::Back)},
+              {"reset_confirm", "restart", Calls(reset, &MenuViewReset::Reset)}},
+             Kit::Tone::Secondary);
+    reset.Main->FindDescendant("reset_confirm", Search::IncludeInactive)->Get<Button>()->Looks.front().Tints = {
+        Red * 0.8f, Red * 0.95f, Red * 0.62f, Steel.WithAlpha(0.45f)};
+}
+
+void AddKeys(MenuMaster& menus) {
+    auto& view = Kit::View<MenuViewKeys>(menus, "Keys");
+    Kit::Header(view, "keys_title");
+    constexpr Vec2 Size{860, 560};
+    SceneObject& card = Kit::Card(Kit::Edge(*view.Main, Pivots::Center, {0, -30}), {}, Size);
+    const float columnWidth = (Size.x - 3 * Padding) / 2, top = Size.y / 2 - Padding;
+    const float left = -Size.x / 2 + Padding, right = Padding / 2;
+    Kit::Caption(card, "keys_yours", {left, top - 10}, columnWidth, Pivots::Left);
+    Kit::Caption(card, "keys_fixed", {right, top - 10}, columnWidth, Pivots::Left);
+
+    constexpr float Pitch = 50;
+    const std::pair<std::string_view, const InputKeys::Binding*> mine[] = {
+        {"keys_throttle_up", &InputKeys::KeyThrottleUp},
+        {"keys_throttle_down", &InputKeys::KeyThrottleDown},
+        {"keys_flaps_up", &InputKeys::KeyFlapsUp},
+        {"keys_flaps_down", &InputKeys::KeyFlapsDown},
+        {"keys_gear", &InputKeys::KeyGear},
+        {"keys_brake", &InputKeys::KeyBrake},
+        {"keys_radar", &InputKeys::KeyRadar},
+        {"keys_wings", &InputKeys::KeyWings},
+        {"keys_vertical", &InputKeys::KeyVertical}};
+    for (int row = 0; const auto& [key, binding] : mine) {
+        const float y = top - 50 - Pitch * float(row++);
+        Kit::Line(card, key, {left, y}, columnWidth - 150, Pivots::Left).FontSize = 20;
+        Button& button = Kit::Plate(card, key, {left + columnWidth - 65, y}, {130, 40}, {});
+        button.Object().Name = fmt::format("{}_button", key);
+        Label& shown = Kit::Readout(button.Object(), "", {}, 19);
+        auto& text = button.Object().Add<InputKeyText>();
+        text.KeyPrefCode = binding->Setting;
+        text.LblKey = &shown;
+        button.Clicked.Subscribe(text, [&text] { text.changeClick(); });
+        if (!view.FirstControlFocus) view.FirstControlFocus = &button.Object();
+    }
+
+    const std::pair<std::string_view, std::string_view> fixed[] = {
+        {"keys_pitch", "↑ ↓"},    {"keys_roll", "← →"}, {"keys_rudder", "A  D"}, {"keys_view", "Tab"},
+        {"keys_pause", "Return"}, {"keys_menu", "Esc"}, {"keys_time", "T"}};
+    for (int row = 0; const auto& [key, names] : fixed) {
+        const float y = top - 50 - Pitch * float(row++);
+        Kit::Line(card, key, {right, y}, columnWidth - 150, Pivots::Left).FontSize = 20;
+        Label& shown = Kit::Readout(card, names, {right + columnWidth - 65, y}, 19);
+        shown.Tint = Muted;
+    }
+}
+
+void AddProfile(MenuMaster& menus) {
+    auto& view = Kit::View<MenuViewProfile>(menus, "Profile");
+    Kit::Header(view, "profile_title");
+    const auto panels =
+        Tabbed(view, view.Panels, MenuViewProfile::PanelNames, "profile_tab_",
+               {Calls(view, &MenuViewProfile::PanelProfile), Calls(view, &MenuViewProfile::PanelLeaderboards),
+                Calls(view, &MenuViewProfile::PanelAchievements)});
+    const float width = PanelSize.x - 2 * Padding, left = -width / 2, top = PanelSize.y / 2 - Padding;
+
+    SceneObject& profile = *panels[0];
+    Kit::Caption(profile, "profile_name", {left, top - 10}, 300, Pivots::Left);
+    view.InpPilot = &Kit::Field(profile, "pilot_name", {left + 170, top - 52}, 340);
+    Kit::Caption(profile, "profile_landings", {left, top - 104}, 300, Pivots::Left);
+    Label& captions = Kit::Paragraph(profile, "profile_statistics", {left, top - 126}, {width - 200, 240});
+    captions.FontSize = 19;
+    captions.LineHeight = 1.3f;
+    view.LabelResult = &Kit::Paragraph(profile, "", {-left, top - 126}, {180, 240}, Pivots::TopRight);
+    view.LabelResult->FontSize = 19;
+    view.LabelResult->LineHeight = 1.3f;
+    view.LabelResult->Face = Typeface::Mono;
+
+    SceneObject& boards = *panels[1];
+    const float column = (width - Gap) / 2;
+    for (int part = 0; part < 2; ++part) {
+        const float x = left + part * (column + Gap);
+        Kit::Caption(boards, part == 0 ? "profile_islands" : "profile_canyon", {x, top - 10}, column, Pivots::Left);
+        Label& names = Kit::Paragraph(boards, "", {x, top - 32}, {column - 120, 200});
+        Label& records = Kit::Paragraph(boards, "", {x + column, top - 32}, {120, 200}, Pivots::TopRight);
+        for (Label* label : {&names, &records}) {
+            label->FontSize = 19;
+            label->LineHeight = 1.3f;
+        }
+        records.Face = Typeface::Mono;
+        (part == 0 ? view.Label1 : view.Label2) = &names;
+        (part == 0 ? view.Label1b : view.Label2b) = &records;
+    }
+    view.LeaderboardsText = &Kit::Paragraph(boards, "", {left, -PanelSize.y / 2 + Padding + 96}, {width, 40});
+    view.LeaderboardsText->FontSize = SmallSize;
+    view.LeaderboardsText->Tint = Muted;
+    Kit::Secondary(boards, "profile_leaderboards", {0, -PanelSize.y / 2 + Padding + ControlHeight / 2}, width,
+                   Calls(view, &MenuViewProfile::Leaderboards), "trophy");
+
+    SceneObject& medals = *panels[2];
+    const float pitch = width / 4;
+    for (int i = 0; i < 8; ++i) {
+        const Vec2 at{left + pitch * (float(i % 4) + 0.5f), top - 70 - 150 * float(i / 4)};
+        Sprite& medal = Kit::Icon(medals, "medal", at, 64, i < 4 ? Silver : Gold);
+        view.Medals.push_back(&medal);
+        Label& name = Kit::Caption(medals, fmt::format("profile_medal{}", i + 1), at - Vec2(0, 58), pitch - Gap);
+        name.Uppercase = false;
+    }
+    Kit::Secondary(medals, "profile_achievements", {0, -PanelSize.y / 2 + Padding + ControlHeight / 2}, width,
+                   Calls(view, &MenuViewProfile::Achievements), "medal");
+}
+
+void AddMeteo(MenuMaster& menus) {
+    auto& view = Kit::View<MenuViewMeteo>(menus, "Meteo");
+    Kit::Header(view, "meteo_title");
+    SceneObject& card = Kit::Card(Kit::Edge(*view.Main, Pivots::Center, {0, -30}), {}, PanelSize);
+    view.SldMode =
+        &Kit::SwitchSlider(card, "meteo_mode", RowAt(card, 0, "meteo_mode", "meteo_mode_note") + Vec2(-118, 0),
+                           [&view](float) { view.Mode(); });
+    view.FirstControlFocus = &view.SldMode->Object();
+    SceneObject& details = Kit::Layer(card, "Details", 0);
+    view.PanelOff = details.Get<Panel>();
+    const auto row = [&](int index, std::string_view key, Handle<Slider>& slider, Handle<Label>& shown,
+                         Kit::Action changed, int steps) {
+        const Vec2 at = RowAt(details, index, key);
+        Slider& made = Kit::SliderBar(details, key, at - Vec2(120, 0), 220, [changed](float) { changed(); });
+        made.Steps = steps;
+        slider = &made;
+        shown = &Kit::Line(details, "", at + Vec2(10, 0), PanelSize.x / 2 - Padding - ControlX - 10, Pivots::Left);
+        shown->Tint = Amber;
+    };
+    row(1, "meteo_time", view.SldTime, view.LblMeteoTime, Calls(view, &MenuViewMeteo::MeteoTime), 25);
+    row(2, "meteo_clouds", view.SldClouds, view.LblMeteoClouds, Calls(view, &MenuViewMeteo::MeteoClouds), 5);
+    row(3, "meteo_type", view.SldType, view.LblMeteoType, Calls(view, &MenuViewMeteo::MeteoType), 5);
+    row(4, "meteo_wind_strength", view.SldWind, view.LblMeteoWind, Calls(view, &MenuViewMeteo::MeteoWind), 31);
+    Label& note = Kit::Paragraph(card, "meteo_real_note", {-PanelSize.x / 2 + Padding, -PanelSize.y / 2 + 44},
+                                 {PanelSize.x - 2 * Padding, 40});
+    note.FontSize = SmallSize;
+    note.Tint = Muted;
+}
+
+/// Three shots of the aircraft, one after another, while the hangar is shown.
+class HangarShots : public Behaviour {
+public:
+    struct Shot {
+        float Radius, Height, Bearing;
+    };
+    static constexpr Shot Shots[] = {{14, 1.2f, 20}, {20, 5, 110}, {17, 9, 215}};
+    static constexpr float Seconds = 6;
+
+    void OnEnable() override {
+        drift = Scene::FindOfType<MenuCameraDrift>();
+        if (!drift) return;
+        saved = {drift->Radius, drift->Height, drift->Bearing};
+        shot = 0;
+        Take();
+        CallEvery("shot", Seconds, Seconds, [this] {
+            shot = (shot + 1) % static_cast<int>(std::size(Shots));
+            Take();
+        });
+    }
+    void OnDisable() override {
+        CancelCall("shot");
+        if (!drift) return;
+        drift->Radius = saved.Radius;
+        drift->Height = saved.Height;
+        drift->Bearing = saved.Bearing;
+    }
+
+private:
+    void Take() {
+        drift->Radius = Shots[shot].Radius;
+        drift->Height = Shots[shot].Height;
+        drift->Bearing = Shots[shot].Bearing;
+    }
+
+    Handle<MenuCameraDrift> drift;
+    Shot saved{};
+    int shot = 0;
+};
+
+void AddHangar(MenuMaster& menus) {
+    auto& view = Kit::View<MenuViewHangar>(menus, "Hangar");
+    view.Object().Add<HangarShots>();
+    Kit::Header(view, "hangar_title");
+    constexpr float Width = 600;
+    Sheet sheet(*view.Main, Pivots::Bottom, Width);
+    view.LblAircraftTitle = &Kit::Heading(sheet.Content(), "", sheet.Row(36), Width);
+    sheet.AddCaption("hangar_fuel_caption");
+    view.SldFuel = &Kit::SliderBar(sheet.Content(), "hangar_fuel_slider", sheet.Row(40), Width,
+                                   [&view](float) { view.FuelChanged(); });
+    view.LblFuel = &Kit::Readout(sheet.Content(), "", sheet.Row(24, Gap), Theme::BodySize);
+    view.LblFuel->Size.x = Width;
+    sheet.AddRule();
+    const auto buttons = sheet.AddButtons({{"hangar_cancel", "back", Calls(view, &MenuViewHangar::Back)},
+                                           {"hangar_confirm", "check", Calls(view, &MenuViewHangar::Confirm)}});
+    view.FirstControlFocus = &view.SldFuel->Object();
+    (void)buttons;
+}
+
+void AddMoreGames(MenuMaster& menus) {
+    auto& view = Kit::View<MenuViewMoregames>(menus, "Moregames");
+    Kit::Header(view, "more_title");
+    constexpr Vec2 Size{720, 560};
+    SceneObject& card = Kit::Card(Kit::Edge(*view.Main, Pivots::Center, {0, -30}), {}, Size);
+    ScrollView& scroller = Kit::Scroller(card, {}, Size - Vec2(2 * Padding));
+    view.ScrollView = &scroller;
+    view.grid = &Kit::Group(*scroller.Content, "Grid").Add<Grid>(Vec2(0, 104), 1, Pivots::Top).Object();
+    view.grid->SetLocalPosition({0, -Gap, 0});
+    Label& note = Kit::Caption(*view.Main, "more_note", {}, 600);
+    note.Object().SetLocalPosition({0, -Size.y / 2 - 30 - 22, 0});
+}
+
+} // namespace
+
+void BuildMoreItem(SceneObject& root) {
+    constexpr Vec2 Size{720 - 2 * Padding - 16, 96};
+    auto& box = root.Add<MoreBox>();
+    Button& button = Kit::Plate(root, "Item", {}, Size, Calls(box, &MoreBox::ItemClick), Kit::Tone::Quiet);
+    box.IconSprite = &Kit::Icon(button.Object(), "apps", {-Size.x / 2 + 48, 0}, 48, Amber);
+    box.TexIcon = &Kit::Group(button.Object(), "Picture", {-Size.x / 2 + 48, 0}).Add<Picture>();
+    box.TexIcon->Size = {64, 64};
+    box.LblTitle = &Kit::Line(button.Object(), "", {-Size.x / 2 + 96, 18}, Size.x - 120, Pivots::Left);
+    box.LblTitle->Face = Typeface::Bold;
+    box.LblDescription =
+        &Kit::Paragraph(button.Object(), "", {-Size.x / 2 + 96, 4}, {Size.x - 120, 44}, Pivots::TopLeft);
+    box.LblDescription->FontSize = SmallSize;
+    box.LblDescription->Tint = Muted;
+}
+
+void AddSettingViews(MenuMaster& menus) {
+    AddSettings(menus);
+    AddKeys(menus);
+    AddProfile(menus);
+    AddMeteo(menus);
+    AddHangar(menus);
+    AddMoreGames(menus);
+}
+
+} // namespace MenuParts
+
+} // namespace torvane

@@ -1,0 +1,267 @@
+#include "map/MapManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "map/MapInGame.h"
+#include "map/MapMoveWorld.h"
+#include "map/MapZoom.h"
+#include "map/PinBase.h"
+#include "map/SceneObjectPool.h"
+#include "menus/framework/MenuMaster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace torvane {
+
+namespace {
+
+/// Scene units per degree from the pole, on the polar map.
+constexpr float PolarScale = 0.0625f;
+
+float Wrap360(float angle) {
+    float a = std::fmod(angle, 360.0f);
+    if (a < 0) a += 360;
+    return a > 180 ? a - 360 : a;
+}
+
+} // namespace
+
+void MapManager::OnCreate() {
+    ActiveMapManager = this;
+    mapMove = Object().Get<MapMove>();
+    camera = Object().Get<Camera>();
+    Listen<Vec2>("MapTouchDown", [this](const Vec2& p) {
+        lastTouchPosition = p / MapMove::ScreenSize();
+        MovingAmount = 0;
+    });
+    Listen<Vec2>("MapTouchMove", [this](const Vec2& p) {
+        const Vec2 at = p / MapMove::ScreenSize();
+        MovingAmount += glm::length(at - lastTouchPosition);
+        lastTouchPosition = at;
+    });
+    Listen<Vec2>("MapTouchUp", [this](const Vec2& p) {
+        if (MovingAmount < TapTravel) MapClick(p);
+    });
+    Listen("Map_StartMove", [this] { FirstMoved = true; });
+    Listen("Map_EndMove", [this] { UpdatePinsVisibility(); });
+    Listen("RouteChanged", [this] { UpdatePinsVisibility(); });
+}
+
+void MapManager::OnEnable() {
+    ActiveMapManager = this;
+}
+
+void MapManager::OnStart() {
+    mapMove = Object().Get<MapMove>();
+}
+
+float MapManager::ReformAngle(float angle) {
+    return MapMove::ReformAngle(angle);
+}
+
+Vec3 MapManager::CalculateRelativePosition(float latitude, float longitude) const {
+    if (Polar) {
+        const float r = (mapMove->MapCenterStart.y - latitude) * PolarScale;
+        const float lon = glm::radians(longitude);
+        return {std::sin(lon) * r, -std::cos(lon) * r, 0};
+    }
+    const Vec3 scale = mapMove->Map1->LocalScale();
+    return {(mapMove->CalculatePixelFromLongitude(longitude) - mapMove->MapImageCenterStart.x) /
+                static_cast<float>(mapMove->MapSizePixelsX) * scale.x,
+            (mapMove->CalculatePixelFromLatitude(latitude) - mapMove->MapImageCenterStart.y) /
+                static_cast<float>(mapMove->MapSizePixelsY) * scale.y,
+            0};
+}
+
+Vec3 MapManager::CalculatePosition(float latitude, float longitude) {
+    Vec2& centre = mapMove->MapCenterStart;
+    const float before = centre.x;
+    if (longitude > 0 && centre.x < 0) centre.x += 360;
+    else if (longitude < 0 && centre.x > 0) centre.x -= 360;
+    if (centre.x != before) mapMove->SetMapCenterStart(centre.y, centre.x);
+
+    const Vec3 relative = CalculateRelativePosition(latitude, longitude);
+    const Vec3 p1 = mapMove->Map1->Position() + relative;
+    const auto* world = dynamic_cast<const MapMoveWorld*>(mapMove);
+    if (!world || !world->Map2) return p1;
+    const Vec3 p2 = world->Map2->Position() + relative;
+    return glm::length(p1) < glm::length(p2) ? p1 : p2;
+}
+
+Vec2 MapManager::Coordinates(Vec2 screenPoint, bool wrap) const {
+    const Vec3 q = camera->ScreenToWorld({screenPoint, 0}) - camera->Object().Position();
+    const Vec3 scale = mapMove->Map1->LocalScale();
+    const float x = mapMove->CurrentImagePosition.x + q.x / scale.x * static_cast<float>(mapMove->MapSizePixelsX);
+    const float y = mapMove->CurrentImagePosition.y + q.y / scale.y * static_cast<float>(mapMove->MapSizePixelsY);
+    const float longitude = x / static_cast<float>(mapMove->WorldWidthPixels) * 360 - 180;
+    return {wrap ? Wrap360(longitude) : longitude, mapMove->CalculateLatitudeFromPixel(y)};
+}
+
+Vec2 MapManager::CalculateCoordinates(Vec2 screenPoint) const {
+    return Coordinates(screenPoint, true);
+}
+
+Vec2 MapManager::CalculateCoordinatesNoReformed(Vec2 screenPoint) const {
+    return Coordinates(screenPoint, false);
+}
+
+bool MapManager::IsInMap(float latitude, float longitude) const {
+    return mapMove->IsInMap(latitude, longitude);
+}
+
+bool MapManager::IsInMap2(float latitude, float longitude) const {
+    return mapMove->IsInMap2(latitude, longitude);
+}
+
+void MapManager::Refresh() {
+    mapMove->UpdateBounds();
+    UpdatePinsVisibility();
+}
+
+void MapManager::MapClick(Vec2 screenPoint) {
+    if (mapMove->Frozen || !pinFixedGroupManager) return;
+    const Vec2 c = CalculateCoordinates(screenPoint);
+    const float radius = baseDistanceForClick + variabileDistanceForClick * mapMove->Zoom();
+    const std::shared_ptr<MapPin> pin = pinFixedGroupManager->nearAt({c, 0}, radius);
+    if (!pin) return;
+    Log::Info("Selected:{}", pin->Id);
+    if (MapInGame::instance) MapInGame::instance->MapSelectionChanged(pin);
+    if (MenuMaster::instance && MenuMaster::instance->ActiveMenuView)
+        MenuMaster::instance->ActiveMenuView->Object().Send("MapSelectionChanged", pin);
+}
+
+void MapManager::ZoomImmediate(float zoomTarget) {
+    if (auto* zoom = Object().Get<MapZoom>()) zoom->ZoomImmediate(zoomTarget);
+}
+void MapManager::ZoomImmediate(float latitude, float longitude, float zoomTarget) {
+    if (auto* zoom = Object().Get<MapZoom>()) zoom->ZoomImmediate(latitude, longitude, zoomTarget);
+}
+void MapManager::ZoomImmediate(float latitude, float longitude) {
+    if (auto* zoom = Object().Get<MapZoom>()) zoom->ZoomImmediate(latitude, longitude);
+}
+void MapManager::Zoom(float latitude, float longitude, float zoomTarget) {
+    if (auto* zoom = Object().Get<MapZoom>()) zoom->Zoom(latitude, longitude, zoomTarget);
+}
+void MapManager::Zoom(float latitude, float longitude) {
+    if (auto* zoom = Object().Get<MapZoom>()) zoom->Zoom(latitude, longitude);
+}
+void MapManager::ZoomAndReset(float latitude, float longitude) {
+    if (auto* zoom = Object().Get<MapZoom>()) zoom->ZoomAndReset(latitude, longitude);
+}
+void MapManager::Zoom(float zoomTarget) {
+    if (auto* zoom = Object().Get<MapZoom>()) zoom->Zoom(zoomTarget);
+}
+
+Vec3 MapManager::PlaceOf(const MapPin& pin) const {
+    return mapMove->Map1->Position() + CalculateRelativePosition(pin.Latitude, pin.Longitude);
+}
+
+bool MapManager::InViewBox(const MapPin& pin, Vec2 from, Vec2 to) const {
+    if (mapMove->Polar) return true;
+    if (pin.Latitude < from.y || pin.Latitude > to.y) return false;
+    if (from.x < to.x) return from.x <= pin.Longitude && pin.Longitude <= to.x;
+    return from.x <= pin.Longitude || pin.Longitude <= to.x; // the view spans the date line
+}
+
+bool MapManager::Crowded(const MapPin& pin) const {
+    const float spacing = PinSpacing * mapMove->Zoom();
+    return std::ranges::any_of(VisiblePins, [&](const auto& shown) {
+        return shown->Level == pin.Level && glm::distance(shown->Position, pin.Position) < spacing;
+    });
+}
+
+void MapManager::UpdatePinsVisibility() {
+    if (!mapMove || !mapMove->Map1) return;
+    const Vec2 screen = MapMove::ScreenSize();
+    const Vec2 from = CalculateCoordinates({0, 0}), to = CalculateCoordinates(screen);
+    const float z = mapMove->Zoom();
+
+    std::vector<std::shared_ptr<MapPin>> candidates;
+    for (const auto& pin : Pins) {
+        const bool eligible = (pin->InZoomWindow(z) && pin->Force != MapPin::ForceType::ForceHide) ||
+                              pin->Force == MapPin::ForceType::ShowAlways;
+        if (eligible && InViewBox(*pin, from, to)) candidates.push_back(pin);
+    }
+    std::ranges::stable_sort(candidates, std::greater{}, [](const auto& pin) { return pin->Force; });
+
+    const auto shownCopy = VisiblePins;
+    for (const auto& pin : shownCopy)
+        if (pin->Force == MapPin::ForceType::None || std::ranges::find(candidates, pin) == candidates.end())
+            HidePin(*pin);
+
+    for (const auto& pin : candidates) {
+        if (pin->PinObject) continue;
+        pin->Position = PlaceOf(*pin);
+        if (pin->Force == MapPin::ForceType::None && Crowded(*pin)) continue;
+        ShowPin(*pin);
+    }
+    mapMove->RepositionDoubleMap();
+}
+
+std::shared_ptr<MapPin> MapManager::FindPin(std::string_view id) const {
+    const auto found = std::ranges::find(Pins, id, &MapPin::Id);
+    return found == Pins.end() ? nullptr : *found;
+}
+
+void MapManager::ShowPin(MapPin& pin) {
+    const std::shared_ptr<MapPin> self = pin.shared_from_this();
+    if (std::ranges::find(VisiblePins, self) == VisiblePins.end()) VisiblePins.push_back(self);
+    if (pin.PinObject) return;
+    for (const auto& pool : PinPool)
+        if (pool && pool->Object().Name == pin.ResourceName)
+            if (SceneObject* member = pool->PoolInstantiate(pin.Position, {}); member) {
+                pin.PinObject = member;
+                break;
+            }
+    if (!pin.PinObject) {
+        Log::Warning("{} OUT OF PIN POOL", pin.ResourceName);
+        pin.PinObject = &Scene::Instantiate("kworld/menu/pins/" + pin.ResourceName, pin.Position, {});
+        if (PinsHolder) pin.PinObject->SetLayerRecursively(PinsHolder->Layer);
+    }
+    SceneObject& object = *pin.PinObject;
+    SceneObject* holder =
+        ActiveMapManager && ActiveMapManager->PinsHolder ? ActiveMapManager->PinsHolder.Get() : PinsHolder.Get();
+    if (holder) object.SetParent(holder);
+    object.SetPosition(pin.Position);
+    object.Name = pin.Id;
+    if (auto* behaviour = object.Get<PinBase>(); behaviour) behaviour->SetMapPin(self);
+}
+
+void MapManager::HidePin(MapPin& pin) {
+    if (SceneObject* object = pin.PinObject.Get()) {
+        bool pooled = false;
+        for (const auto& pool : PinPool)
+            if (pool && pool->Object().Name == pin.ResourceName && pool->PoolDestroy(*object)) {
+                object->SetParent(&pool->Object());
+                pooled = true;
+                break;
+            }
+        if (!pooled) object->Destroy();
+    }
+    std::erase_if(VisiblePins, [&](const auto& shown) { return shown.get() == &pin; });
+    pin.PinObject = nullptr;
+}
+
+void MapManager::RefreshPin(MapPin& pin, Vec2 coordinate) {
+    if (pin.Force == MapPin::ForceType::ForceHide && pin.PinObject) return HidePin(pin);
+    pin.SetCoordinate(coordinate);
+    pin.Position = PlaceOf(pin);
+    if (pin.PinObject) pin.PinObject->SetPosition(pin.Position);
+    else ShowPin(pin);
+    mapMove->RepositionDoubleMap();
+}
+
+void MapManager::ReloadPin(MapPin& pin) {
+    if (pin.PinObject) HidePin(pin);
+    RefreshPin(pin, pin.Coordinate());
+}
+
+void MapManager::ClearPins() {
+    for (const auto& pin : std::vector(VisiblePins)) HidePin(*pin);
+    Pins.clear();
+    VisiblePins.clear();
+}
+
+} // namespace torvane

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "map/MapPin.h"
+#include "map/PinFixedGroup.h"
+
+#include "engine/scene/SceneObject.h"
+
+#include <memory>
+#include <vector>
+
+namespace torvane {
+
+class Camera;
+class MapMove;
+class SceneObjectPool;
+
+/// The controller of one map: where a place lies in the scene, which pins are shown, and what a tap picks. It sits on
+/// the map camera's object beside `MapMove` and `MapZoom`, and the most recently enabled map is the active one, through
+/// which every pin behaviour and screen reaches it.
+class MapManager : public Behaviour {
+public:
+    static inline Handle<MapManager> ActiveMapManager;
+
+    /// Pins closer than this many zooms keep apart.
+    static constexpr float PinSpacing = 0.09f;
+    /// A press that travels this far, in screens, is a drag and no tap.
+    static constexpr float TapTravel = 1.0f / 15;
+
+    std::shared_ptr<PinFixedGroupManager> pinFixedGroupManager;
+    Handle<SceneObject> PinsHolder; ///< A child of `Map1`; the parent of the shown pins.
+    bool Polar = false;
+    std::vector<Handle<SceneObjectPool>> PinPool;
+    std::vector<std::shared_ptr<MapPin>> Pins;
+    std::vector<std::shared_ptr<MapPin>> VisiblePins;
+    bool FirstMoved = false; ///< The player has moved the map since the last reset.
+    float baseDistanceForClick = 5, variabileDistanceForClick = 40; ///< Tap radius: km + km per zoom.
+    Vec2 lastTouchPosition;
+    float MovingAmount = 0;
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnStart() override;
+
+    MapMove& Move() const { return *mapMove; }
+    Camera& MapCamera() const { return *camera; }
+
+    /// From `Map1`'s position, in the scene.
+    Vec3 CalculateRelativePosition(float latitude, float longitude) const;
+    /// In the scene, on the nearer copy of a wrapping map.
+    Vec3 CalculatePosition(float latitude, float longitude);
+    /// Longitude and latitude under a screen pixel.
+    Vec2 CalculateCoordinates(Vec2 screenPoint) const;
+    Vec2 CalculateCoordinatesNoReformed(Vec2 screenPoint) const;
+    bool IsInMap(float latitude, float longitude) const;
+    bool IsInMap2(float latitude, float longitude) const;
+    static float ReformAngle(float angle);
+
+    void Refresh();
+    void MapClick(Vec2 screenPoint);
+
+    void ZoomImmediate(float zoomTarget);
+    void ZoomImmediate(float latitude, float longitude, float zoomTarget);
+    void ZoomImmediate(float latitude, float longitude);
+    void Zoom(float latitude, float longitude, float zoomTarget);
+    void Zoom(float latitude, float longitude);
+    void ZoomAndReset(float latitude, float longitude);
+    void Zoom(float zoomTarget);
+
+    /// Decides which pins have an object: those in their zoom window and in view, spaced apart by level.
+    void UpdatePinsVisibility();
+    void ShowPin(MapPin& pin);
+    void HidePin(MapPin& pin);
+    void RefreshPin(MapPin& pin, Vec2 coordinate);
+    void ReloadPin(MapPin& pin);
+    void ClearPins();
+    /// The first pin with this id, or null.
+    std::shared_ptr<MapPin> FindPin(std::string_view id) const;
+
+private:
+    Vec2 Coordinates(Vec2 screenPoint, bool wrap) const;
+    bool InViewBox(const MapPin& pin, Vec2 from, Vec2 to) const;
+    bool Crowded(const MapPin& pin) const;
+    Vec3 PlaceOf(const MapPin& pin) const;
+
+    MapMove* mapMove = nullptr;
+    Camera* camera = nullptr;
+};
+
+} // namespace torvane

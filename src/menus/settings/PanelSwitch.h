@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace torvane {
+
+class MenuCrossFade;
+
+/// The panels of a screen, of which one is shown, switched behind the screen's own fade. The one shown last is stored
+/// under "LastSettings".
+class PanelSwitch {
+public:
+    std::vector<Handle<SceneObject>> Panels;
+    Handle<MenuCrossFade> CrossFade;
+    /// For each panel, what marks its tab while it is shown. Optional.
+    std::vector<Handle<SceneObject>> Marks;
+    Handle<SceneObject> ActivePanel, nextPanel;
+
+    SceneObject* Find(std::string_view name) const;
+    /// Hides them all and shows the one named, or else the first of `fallbacks` that there is.
+    void ShowOnly(std::string_view name, std::initializer_list<std::string_view> fallbacks);
+    /// Starts the fade towards a panel.
+    void FadeTo(std::string_view name);
+    /// The middle of the fade.
+    void Swap();
+
+private:
+    void MarkTabs() const;
+};
+
+} // namespace torvane

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Plays the real game in a real window as a newcomer would, with key presses alone: from the menu into a free flight,
+# a little flying, a pause, the end of the flight and back to the menu.
+#   window-flight.sh GAME
+set -euo pipefail
+game=$1
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
+
+# A display of its own, whichever number is free.
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display")
+
+ALSOFT_DRIVERS=null TORVANE_LOG=info "$game" --data-dir "$work/profile" --set TutorialOnStart=0 >"$work/log" 2>&1 &
+player=$!
+
+# Waits for a line of the game's log, or fails naming it.
+expect() {
+    for _ in $(seq 300); do
+        grep -q -- "$1" "$work/log" && return 0
+        kill -0 $player 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "The game never said \"$1\". Its log ends:" >&2
+    grep -v ABILITO "$work/log" | tail -n 15 >&2
+    exit 1
+}
+press() { xdotool key --delay 150 "$@"; sleep 1.5; }
+hold() { xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"; }
+
+expect "Load menu scene"
+sleep 2
+press Return # Home: Missions
+press Return # the first entry, a carrier approach: Fly
+expect "Play scene scene1"
+sleep 3
+press Return # the briefing: Start
+hold Down 1  # nose up
+hold Left 0.5
+hold s 1     # more throttle
+press Escape # pause
+press Down Down Return # End flight
+expect "gameover: level=0125"
+sleep 3 # the result comes in
+press Down Return # the result: Menu
+expect "Play scene menu"
+sleep 2
+kill -0 $player
+echo "Flew from the menu and back in a real window"

@@ -1,0 +1,51 @@
+#include "aircraft/Aircraft.h"
+#include "aircraft/triggers/ExplosionRandomTime.h"
+#include "engine/scene/Scene.h"
+#include "game/Master.h"
+#include "levels/Level.h"
+#include "sortie/Sortie.h"
+#include "support/GameTest.h"
+
+namespace torvane {
+namespace {
+
+/// The Canyon's volcano blows up only an aircraft that is whole and still in play.
+class EruptionTest : public GameTest {
+protected:
+    void SetUp() override {
+        sortie.emplace(game, SortiePlan{.Entry = "0225"});
+        sortie->FlyUntil([] { return Level::ActiveLevel->LevelTime > 5; });
+        volcano = Scene::FindOfType<ExplosionRandomTime>();
+        ASSERT_TRUE(volcano);
+    }
+
+    Aircraft& Plane() { return *Level::ActiveLevel->ActiveAircraft; }
+
+    void Erupt() {
+        Plane().SetPosition(volcano->Object().Position() + Vec3(0, 200, 100));
+        volcano->Explosion();
+    }
+
+    std::optional<Sortie> sortie;
+    ExplosionRandomTime* volcano = nullptr;
+};
+
+TEST_F(EruptionTest, DestroysAnAircraftInFlight) {
+    Erupt();
+    EXPECT_EQ(Plane().Stato, eAereoState::ESPLOSO);
+}
+
+TEST_F(EruptionTest, SparesAWreck) {
+    Plane().CollisioneTerra();
+    Erupt();
+    EXPECT_EQ(Plane().Stato, eAereoState::COLLISIONETERRA);
+}
+
+TEST_F(EruptionTest, SparesAnAircraftThatHasWon) {
+    Level::ActiveLevel->Win();
+    Erupt();
+    EXPECT_FALSE(Plane().IsCrashed());
+}
+
+} // namespace
+} // namespace torvane

@@ -1,0 +1,65 @@
+#include "cockpit/GUIMessage.h"
+#include "controls/SingleControlManager.h"
+#include "engine/ui/Label.h"
+#include "levels/Level.h"
+#include "levels/steps/LevelStep.h"
+#include "sortie/Sortie.h"
+#include "support/GameTest.h"
+
+namespace torvane {
+namespace {
+
+using Shown = SingleControlManager::ShowState;
+
+class LessonTest : public GameTest {
+protected:
+    static Level& TheLevel() { return *Level::ActiveLevel; }
+    static const LevelStep& Step() { return *TheLevel().CurrentStep; }
+
+    /// The controls highlighted at this moment.
+    static std::vector<std::string> Highlighted() {
+        std::vector<std::string> names;
+        for (const auto& [name, control] : TheLevel().SingleControls)
+            if (control && control->Object().IsActive() && control->showState() == Shown::Evidence)
+                names.push_back(name);
+        return names;
+    }
+};
+
+TEST_F(LessonTest, TheFirstLessonRevealsItsControlsOneByOne) {
+    Sortie sortie(game, {.Entry = "0001"});
+    std::vector<std::string> taught;
+    sortie.FlyUntil([&] {
+        const std::vector<std::string> now = Highlighted();
+        EXPECT_LE(now.size(), 1u) << "at step " << TheLevel().CurrentStepIndex;
+        if (!now.empty() && (taught.empty() || taught.back() != now.front())) taught.push_back(now.front());
+        return false;
+    });
+    EXPECT_EQ(sortie.Outcome(), Sortie::Result::Win);
+    EXPECT_THAT(taught, testing::IsSupersetOf({"Throttle", "Launch"}));
+    EXPECT_EQ(taught.front(), "Throttle") << "nothing is highlighted before the first instruction";
+}
+
+TEST_F(LessonTest, AnInstructionComesBackAfterAPause) {
+    Sortie sortie(game, {.Entry = "0001"});
+    sortie.FlyUntil([] { return TheLevel().CurrentStepIndex == 1 && Step().Displayed; });
+    ASSERT_EQ(TheLevel().CurrentStepIndex, 1);
+    const std::string instruction = Step().Message->text;
+    EXPECT_THAT(Highlighted(), testing::ElementsAre("Throttle"));
+
+    TheLevel().SetPaused();
+    TheLevel().GUIMessage->Stop();
+    for (int frame = 0; frame < 20; ++frame) game.Tick(0.02f);
+    TheLevel().SetResumed();
+    bool again = false;
+    for (int frame = 0; frame < 250 && !again; ++frame) {
+        game.Tick(0.02f);
+        again = TheLevel().GUIMessage->isShowing();
+    }
+    EXPECT_TRUE(again);
+    EXPECT_EQ(TheLevel().CurrentStepIndex, 1);
+    EXPECT_EQ(Step().Message->text, instruction);
+}
+
+} // namespace
+} // namespace torvane

@@ -1,0 +1,90 @@
+#include "aircraft/Aircraft.h"
+#include "aircraft/replay/ReplayObject.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "game/Master.h"
+#include "levels/Level_Replay.h"
+#include "menus/framework/MenuMaster.h"
+#include "sortie/Sortie.h"
+#include "support/GameTest.h"
+
+namespace torvane {
+namespace {
+
+class ReplayTest : public GameTest {
+protected:
+    Level_Replay& TheLevel() { return dynamic_cast<Level_Replay&>(*Level::ActiveLevel); }
+    Aircraft& Plane() { return *Level::ActiveLevel->ActiveAircraft; }
+
+    /// Flies 0101 until the aircraft is well away, does `meanwhile`, and wrecks it on the ground.
+    void Crash(const std::function<void()>& meanwhile = [] {}) {
+        sortie.emplace(game, SortiePlan{.Entry = "0101"});
+        sortie->FlyUntil([] { return Level::ActiveLevel->LevelTime > 60; });
+        ASSERT_EQ(Plane().Stato, eAereoState::INVOLO);
+        meanwhile();
+        Plane().CollisioneTerra();
+        for (int frame = 0; frame < 500 && !Level::ActiveLevel->HasEnded(); ++frame) game.Tick(0.02f);
+        ASSERT_TRUE(Plane().IsCrashed());
+        ASSERT_FALSE(GroundCollisionShows());
+        // The summary comes up, and the player asks for the replay.
+        for (int frame = 0; frame < 200; ++frame) game.Tick(0.02f);
+        MenuMaster::instance->LoadView("Replay");
+        for (int frame = 0; frame < 50; ++frame) game.Tick(0.02f);
+        ASSERT_TRUE(Master::Replay);
+    }
+
+    bool GroundCollisionShows() {
+        for (SceneObject* part : Plane().goGroundCollision)
+            for (MeshRenderer* renderer : part->GetAllInChildren<MeshRenderer>(Search::IncludeInactive))
+                if (!renderer->Enabled()) return false;
+        return true;
+    }
+
+    std::optional<Sortie> sortie;
+};
+
+TEST_F(ReplayTest, ACrashPlaysBackFromAnIntactAircraftToItsWreck) {
+    Crash();
+    for (int start = 0; start < Level_Replay::StartPoints; ++start) {
+        SCOPED_TRACE(start);
+        TheLevel().InitReplay(start);
+        EXPECT_FALSE(Plane().IsCrashed());
+        EXPECT_TRUE(Plane().goModel->IsActive());
+        EXPECT_FALSE(Plane().goModelDestroyed->IsActive());
+        EXPECT_TRUE(GroundCollisionShows()) << "parts torn off by the crash are back";
+    }
+
+    // Long frames play several steps back to back, with no time between them by the real clock.
+    TheLevel().InitReplay(Level_Replay::StartPoints - 1);
+    TheLevel().StartReplay();
+    bool ended = false, wrecked = false;
+    for (int frame = 0, last = TheLevel().ReplayIndex(); frame < 2000 && !ended; ++frame) {
+        game.Tick(0.1f);
+        // At its end playback goes back to the first frame.
+        ended = TheLevel().ReplayIndex() < std::exchange(last, TheLevel().ReplayIndex());
+        if (ended) break;
+        wrecked = wrecked || Plane().IsCrashed();
+        ASSERT_TRUE(std::isfinite(Length(Plane().Velocity))) << "at frame " << frame;
+        ASSERT_LT(Plane().Velocita, 1000) << "at frame " << frame;
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(wrecked);
+}
+
+TEST_F(ReplayTest, ObjectsDestroyedSinceTheyWereRecordedAreLeftOut) {
+    Crash([this] {
+        // Like the rubble of a crash, which clears itself away.
+        SceneObject& debris = Scene::Create("Debris");
+        debris.Add<ReplayObject>();
+        for (int frame = 0; frame < 50; ++frame) game.Tick(0.02f);
+        debris.Destroy();
+    });
+    TheLevel().InitReplay(Level_Replay::StartPoints - 1);
+    TheLevel().StartReplay();
+    const int first = TheLevel().ReplayIndex();
+    for (int frame = 0; frame < 100; ++frame) game.Tick(0.1f);
+    EXPECT_GT(TheLevel().ReplayIndex(), first);
+}
+
+} // namespace
+} // namespace torvane

@@ -1,0 +1,184 @@
+#include "controls/InputKeys.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Settings.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "game/Master.h"
+#include "levels/PlayBox.h"
+#include "menus/selection/Slides.h"
+#include "menus/settings/MoreGames.h"
+#include "menus/settings/SettingViews.h"
+#include "support/CockpitTest.h"
+
+namespace torvane {
+namespace {
+
+/// The menu, opened on one of its views, worked as a player works it.
+class SettingScreensTest : public CockpitTest {
+protected:
+    void Open(std::string_view view) {
+        Settings::SetString("TutorialOnStart", "0");
+        Master::ActiveMenu = view;
+        game.Enter("menu");
+        game.Advance(1);
+        ASSERT_EQ(Shown(), view);
+    }
+    void Choose(std::string_view path) {
+        Click(path);
+        game.Advance(1);
+    }
+    static std::string Shown() { return MenuMaster::instance->ActiveMenuView->Object().Name; }
+    template <class View>
+    static View& Screen() {
+        return dynamic_cast<View&>(*MenuMaster::instance->ActiveMenuView);
+    }
+};
+
+TEST_F(SettingScreensTest, AReboundKeyWorksInFlightAndTheOldOneNoLonger) {
+    Open("Keys");
+    Click("keys_gear_button");
+    Tap(KeyOf('j'));
+    EXPECT_EQ(InputKeys::KeyGear.Get(), KeyOf('j'));
+    const auto keys = Input::KeysOf(Buttons::GearDown);
+    EXPECT_NE(std::ranges::find(keys, KeyOf('j')), keys.end());
+    EXPECT_EQ(std::ranges::find(keys, KeyOf('g')), keys.end());
+
+    Fly(InTheAir);
+    const eGearState before = Player().LandingGearState;
+    Tap(KeyOf('g'));
+    game.Advance(1);
+    EXPECT_EQ(Player().LandingGearState, before) << "G no longer works the gear";
+    Tap(KeyOf('j'));
+    game.Advance(1);
+    EXPECT_NE(Player().LandingGearState, before) << "J does";
+}
+
+TEST_F(SettingScreensTest, ResetReallyResets) {
+    Settings::SetFloat("score_carrierfinal", 42);
+    Settings::SetString("Aircraft", "C130");
+    InputKeys::KeyGear.Set(KeyOf('j'));
+    Open("Settings");
+    Screen<MenuViewSettings>().SldReset->SetValue(0.9f);
+    game.Advance(1);
+    EXPECT_EQ(Shown(), "Settings") << "a partial slide does nothing";
+    Screen<MenuViewSettings>().SldReset->SetValue(1);
+    game.Advance(1);
+    ASSERT_EQ(Shown(), "Reset");
+    Choose("reset_confirm");
+    EXPECT_EQ(Shown(), "Settings");
+    EXPECT_FALSE(Settings::Has("score_carrierfinal"));
+    EXPECT_EQ(Master::Aircraft, "F18");
+    EXPECT_EQ(InputKeys::KeyGear.Get(), KeyOf('g'));
+    EXPECT_EQ(Master::Aircrafts.size(), 18u);
+}
+
+TEST_F(SettingScreensTest, TheSettingsOpenOnTheirLastPanelOrTheControls) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Audio", "Audio"}, {"Leaderboards", "Controls"}, {"", "Controls"}};
+    for (const auto& [stored, shown] : cases) {
+        if (*stored) Settings::SetString("LastSettings", stored);
+        else Settings::Delete("LastSettings");
+        Open("Settings");
+        const auto* active = Screen<MenuViewSettings>().Panels.ActivePanel.Get();
+        ASSERT_TRUE(active) << stored;
+        EXPECT_EQ(active->Name, shown) << stored;
+    }
+    Choose("tab_System");
+    EXPECT_EQ(Settings::GetString("LastSettings"), "System");
+}
+
+TEST_F(SettingScreensTest, ChoicesSurviveARestartAndReachTheFlight) {
+    Open("Aircrafts");
+    Choose("Next");
+    const std::string chosen = Master::Aircraft;
+    EXPECT_NE(chosen, "F18");
+    Choose("aircrafts_select");
+    Master::ActiveMenu = "Hangar";
+    game.Enter("menu");
+    game.Advance(1);
+    auto& hangar = Screen<MenuViewHangar>();
+    hangar.SldFuel->SetValue(0.25f);
+    Choose("hangar_confirm");
+    Master::ActiveMenu = "Meteo";
+    game.Enter("menu");
+    game.Advance(1);
+    Screen<MenuViewMeteo>().SldTime->SetValue(0.75f);
+    Screen<MenuViewMeteo>().Home();
+    Settings::Save();
+
+    Master::Init();
+    EXPECT_EQ(Master::Aircraft, chosen);
+    EXPECT_FLOAT_EQ(Master::SelectedAircraftItem().GetSettingFuel(), 0.25f);
+    EXPECT_FLOAT_EQ(Settings::GetFloat("weathertime"), 0.75f);
+    CockpitTest::Open(InTheAir, chosen);
+    EXPECT_EQ(TheLevel().AircraftItem->ID, chosen);
+    EXPECT_FLOAT_EQ(Master::SelectedPlayBox->InitialFuel(), Master::SelectedAircraftItem().GetFuelKg(0.25f));
+}
+
+TEST_F(SettingScreensTest, PrecipitationNeedsAnOvercastAndFewerCloudsClearIt) {
+    Open("Meteo");
+    auto& meteo = Screen<MenuViewMeteo>();
+    meteo.SldType->SetValue(1);
+    EXPECT_FLOAT_EQ(meteo.SldClouds->Value(), 1) << "snow brings an overcast";
+    meteo.SldClouds->SetValue(0.75f);
+    EXPECT_FLOAT_EQ(meteo.SldType->Value(), 0) << "broken clouds stop the snow";
+    meteo.SldType->SetValue(0.25f);
+    EXPECT_FLOAT_EQ(meteo.SldClouds->Value(), 0.75f) << "fog keeps the clouds";
+    meteo.SldMode->SetValue(1);
+    EXPECT_FALSE(meteo.SldTime->Enabled()) << "random weather locks the details";
+}
+
+TEST_F(SettingScreensTest, TheMoreGamesListIsBuiltOnceAVisit) {
+    for (int visit = 0; visit < 2; ++visit) {
+        Open("Moregames");
+        auto& more = Screen<MenuViewMoregames>();
+        more.InitView();
+        game.Advance(1);
+        EXPECT_EQ(more.grid->ChildCount(), 7) << "the built-in list, offline, without doubles";
+    }
+    const auto parsed = MenuViewMoregames::Parse("a;One;First;http://x\nb;Two;Second;https://y\nshort;line\n\n");
+    ASSERT_EQ(parsed.size(), 2u);
+    EXPECT_EQ(parsed[1].Title, "Two");
+}
+
+TEST_F(SettingScreensTest, DraggingTheMissionsTurnsThePagesAndWraps) {
+    Master::Scenario = "Islands";
+    Open("Missions");
+    auto& slide = *Scene::FindOfType<SlideMission>();
+    ASSERT_EQ(slide.page, 0);
+    const auto drag = [&](float fromX, float toX) {
+        const Vec2 size = torvane::Screen::Size();
+        InputFeed::MoveMouse({fromX * size.x, 0.6f * size.y});
+        InputFeed::SetMouseButton(MouseButton::Left, true);
+        game.Advance(0.1f);
+        InputFeed::MoveMouse({toX * size.x, 0.6f * size.y});
+        game.Advance(0.1f);
+        InputFeed::SetMouseButton(MouseButton::Left, false);
+        game.Advance(0.5f);
+    };
+    drag(0.5f, 0.8f);
+    EXPECT_EQ(slide.page, slide.pages - 1) << "right from the first page shows the last";
+    drag(0.8f, 0.5f);
+    EXPECT_EQ(slide.page, 0);
+    drag(0.5f, 0.4f);
+    EXPECT_EQ(slide.page, 0) << "a short drag turns nothing";
+    EXPECT_EQ(Master::SelectedPlayBox, slide.Missions[0]);
+}
+
+TEST(MenuViewProfile, CountsTheLandings) {
+    Settings::Open({});
+    const std::pair<const char*, int> counts[] = {{"StatTotalLandings", 10}, {"StatLandingsAirbase", 2},
+                                                  {"StatLandingsWire1", 1},  {"StatLandingsWire2", 2},
+                                                  {"StatLandingsWire3", 3},  {"StatLandingsWire4", 1}};
+    for (const auto& [key, count] : counts) Settings::SetInt(fmt::format("{}0", key), count);
+    EXPECT_EQ(MenuViewProfile::Statistics(), "90\n9\n1\n3\n2\n1\n1\n2");
+    Settings::SetInt("StatTotalLandings0", 3);
+    Settings::SetInt("StatLandingsAirbase0", 0);
+    for (const char* wire : {"StatLandingsWire10", "StatLandingsWire30", "StatLandingsWire40"})
+        Settings::SetInt(wire, 0);
+    EXPECT_EQ(MenuViewProfile::Statistics().substr(0, 5), "66.67");
+    Settings::Close();
+}
+
+} // namespace
+} // namespace torvane

@@ -1,0 +1,194 @@
+#include "sortie/FuzzCommand.h"
+
+#include "engine/platform/Settings.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/drawing/TextLayout.h"
+#include "menus/settings/MoreGames.h"
+#include "menus/start/RemoteConfig.h"
+#include "navigation/KW_Weather.h"
+#include "navigation/WeatherReport.h"
+#include "remote/LANBroadcastService.h"
+#include "sortie/ThrowawayGame.h"
+#include "world/KW_Main.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+
+namespace torvane {
+
+namespace {
+
+/// One reader: good texts to start from, and what it does with a text. It throws when a check fails.
+struct Reader {
+    std::vector<std::string> Seeds;
+    std::function<void(const std::string&)> Read;
+};
+
+/// Pieces that readers give a meaning to, for the damage to put in.
+const std::vector<std::string> Tokens = {";",
+                                         "=",
+                                         "\n",
+                                         "[",
+                                         "]",
+                                         "[b]",
+                                         "[-]",
+                                         "[ff0000]",
+                                         "RMK",
+                                         "TEMPO",
+                                         "KT",
+                                         "/",
+                                         "-",
+                                         "+",
+                                         "M",
+                                         "9999",
+                                         "00000",
+                                         "nan",
+                                         "inf",
+                                         "-0",
+                                         "1e39",
+                                         "\xff",
+                                         "\xc3\xa9",
+                                         "\xe6\x97\xa5",
+                                         "LIPX",
+                                         "LIRF",
+                                         "KJFK",
+                                         "Torvane70",
+                                         "\t",
+                                         "\r\n",
+                                         "99999999999999999999"};
+
+std::string Mutate(std::string text, const std::vector<std::string>& seeds, std::mt19937& random) {
+    const auto below = [&](std::size_t bound) { return bound == 0 ? 0 : std::size_t(random() % bound); };
+    for (int change = 1 + int(random() % 6); change > 0; --change) {
+        const std::size_t at = below(text.size() + 1);
+        switch (random() % 7) {
+        case 0:
+            if (!text.empty()) text[below(text.size())] ^= char(1 << (random() % 8));
+            break;
+        case 1: text.insert(at, 1, char(random() % 256)); break;
+        case 2: text.erase(at, below(16)); break;
+        case 3: text.insert(at, Tokens[below(Tokens.size())]); break;
+        case 4: text.insert(at, text.substr(below(text.size() + 1), below(64))); break;
+        case 5: {
+            const std::string& other = seeds[below(seeds.size())];
+            text = text.substr(0, at) + other.substr(below(other.size() + 1));
+            break;
+        }
+        default: text.insert(at, std::string(below(200), char('0' + random() % 10))); break;
+        }
+    }
+    constexpr std::size_t Longest = 1 << 16;
+    if (text.size() > Longest) text.resize(Longest);
+    return text;
+}
+
+Reader WeatherReports() {
+    return {{"LIPX 291150Z 18005KT 9999 FEW040 31/17 Q1015 NOSIG",
+             "KJFK 291151Z 21012G20KT 10SM -TSRA BKN025CB OVC080 24/21 A2992 RMK AO2 LTG DSNT",
+             "EHAM 291155Z 24015KT 3000 SN BR OVC008 M01/M02 Q0998 TEMPO 1200 +SN"},
+            [](const std::string& text) {
+                KW_Weather weather;
+                ReadWeatherReport(text, weather);
+                if (!std::isfinite(weather.Wind) || !std::isfinite(weather.CloudsBase))
+                    throw std::runtime_error("a reading that is not finite");
+            }};
+}
+
+Reader FlightPlans() {
+    KW_Main::Init();
+    return {{"LIPX;LIRF;", "KJFK;EHAM;LIPX;", "SLLP;"}, [](const std::string& text) {
+                KW_FlightPlan plan;
+                plan.LoadData(text);
+                if (!std::isfinite(plan.TotalDistance)) throw std::runtime_error("a distance that is not finite");
+            }};
+}
+
+Reader Configurations() {
+    return {{"REQUIRED_VERSION=2\nREQUIRED_VERSION_MANDATORY=0\nRemote_Banner=banner.png;http://example.org\n",
+             "PRIVACY_VER=3\nPRIVACY_LINK=privacy\nscore_0101=1\n"},
+            [](const std::string& text) {
+                Settings::SetString("score_0101", "kept");
+                RemoteConfig::StoreEntries(text);
+                if (Settings::GetString("score_0101") != "kept") throw std::runtime_error("a record was overwritten");
+            }};
+}
+
+Reader MoreGamesLists() {
+    return {{"icon1.png;Sky Rally;Race the clouds;https://example.org/rally\nicon2.png;Deep Blue;Dive;http://a.b/c\n"},
+            [](const std::string& text) { MenuViewMoregames::Parse(text); }};
+}
+
+Reader LabelMarkup() {
+    SceneObject& object = Scene::Create("Fuzzed label");
+    Label& label = object.Add<Label>();
+    label.Size = {300, 0};
+    return {{"[b]Bold[/b] and [ff8800]amber[-] text", "Плохая [00ff00]погода[-] 日本語 [b]한국어"},
+            [&label](const std::string& text) { TextLayout layout(label, text); }};
+}
+
+Reader Announcements() {
+    SceneObject& object = Scene::Create("Fuzzed discovery");
+    LANBroadcastService& service = object.Add<LANBroadcastService>();
+    return {{"Torvane70", "Torvane70;192.168.1.5"}, [&service](const std::string& text) {
+                const std::size_t cut = text.empty() ? 0 : text.size() / 3;
+                service.Hear({text.substr(0, cut), text.substr(cut)});
+                service.Hear({"10.0.0." + std::to_string(text.size() % 256), text});
+                if (service.Heard() > LANBroadcastService::MaxSenders)
+                    throw std::runtime_error("the list of senders grew past its limit");
+            }};
+}
+
+const std::map<std::string, std::function<Reader()>, std::less<>> Readers = {
+    {"weather", WeatherReports},   {"plan", FlightPlans},   {"config", Configurations},
+    {"moregames", MoreGamesLists}, {"markup", LabelMarkup}, {"discovery", Announcements},
+};
+
+} // namespace
+
+void FuzzCommand::Describe(OptionList& options) {
+    options.Required("--reader", reader, "weather, plan, config, moregames, markup or discovery");
+    options.Optional("--minutes", minutes, "How long to go on");
+    options.Optional("--seed", seed, "The same seed damages the same way");
+    options.Optional("--found", found, "The folder for texts that failed a check");
+}
+
+int FuzzCommand::Run() {
+    const auto make = Readers.find(reader);
+    if (make == Readers.end()) throw std::runtime_error(fmt::format("no reader \"{}\"", reader));
+    ThrowawayGame game;
+    const Reader fuzzed = make->second();
+
+    std::mt19937 random(static_cast<std::uint32_t>(seed));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float, std::ratio<60>>(minutes);
+    long long tried = 0;
+    int failed = 0;
+    std::vector<std::string> pool = fuzzed.Seeds;
+    while (std::chrono::steady_clock::now() < end) {
+        for (int batch = 0; batch < 100; ++batch, ++tried) {
+            std::string text = Mutate(pool[random() % pool.size()], fuzzed.Seeds, random);
+            try {
+                fuzzed.Read(text);
+            } catch (const std::exception& error) {
+                std::filesystem::create_directories(found);
+                const auto file = std::filesystem::path(found) / fmt::format("{}-{}-{}.txt", reader, seed, tried);
+                std::ofstream(file, std::ios::binary) << text;
+                fmt::print(stderr, "{}: {}\n", file.string(), error.what());
+                ++failed;
+            }
+            if (pool.size() < 64) pool.push_back(std::move(text));
+            else if (random() % 8 == 0) pool[random() % pool.size()] = std::move(text);
+        }
+    }
+    fmt::print(R"({{"reader": "{}", "tried": {}, "failed": {}}})"
+               "\n",
+               reader, tried, failed);
+    return failed == 0 ? 0 : 1;
+}
+
+} // namespace torvane
