@@ -1,3 +1,4 @@
+#include "sortie/AirportsCommand.h"
 #include "sortie/BenchCommand.h"
 #include "sortie/Command.h"
 #include "sortie/FleetCommand.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     using namespace torvane;
     std::vector<std::unique_ptr<Command>> commands;
     commands.push_back(std::make_unique<FlyCommand>());
+    commands.push_back(std::make_unique<AirportsCommand>());
     commands.push_back(std::make_unique<LookCommand>());
     commands.push_back(std::make_unique<FleetCommand>());
     commands.push_back(std::make_unique<MeasureCommand>());
