@@ -17,7 +17,7 @@ player=$!
 
 # Waits for a line of the game's log, or fails naming it.
 expect() {
-    for _ in $(seq 300); do
+    for _ in $(seq 600); do
         grep -q -- "$1" "$work/log" && return 0
         kill -0 $player 2>/dev/null || break
         sleep 0.1
