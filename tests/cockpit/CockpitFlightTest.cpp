@@ -197,5 +197,19 @@ TEST_F(CockpitFlightTest, TheTargetCameraShowsOnlyWhileARecordingRuns) {
     EXPECT_FALSE(manager.TargetCamera->IsActive());
 }
 
+TEST_F(CockpitFlightTest, ACountdownThatHasRunOutReadsNothingLeft) {
+    Fly("0001");
+    auto& readout = Shown<GUI_CurrentTime_Label>();
+    Label& clock = *readout.Object().Get<Label>();
+    TheLevel().LevelAvailableTime = 300;
+    TheLevel().LevelTime = 61.5f;
+    game.Advance(0.3f);
+    EXPECT_EQ(clock.Text, "03:58");
+    // The level ends the flight at once, so read the clock as its last refresh would.
+    TheLevel().LevelAvailableTime = 1;
+    readout.UpdateNow();
+    EXPECT_EQ(clock.Text, "00:00");
+}
+
 } // namespace
 } // namespace torvane
