@@ -76,7 +76,10 @@ void AnalogicAlt::OnFrame(float dt) {
 
 void ArtificialHorizont::OnStep(float) {
     const SceneObject* parent = Object().Parent();
-    Object().SetEulerAngles({0, parent ? parent->EulerAngles().y : 0, 0});
+    const Vec3 cockpit = parent ? parent->EulerAngles() : Vec3();
+    // Seen from behind, a ball that only kept level would show the horizon rising as the nose rises. Pitched twice as
+    // far as the cockpit, it shows the horizon as the windscreen does; the bank it takes from staying level.
+    Object().SetRotation(FromEuler({0, cockpit.y, 0}) * FromEuler({2 * SignedAngle(cockpit.x), 0, 0}));
 }
 
 void GUI_Compass::OnFrame(float) {
