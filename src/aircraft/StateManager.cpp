@@ -19,8 +19,9 @@ void StateManager::OnStep(float) {
     const Aircraft& aircraft = *level->ActiveAircraft;
     SetAircraft(aircraft.Object().Position(), aircraft.Object().EulerAngles(), aircraft.Velocita, aircraft.Altitude,
                 level->ILSState, aircraft.Vertical, aircraft.FuelLeft / aircraft.InitialFuel, level->LevelTime);
-    if (!NetworkMain::IsServer) return;
-    const KW_NavigationState& target = KW_NavigationManager::instance->NavigationState;
+    const KW_NavigationManager* navigation = KW_NavigationManager::instance;
+    if (!NetworkMain::IsServer || !navigation) return;
+    const KW_NavigationState& target = navigation->NavigationState;
     NetworkMain::Call(Protocol::RpcSetTarget, target.Ident, target.Distance, target.Heading, target.VAngle,
                       target.HAngle);
 }

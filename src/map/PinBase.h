@@ -51,6 +51,14 @@ protected:
     bool selected = false;
 };
 
+/// A pin that the player may drag somewhere else, within `ValidArea`.
+class PinMovable : public PinSelectable {
+public:
+    float ValidArea = 1;
+    virtual void PositionChanged() {}
+    virtual bool IsPositionValid() const { return true; }
+};
+
 /// A city: its marker grows no larger than it is at the detail limit.
 class PinCity : public PinBase {
 public:

@@ -65,7 +65,11 @@ TEST_F(FailedFlightTest, AboveTheRadarTooLong) {
 
 TEST_F(FailedFlightTest, TooFarBehindTheWingman) {
     const auto following = [] { return Level::ActiveLevel->CurrentStepIndex == 1; };
-    const auto slow = [](Aircraft& aircraft) { aircraft.Velocita = std::min(aircraft.Velocita, 100.0f); };
+    const auto slow = [](Aircraft& aircraft) {
+        aircraft.Velocita = std::min(aircraft.Velocita, 100.0f);
+        // Left to itself the aircraft sinks: it is held clear of the ground, so that it is lost rather than crashed.
+        if (aircraft.Altitude < 400) aircraft.SetPosition(aircraft.Object().Position() + AxisY * 2.0f);
+    };
     EXPECT_EQ(Lose({.Entry = "0102"}, following, slow), Localization::Get("msg_followfailed"));
 }
 

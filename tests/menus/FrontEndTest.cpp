@@ -1,6 +1,7 @@
 #include "engine/core/Image.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
@@ -11,8 +12,10 @@
 #include "menus/selection/SelectionViews.h"
 #include "menus/start/InAppBrowser.h"
 #include "menus/start/MenuViewIntro.h"
+#include "menus/start/MenuViewKalvexPrivacy.h"
 #include "menus/start/RemoteConfig.h"
 #include "menus/start/RemoteIntroAds.h"
+#include "menus/widgets/UILabelWriter.h"
 #include "menus/widgets/UIPopup.h"
 #include "support/CockpitTest.h"
 #include "support/TemporaryFolder.h"
@@ -321,6 +324,42 @@ TEST_F(RemoteConfigTest, TheBannerIsFetchedOnceAndKeptUnderASafeName) {
     }
     EXPECT_EQ(server.RequestCount("/promo/spring.png"), 1);
     EXPECT_TRUE(std::filesystem::exists(profile.Path / "spring.png.png"));
+}
+
+TEST_F(RemoteConfigTest, ThePrivacyPageLoadsOnlyAWebPictureOfBoundedSize) {
+    const TemporaryFolder scratch;
+    const auto serve = [&](const std::string& path, int width) {
+        Image(width, 100, Pixel::From(Color::Hex(0x5BE889))).SavePng(scratch.Path / "icon.png");
+        std::ifstream file(scratch.Path / "icon.png", std::ios::binary);
+        server.Serve(path, {.Body = std::string(std::istreambuf_iterator<char>(file), {})});
+    };
+    serve("/huge.png", MenuViewKalvexPrivacy::MaxIconSide + 1);
+    serve("/icon.png", 200);
+    const std::tuple<std::string, const char*, bool> cases[] = {{"file:///etc/passwd", "", false},
+                                                                {server.Address() + "/huge.png", "/huge.png", false},
+                                                                {server.Address() + "/icon.png", "/icon.png", true}};
+    for (const auto& [address, path, shown] : cases) {
+        auto& view = Scene::Create("Privacy").Add<MenuViewKalvexPrivacy>();
+        view.BtnTexture = &view.Object().Add<Picture>();
+        view.StartRoutine(view.LoadIcon(address));
+        for (int frame = 0;
+             frame < 100 && !view.BtnTexture->Source && (!*path || server.RequestCount(path) == 0 || frame < 20);
+             ++frame) {
+            game.Advance(0.02f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_EQ(bool(view.BtnTexture->Source), shown) << address;
+    }
+}
+
+TEST_F(FrontEndTest, ATypewriterTypesAnUnclosedBracketAsPlainText) {
+    SceneObject& object = Scene::Create("Typed");
+    Label& label = object.Add<Label>();
+    auto& writer = object.Add<UILabelWriter>();
+    writer.setText("Wind [b 12 m/s", true);
+    game.Advance(2);
+    EXPECT_EQ(label.VisibleCharacters, -1) << "the whole text is typed";
+    EXPECT_EQ(label.Text, "Wind [b 12 m/s");
 }
 
 TEST(RemoteIntroAds, NamesItsCacheFileSafely) {

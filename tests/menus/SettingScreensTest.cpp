@@ -165,6 +165,19 @@ TEST_F(SettingScreensTest, DraggingTheMissionsTurnsThePagesAndWraps) {
     EXPECT_EQ(Master::SelectedPlayBox, slide.Missions[0]);
 }
 
+TEST_F(SettingScreensTest, EveryViewCanBeLeftWithTheBackKey) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"TutorialStart", "Home"}, {"Exit", "Home"},      {"Missions", "Home"}, {"Scenarios", "Home"},
+        {"Aircrafts", "Home"},     {"Hangar", "Home"},    {"Meteo", "Home"},    {"Settings", "Home"},
+        {"Keys", "Settings"},      {"Reset", "Settings"}, {"Profile", "Home"},  {"Moregames", "Home"}};
+    for (const auto& [view, back] : cases) {
+        Open(view);
+        Tap(Key::Escape);
+        game.Advance(1);
+        EXPECT_EQ(Shown(), back) << view;
+    }
+}
+
 TEST(MenuViewProfile, CountsTheLandings) {
     Settings::Open({});
     const std::pair<const char*, int> counts[] = {{"StatTotalLandings", 10}, {"StatLandingsAirbase", 2},

@@ -150,6 +150,17 @@ TEST_F(PeerInputTest, ControlsAreBroughtIntoTheirRanges) {
     EXPECT_EQ(Player().Potenza, 0) << "the last throttle sent";
 }
 
+TEST_F(PeerInputTest, AControlledHostLeavesTheStartToItsController) {
+    Settings::SetFloat(InputManager::OffsetPitchSetting, -30);
+    BecomeHost();
+    Open(InTheAir);
+    Tap(Key::Return);
+    EXPECT_FALSE(TheLevel().Started);
+    EXPECT_EQ(Settings::GetFloat(InputManager::OffsetPitchSetting), -30) << "its own calibration stays";
+    EXPECT_TRUE(Deliver(CmdSetResumed));
+    EXPECT_TRUE(TheLevel().Started);
+}
+
 TEST_F(PeerInputTest, TheControllersChoicesAreLentAndGivenBack) {
     Settings::SetFloat("weathertime", 0.75f);
     Settings::SetFloat(InputManager::OffsetPitchSetting, -30);

@@ -15,7 +15,9 @@
 #include <fmt/format.h>
 
 #include <deque>
+#include <fstream>
 #include <random>
+#include <unistd.h>
 
 namespace torvane {
 
@@ -59,6 +61,12 @@ constexpr std::array Keys{Key::Up,
                           Key::PadDown,
                           Key::PadLeft,
                           Key::PadRight};
+
+double ResidentMegabytes() {
+    double size = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return resident * double(sysconf(_SC_PAGESIZE)) / 1e6;
+}
 
 bool IsFinite(Vec3 value) {
     return std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z);
@@ -186,6 +194,7 @@ int MonkeyCommand::Run() {
     std::string shown = Where();
     float shownSince = Time::Real();
     int scenes = 0;
+    double settledMemory = 0; ///< Once the tenth scene has loaded, when every kind of scene has had its first visit.
     while (Time::Real() < minutes * 60) {
         monkey.Play();
         game.Tick(FrameSeconds);
@@ -197,6 +206,7 @@ int MonkeyCommand::Run() {
         }
         if (const std::string here = Where(); here != shown) {
             scenes += here.substr(0, here.find('/')) != shown.substr(0, shown.find('/'));
+            if (scenes == 10 && settledMemory == 0) settledMemory = ResidentMegabytes();
             shown = here;
             shownSince = Time::Real();
         } else if (Time::Real() - shownSince > PatienceSeconds && !MayStay(here)) {
@@ -206,9 +216,10 @@ int MonkeyCommand::Run() {
         }
         if (game.QuitRequested()) game.Enter("start");
     }
-    fmt::print(R"({{"seed": {}, "minutes": {}, "scene_loads": {}, "result": "ok"}})"
+    fmt::print(R"({{"seed": {}, "minutes": {}, "scene_loads": {}, "memory_mb_at_10_loads": {:.0f}, )"
+               R"("memory_mb_at_end": {:.0f}, "result": "ok"}})"
                "\n",
-               seed, minutes, scenes);
+               seed, minutes, scenes, settledMemory, ResidentMegabytes());
     return 0;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Focus.h"
 #include "engine/ui/ScrollView.h"
 #include "menus/framework/MenuMaster.h"
+#include "menus/home/AircraftMenuTanks.h"
 #include "menus/home/MenuCameraDrift.h"
 #include "menus/home/MenuMasterMenu.h"
 #include "menus/home/MenuShowcase.h"
@@ -43,7 +44,10 @@ void ShowcaseOnDeck(SceneObject& scene) {
     BuildCarrierModel(scene, "Carrier");
     SceneObject& stand = scene.AddChild("Showcase", Spot);
     stand.Add<MenuShowcase>().BuildModel = [](SceneObject& parent, std::string_view id) {
-        AircraftModel::Build(parent, id, AircraftModel::Stance::Parked);
+        const AircraftModel model = AircraftModel::Build(parent, id, AircraftModel::Stance::Parked);
+        auto& tanks = parent.Add<AircraftMenuTanks>();
+        tanks.AircraftID = id;
+        tanks.Tanks = model.Tanks;
     };
     Backdrop(scene, Spot + Vec3(0, 2, 0), 26, 3.5f);
 }

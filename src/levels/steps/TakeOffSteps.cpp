@@ -5,6 +5,7 @@
 #include "controls/InputManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/WheelCollider.h"
 #include "game/Layers.h"
 #include "game/Master.h"
 #include "levels/Level.h"
@@ -14,12 +15,22 @@ namespace torvane {
 
 namespace {
 
-/// Sets the aircraft on its wheels on the ground below `place`, at the height its own gear holds it. A type that
-/// stood higher would fall onto the runway, and one that stood lower would start with its wheels in it.
+/// How high the aircraft's origin stands above level ground when its lowest tyre hangs just touching it.
+float WheelReach(const Aircraft& aircraft) {
+    float reach = 0;
+    for (const WheelCollider* wheel : aircraft.Object().GetAllInChildren<WheelCollider>()) {
+        const float hanger = aircraft.Object().InverseTransformPoint(wheel->Object().Position()).y;
+        reach = std::max(reach, wheel->SuspensionDistance + wheel->Radius - hanger);
+    }
+    return reach;
+}
+
+/// Sets the aircraft down at `place`, but never so high above the ground that its wheels would hang free for longer
+/// than a touch lasts: a type on short legs would count as lifted off, and fall onto the runway.
 void StandOnGround(Aircraft& aircraft, Vec3 place) {
-    constexpr float Reach = 20.0f;
-    const auto ground = Physics::Raycast({place + AxisY * (Reach / 2), -AxisY}, Reach, MaskOf(Layers::Ground));
-    if (ground) place.y = ground->Point.y + aircraft.CarrierTakeoffOffset;
+    constexpr float Search = 20, LongestDrop = 0.3f;
+    const auto ground = Physics::Raycast({place + AxisY * (Search / 2), -AxisY}, Search, MaskOf(Layers::Ground));
+    if (ground) place.y = std::min(place.y, ground->Point.y + WheelReach(aircraft) + LongestDrop);
     aircraft.SetPosition(place);
 }
 
@@ -71,7 +82,8 @@ void LevelStep_TakeOff::LineUpAtThreshold() {
     const SceneObject* threshold = TargetGO ? TargetGO->FindDescendant("l_ident", Search::IncludeInactive) : nullptr;
     if (!threshold) return;
 
-    StandOnGround(Player(), threshold->Position());
+    const float standingHeight = ActiveLevel().AircraftItem->ID == "C130" ? 2.0f : 2.5f;
+    StandOnGround(Player(), threshold->Position() + standingHeight * AxisY);
     Player().Object().SetEulerAngles({0, threshold->EulerAngles().y, 0});
 }
 

@@ -35,7 +35,9 @@ void MenuMasterMenu::OnStart() {
     KNetworkManager::EnsureExists();
 
     const std::string first = FirstView();
-    const bool fades = !Master::ActiveMenu.empty() && first == Master::ActiveMenu;
+    // The other device of a pair acts on the view at once, so it is there at once.
+    const bool paired = NetworkMain::IsClient || NetworkMain::IsServer;
+    const bool fades = !paired && !Master::ActiveMenu.empty() && first == Master::ActiveMenu;
     if (!first.empty()) {
         if (fades) LoadView(first);
         else LoadViewImmediate(first);
