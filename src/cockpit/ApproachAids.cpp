@@ -15,8 +15,9 @@ namespace {
 constexpr float Period = 0.4f;
 constexpr float AlignLimit = 20;
 
+/// A turn too small to see is left undone, so that the panel is not laid out again.
 void Turn(SceneObject& object, float degrees) {
-    object.SetLocalEulerAngles({0, 0, degrees});
+    if (std::abs(DeltaAngle(object.LocalEulerAngles().z, degrees)) > 0.05f) object.SetLocalEulerAngles({0, 0, degrees});
 }
 
 float Heading() {

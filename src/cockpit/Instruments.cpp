@@ -16,9 +16,12 @@ namespace {
 constexpr float FuelFirstLook = 1, FuelPeriod = 20;
 constexpr float StallPeriod = 0.4f;
 
+/// A needle that has not moved by a visible amount is left alone, so that its panel is not laid out again.
+constexpr float Steady = 0.05f;
+
 void TurnDial(SceneObject& needle, float degrees) {
     const Vec3 angles = needle.LocalEulerAngles();
-    needle.SetLocalEulerAngles({angles.x, angles.y, degrees});
+    if (std::abs(DeltaAngle(angles.z, degrees)) > Steady) needle.SetLocalEulerAngles({angles.x, angles.y, degrees});
 }
 
 } // namespace
@@ -73,11 +76,16 @@ void AnalogicAlt::OnFrame(float dt) {
 
 void ArtificialHorizont::OnStep(float) {
     const SceneObject* parent = Object().Parent();
-    Object().SetEulerAngles({0, parent ? parent->EulerAngles().y : 0, 0});
+    const Vec3 cockpit = parent ? parent->EulerAngles() : Vec3();
+    // Seen from behind, a ball that only kept level would show the horizon rising as the nose rises. Pitched twice as
+    // far as the cockpit, it shows the horizon as the windscreen does; the bank it takes from staying level.
+    Object().SetRotation(FromEuler({0, cockpit.y, 0}) * FromEuler({2 * SignedAngle(cockpit.x), 0, 0}));
 }
 
 void GUI_Compass::OnFrame(float) {
-    Object().SetLocalEulerAngles({1, 1, StateManager::ActiveStateManager->AircraftEulerAngles.y});
+    const float heading = StateManager::ActiveStateManager->AircraftEulerAngles.y;
+    if (std::abs(DeltaAngle(Object().LocalEulerAngles().z, heading)) > Steady)
+        Object().SetLocalEulerAngles({1, 1, heading});
 }
 
 int GUIFuel::Step(float fuelLeft) {

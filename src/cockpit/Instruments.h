@@ -51,7 +51,8 @@ private:
     float rotationInversion = 1;
 };
 
-/// The horizon ball, level with the world while it turns with the cockpit's heading.
+/// The horizon ball: it turns with the cockpit's heading, and shows the pitch and the bank as seen out of the
+/// windscreen.
 class ArtificialHorizont : public Behaviour {
 public:
     void OnStep(float dt) override;

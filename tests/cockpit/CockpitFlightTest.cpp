@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
+#include "levels/Manager.h"
 #include "navigation/KW_ILS.h"
 #include "navigation/KW_NavigationManager.h"
 #include "support/CockpitTest.h"
@@ -179,6 +180,35 @@ TEST_F(CockpitFlightTest, TheControllersPanelReadsTheSnapshotWithNoLevel) {
     EXPECT_NEAR(Shown<GUI_Ruler_Alt>().CurrentValue(), 1000 / StateManager::meterToFeetDivision, 20);
     EXPECT_EQ(Shown<GUI_CurrentTime_Label>().Object().Get<Label>()->Text, "01:05") << "the snapshot's clock";
     EXPECT_EQ(Shown<hudfpm>().Object().LocalPosition(), Vec3()) << "no level to look through";
+}
+
+TEST_F(CockpitFlightTest, TheTargetCameraShowsOnlyWhileARecordingRuns) {
+    Screen::SetSize(1280, 720);
+    Fly(InTheAir);
+    const Manager& manager = *Manager::instance;
+    EXPECT_FALSE(manager.TargetCamera->IsActive());
+    TheLevel().SetRecording(true);
+    game.Advance(0.1f);
+    ASSERT_TRUE(manager.TargetCamera->IsActive() && manager.TargetCameraTimeRec->IsActive());
+    const Rect place = manager.TargetCamera->Get<Camera>()->Viewport;
+    EXPECT_THAT(place.Size, IsNear(Vec2(0.15f, 0.15f * 1280 / 720), 0.001f)) << "square in pixels";
+    EXPECT_EQ(manager.TargetCameraTimeRec->LocalScale(), Vec3(0, GUITimeRec::Height, 1)) << "nothing filmed yet";
+    TheLevel().SetRecording(false);
+    EXPECT_FALSE(manager.TargetCamera->IsActive());
+}
+
+TEST_F(CockpitFlightTest, ACountdownThatHasRunOutReadsNothingLeft) {
+    Fly("0001");
+    auto& readout = Shown<GUI_CurrentTime_Label>();
+    Label& clock = *readout.Object().Get<Label>();
+    TheLevel().LevelAvailableTime = 300;
+    TheLevel().LevelTime = 61.5f;
+    game.Advance(0.3f);
+    EXPECT_EQ(clock.Text, "03:58");
+    // The level ends the flight at once, so read the clock as its last refresh would.
+    TheLevel().LevelAvailableTime = 1;
+    readout.UpdateNow();
+    EXPECT_EQ(clock.Text, "00:00");
 }
 
 } // namespace

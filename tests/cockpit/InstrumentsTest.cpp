@@ -267,5 +267,17 @@ TEST_F(InstrumentsTest, SceneUtilitiesForwardShowAlongAndTurnInRealTime) {
     EXPECT_NEAR(SignedAngle(spinner.Object().LocalEulerAngles().z), -2, 0.05f) << "a pause stops it not";
 }
 
+TEST_F(InstrumentsTest, TheHorizonBallShowsMoreSkyAsTheNoseRises) {
+    SceneObject& cockpit = Scene::Create("Cockpit");
+    auto& ball = cockpit.AddChild("Ball").Add<ArtificialHorizont>();
+    // Nose up by 10 degrees, heading east.
+    cockpit.SetEulerAngles({-10, 90, 0});
+    game.Advance(0.1f);
+    // Its top leans back toward the pilot, who looks at it from behind.
+    const Vec3 back = -cockpit.Forward();
+    EXPECT_NEAR(Dot(ball.Object().Up(), Normalized(Vec3(back.x, 0, back.z))), SinDeg(20), 0.001f);
+    EXPECT_NEAR(ball.Object().Forward().y, SinDeg(20), 0.001f);
+}
+
 } // namespace
 } // namespace torvane

@@ -139,6 +139,27 @@ TEST_F(PhysicsTest, TriggersHearKinematicBodiesButNotTheirOwnOrTeleports) {
     EXPECT_THAT(witness.Events, ElementsAre("enter Zone", "enter Zone"));
 }
 
+TEST_F(PhysicsTest, AWaypointThatMeetsTriggersOnlyHearsNoHullPassingThrough) {
+    for (const bool triggersOnly : {false, true}) {
+        SceneObject& waypoint = AddVolume("Waypoint", SphereShape{400}, {}, true);
+        waypoint.Get<Collider>()->MeetsTriggersOnly = triggersOnly;
+        const Witness& witness = waypoint.Add<Witness>();
+        for (const auto [name, trigger] : {std::pair{"Hull", false}, {"Marker", true}}) {
+            SceneObject& ship = AddVolume(name, BoxShape{{30, 20, 300}}, {0, 0, -1000}, trigger);
+            ship.Add<RigidBody>().IsKinematic = true;
+            for (float z = -1000; z < 0; z += 10) {
+                ship.SetPosition({0, 0, z});
+                runtime.Tick(Time::Step);
+            }
+            ship.Destroy();
+        }
+        if (triggersOnly) EXPECT_THAT(witness.Events, ElementsAre("enter Marker"));
+        else EXPECT_THAT(witness.Events, ElementsAre("enter Hull", "enter Marker"));
+        waypoint.Destroy();
+        runtime.Tick(Time::Step);
+    }
+}
+
 TEST_F(PhysicsTest, RaysFindTerrainWhereItIsDrawnAndHonourTheMask) {
     const auto field = std::make_shared<HeightField>(17, Vec3(1600, 500, 1600));
     SceneObject& land = AddVolume("Land", TerrainShape{field}, {-300, -40, 200});

@@ -4,6 +4,7 @@
 #include "controls/InputKeys.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Time.h"
 #include "game/Master.h"
@@ -57,19 +58,26 @@ void TimeFrames(ThrowawayGame& game, std::string_view name, int frames) {
 }
 
 /// The same moment with the instruments and without them: the cockpit, the head-up display, the tapes and the radar.
+/// Then the same again with the world left out, where the instruments' own cost stands out from a busy machine's noise.
 void TimeInstruments(ThrowawayGame& game, int frames) {
     const ControlPanelManager& panel = *ControlPanelManager::instance;
-    SceneObject& cockpit = *Level::ActiveLevel->Cockpit;
+    const Level& level = *Level::ActiveLevel;
     std::vector<std::pair<SceneObject*, bool>> shown;
     for (SceneObject* group :
-         {panel.HUD.Get(), panel.HUDLevels.Get(), panel.HUDNumbers.Get(), panel.Radar.Get(), &cockpit})
+         {panel.HUD.Get(), panel.HUDLevels.Get(), panel.HUDNumbers.Get(), panel.Radar.Get(), level.Cockpit.Get()})
         shown.emplace_back(group, group->ActiveSelf());
-    for (int round = 0; round < 3; ++round) {
-        TimeFrames(game, "with instruments", frames);
-        for (auto [group, active] : shown) group->SetActive(false);
-        TimeFrames(game, "without", frames);
-        for (auto [group, active] : shown) group->SetActive(active);
-    }
+    const auto time = [&](std::string_view scene) {
+        for (int round = 0; round < 3; ++round) {
+            TimeFrames(game, fmt::format("{} with", scene), frames);
+            for (auto [group, active] : shown) group->SetActive(false);
+            TimeFrames(game, fmt::format("{} without", scene), frames);
+            for (auto [group, active] : shown) group->SetActive(active);
+        }
+    };
+    time("flight");
+    for (SceneObject* world : {level.MainCamera.Get(), level.CockpitCamera.Get(), level.AircraftCamera.Get()})
+        if (world) world->Get<Camera>()->SetEnabled(false);
+    time("alone");
 }
 
 } // namespace

@@ -97,13 +97,12 @@ void AddRain(SceneObject& pane, Vec2 size) {
 }
 
 /// The horizon ball's paint: sky, ground, and a line at every ten degrees. The pilot looks down at the ball by
-/// `viewDown` degrees, and along the aircraft's nose a level ball shows its lower half when the nose is up, so the sky
-/// is painted below a horizon that is raised by that much.
+/// `viewDown` degrees, and so sees it from a little above: the horizon is painted that much higher.
 std::shared_ptr<Texture> HorizonBall(float viewDown) {
     return PaintTexture(256, [viewDown](Vec2 uv) {
-        const float pitch = (0.5f - uv.y) * 180 + viewDown;
+        const float pitch = (uv.y - 0.5f) * 180 - viewDown;
         const float fromLine = std::abs(std::remainder(pitch, 10.0f));
-        if (std::abs(pitch) < 0.8f || (std::abs(pitch) < 45 && fromLine < 0.35f)) return Color{};
+        if (std::abs(pitch) < 0.8f || (std::abs(pitch) < 35 && fromLine < 0.35f)) return Color{};
         return pitch > 0 ? Color::Hex(0x2F7FC8) : Color::Hex(0x6B4424);
     });
 }

@@ -19,9 +19,11 @@ namespace torvane {
 namespace {
 
 /// A trigger that does an aircraft no harm.
-void AddHarmlessTrigger(SceneObject& object, ColliderShape shape) {
+Collider& AddHarmlessTrigger(SceneObject& object, ColliderShape shape) {
     object.Tag = "Trajectory";
-    object.Add<Collider>(std::move(shape)).IsTrigger = true;
+    Collider& trigger = object.Add<Collider>(std::move(shape));
+    trigger.IsTrigger = true;
+    return trigger;
 }
 
 void AddAirTag(SceneObject& object, std::string name) {
@@ -37,7 +39,7 @@ SceneObject& AddRoute(SceneObject& level, const Data& points) {
     for (const Data& point : points.Items()) {
         const std::string name = point["Name"].Or(fmt::format("TRJ{}", 10 * (route.ChildCount() + 1)));
         SceneObject& object = route.AddChild(name, point["At"].As<Vec3>());
-        AddHarmlessTrigger(object, SphereShape{PointRadius});
+        AddHarmlessTrigger(object, SphereShape{PointRadius}).MeetsTriggersOnly = true;
 
         auto& trigger = object.Add<TrajectoryTriggerAircraft2>();
         trigger.TriggerColliderName = WingmanCollider;

@@ -103,7 +103,9 @@ void AddWingmanRollOut(SceneObject& ship, const CarrierPlan& plan) {
     constexpr float RollOut = 85;
     const auto addPoint = [&](std::string_view name, float along, std::string_view message) -> auto& {
         const Vec3 at = plan.OnLandingLine(plan.Touchdown + along) + AxisY * StandingHeight;
-        auto& point = AddTrigger(ship, name, at, SphereShape{1}).Add<TrajectoryTriggerAircraft2>();
+        SceneObject& object = AddTrigger(ship, name, at, SphereShape{1});
+        object.Get<Collider>()->MeetsTriggersOnly = true;
+        auto& point = object.Add<TrajectoryTriggerAircraft2>();
         point.TriggerColliderName = WingmanCollider;
         point.Message = message;
         return point;

@@ -27,6 +27,7 @@ void BuildCarrierRoute(SceneObject& scene, const std::vector<Vec2>& places) {
         Fixtures::AddTrigger(route, fmt::format("TRJ{}", route.ChildCount()), {place.x, 0, place.y},
                              SphereShape{Reach});
     for (int i = 0; i < route.ChildCount(); ++i) {
+        route.Child(i).Get<Collider>()->MeetsTriggersOnly = true;
         auto& point = route.Child(i).Add<TrajectoryTrigger>();
         point.TriggerColliderName = CarrierRouteCollider;
         point.NextTarget = &route.Child((i + 1) % route.ChildCount());

@@ -51,6 +51,9 @@ public:
 
     /// Set before the collider is first active.
     bool IsTrigger = false;
+    /// Meets other triggers alone, as a waypoint that waits for a marker does: it need not be tested against the
+    /// ground and the hulls around it.
+    bool MeetsTriggersOnly = false;
 
     const ColliderShape& Shape() const { return shape; }
     void SetShape(ColliderShape value);

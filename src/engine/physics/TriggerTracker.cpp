@@ -30,7 +30,11 @@ bool IsListenedTo(const ColliderProxy& proxy) {
 }
 
 bool MayReport(const ColliderProxy& a, const ColliderProxy& b) {
-    return (a.Owner.IsTrigger || b.Owner.IsTrigger) && a.Body.Get() != b.Body.Get() && (a.IsConvex() || b.IsConvex());
+    const auto meets = [](const Collider& own, const Collider& other) {
+        return !own.MeetsTriggersOnly || other.IsTrigger;
+    };
+    return (a.Owner.IsTrigger || b.Owner.IsTrigger) && a.Body.Get() != b.Body.Get() && (a.IsConvex() || b.IsConvex()) &&
+           meets(a.Owner, b.Owner) && meets(b.Owner, a.Owner);
 }
 
 bool Overlap(ColliderProxy& a, ColliderProxy& b, btCollisionWorld& world) {
