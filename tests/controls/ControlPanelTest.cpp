@@ -106,5 +106,26 @@ TEST_F(ControlPanelTest, HasEveryPartThatALessonPointsAt) {
     EXPECT_EQ(Player().Stato, eAereoState::LANCIO);
 }
 
+TEST_F(ControlPanelTest, TheRadarLightsEachPartThatALessonNames) {
+    Fly(OnTheCatapult);
+    SingleControlManager& radar = Control("Radar");
+    const std::pair<const char*, const char*> parts[] = {{"Radar", "Background"},
+                                                         {"PointTo", "targetPivot/PointTo"},
+                                                         {"TargetName", "TargetName"},
+                                                         {"TargetDistance", "TargetDistance"},
+                                                         {"TargetOrientation", "TargetOrientation"}};
+    for (const auto& [verb, path] : parts) {
+        SCOPED_TRACE(verb);
+        SceneObject* part = radar.Object().FindChild(path);
+        ASSERT_TRUE(part);
+        radar.Evidence(verb);
+        game.Advance(0.1f);
+        EXPECT_TRUE(part->ActiveSelf());
+        EXPECT_LT(part->Get<Widget>()->Tint.g, 1);
+        radar.StopEvidence();
+        EXPECT_FALSE(part->ActiveSelf());
+    }
+}
+
 } // namespace
 } // namespace torvane

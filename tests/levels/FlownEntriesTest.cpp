@@ -1,9 +1,17 @@
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Pointer.h"
+#include "game/Master.h"
 #include "levels/CompetitionScores.h"
 #include "levels/Level.h"
 #include "levels/PlayBox.h"
 #include "levels/competition/LandingRecords.h"
+#include "menus/flight/MenuViewResult.h"
+#include "menus/framework/MenuMaster.h"
+#include "menus/framework/MenuView.h"
 #include "sortie/Sortie.h"
 #include "support/GameTest.h"
+#include "support/TemporaryFolder.h"
 
 namespace torvane {
 namespace {
@@ -39,6 +47,40 @@ INSTANTIATE_TEST_SUITE_P(Entries, FlownEntryTest,
                                          "0226", "0227", "0228", "0229", "0230", "0201", "0202", "0203", "0204", "0205",
                                          "0206"),
                          [](const auto& info) { return "Entry" + std::string(info.param); });
+
+TEST(FlownMission, ItsRecordSurvivesARestartAndNextFliesTheFollowingMission) {
+    const TemporaryFolder profile;
+    float record = 0;
+    std::string next;
+    {
+        ThrowawayGame game({.DataFolder = profile.Path});
+        Sortie sortie(game, {.Entry = "0101"});
+        ASSERT_EQ(sortie.Fly(), Sortie::Result::Win);
+        const auto shown = [] { return MenuMaster::instance->ActiveMenuView->Object().Name; };
+        for (int second = 0; second < 20 && shown() != "Win"; ++second) game.Advance(1);
+        ASSERT_EQ(shown(), "Win");
+        next = PlayBox::Find("0101")->nextID;
+        ASSERT_FALSE(next.empty());
+
+        const auto& view = dynamic_cast<const MenuViewWin&>(*MenuMaster::instance->ActiveMenuView);
+        for (int second = 0; second < 10 && !view.BtnNext->Object().IsActive(); ++second) game.Advance(1);
+        ASSERT_TRUE(view.BtnNext->Object().IsActive() && view.BtnNext->Enabled());
+        InputFeed::MoveMouse(Pointer::ScreenPoint(view.BtnNext->Object()));
+        InputFeed::SetMouseButton(MouseButton::Left, true);
+        game.Advance(0.1f);
+        InputFeed::SetMouseButton(MouseButton::Left, false);
+        for (int second = 0; second < 20 && (Master::GameState == eGameState::WIN || !Level::ActiveLevel); ++second)
+            game.Advance(1);
+        EXPECT_EQ(Master::SelectedPlayBox->ID, next);
+        EXPECT_NE(Master::GameState, eGameState::WIN) << "the next mission never started";
+        PlayBox::LoadPlayBoxes();
+        record = PlayBox::Find("0101")->record;
+        ASSERT_GT(record, 0);
+    }
+    ThrowawayGame game({.DataFolder = profile.Path});
+    PlayBox::LoadPlayBoxes();
+    EXPECT_EQ(PlayBox::Find("0101")->record, record);
+}
 
 } // namespace
 } // namespace torvane

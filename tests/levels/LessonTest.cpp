@@ -36,7 +36,7 @@ TEST_F(LessonTest, TheFirstLessonRevealsItsControlsOneByOne) {
         return false;
     });
     EXPECT_EQ(sortie.Outcome(), Sortie::Result::Win);
-    EXPECT_THAT(taught, testing::IsSupersetOf({"Throttle", "Launch"}));
+    EXPECT_THAT(taught, testing::IsSupersetOf({"Throttle", "Launch", "Radar"}));
     EXPECT_EQ(taught.front(), "Throttle") << "nothing is highlighted before the first instruction";
 }
 

@@ -9,6 +9,7 @@
 #include "content/ui/Kit.h"
 #include "controls/ControlPanelManager.h"
 #include "controls/SingleControlManager.h"
+#include "controls/widgets/Displays.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ProceduralTexture.h"
 #include "engine/scene/Scene.h"
@@ -218,10 +219,11 @@ void AddClock(SceneObject& numbers) {
 
 void AddRadar(SceneObject& radar) {
     constexpr float Radius = 90, Range = 50000; // Metres at the rim.
-    SceneObject& corner = Pointed(Kit::Edge(radar, Pivots::TopRight, {-124, -226}), "Radar");
+    SceneObject& corner = Kit::Group(Kit::Edge(radar, Pivots::TopRight, {-124, -226}), "Radar");
+    corner.Add<SingleControlManager_Radar>().manageSizeAndPos = false;
     Kit::Shape(corner, "radar_scope", {}, {200, 200}, Color{});
     Kit::Shape(corner, "radar_ownship", {}, {14, 14}, Theme::Ink);
-    FlightKit::Glow(corner, "Radar", {200, 200});
+    FlightKit::Glow(corner, "Background", {200, 200});
 
     SceneObject& scope = Kit::Group(corner, "Scope");
     auto& heading = scope.Add<GUIRadarHeading>();
@@ -245,7 +247,7 @@ void AddRadar(SceneObject& radar) {
     pointer.PointTo = &Kit::Shape(toTarget, "hud_caret_down", {}, {16, 12}, Theme::Amber);
     pointer.PointTo->FlipY = true;
     onRim(*pointer.PointTo);
-    Sprite& glow = FlightKit::Glow(corner, "PointTo", {28, 28});
+    Sprite& glow = FlightKit::Glow(Kit::Group(corner, "targetPivot"), "PointTo", {28, 28});
     onRim(glow);
     glow.Object().Add<GUI_Compass_Target>().PointTo = &glow;
 

@@ -57,7 +57,11 @@ void SingleControlManager_Label::hideEvidenceVerb(std::string_view /*verb*/) {
 void SingleControlManager_Radar::showEvidenceVerb(std::string_view verb) {
     if (Widget* part = Part(verb == "Radar" ? "Background" : verb == "PointTo" ? "targetPivot/PointTo" : verb))
         evidenceTarget = part;
-    if (evidenceTarget) originalColor = evidenceTarget->Tint;
+    if (!evidenceTarget) return;
+    originalColor = evidenceTarget->Tint;
+    // A frame drawn for the highlight alone stays hidden until it is asked for.
+    shownForEvidence = !evidenceTarget->Object().ActiveSelf();
+    Show(evidenceTarget, true);
 }
 
 void SingleControlManager_Radar::setEvidence(float evidence, std::string_view /*verb*/) {
@@ -66,6 +70,8 @@ void SingleControlManager_Radar::setEvidence(float evidence, std::string_view /*
 
 void SingleControlManager_Radar::hideEvidenceVerb(std::string_view /*verb*/) {
     Tint(evidenceTarget, originalColor);
+    if (shownForEvidence) Show(evidenceTarget, false);
+    shownForEvidence = false;
 }
 
 void SingleControlManager_TutorialIndicators::OnCreate() {

@@ -34,7 +34,8 @@ private:
 };
 
 /// The navigation display. The highlight "Radar" tints its child "Background"; "PointTo" (under "targetPivot"),
-/// "TargetOrientation", "TargetName" and "TargetDistance" tint the part of that name.
+/// "TargetOrientation", "TargetName" and "TargetDistance" tint the part of that name. A part that is hidden shows
+/// while it is highlighted.
 class SingleControlManager_Radar : public SingleControlManager {
 private:
     void showEvidenceVerb(std::string_view verb) override;
@@ -43,6 +44,7 @@ private:
 
     Handle<Widget> evidenceTarget;
     Color originalColor;
+    bool shownForEvidence = false;
 };
 
 /// Two rocking pictures that show how to tilt the device: the children, and the highlights, "rotate_help" and
