@@ -5,6 +5,7 @@
 
 namespace torvane {
 
+class Camera;
 class Carousel;
 class WebView;
 
@@ -17,6 +18,11 @@ constexpr float ListWidth = 340, CardWidth = 560;
 SceneObject& Backdrop(SceneObject& scene, Vec3 target, float radius, float height);
 /// The carrier at the origin, and on its deck the chosen aircraft, which the camera circles.
 void ShowcaseOnDeck(SceneObject& scene);
+/// Where the hangar stands: closed, and far enough from the ship that neither shows from the other.
+constexpr Vec3 HangarSpot{-2500, 60, -2500};
+/// A lit hall at `at`, where the hangar view presents the chosen aircraft: the presentation and its drag controller
+/// go on `camera`'s object, both disabled until the view opens.
+SceneObject& Hangar(SceneObject& scene, Camera& camera, Vec3 at);
 /// The emblem and the name of the game, centred on `at`.
 SceneObject& Logo(SceneObject& parent, Vec2 at, float scale = 1);
 /// The panel that shows web pages as text, inactive.

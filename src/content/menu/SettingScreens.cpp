@@ -2,7 +2,9 @@
 #include "controls/InputKeyText.h"
 #include "controls/InputKeys.h"
 #include "engine/core/Text.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -10,7 +12,10 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextInput.h"
 #include "menus/framework/MenuCrossFade.h"
+#include "menus/home/AircraftPresentation.h"
 #include "menus/home/MenuCameraDrift.h"
+#include "menus/home/MenuShowcase.h"
+#include "menus/home/RotateHangar.h"
 #include "menus/settings/MoreGames.h"
 #include "menus/settings/SettingViews.h"
 
@@ -262,49 +267,58 @@ void AddMeteo(MenuMaster& menus) {
     note.Tint = Muted;
 }
 
-/// Three shots of the aircraft, one after another, while the hangar is shown.
-class HangarShots : public Behaviour {
+/// While the hangar view is open, the chosen aircraft stands in the hall and the camera presents it there; on
+/// leaving, both go back to the deck.
+class HangarStage : public Behaviour {
 public:
-    struct Shot {
-        float Radius, Height, Bearing;
-    };
-    static constexpr Shot Shots[] = {{14, 1.2f, 20}, {20, 5, 110}, {17, 9, 215}};
-    static constexpr float Seconds = 6;
+    Sprite* Fader = nullptr;
 
     void OnEnable() override {
         drift = Scene::FindOfType<MenuCameraDrift>();
-        if (!drift) return;
-        saved = {drift->Radius, drift->Height, drift->Bearing};
-        shot = 0;
-        Take();
-        CallEvery("shot", Seconds, Seconds, [this] {
-            shot = (shot + 1) % static_cast<int>(std::size(Shots));
-            Take();
-        });
+        presentation = Scene::FindOfType<AircraftPresentation>();
+        rotate = Scene::FindOfType<RotateHangar>();
+        showcase = Scene::FindOfType<MenuShowcase>();
+        if (!drift || !presentation || !rotate || !showcase || !presentation->targetCamera) return;
+        deck = showcase->Object().Position();
+        field = presentation->targetCamera->FieldOfView;
+        showcase->Object().SetPosition(MenuParts::HangarSpot);
+        drift->SetEnabled(false);
+        presentation->fader = Fader;
+        presentation->SetEnabled(true);
+        rotate->Reset();
+        rotate->SetEnabled(true);
+        staged = true;
     }
     void OnDisable() override {
-        CancelCall("shot");
-        if (!drift) return;
-        drift->Radius = saved.Radius;
-        drift->Height = saved.Height;
-        drift->Bearing = saved.Bearing;
+        if (!staged) return;
+        staged = false;
+        if (presentation) {
+            presentation->setFaderAlpha(0);
+            presentation->SetEnabled(false);
+            if (presentation->targetCamera) presentation->targetCamera->FieldOfView = field;
+        }
+        if (rotate) rotate->SetEnabled(false);
+        if (showcase) showcase->Object().SetPosition(deck);
+        if (drift) drift->SetEnabled(true);
     }
 
 private:
-    void Take() {
-        drift->Radius = Shots[shot].Radius;
-        drift->Height = Shots[shot].Height;
-        drift->Bearing = Shots[shot].Bearing;
-    }
-
     Handle<MenuCameraDrift> drift;
-    Shot saved{};
-    int shot = 0;
+    Handle<AircraftPresentation> presentation;
+    Handle<RotateHangar> rotate;
+    Handle<MenuShowcase> showcase;
+    Vec3 deck;
+    float field = 40;
+    bool staged = false;
 };
 
 void AddHangar(MenuMaster& menus) {
     auto& view = Kit::View<MenuViewHangar>(menus, "Hangar");
-    view.Object().Add<HangarShots>();
+    auto& stage = view.Object().Add<HangarStage>();
+    // Under the controls, so that the fades of the shots leave them in view.
+    SceneObject& fader = Kit::Group(*view.Main, "Fader");
+    fader.Add<Anchor>(Pivots::Center).Stretch = Vec2(1);
+    stage.Fader = &fader.Add<Sprite>("", Canvas::Size(), Color(0, 0, 0, 0));
     Kit::Header(view, "hangar_title");
     constexpr float Width = 600;
     Sheet sheet(*view.Main, Pivots::Bottom, Width);

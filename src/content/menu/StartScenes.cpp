@@ -49,7 +49,8 @@ void ShowcaseOnDeck(SceneObject& scene) {
         tanks.AircraftID = id;
         tanks.Tanks = model.Tanks;
     };
-    Backdrop(scene, Spot + Vec3(0, 2, 0), 26, 3.5f);
+    SceneObject& camera = Backdrop(scene, Spot + Vec3(0, 2, 0), 26, 3.5f);
+    Hangar(scene, *camera.Get<Camera>(), HangarSpot);
 }
 
 SceneObject& Logo(SceneObject& parent, Vec2 at, float scale) {
