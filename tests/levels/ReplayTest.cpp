@@ -1,5 +1,7 @@
 #include "aircraft/Aircraft.h"
+#include "aircraft/carrier/CarrierWire.h"
 #include "aircraft/replay/ReplayObject.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/Master.h"
@@ -84,6 +86,43 @@ TEST_F(ReplayTest, ObjectsDestroyedSinceTheyWereRecordedAreLeftOut) {
     const int first = TheLevel().ReplayIndex();
     for (int frame = 0; frame < 100; ++frame) game.Tick(0.1f);
     EXPECT_GT(TheLevel().ReplayIndex(), first);
+}
+
+TEST_F(ReplayTest, ACarrierLandingPlaysBackGearHookAndWireFromEveryStartPoint) {
+    sortie.emplace(game, SortiePlan{.Entry = "0006"});
+    ASSERT_EQ(sortie->Fly(), Sortie::Result::Win);
+    ASSERT_GT(Plane().WireNumber, 0) << "the lesson ends on a wire";
+    for (int frame = 0; frame < 200; ++frame) game.Tick(0.02f);
+    MenuMaster::instance->LoadView("Replay");
+    for (int frame = 0; frame < 50; ++frame) game.Tick(0.02f);
+    ASSERT_TRUE(Master::Replay);
+
+    const auto wireBent = [] {
+        for (CarrierWire* wire : Scene::FindAllOfType<CarrierWire>())
+            if (wire->Object().Get<LineRenderer>()->Points.size() > 2) return true;
+        return false;
+    };
+    for (int start = 0; start < Level_Replay::StartPoints; ++start) {
+        SCOPED_TRACE(start);
+        TheLevel().InitReplay(start);
+        TheLevel().StartReplay();
+        bool gear = false, hook = false, held = false, bent = false;
+        bool ended = false;
+        for (int frame = 0, last = TheLevel().ReplayIndex(); frame < 3000 && !ended; ++frame) {
+            game.Tick(0.1f);
+            ended = TheLevel().ReplayIndex() < std::exchange(last, TheLevel().ReplayIndex());
+            if (ended) break;
+            gear = gear || Plane().LandingGearState == eGearState::DOWN;
+            hook = hook || Plane().HookEnabled();
+            held = held || Plane().Agganciato;
+            bent = bent || wireBent();
+        }
+        ASSERT_TRUE(ended);
+        EXPECT_TRUE(gear);
+        EXPECT_TRUE(hook);
+        EXPECT_TRUE(held);
+        EXPECT_TRUE(bent) << "the wire stays straight under the hook";
+    }
 }
 
 } // namespace

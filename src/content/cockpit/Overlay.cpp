@@ -163,8 +163,8 @@ void AddSpeedSide(SceneObject& levels, SceneObject& numbers) {
     AddTape<GUI_Ruler_Speed>(levels, "SpeedTape", -TapeGap, 40, true);
     SceneObject& box = AddValueBox(numbers, "Speed", {-TapeGap - 6, 0}, 84);
     HudText(box, {}).Object().Add<GUI_CurrentSpeed_Label>();
-    HudText(numbers, {-TapeGap, TapeHeight / 2 + 16}, SmallFont).Object().Add<GUI_Target_Speed_Label>();
-    HudText(numbers, {-TapeGap, TapeHeight / 2 + 36}, 13).Text = "KT";
+    HudText(numbers, {-TapeGap, TapeHeight / 2 + 26}, SmallFont).Object().Add<GUI_Target_Speed_Label>();
+    HudText(numbers, {-TapeGap, TapeHeight / 2 + 46}, 13).Text = "KT";
 
     // The trend hangs from the middle of the tape's inner edge.
     SceneObject& trend = Kit::Group(levels, "Trend", {-TapeGap + TapeWidth / 2 + 36, 0});
@@ -187,8 +187,8 @@ void AddAltitudeSide(SceneObject& levels, SceneObject& numbers) {
     thousands.Mode = GUI_CurrentAltidute_Label::AltitudeMode::Kilo;
     auto& hundreds = HudText(box, {0, -2}, SmallFont, Pivots::Left).Object().Add<GUI_CurrentAltidute_Label>();
     hundreds.Mode = GUI_CurrentAltidute_Label::AltitudeMode::Kilo_Part;
-    HudText(numbers, {TapeGap, TapeHeight / 2 + 16}, SmallFont).Object().Add<GUI_Target_Altidute_Label>();
-    HudText(numbers, {TapeGap, TapeHeight / 2 + 36}, 13).Text = "FT";
+    HudText(numbers, {TapeGap, TapeHeight / 2 + 26}, SmallFont).Object().Add<GUI_Target_Altidute_Label>();
+    HudText(numbers, {TapeGap, TapeHeight / 2 + 46}, 13).Text = "FT";
 
     // The climb and the descent beside the tape, to 6,000 ft/min and beyond.
     constexpr float ScaleX = TapeGap + TapeWidth / 2 + 40, Travel = TapeHeight / 2 - 10;

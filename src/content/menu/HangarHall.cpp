@@ -34,6 +34,13 @@ void BuildShell(SceneObject& hall) {
         Block(hall, "KickStrip", {side * (Width / 2 - 0.35f), 0.6f, 0}, {0.1f, 1.2f, Length}, Paint);
     Block(hall, "KickStrip", {0, 0.6f, -Length / 2 + 0.35f}, {Width, 1.2f, 0.1f}, Paint);
 
+    // Girts across the cladding, so that the walls read as built rather than painted.
+    for (const float y : {5.5f, 11.0f}) {
+        for (const float side : {-1.0f, 1.0f})
+            Block(hall, "Girt", {side * (Width / 2 - 0.4f), y, 0}, {0.2f, 0.35f, Length}, Steel);
+        Block(hall, "Girt", {0, y, -Length / 2 + 0.4f}, {Width, 0.35f, 0.2f}, Steel);
+    }
+
     // The frame: columns along both walls and a truss over each bay.
     for (float z = -Length / 2 + Bay / 2; z < Length / 2; z += Bay) {
         for (const float side : {-1.0f, 1.0f})
