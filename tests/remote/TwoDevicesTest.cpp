@@ -107,6 +107,7 @@ TEST_F(TwoDevicesTest, TheControllersControlsLandTheHostsAircraft) {
     ASSERT_TRUE(rolled) << "the brakes never came on";
     EXPECT_EQ(Field(*rolled, "gear"), "2") << "the gear is not down";
     EXPECT_EQ(Field(*rolled, "flaps"), "40");
+    ExpectViews({"Pause", "Win"});
 }
 
 TEST_F(TwoDevicesTest, KillingEitherBringsTheOtherBackWithItsOwnSettings) {

@@ -217,7 +217,7 @@ private:
     }
 
     /// Down the final as a player would, by the instruments alone: gear and flaps out, a steady sink at the approach
-    /// speed, a flare, and the brakes once it rolls.
+    /// speed, a flare, the brakes once it rolls, and the end of the flight once it stands.
     void Land(const InputManager& hub, const StateManager& mirror) {
         constexpr float ApproachSpeed = 80, FlareHeight = 12;
         const bool flying = hub.StatoAereo == eAereoState::INVOLO;
@@ -235,6 +235,12 @@ private:
         Push(PadAxis::LeftY, flying ? Clamp((NoseUp(mirror.AircraftEulerAngles) - nose) / 10, -1, 1) : 0);
         Push(PadAxis::LeftX, Clamp(-Bank(mirror.AircraftEulerAngles) / 20, -1, 1));
         InputFeed::SetKey(Key::PadSouth, IsOnGround(hub.StatoAereo));
+        // Stopped, it ends the flight as the climb does, once the host has had time to show it parked.
+        if (hub.StatoAereo != eAereoState::ATTERRATOBASE) stoppedAt = Seconds();
+        if (Seconds() - stoppedAt > 2 && !std::exchange(paused, true)) {
+            Say("pause");
+            InputFeed::Tap(Key::Escape);
+        }
         if (Seconds() >= nextLandingReport) {
             nextLandingReport = Seconds() + 1;
             Say("landing altitude={:.1f} speed={:.0f} climb={:.1f} nose={:.1f} wanted={:.1f} bank={:.1f} gear={} "
@@ -275,7 +281,7 @@ private:
     const Clock::time_point started;
     std::string scene, view, timedView;
     Handle<MenuMaster> menus; ///< Tells a scene from the same one loaded again.
-    float viewShown = 0, nextReport = 0, nextLaunch = 0, nextLandingReport = 0, lastFlaps = -1;
+    float viewShown = 0, nextReport = 0, nextLaunch = 0, nextLandingReport = 0, lastFlaps = -1, stoppedAt = 0;
     std::map<Key, float> nextPress; ///< Real time.
     bool fromCatapult = false;
     bool paired = false, everPaired = false, flightSaid = false;
