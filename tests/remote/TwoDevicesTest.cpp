@@ -23,13 +23,15 @@ auto Above(float altitude) {
 
 class TwoDevicesTest : public testing::Test {
 protected:
-    /// The host waits; the controller flies an F14 with its own fuel and weather, which differ from the host's.
+    /// The host waits; the controller flies an F14 with its own fuel and weather, which differ from the host's, unless
+    /// it is given an aircraft of its own.
     void Start(const std::vector<std::string>& controllerOptions = {}, std::vector<std::string> hostOptions = {}) {
         hostOptions.insert(hostOptions.end(), {"--as", "host", "--address", HostAddress, "--seconds", "150"});
         host.emplace(hostOptions);
-        std::vector<std::string> options{"--as",           "controller", "--address",      ControllerAddress,
-                                         "--aircraft",     "F14",        "--fuel",         "0.3",
-                                         "--weather-time", "0.25",       "--weather-wind", "0.5"};
+        std::vector<std::string> options{"--as", "controller", "--address", ControllerAddress};
+        if (std::ranges::find(controllerOptions, "--aircraft") == controllerOptions.end())
+            options.insert(options.end(),
+                           {"--aircraft", "F14", "--fuel", "0.3", "--weather-time", "0.25", "--weather-wind", "0.5"});
         options.insert(options.end(), controllerOptions.begin(), controllerOptions.end());
         controller.emplace(options);
         hostSettings = host->Next("settings")->Text;
@@ -89,6 +91,23 @@ TEST_F(TwoDevicesTest, TheControllerFliesTheHostsFlightAndBothComeHome) {
     EXPECT_EQ(Field(*restored, "sound"), "true");
     EXPECT_EQ(Field(*restored, "weathertime"), "0.250") << "its own choice stays";
     EXPECT_TRUE(controller->Next("done"));
+}
+
+TEST_F(TwoDevicesTest, TheControllersControlsLandTheHostsAircraft) {
+    // Down the runway final by the controller's stick, throttle, gear and flaps, and stopped by its brakes.
+    Start({"--entry", "0128", "--aircraft", "F18", "--then", "stay"});
+    ASSERT_TRUE(host->Next("view InGame"));
+    const auto landed = host->Next(
+        "aircraft", [](const DeviceProcess::Line& line) { return DeviceProcess::Number(line, "state") != 0; }, 100);
+    ASSERT_TRUE(landed) << "still in the air";
+    EXPECT_EQ(Field(*landed, "state"), "5") << "not rolling on the runway: " << landed->Text;
+    EXPECT_TRUE(host->Next("aircraft state=8", 30)) << "not stopped at the airbase";
+    const auto rolled = controller->Next(
+        "landing", [](const DeviceProcess::Line& line) { return DeviceProcess::Number(line, "brake") > 0.99f; });
+    ASSERT_TRUE(rolled) << "the brakes never came on";
+    EXPECT_EQ(Field(*rolled, "gear"), "2") << "the gear is not down";
+    EXPECT_EQ(Field(*rolled, "flaps"), "40");
+    ExpectViews({"Pause", "Win"});
 }
 
 TEST_F(TwoDevicesTest, KillingEitherBringsTheOtherBackWithItsOwnSettings) {

@@ -25,6 +25,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <map>
 #include <thread>
 
 namespace torvane {
@@ -52,6 +53,16 @@ std::string ShownView() {
 /// Upright degrees, with the nose up positive.
 float NoseUp(Vec3 eulerAngles) {
     return eulerAngles.x > 180 ? 360 - eulerAngles.x : -eulerAngles.x;
+}
+
+/// Degrees of bank, with the right wing down positive.
+float Bank(Vec3 eulerAngles) {
+    return eulerAngles.z > 180 ? 360 - eulerAngles.z : -eulerAngles.z;
+}
+
+/// Moves an axis so far that the game reads `amount` once the dead zone is taken out.
+void Push(PadAxis axis, float amount) {
+    InputFeed::SetPadAxis(axis, amount == 0 ? 0 : Sign(amount) * Lerp(Input::PadDeadZone, 1, std::abs(amount)));
 }
 
 /// One of the two devices, which prints what changes and, as the controller, plays its part.
@@ -129,9 +140,9 @@ private:
                 Say("flight {} {} fuel={:.0f} time={:.2f} wind={:.2f}", Master::SelectedPlayBox->ID,
                     level->AircraftModel(), aircraft.InitialFuel, Master::SelectedPlayBox->weather.TimeUTC,
                     Master::SelectedPlayBox->weather.Wind);
-            Say("aircraft state={} altitude={:.0f} speed={:.0f} throttle={:.2f} paused={}",
+            Say("aircraft state={} altitude={:.0f} speed={:.0f} throttle={:.2f} paused={} step={}",
                 static_cast<int>(aircraft.Stato), aircraft.Altitude, aircraft.Velocita,
-                InputManager::ActiveInputManager->Potenza, Master::Paused());
+                InputManager::ActiveInputManager->Potenza, Master::Paused(), level->CurrentStepIndex);
         } else if (scene == "remote") {
             const StateManager& mirror = *StateManager::ActiveStateManager;
             Say("mirror state={} altitude={:.0f} speed={:.0f} climb={:.1f} time={:.1f}",
@@ -174,7 +185,10 @@ private:
         const StateManager& mirror = *StateManager::ActiveStateManager;
         InputFeed::SetGamepadConnected(true);
         if (auto* start = Shown<MenuViewStartRemote>()) return start->StartLevel();
-        if (view == "InGame") return Fly(hub, mirror);
+        if (view == "InGame") {
+            if (hub.StatoAereo == eAereoState::LANCIOPRONTO) fromCatapult = true;
+            return fromCatapult ? Fly(hub, mirror) : Land(hub, mirror);
+        }
         if (auto* pause = Shown<MenuViewPauseRemote>()) return pause->Exit();
         if (auto* replay = Shown<MenuViewReplayRemote>()) return WatchReplay(*replay);
         if (auto* result = Shown<MenuViewEndRemote>()) {
@@ -202,6 +216,48 @@ private:
         }
     }
 
+    /// Down the final as a player would, by the instruments alone: gear and flaps out, a steady sink at the approach
+    /// speed, a flare, the brakes once it rolls, and the end of the flight once it stands.
+    void Land(const InputManager& hub, const StateManager& mirror) {
+        constexpr float ApproachSpeed = 80, FlareHeight = 12;
+        const bool flying = hub.StatoAereo == eAereoState::INVOLO;
+        if (flying && hub.StatoLandingGear == eGearState::UP) Press(Key::PadEast);
+        if (flying && hub.Flaps < InputManager::LandingFlaps && hub.Flaps == lastFlaps) Press(Key::PadDown);
+        lastFlaps = hub.Flaps;
+
+        const float wantedThrottle = flying ? Clamp01(0.45f + 0.08f * (ApproachSpeed - mirror.Speed)) : 0;
+        const float pull = Clamp((wantedThrottle - hub.Potenza) * 5, -1, 1);
+        Push(PadAxis::RightTrigger, std::max(pull, 0.0f));
+        Push(PadAxis::LeftTrigger, std::max(-pull, 0.0f));
+
+        const float sink = mirror.Altitude > FlareHeight ? -Clamp(2 + 0.05f * mirror.Altitude, 3, 6) : -1;
+        const float nose = flying ? Clamp(2 + 1.5f * (sink - mirror.VerticalSpeed), -6, 10) : 0;
+        Push(PadAxis::LeftY, flying ? Clamp((NoseUp(mirror.AircraftEulerAngles) - nose) / 10, -1, 1) : 0);
+        Push(PadAxis::LeftX, Clamp(-Bank(mirror.AircraftEulerAngles) / 20, -1, 1));
+        InputFeed::SetKey(Key::PadSouth, IsOnGround(hub.StatoAereo));
+        // Stopped, it ends the flight as the climb does, once the host has had time to show it parked.
+        if (hub.StatoAereo != eAereoState::ATTERRATOBASE) stoppedAt = Seconds();
+        if (Seconds() - stoppedAt > 2 && !std::exchange(paused, true)) {
+            Say("pause");
+            InputFeed::Tap(Key::Escape);
+        }
+        if (Seconds() >= nextLandingReport) {
+            nextLandingReport = Seconds() + 1;
+            Say("landing altitude={:.1f} speed={:.0f} climb={:.1f} nose={:.1f} wanted={:.1f} bank={:.1f} gear={} "
+                "flaps={:.0f} throttle={:.2f} brake={:.2f}",
+                mirror.Altitude, mirror.Speed, mirror.VerticalSpeed, NoseUp(mirror.AircraftEulerAngles), nose,
+                Bank(mirror.AircraftEulerAngles), static_cast<int>(hub.StatoLandingGear), hub.Flaps, hub.Potenza,
+                hub.Airbrake);
+        }
+    }
+
+    /// Taps a button, but not again before the last tap has had time to show.
+    void Press(Key key) {
+        if (Time::Real() < nextPress[key]) return;
+        nextPress[key] = Time::Real() + 0.5f;
+        InputFeed::Tap(key);
+    }
+
     void WatchReplay(MenuViewReplayRemote& replay) {
         if (!viewSince(2)) return;
         if (!std::exchange(replayDriven, true)) {
@@ -225,7 +281,9 @@ private:
     const Clock::time_point started;
     std::string scene, view, timedView;
     Handle<MenuMaster> menus; ///< Tells a scene from the same one loaded again.
-    float viewShown = 0, nextReport = 0, nextLaunch = 0;
+    float viewShown = 0, nextReport = 0, nextLaunch = 0, nextLandingReport = 0, lastFlaps = -1, stoppedAt = 0;
+    std::map<Key, float> nextPress; ///< Real time.
+    bool fromCatapult = false;
     bool paired = false, everPaired = false, flightSaid = false;
     bool launched = false, paused = false, replayed = false, replayDriven = false, replayLeft = false, leaving = false,
          done = false;

@@ -6,8 +6,9 @@ namespace torvane {
 
 /// Plays one of the two devices of a remote flight, in real time and with no display, so that two copies of it on one
 /// machine pair over the local network. The host waits on its server screen; the controller searches, launches an
-/// entry, flies it with the keys and the gamepad, pauses, ends it, watches the replay and comes home. Each prints what
-/// it sees, one event a line: the seconds since it started, the event, its details.
+/// entry and flies it with the keys and the gamepad. From a catapult it climbs, pauses, ends the flight, watches the
+/// replay and comes home; from the air it lands by the instruments alone and brakes to a stop. Each prints what it
+/// sees, one event a line: the seconds since it started, the event, its details.
 class PairCommand : public Command {
 public:
     PairCommand() : Command("pair", "Play the host or the controller of a remote flight") {}
