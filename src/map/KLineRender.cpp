@@ -1,7 +1,7 @@
 #include "map/KLineRender.h"
 
-#include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
+#include "map/BatchMesh.h"
 
 namespace torvane {
 
@@ -36,20 +36,7 @@ void KLineRender::AddLine(Vec3 start, Vec3 end, float lineWidth, bool fineConnec
 }
 
 void KLineRender::BuildMesh() {
-    if (!renderer) return;
-    if (vertices.empty()) {
-        Log::Info("Line Render empty, disable");
-        renderer->SetEnabled(false);
-        return;
-    }
-    auto mesh = std::make_shared<Mesh>();
-    mesh->Positions = vertices;
-    mesh->Uvs = uv;
-    mesh->Indices = triangles;
-    mesh->Colors.assign(vertices.size(), Color());
-    mesh->RecalculateNormals();
-    renderer->Geometry = std::move(mesh);
-    renderer->SetEnabled(true);
+    if (renderer) ShowBatch(*renderer, "Line", vertices, uv, triangles);
 }
 
 void KLineRender::UpdateVertex() {

@@ -1,7 +1,7 @@
 #include "map/KQuadsRender.h"
 
-#include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
+#include "map/BatchMesh.h"
 
 namespace torvane {
 
@@ -30,20 +30,7 @@ void KQuadsRender::AddQuad(Vec3 c, Vec3 s, Vec3 u, bool doubleFace, Vec2 uvStart
 }
 
 void KQuadsRender::BuildMesh() {
-    if (!renderer) return;
-    if (vertices.empty()) {
-        Log::Info("Quad Render empty, disable");
-        renderer->SetEnabled(false);
-        return;
-    }
-    auto mesh = std::make_shared<Mesh>();
-    mesh->Positions = vertices;
-    mesh->Uvs = uv;
-    mesh->Indices = triangles;
-    mesh->Colors.assign(vertices.size(), Color());
-    mesh->RecalculateNormals();
-    renderer->Geometry = std::move(mesh);
-    renderer->SetEnabled(true);
+    if (renderer) ShowBatch(*renderer, "Quad", vertices, uv, triangles);
 }
 
 } // namespace torvane
