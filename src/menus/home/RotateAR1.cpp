@@ -20,7 +20,7 @@ void RotateAR1::Reset() {
     TargetPanDelta = {};
     dragging = false;
     initialDistance = 0;
-    mousedown = fingerId1 = fingerId2 = -1;
+    mousedown = fingers.Id1 = fingers.Id2 = -1;
 }
 
 void RotateAR1::OnFrame(float dt) {
@@ -53,7 +53,7 @@ bool RotateAR1::ReadMouse() {
         if (!left && !right) return true;
         if (!Inside(pixel)) return false;
         mousedown = left ? 0 : 1;
-        firstTouchPosition = RotateHangar::Normalised(pixel);
+        fingers.First = RotateHangar::Normalised(pixel);
         return true;
     }
     if (Input::Released(MouseButton::Left) || Input::Released(MouseButton::Right)) {
@@ -64,7 +64,7 @@ bool RotateAR1::ReadMouse() {
         dragging = false;
         return false;
     }
-    const Vec2 d = firstTouchPosition - RotateHangar::Normalised(pixel);
+    const Vec2 d = fingers.First - RotateHangar::Normalised(pixel);
     if (!dragging && Length(d) > StartThreshold) dragging = true;
     if (!dragging) return true;
     if (mousedown == 1) TargetZoomDelta = d.x * 5;
@@ -79,27 +79,20 @@ void RotateAR1::ReadTouches() {
         switch (touch.State) {
         case Touch::Phase::Began:
             if (!Inside(touch.Position)) break;
-            if (fingerId1 < 0) {
-                fingerId1 = touch.Id;
-                firstTouchPosition = at;
-            } else if (fingerId2 < 0) {
-                fingerId2 = touch.Id;
-                secondTouchPosition = at;
-            }
+            fingers.Take(touch, at);
             break;
         case Touch::Phase::Moved:
-            if (fingerId2 < 0 && touch.Id == fingerId1) {
-                const Vec2 d = firstTouchPosition - at;
+            if (!fingers.Pinching() && touch.Id == fingers.Id1) {
+                const Vec2 d = fingers.First - at;
                 if (!dragging && Length(d) > StartThreshold) dragging = true;
                 if (dragging) TargetPanDelta = d * 5.0f;
-            } else if (fingerId2 >= 0 && (touch.Id == fingerId1 || touch.Id == fingerId2)) {
+            } else if (fingers.FollowPinch(touch, at)) {
                 dragging = true;
-                (touch.Id == fingerId1 ? firstTouchPosition : secondTouchPosition) = at;
             }
             break;
         case Touch::Phase::Ended:
         case Touch::Phase::Canceled:
-            if (touch.Id == fingerId1) {
+            if (touch.Id == fingers.Id1) {
                 if (dragging) {
                     TargetPan = glm::clamp(TargetPan + TargetPanDelta, Vec2(-1), Vec2(1));
                 } else {
@@ -108,20 +101,20 @@ void RotateAR1::ReadTouches() {
                 }
                 TargetPanDelta = {};
                 dragging = false;
-                fingerId1 = -1;
-            } else if (touch.Id == fingerId2) {
+                fingers.Id1 = -1;
+            } else if (touch.Id == fingers.Id2) {
                 TargetZoom = std::clamp(TargetZoom + TargetZoomDelta, -1.0f, 1.0f);
                 TargetZoomDelta = 0;
                 initialDistance = 0;
-                secondTouchPosition = {};
-                fingerId2 = -1;
+                fingers.Second = {};
+                fingers.Id2 = -1;
             }
             break;
         default: break;
         }
     }
-    if (fingerId1 >= 0 && fingerId2 >= 0) {
-        const float distance = Length(firstTouchPosition - secondTouchPosition);
+    if (fingers.Id1 >= 0 && fingers.Pinching()) {
+        const float distance = fingers.Spread();
         if (initialDistance == 0) initialDistance = distance;
         TargetZoomDelta = (initialDistance - distance) * 5;
     }

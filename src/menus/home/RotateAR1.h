@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
+#include "menus/home/TwoFingers.h"
 
 namespace torvane {
 
@@ -18,8 +19,7 @@ public:
     float currentX = 0, currentY = 0, currentZoom = 0; ///< Degrees, degrees, -1..1.
 
     int mousedown = -1;
-    int fingerId1 = -1, fingerId2 = -1;
-    Vec2 firstTouchPosition, secondTouchPosition;
+    TwoFingers fingers; ///< In the units of `Normalised`.
     float initialDistance = 0;
     bool dragging = false;
 

@@ -23,7 +23,7 @@ void RotateHangar::Reset() {
     TargetDelta = {};
     dragging = false;
     initialDistance = 0;
-    mousedown = fingerId1 = fingerId2 = -1;
+    mousedown = fingers.Id1 = fingers.Id2 = -1;
 }
 
 void RotateHangar::OnEnable() {
@@ -52,7 +52,7 @@ bool RotateHangar::ReadMouse() {
         if (!left && !right) return true;
         if (!Counts(pixel)) return false;
         mousedown = left ? 0 : 1;
-        firstTouchPosition = Normalised(pixel);
+        fingers.First = Normalised(pixel);
         return true;
     }
     if (Input::Released(MouseButton::Left) || Input::Released(MouseButton::Right)) {
@@ -60,14 +60,14 @@ bool RotateHangar::ReadMouse() {
         dragging = false;
         return false;
     }
-    Vec2 d = firstTouchPosition - Normalised(pixel);
+    Vec2 d = fingers.First - Normalised(pixel);
     if (!dragging) {
         if (Length(d) <= StartThreshold) return true;
         BeginDrag();
     }
     d *= Gain;
     TargetDelta = mousedown == 0 ? Vec3(d.x, d.y, 0) : Vec3(0, 0, d.x);
-    firstTouchPosition = Normalised(pixel);
+    fingers.First = Normalised(pixel);
     return true;
 }
 
@@ -78,44 +78,37 @@ void RotateHangar::ReadTouches() {
         switch (touch.State) {
         case Touch::Phase::Began:
             if (!Counts(touch.Position)) break;
-            if (fingerId1 < 0) {
-                fingerId1 = touch.Id;
-                firstTouchPosition = at;
-            } else if (fingerId2 < 0) {
-                fingerId2 = touch.Id;
-                secondTouchPosition = at;
-            }
+            fingers.Take(touch, at);
             break;
         case Touch::Phase::Moved:
-            if (fingerId2 < 0 && touch.Id == fingerId1) {
-                const Vec2 d = firstTouchPosition - at;
+            if (!fingers.Pinching() && touch.Id == fingers.Id1) {
+                const Vec2 d = fingers.First - at;
                 if (!dragging) {
                     if (Length(d) <= StartThreshold) break;
                     BeginDrag();
                 }
                 TargetDelta = Vec3(d.x * Gain, d.y * Gain, 0);
-                firstTouchPosition = at;
-            } else if (fingerId2 >= 0 && (touch.Id == fingerId1 || touch.Id == fingerId2)) {
+                fingers.First = at;
+            } else if (fingers.FollowPinch(touch, at)) {
                 dragging = true;
-                (touch.Id == fingerId1 ? firstTouchPosition : secondTouchPosition) = at;
             }
             break;
         case Touch::Phase::Ended:
         case Touch::Phase::Canceled:
-            if (touch.Id == fingerId1) {
-                fingerId1 = -1;
+            if (touch.Id == fingers.Id1) {
+                fingers.Id1 = -1;
                 dragging = false;
-            } else if (touch.Id == fingerId2) {
-                fingerId2 = -1;
+            } else if (touch.Id == fingers.Id2) {
+                fingers.Id2 = -1;
                 initialDistance = 0;
-                secondTouchPosition = {};
+                fingers.Second = {};
             }
             break;
         default: break;
         }
     }
-    if (fingerId2 >= 0) {
-        const float distance = Length(firstTouchPosition - secondTouchPosition);
+    if (fingers.Pinching()) {
+        const float distance = fingers.Spread();
         if (initialDistance == 0) initialDistance = distance;
         TargetDelta = Vec3(0, 0, (initialDistance - distance) * Gain);
         initialDistance = distance;

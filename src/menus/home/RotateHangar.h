@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
+#include "menus/home/TwoFingers.h"
 
 namespace torvane {
 
@@ -15,8 +16,7 @@ public:
 
     Vec3 TargetDelta;   ///< x and y orbit, z zoom.
     int mousedown = -1; ///< -1 none, 0 left, 1 right.
-    int fingerId1 = -1, fingerId2 = -1;
-    Vec2 firstTouchPosition, secondTouchPosition;
+    TwoFingers fingers; ///< In the units of `Normalised`.
     float initialDistance = 0;
     bool dragging = false;
 
