@@ -3,10 +3,13 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
 #include "menus/framework/DynamicBuildCode.h"
+#include "menus/framework/KHelper.h"
 #include "menus/framework/PListManager.h"
 #include "menus/widgets/ConsoleLog.h"
 #include "menus/widgets/MenuInfoBox.h"
 #include "menus/widgets/MenuMessage.h"
+#include "menus/widgets/TweenFont.h"
+#include "menus/widgets/UIWidgetSimpleFadeIn.h"
 #include "support/EngineTest.h"
 #include "support/TemporaryFolder.h"
 
@@ -121,6 +124,54 @@ TEST_F(MenuWidgetsTest, TheConsoleKeepsTheLastLinesAndMarksTheErrors) {
     object.Get<ConsoleLog>()->SetEnabled(false);
     Log::Info("unseen");
     EXPECT_EQ(console.logs.back(), "[!!Error] Airport compact definition missing: XXXX ");
+}
+
+TEST_F(MenuWidgetsTest, AWidgetFadesInEachTimeItIsShownAndHoldsWhileTheGameStands) {
+    SceneObject& object = Scene::Create("Faded");
+    object.SetActive(false);
+    Label& label = object.Add<Label>("Ready");
+    object.Add<UIWidgetSimpleFadeIn>();
+    runtime.Advance(0.1f);
+    object.SetActive(true);
+    EXPECT_FLOAT_EQ(label.Tint.a, 0);
+    runtime.Advance(0.3f);
+    const float partway = label.Tint.a;
+    EXPECT_GT(partway, 0.2f);
+    EXPECT_LT(partway, 0.6f);
+    Time::SetScale(0);
+    runtime.Advance(1);
+    EXPECT_FLOAT_EQ(label.Tint.a, partway) << "it runs in game time";
+    Time::SetScale(1);
+    runtime.Advance(1);
+    EXPECT_EQ(label.Tint, Color{});
+    object.SetActive(false);
+    object.SetActive(true);
+    EXPECT_FLOAT_EQ(label.Tint.a, 0) << "and again when shown again";
+}
+
+TEST_F(MenuWidgetsTest, AFontTweenChangesTheFaceOnceItLeavesItsStart) {
+    SceneObject& object = Scene::Create("Title");
+    object.SetActive(false);
+    Label& label = object.Add<Label>("Hangar");
+    auto& tween = object.Add<TweenFont>(0.5f);
+    tween.PlaysByItself = false;
+    object.SetActive(true);
+    runtime.Advance(0.1f);
+    EXPECT_EQ(label.Face, Typeface::Regular);
+    tween.PlayForward();
+    runtime.Advance(0.1f);
+    EXPECT_EQ(label.Face, Typeface::Bold);
+    tween.PlayReverse();
+    runtime.Advance(1);
+    EXPECT_FLOAT_EQ(tween.value(), 0);
+    EXPECT_EQ(label.Face, Typeface::Regular);
+}
+
+TEST(KHelper, NamesTheStarsOfARating) {
+    const std::pair<float, const char*> cases[] = {{0.99f, "stars_00"}, {-1, "stars_00"},           {1, "stars_10"},
+                                                   {2.49f, "stars_20"}, {4.7f, "stars_45"},         {4.75f, "stars_50"},
+                                                   {5, "stars_50"},     {std::nanf(""), "stars_00"}};
+    for (const auto& [stars, name] : cases) EXPECT_EQ(KHelper::GetStarsSpriteName(stars), name) << stars;
 }
 
 TEST(DynamicBuildCode, WeighsTheVersionsParts) {
