@@ -49,7 +49,7 @@ void ShowcaseOnDeck(SceneObject& scene) {
         tanks.AircraftID = id;
         tanks.Tanks = model.Tanks;
     };
-    SceneObject& camera = Backdrop(scene, Spot + Vec3(0, 2, 0), 26, 3.5f);
+    SceneObject& camera = Backdrop(scene, Spot + Vec3(0, 2, 0), 34, 4.5f);
     Hangar(scene, *camera.Get<Camera>(), HangarSpot);
 }
 
