@@ -133,6 +133,7 @@ void BuildStartScene(SceneObject& scene) {
     BuildConsent(canvas, config);
     MenuParts::Browser(canvas);
     Kit::Spinner(canvas);
+    Kit::Console(canvas);
 }
 
 void BuildIntroScene(SceneObject& scene) {
@@ -162,6 +163,7 @@ void RegisterMenuScenes() {
         // The views that other parts of the game bring, each through one call here.
         AddPairingViews(menus);
         AddMapViews(menus);
+        Kit::InfoBar(canvas);
         Kit::Popup(canvas);
         Kit::Spinner(canvas);
     });
