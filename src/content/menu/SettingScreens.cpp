@@ -131,6 +131,7 @@ void AddSettings(MenuMaster& menus) {
                    "star");
     Label& build = Kit::Caption(info, "", {width / 2, buttonY + ControlHeight / 2 + Gap}, width, Pivots::BottomRight);
     build.Tint = Muted;
+    build.Uppercase = false; // a code, as it is written
     build.Object().Add<DynamicBuildCodeLabel>();
 
     auto& reset = Kit::View<MenuViewReset>(menus, "Reset");
