@@ -69,7 +69,7 @@ TEST_F(FrontEndTest, ANewPlayerGoesFromTheTitleThroughTheTutorialOfferToAFlightA
 
 TEST_F(FrontEndTest, TheMenuOpensOnAViewThatItHas) {
     const std::pair<std::string, std::string> cases[] = {
-        {"", "TutorialStart"}, {"Missions", "Missions"}, {"Career", "Home"}, {"NoSuchView", "Home"}};
+        {"", "TutorialStart"}, {"Missions", "Missions"}, {"Career", "Career"}, {"NoSuchView", "Home"}};
     for (const auto& [active, expected] : cases) {
         Master::ActiveMenu = active;
         game.Enter("menu");

@@ -159,6 +159,7 @@ void RegisterMenuScenes() {
         MenuParts::AddHomeViews(menus);
         MenuParts::AddSelectionViews(menus);
         MenuParts::AddSettingViews(menus);
+        MenuParts::AddCareerViews(menus, canvas);
         // The views that other parts of the game bring, each through one call here.
         AddPairingViews(menus);
         AddMapViews(menus);

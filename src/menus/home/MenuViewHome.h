@@ -48,12 +48,15 @@ public:
     void Back() override;
 };
 
+/// Every lesson and mission at a glance, each opening its briefing over the menu.
 class MenuViewCareer : public MenuView {
 public:
     void Home();
     void Meteo();
+    void Back() override { Home(); }
 };
 
+/// The landing contest and the free flights, laid out as the career is.
 class MenuViewCompetitions : public MenuView {};
 
 } // namespace torvane
