@@ -1,7 +1,9 @@
 #include "content/flight/Sheet.h"
 #include "content/menu/MenuParts.h"
+#include "engine/render/Light.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
+#include "game/Layers.h"
 #include "menus/home/MenuViewHome.h"
 #include "menus/selection/SelectionViews.h"
 #include "menus/start/InAppBrowser.h"
@@ -138,6 +140,8 @@ void AddHomeViews(MenuMaster& menus) {
     AddHub(home);
     AddSummary(home);
     AddBanner(home);
+    // The backdrop's sun, which throws the showcased aircraft's shadow on the deck while home is shown.
+    home.Main->AddChild("Sun").Add<Light>().Casters = MaskOf(Layers::Aircraft);
 
     auto& offer = Kit::View<MenuViewTutorialStart>(menus, "TutorialStart");
     Question(offer, "tutorial_offer_title", "tutorial_offer_text",
