@@ -1,14 +1,22 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "game/Master.h"
 #include "menus/framework/DynamicBuildCode.h"
 #include "menus/framework/KHelper.h"
 #include "menus/framework/PListManager.h"
 #include "menus/widgets/ConsoleLog.h"
 #include "menus/widgets/MenuInfoBox.h"
 #include "menus/widgets/MenuMessage.h"
+#include "menus/widgets/ScreenBlurBase.h"
 #include "menus/widgets/TweenFont.h"
+#include "menus/widgets/UIAnchorMulti.h"
 #include "menus/widgets/UIWidgetSimpleFadeIn.h"
 #include "support/EngineTest.h"
 #include "support/TemporaryFolder.h"
@@ -165,6 +173,92 @@ TEST_F(MenuWidgetsTest, AFontTweenChangesTheFaceOnceItLeavesItsStart) {
     runtime.Advance(1);
     EXPECT_FLOAT_EQ(tween.value(), 0);
     EXPECT_EQ(label.Face, Typeface::Regular);
+}
+
+TEST_F(MenuWidgetsTest, AnAnchorPinsToItsSideWithTheOffsetsOfTheDevice) {
+    SceneObject& ui = Scene::Create("UI");
+    Canvas::AddTo(ui, 5);
+    const auto anchored = [&](UIAnchorMulti::Side side, SceneObject* container) {
+        SceneObject& object = ui.AddChild("Anchored");
+        object.SetActive(false);
+        auto& anchor = object.Add<UIAnchorMulti>();
+        anchor.side = side;
+        anchor.container = container;
+        anchor.widePixelOffset = {0, 10};
+        anchor.pixelOffsetAbsolute = {5, 0};
+        object.SetActive(true);
+        return &anchor;
+    };
+    Master::OriginalScreenWidth = 800; // a phone
+    const Vec2 screen = Canvas::Size();
+    UIAnchorMulti* bottom = anchored(UIAnchorMulti::Side::Bottom, nullptr);
+    UIAnchorMulti* corner = anchored(UIAnchorMulti::Side::TopRight, nullptr);
+    SceneObject& tall = ui.AddChild("Tall", {100, 0, 0});
+    tall.Add<Widget>().Size = {200, 2 * Canvas::Height};
+    UIAnchorMulti* inside = anchored(UIAnchorMulti::Side::Bottom, &tall);
+    runtime.Advance(0.1f);
+
+    EXPECT_EQ(Vec2(bottom->Object().LocalPosition()), Vec2(0, std::nearbyint(-screen.y / 2 + 10)));
+    EXPECT_EQ(Vec2(corner->Object().LocalPosition()), Vec2(std::nearbyint(screen.x / 2), screen.y / 2 + 10));
+    EXPECT_EQ(Vec2(inside->Object().LocalPosition()), Vec2(100, -Canvas::Height + 20))
+        << "pixel offsets grow with the container";
+    EXPECT_FALSE(bottom->Enabled()) << "it positions once";
+
+    Master::OriginalScreenWidth = 2048; // a tablet takes the other set
+    UIAnchorMulti* tablet = anchored(UIAnchorMulti::Side::Center, nullptr);
+    runtime.Advance(0.1f);
+    EXPECT_EQ(Vec2(tablet->Object().LocalPosition()), Vec2(5, 0));
+}
+
+TEST(ScreenBlurBase, TakesASmallCaptureAndSoftensItsInnerPixels) {
+    EXPECT_EQ(ScreenBlurBase::CaptureSize({1920, 1080}), glm::ivec2(240, 134));
+    EXPECT_EQ(ScreenBlurBase::CaptureSize({1280, 720}), glm::ivec2(160, 90));
+
+    Image image(5, 5, {0, 0, 0, 255});
+    image.At(2, 2) = {240, 120, 60, 255};
+    ScreenBlurBase::Smooth(image);
+    // Below and left of the bright pixel, each has taken a sixth of it: 40 in red. The bright one then takes twice
+    // itself and those two: (480 + 40 + 40) / 6.
+    EXPECT_EQ(image.At(2, 1).r, 40);
+    EXPECT_EQ(image.At(2, 2), (Pixel{93, 46, 23, 255}));
+    EXPECT_EQ(image.At(3, 2).r, (93 + 6) / 6) << "right of it, from the softened centre and the pixel below";
+    EXPECT_EQ(image.At(2, 3).r, (93 + 6) / 6);
+    EXPECT_EQ(image.At(1, 1), (Pixel{0, 0, 0, 255}));
+    EXPECT_EQ(image.At(4, 2), (Pixel{0, 0, 0, 255})) << "the border stays";
+}
+
+TEST(ScreenBlurBase, ShowsTheCameraViewSoftenedAndThenSaysSo) {
+    Runtime runtime{{.Output = RuntimeOptions::Display::Offscreen, .Width = 128, .Height = 128}};
+    Camera& camera = Scene::Create("Camera").Add<Camera>();
+    SceneObject& card = Scene::Create("Card");
+    card.SetPosition({0, 0, 5});
+    card.Add<MeshRenderer>(Shapes::Quad(Vec2(20)), Material::Unlit(Color{0, 1, 0}));
+    SceneObject& receiver = Scene::Create("Receiver");
+    bool told = false;
+    struct Ear : Behaviour {};
+    receiver.Add<Ear>().Listen("BlurDone", [&] { told = true; });
+
+    SceneObject& backdrop = Scene::Create("Backdrop");
+    backdrop.SetActive(false);
+    backdrop.Add<Picture>();
+    auto& blur = backdrop.Add<ScreenBlurBase>();
+    blur.sourceCamera = &camera;
+    blur.AtEndTargetObject = &receiver;
+    blur.AtEndTargetMessage = "BlurDone";
+    backdrop.SetActive(true);
+    for (int frame = 0; frame < ScreenBlurBase::Passes + 4; ++frame) {
+        runtime.Tick(0.02f);
+        runtime.Capture();
+    }
+    const auto still = blur.GetBlurredTexture();
+    ASSERT_TRUE(still);
+    EXPECT_EQ(still->Width(), 16);
+    const Color centre = still->Pixels().At(8, 8).ToColor();
+    EXPECT_GT(centre.g, 0.9f) << "the capture holds the camera's view";
+    EXPECT_LT(centre.r, 0.1f);
+    EXPECT_TRUE(told);
+    EXPECT_FALSE(camera.Object().FindChild("BlurCapture") && camera.Object().FindChild("BlurCapture")->IsActive())
+        << "the capture's camera is gone";
 }
 
 TEST(KHelper, NamesTheStarsOfARating) {
