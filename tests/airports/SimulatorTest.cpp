@@ -168,6 +168,10 @@ TEST_F(Simulator, TheAirportTourShowsEachAirportOnItsRunwayAndThenFromAbove) {
         EXPECT_EQ(Settings::GetInt(Level_TestAirports::ViewKey), 0);
         EXPECT_EQ(Settings::GetInt(Level_TestAirports::IndexKey), 3);
     }
+    // Past the last airport it starts again from the first.
+    Settings::SetInt(Level_TestAirports::IndexKey, static_cast<int>(KW_Main::Airports.size()));
+    Sortie sortie(game, plan);
+    EXPECT_EQ(dynamic_cast<Level_TestAirports&>(TheLevel()).index, 0);
 }
 
 } // namespace

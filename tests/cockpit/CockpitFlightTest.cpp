@@ -170,6 +170,16 @@ TEST_F(CockpitFlightTest, EngineGaugesReadTheirOwnEngine) {
     ASSERT_TRUE(temperature);
     EXPECT_EQ(temperature->scale, 840) << "a burning engine's heat tops the gauge";
 
+    // The levers of the board, clicked as a player would.
+    Click("FireSwitch1");
+    EXPECT_EQ(engine.state, Engine::EngineState::Fired);
+    Click("FuelSwitch1");
+    EXPECT_FLOAT_EQ(engine.efficency, 0.3f);
+    Click("FireSwitch1");
+    Click("FuelSwitch1");
+    EXPECT_EQ(engine.state, Engine::EngineState::Inefficient);
+    EXPECT_FLOAT_EQ(engine.efficency, 1);
+
     // The switches start a damage and end it again.
     using enum Engine::EngineState;
     for (const auto [damage, state, efficiency] : {std::tuple{&Engine::BrokeEngine, Inefficient, 0.3f},

@@ -31,7 +31,12 @@ void Level_TestAirports::OnCreate() {
     Level_Replay::OnCreate();
 
     KW_Main::Init();
-    const KW_Airport& airport = *KW_Main::Airports.at(static_cast<std::size_t>(index));
+    // Past the last airport the tour starts again.
+    if (index < 0 || index >= static_cast<int>(KW_Main::Airports.size())) {
+        index = 0;
+        Settings::SetInt(IndexKey, index);
+    }
+    const KW_Airport& airport = *KW_Main::Airports[static_cast<std::size_t>(index)];
     KW_WorldManager::instance->LoadWorld(airport.Latitude, airport.Longitude);
     if (test != 0) AddStep<LevelStep_FreeFlight>().Target(airport.Ident).Orders("msg_freeflight");
     else AddStep<LevelStep_TakeOff>().Target(airport.Ident).Within(1000).Orders("msg_takeoffairbase");
