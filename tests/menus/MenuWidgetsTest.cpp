@@ -261,8 +261,17 @@ TEST(ScreenBlurBase, ShowsTheCameraViewSoftenedAndThenSaysSo) {
     EXPECT_GT(centre.g, 0.9f) << "the capture holds the camera's view";
     EXPECT_LT(centre.r, 0.1f);
     EXPECT_TRUE(told);
-    EXPECT_FALSE(camera.Object().FindChild("BlurCapture") && camera.Object().FindChild("BlurCapture")->IsActive())
-        << "the capture's camera is gone";
+    runtime.Tick(0.02f);
+    EXPECT_FALSE(camera.Object().FindChild("BlurCapture")) << "the capture's camera is gone";
+
+    // Hidden in the frame of the capture, it takes its camera away with it.
+    backdrop.SetActive(false);
+    backdrop.SetActive(true);
+    runtime.Tick(0.02f);
+    ASSERT_TRUE(camera.Object().FindChild("BlurCapture"));
+    backdrop.SetActive(false);
+    runtime.Tick(0.02f);
+    EXPECT_FALSE(camera.Object().FindChild("BlurCapture"));
 }
 
 TEST(KHelper, NamesTheStarsOfARating) {
