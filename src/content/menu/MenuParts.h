@@ -49,6 +49,8 @@ void BuildMoreItem(SceneObject& root);
 /// The aircraft close up, with its fuel, and the model viewer alone: each a viewer in the sky that takes `camera`
 /// while its view is open.
 void AddAircraftViews(MenuMaster& menus, SceneObject& scene, SceneObject& camera);
+/// The career and the contests, with the briefing that their boxes open over the menu.
+void AddCareerViews(MenuMaster& menus, SceneObject& canvas);
 /// Settings, keys, reset, profile, weather, hangar and the other games.
 void AddSettingViews(MenuMaster& menus);
 

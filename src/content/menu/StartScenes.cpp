@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Focus.h"
 #include "engine/ui/ScrollView.h"
+#include "game/Layers.h"
 #include "game/Master.h"
 #include "menus/framework/MenuMaster.h"
 #include "menus/home/AircraftHome.h"
@@ -50,6 +51,7 @@ private:
 SceneObject& Backdrop(SceneObject& scene, Vec3 target, float radius, float height) {
     BuildBackdrop(scene, 16.5f, 0.3f);
     SceneObject& camera = scene.AddChild("MainCamera");
+    camera.Tag = "MainCamera";
     camera.Add<Camera>().FieldOfView = 40;
     auto& drift = camera.Add<MenuCameraDrift>();
     drift.Target = target;
@@ -62,12 +64,14 @@ SceneObject& ShowcaseOnDeck(SceneObject& scene) {
     constexpr Vec3 Spot{-7, 20, 30};
     BuildCarrierModel(scene, "Carrier");
     SceneObject& stand = scene.AddChild("Showcase", Spot);
+    // Apart from the ship, so that home's sun can throw its shadow alone; the models take the layer of the stand.
+    stand.Layer = Layers::Aircraft;
     auto& home = stand.Add<AircraftHome>();
     home.Container = &stand.AddChild("Model");
     // Parked on the deck, and the camera goes round it.
     home.Rotate = false;
     stand.Add<StandFollowsChoice>().Stand = &home;
-    SceneObject& camera = Backdrop(scene, Spot + Vec3(0, 2, 0), 26, 3.5f);
+    SceneObject& camera = Backdrop(scene, Spot + Vec3(0, 2, 0), 34, 4.5f);
     Hangar(scene, *camera.Get<Camera>(), HangarSpot);
     return camera;
 }
@@ -152,6 +156,7 @@ void BuildStartScene(SceneObject& scene) {
     BuildConsent(canvas, config);
     MenuParts::Browser(canvas);
     Kit::Spinner(canvas);
+    Kit::Console(canvas);
 }
 
 void BuildIntroScene(SceneObject& scene) {
@@ -179,9 +184,11 @@ void RegisterMenuScenes() {
         MenuParts::AddSelectionViews(menus);
         MenuParts::AddSettingViews(menus);
         MenuParts::AddAircraftViews(menus, scene, camera);
+        MenuParts::AddCareerViews(menus, canvas);
         // The views that other parts of the game bring, each through one call here.
         AddPairingViews(menus);
         AddMapViews(menus);
+        Kit::InfoBar(canvas);
         Kit::Popup(canvas);
         Kit::Spinner(canvas);
     });
