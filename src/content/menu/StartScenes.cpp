@@ -53,7 +53,7 @@ void ShowcaseOnDeck(SceneObject& scene) {
         tanks.AircraftID = id;
         tanks.Tanks = model.Tanks;
     };
-    SceneObject& camera = Backdrop(scene, Spot + Vec3(0, 2, 0), 26, 3.5f);
+    SceneObject& camera = Backdrop(scene, Spot + Vec3(0, 2, 0), 34, 4.5f);
     Hangar(scene, *camera.Get<Camera>(), HangarSpot);
 }
 
@@ -137,6 +137,7 @@ void BuildStartScene(SceneObject& scene) {
     BuildConsent(canvas, config);
     MenuParts::Browser(canvas);
     Kit::Spinner(canvas);
+    Kit::Console(canvas);
 }
 
 void BuildIntroScene(SceneObject& scene) {
@@ -167,6 +168,7 @@ void RegisterMenuScenes() {
         // The views that other parts of the game bring, each through one call here.
         AddPairingViews(menus);
         AddMapViews(menus);
+        Kit::InfoBar(canvas);
         Kit::Popup(canvas);
         Kit::Spinner(canvas);
     });
