@@ -23,7 +23,8 @@ constexpr std::array<std::string_view, 5> CarrierStarts{"0126", "0226", "0326", 
 void ShowMedal(Sprite* medal, bool shown, bool earned) {
     if (!medal) return;
     medal->Object().SetActive(shown);
-    medal->Tint = Color{}.WithAlpha(earned ? 1 : MissionBox::Unearned);
+    // A medal keeps the metal that the scene gave it.
+    medal->Tint.a = earned ? 1 : MissionBox::Unearned;
 }
 
 } // namespace
@@ -66,14 +67,24 @@ void MissionBox::Init(std::shared_ptr<PlayBox> entry) {
     if (training && box.record > 0 && SprChecked) SprChecked->SetActive(true);
 }
 
+// The scene's colours stand for white, so that a box keeps its look and only takes the tint.
 void MissionBox::Colorize(Color color) {
-    for (Control* control : Object().GetAllInChildren<Control>(Search::IncludeInactive)) {
+    const std::vector<Control*> controls = Object().GetAllInChildren<Control>(Search::IncludeInactive);
+    if (original.empty())
+        for (const Control* control : controls)
+            for (const Control::Look& look : control->Looks)
+                original.emplace_back(look.Tints, look.Target ? look.Target->Tint : Color{});
+    std::size_t next = 0;
+    for (Control* control : controls) {
         const bool isButton = dynamic_cast<Button*>(control) != nullptr;
         for (Control::Look& look : control->Looks) {
-            look.Tints.Hover = look.Tints.Pressed = color;
+            if (next == original.size()) return;
+            const auto& [tints, widget] = original[next++];
+            look.Tints.Hover = tints.Hover * color;
+            look.Tints.Pressed = tints.Pressed * color;
             if (!isButton) continue;
-            look.Tints.Normal = color;
-            if (look.Target) look.Target->Tint = color;
+            look.Tints.Normal = tints.Normal * color;
+            if (look.Target) look.Target->Tint = widget * color;
         }
     }
 }

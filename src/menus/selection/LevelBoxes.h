@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/Control.h"
 
 #include <memory>
 #include <string>
@@ -45,6 +46,9 @@ public:
 
 private:
     void Colorize(Color color);
+
+    /// The colours that the scene gave each look of the box's controls, and its widget: they stand for white.
+    std::vector<std::pair<Control::Colors, Color>> original;
 };
 
 /// A free flight; one that starts from the carrier refuses an aircraft that cannot use it.
