@@ -62,6 +62,8 @@ PhysicsWorld& PhysicsWorld::Instance() {
 PhysicsWorld::PhysicsWorld() {
     world.setGravity({0, 0, 0});
     world.setForceUpdateAllAabbs(false);
+    // Colliders are moved twice a step and again before rays: the broad phase pairs them once, in the step.
+    broadphase.m_deferedcollide = true;
 }
 
 void PhysicsWorld::Add(Collider& collider) {
@@ -106,7 +108,7 @@ RigidBody* PhysicsWorld::BodyAbove(const SceneObject& start) const {
 void PhysicsWorld::ReadPoses() {
     for (std::unique_ptr<ColliderProxy>& proxy : colliders) {
         const bool moved = proxy->HasMoved();
-        if ((moved || !proxy->IsConvex()) && proxy->HasChangedSize()) {
+        if ((moved || proxy->MayResizeUnmoved()) && proxy->HasChangedSize()) {
             Leave(*proxy);
             proxy = std::make_unique<ColliderProxy>(proxy->Owner);
             Enter(*proxy);
