@@ -16,6 +16,8 @@
 #include "navigation/KW_NavigationManager.h"
 #include "support/CockpitTest.h"
 
+#include <tuple>
+
 namespace torvane {
 namespace {
 
@@ -164,6 +166,31 @@ TEST_F(CockpitFlightTest, EngineGaugesReadTheirOwnEngine) {
     Engine& engine = *PlayerEngine(0);
     EXPECT_NEAR(pressure->CurrentAmount(), engine.getCurrentPSI(), 0.01f);
     EXPECT_EQ(PlayerEngine(7), nullptr);
+    auto* temperature = TheLevel().Cockpit->GetInChildren<GUI_Engine_Temp_Label>();
+    ASSERT_TRUE(temperature);
+    EXPECT_EQ(temperature->scale, 840) << "a burning engine's heat tops the gauge";
+
+    // The levers of the board, clicked as a player would.
+    Click("FireSwitch1");
+    EXPECT_EQ(engine.state, Engine::EngineState::Fired);
+    Click("FuelSwitch1");
+    EXPECT_FLOAT_EQ(engine.efficency, 0.3f);
+    Click("FireSwitch1");
+    Click("FuelSwitch1");
+    EXPECT_EQ(engine.state, Engine::EngineState::Inefficient);
+    EXPECT_FLOAT_EQ(engine.efficency, 1);
+
+    // The switches start a damage and end it again.
+    using enum Engine::EngineState;
+    for (const auto [damage, state, efficiency] : {std::tuple{&Engine::BrokeEngine, Inefficient, 0.3f},
+                                                   {&Engine::BrokeEngine, Inefficient, 1.0f},
+                                                   {&Engine::FireEngine, Fired, 0.0f},
+                                                   {&Engine::BrokeEngine, Fired, 0.3f},
+                                                   {&Engine::FireEngine, Started, 0.0f}}) {
+        (engine.*damage)();
+        EXPECT_EQ(engine.state, state);
+        EXPECT_FLOAT_EQ(engine.efficency, efficiency);
+    }
 }
 
 TEST_F(CockpitFlightTest, TheControllersPanelReadsTheSnapshotWithNoLevel) {
