@@ -46,6 +46,8 @@ void AddHomeViews(MenuMaster& menus);
 void AddSelectionViews(MenuMaster& menus);
 /// One game of the list of other games: "Menu/MoreItem".
 void BuildMoreItem(SceneObject& root);
+/// The career and the contests, with the briefing that their boxes open over the menu.
+void AddCareerViews(MenuMaster& menus, SceneObject& canvas);
 /// Settings, keys, reset, profile, weather, hangar and the other games.
 void AddSettingViews(MenuMaster& menus);
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextInput.h"
+#include "menus/framework/DynamicBuildCode.h"
 #include "menus/framework/MenuCrossFade.h"
 #include "menus/home/AircraftPresentation.h"
 #include "menus/home/MenuCameraDrift.h"
@@ -128,6 +129,9 @@ void AddSettings(MenuMaster& menus) {
                    Calls(view, &MenuViewSettings::Privacy), "info");
     Kit::Secondary(info, "settings_rate", {(half + Gap) / 2, buttonY}, half, Calls(view, &MenuViewSettings::Rate),
                    "star");
+    Label& build = Kit::Caption(info, "", {width / 2, buttonY + ControlHeight / 2 + Gap}, width, Pivots::BottomRight);
+    build.Tint = Muted;
+    build.Object().Add<DynamicBuildCodeLabel>();
 
     auto& reset = Kit::View<MenuViewReset>(menus, "Reset");
     Question(reset, "reset_title", "reset_text",

@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Focus.h"
 #include "engine/ui/ScrollView.h"
+#include "game/Layers.h"
 #include "menus/framework/MenuMaster.h"
 #include "menus/home/AircraftMenuTanks.h"
 #include "menus/home/MenuCameraDrift.h"
@@ -31,6 +32,7 @@ using namespace Theme;
 SceneObject& Backdrop(SceneObject& scene, Vec3 target, float radius, float height) {
     BuildBackdrop(scene, 16.5f, 0.3f);
     SceneObject& camera = scene.AddChild("MainCamera");
+    camera.Tag = "MainCamera";
     camera.Add<Camera>().FieldOfView = 40;
     auto& drift = camera.Add<MenuCameraDrift>();
     drift.Target = target;
@@ -45,6 +47,8 @@ void ShowcaseOnDeck(SceneObject& scene) {
     SceneObject& stand = scene.AddChild("Showcase", Spot);
     stand.Add<MenuShowcase>().BuildModel = [](SceneObject& parent, std::string_view id) {
         const AircraftModel model = AircraftModel::Build(parent, id, AircraftModel::Stance::Parked);
+        // Apart from the ship, so that home's sun can throw its shadow alone.
+        parent.SetLayerRecursively(Layers::Aircraft);
         auto& tanks = parent.Add<AircraftMenuTanks>();
         tanks.AircraftID = id;
         tanks.Tanks = model.Tanks;
@@ -133,6 +137,7 @@ void BuildStartScene(SceneObject& scene) {
     BuildConsent(canvas, config);
     MenuParts::Browser(canvas);
     Kit::Spinner(canvas);
+    Kit::Console(canvas);
 }
 
 void BuildIntroScene(SceneObject& scene) {
@@ -159,9 +164,11 @@ void RegisterMenuScenes() {
         MenuParts::AddHomeViews(menus);
         MenuParts::AddSelectionViews(menus);
         MenuParts::AddSettingViews(menus);
+        MenuParts::AddCareerViews(menus, canvas);
         // The views that other parts of the game bring, each through one call here.
         AddPairingViews(menus);
         AddMapViews(menus);
+        Kit::InfoBar(canvas);
         Kit::Popup(canvas);
         Kit::Spinner(canvas);
     });
