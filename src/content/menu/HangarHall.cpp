@@ -8,8 +8,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ProceduralTexture.h"
 #include "engine/scene/Scene.h"
+#include "menus/home/AircraftHome.h"
 #include "menus/home/AircraftPresentation.h"
-#include "menus/home/MenuShowcase.h"
 #include "menus/home/RotateHangar.h"
 
 namespace torvane::MenuParts {
@@ -256,7 +256,7 @@ public:
     Handle<Camera> Eye;
 
     void OnStart() override {
-        showcase = Scene::FindOfType<MenuShowcase>();
+        showcase = Scene::FindOfType<AircraftHome>();
         if (Eye)
             Eye->BeforeDraw.Subscribe(*this, [this](Camera& camera) {
                 if (Inside(camera.Object().DrawnPosition())) LightTheHall(Lighting::Current());
@@ -283,7 +283,7 @@ private:
         return std::abs(local.x) < Width / 2 && std::abs(local.z) < Depth / 2 && local.y > -1 && local.y < Height;
     }
 
-    Handle<MenuShowcase> showcase;
+    Handle<AircraftHome> showcase;
     Handle<SceneObject> shadow;
     std::string shown;
 };
