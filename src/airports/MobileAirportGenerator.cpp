@@ -211,7 +211,7 @@ Routine MobileAirportGenerator::BuildRunwayLight() {
         KalvexHaloGenerator::CreateHaloObject(*Airport, lamps).Name = "REL";
 
         const std::string width = fmt::format("{}", runway.NormalizedWidth());
-        const std::string ends = LightFolder + "HaloDirectional_" + width;
+        const std::string ends = fmt::format("{}HaloDirectional_{}", LightFolder, width);
         const float end = runway.lenght / 2;
         SceneObject& high = Instantiate(ends, holder, "HaloDirectional_" + width, AxisZ * end);
         co_await EndStep();
