@@ -254,6 +254,9 @@ void BuildLights(SceneObject& hall) {
 class HallLight : public Behaviour {
 public:
     Handle<Camera> Eye;
+    /// The walls, floor and fittings: shown only while the aircraft stands in the hall, so that the hall does not
+    /// hang over the sea behind the other views.
+    Handle<SceneObject> Building;
 
     void OnStart() override {
         showcase = Scene::FindOfType<AircraftHome>();
@@ -264,6 +267,7 @@ public:
     }
     void OnLateFrame(float) override {
         const bool home = showcase && Inside(showcase->Object().Position());
+        if (Building) Building->SetActive(home);
         if (shadow) shadow->SetActive(home);
         if (!home || showcase->Shown() == shown) return;
         shown = showcase->Shown();
@@ -306,11 +310,14 @@ constexpr Shot Shots[] = {
 
 SceneObject& Hangar(SceneObject& scene, Camera& camera, Vec3 at) {
     SceneObject& hall = scene.AddChild("Hangar", at);
-    BuildShell(hall);
-    BuildFloorMarks(hall);
-    BuildFittings(hall);
-    BuildLights(hall);
-    hall.Add<HallLight>().Eye = &camera;
+    SceneObject& building = hall.AddChild("Building");
+    BuildShell(building);
+    BuildFloorMarks(building);
+    BuildFittings(building);
+    BuildLights(building);
+    auto& light = hall.Add<HallLight>();
+    light.Eye = &camera;
+    light.Building = &building;
     // Below the model, so that it stands clear above the hangar view's panel.
     SceneObject& center = hall.AddChild("Center", {0, -0.5f, 0});
 
