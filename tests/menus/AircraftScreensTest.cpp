@@ -114,17 +114,19 @@ TEST_F(AircraftScreensTest, TheModelViewerLoadsEachAircraftOnceAsItIsBrowsed) {
 TEST_F(AircraftScreensTest, TheGearButtonLiftsTheModelWithItsGearUpAndSetsItBackDown) {
     Open("Aircrafts");
     Choose("aircrafts_look");
-    SceneObject& container = *Turntable(Master::Aircraft).FindChild("Container");
-    const Vec3 resting = container.LocalPosition();
-    Animation& gear = *container.Child(0).FindChild("Model")->Get<Animation>();
+    SceneObject& body = *Turntable(Master::Aircraft).FindChild("Container")->Child(0).FindChild("Model");
+    const Vec3 resting = body.LocalPosition();
+    const Quat level = body.LocalRotation();
+    Animation& gear = *body.Get<Animation>();
     Choose("aircraft_gear");
     game.Advance(5);
-    EXPECT_GT(container.LocalPosition().y, resting.y + 1);
+    EXPECT_GT(body.LocalPosition().y, resting.y + 1);
+    EXPECT_NE(body.LocalRotation(), level);
     EXPECT_NEAR(gear.Progress(), 1, 0.01f) << "gear up";
     Choose("aircraft_gear");
     game.Advance(6);
-    EXPECT_EQ(container.LocalPosition(), resting);
-    EXPECT_EQ(container.LocalRotation(), Quat(1, 0, 0, 0));
+    EXPECT_EQ(body.LocalPosition(), resting);
+    EXPECT_NEAR(std::abs(glm::dot(body.LocalRotation(), level)), 1, 1e-6f);
     EXPECT_NEAR(gear.Progress(), 0, 0.01f) << "gear down";
 }
 

@@ -92,6 +92,7 @@ constexpr Shot Shots[] = {
 
 SceneObject& Hangar(SceneObject& scene, Camera& camera, Vec3 at) {
     SceneObject& hall = scene.AddChild("Hangar", at);
+    hall.Add<AircraftPresentationManager>();
     BuildShell(hall);
     BuildFloorMarks(hall);
     BuildLights(hall);
