@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/Master.h"
+#include "menus/MenuScreenTest.h"
 #include "menus/home/AircraftHome.h"
 #include "menus/home/AircraftPresentation.h"
 #include "menus/home/AircraftPresentationEvent.h"
@@ -11,26 +12,13 @@
 #include "menus/selection/AircraftViews.h"
 #include "menus/settings/SettingViews.h"
 #include "menus/widgets/ActivityIndicator.h"
-#include "support/CockpitTest.h"
 
 namespace torvane {
 namespace {
 
-/// The menu, opened on one of its views, worked as a player works it.
-class AircraftScreensTest : public CockpitTest {
+/// The menu on the aircraft's views, with what they show.
+class AircraftScreensTest : public MenuScreenTest {
 protected:
-    void Open(std::string_view view) {
-        Settings::SetString("TutorialOnStart", "0");
-        Master::ActiveMenu = view;
-        game.Enter("menu");
-        game.Advance(1);
-        ASSERT_EQ(Shown(), view);
-    }
-    void Choose(std::string_view path) {
-        Click(path);
-        game.Advance(1);
-    }
-    static std::string Shown() { return MenuMaster::instance->ActiveMenuView->Object().Name; }
     static MenuViewAircraft& CloseUp() { return *Scene::FindOfType<MenuViewAircraft>(Search::IncludeInactive); }
     /// The models that the close-up's stands hold.
     static int ModelsOnStands() {
