@@ -13,6 +13,8 @@
 #include "menus/selection/Slides.h"
 #include "menus/widgets/UILabelWriter.h"
 
+#include <fmt/format.h>
+
 namespace torvane {
 
 namespace MenuParts {

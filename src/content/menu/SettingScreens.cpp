@@ -131,6 +131,7 @@ void AddSettings(MenuMaster& menus) {
                    "star");
     Label& build = Kit::Caption(info, "", {width / 2, buttonY + ControlHeight / 2 + Gap}, width, Pivots::BottomRight);
     build.Tint = Muted;
+    build.Uppercase = false; // a code, as it is written
     build.Object().Add<DynamicBuildCodeLabel>();
 
     auto& reset = Kit::View<MenuViewReset>(menus, "Reset");
@@ -232,7 +233,8 @@ void AddProfile(MenuMaster& menus) {
     SceneObject& medals = *panels[2];
     const float pitch = width / 4;
     for (int i = 0; i < 8; ++i) {
-        const Vec2 at{left + pitch * (float(i % 4) + 0.5f), top - 70 - 150 * float(i / 4)};
+        const int column = i % 4, row = i / 4;
+        const Vec2 at{left + pitch * (float(column) + 0.5f), top - 70 - 150 * float(row)};
         Sprite& medal = Kit::Icon(medals, "medal", at, 64, i < 4 ? Silver : Gold);
         view.Medals.push_back(&medal);
         Label& name = Kit::Caption(medals, fmt::format("profile_medal{}", i + 1), at - Vec2(0, 58), pitch - Gap);
