@@ -310,6 +310,7 @@ constexpr Shot Shots[] = {
 
 SceneObject& Hangar(SceneObject& scene, Camera& camera, Vec3 at) {
     SceneObject& hall = scene.AddChild("Hangar", at);
+    hall.Add<AircraftPresentationManager>();
     SceneObject& building = hall.AddChild("Building");
     BuildShell(building);
     BuildFloorMarks(building);
