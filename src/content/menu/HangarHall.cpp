@@ -131,15 +131,25 @@ void BuildShell(SceneObject& hall) {
         return std::min(1.0f, WallOpenness(at) * (0.78f + 0.2f * height + 0.3f * LampLight(at)));
     };
     const float x = Width / 2, z = Depth / 2;
-    hall.AddChild("Floor").Add<MeshRenderer>(Sheet({-x, 0, -z}, {Width, 0, 0}, {0, 0, Depth}, 6, lit(0.45f)),
-                                             Surface(Concrete, 0.4f, SlabTexture()));
+    // Each sheet runs on past the corners, so that no crack of sky shows where two meet.
+    constexpr float Lap = 0.5f;
+    hall.AddChild("Floor").Add<MeshRenderer>(
+        Sheet({-x - Lap, 0, -z - Lap}, {Width + 2 * Lap, 0, 0}, {0, 0, Depth + 2 * Lap}, 6, lit(0.45f)),
+        Surface(Concrete, 0.4f, SlabTexture()));
     const auto cladding = Surface(Cladding, 0, CladdingTexture());
-    hall.AddChild("WallLeft").Add<MeshRenderer>(Sheet({-x, 0, -z}, {0, 0, Depth}, {0, Height, 0}, 4, wall), cladding);
-    hall.AddChild("WallRight").Add<MeshRenderer>(Sheet({x, 0, z}, {0, 0, -Depth}, {0, Height, 0}, 4, wall), cladding);
-    hall.AddChild("WallBack").Add<MeshRenderer>(Sheet({x, 0, -z}, {-Width, 0, 0}, {0, Height, 0}, 4, wall), cladding);
-    hall.AddChild("Roof").Add<MeshRenderer>(
-        Sheet({-x, Height, -z}, {0, 0, Depth}, {Width, 0, 0}, 4, [](Vec3 at) { return 0.35f + 0.3f * LampLight(at); }),
-        Material::Lit(Steel));
+    hall.AddChild("WallLeft")
+        .Add<MeshRenderer>(Sheet({-x, -Lap, -z - Lap}, {0, 0, Depth + 2 * Lap}, {0, Height + 2 * Lap, 0}, 4, wall),
+                           cladding);
+    hall.AddChild("WallRight")
+        .Add<MeshRenderer>(Sheet({x, -Lap, z + Lap}, {0, 0, -Depth - 2 * Lap}, {0, Height + 2 * Lap, 0}, 4, wall),
+                           cladding);
+    hall.AddChild("WallBack")
+        .Add<MeshRenderer>(Sheet({x + Lap, -Lap, -z}, {-Width - 2 * Lap, 0, 0}, {0, Height + 2 * Lap, 0}, 4, wall),
+                           cladding);
+    hall.AddChild("Roof").Add<MeshRenderer>(Sheet({-x - Lap, Height, -z - Lap}, {0, 0, Depth + 2 * Lap},
+                                                  {Width + 2 * Lap, 0, 0}, 4,
+                                                  [](Vec3 at) { return 0.35f + 0.3f * LampLight(at); }),
+                                            Material::Lit(Steel));
 
     // The doors: grey leaves on their track, the middle pair drawn a little apart on the day outside.
     Mesh doors;
