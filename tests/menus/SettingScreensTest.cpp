@@ -169,7 +169,8 @@ TEST_F(SettingScreensTest, EveryViewCanBeLeftWithTheBackKey) {
     const std::pair<const char*, const char*> cases[] = {
         {"TutorialStart", "Home"}, {"Exit", "Home"},      {"Missions", "Home"}, {"Scenarios", "Home"},
         {"Aircrafts", "Home"},     {"Hangar", "Home"},    {"Meteo", "Home"},    {"Settings", "Home"},
-        {"Keys", "Settings"},      {"Reset", "Settings"}, {"Profile", "Home"},  {"Moregames", "Home"}};
+        {"Keys", "Settings"},      {"Reset", "Settings"}, {"Profile", "Home"},  {"Moregames", "Home"},
+        {"Aircraft", "Home"},      {"Aircraft1", "Home"}};
     for (const auto& [view, back] : cases) {
         Open(view);
         Tap(Key::Escape);

@@ -9,8 +9,11 @@
 #include "content/aircraft/model/Silhouette.h"
 #include "engine/core/Assets.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/Animation.h"
 #include "engine/scene/Scene.h"
 #include "game/Layers.h"
+#include "menus/home/AircraftMenuTanks.h"
+#include "menus/home/AircraftPresentationEvent.h"
 
 namespace torvane {
 
@@ -48,9 +51,19 @@ SceneObject& AddShadowPlane(SceneObject& parent, std::string_view id) {
     return plane;
 }
 
+/// The model of the menus: parked, with its shadow on the ground, tanks that follow the fuel chosen, and the gear
+/// that the model viewer can raise and lower.
 void BuildMenuModel(SceneObject& root, std::string_view id) {
-    AircraftModel::Build(root, id, AircraftModel::Stance::Parked);
+    const AircraftModel model = AircraftModel::Build(root, id, AircraftModel::Stance::Parked);
     AddShadowPlane(root, id).SetLocalPosition(AxisY * (0.02f - AircraftGeometry::Of(id).ParkedHeight));
+    auto& tanks = root.Add<AircraftMenuTanks>();
+    tanks.AircraftID = id;
+    tanks.Tanks = model.Tanks;
+    if (model.Root) {
+        auto& gear = root.Add<AircraftPresentationEvent_PlayAnimation>();
+        gear.target = model.Root->Get<Animation>();
+        gear.clip = "gear";
+    }
 }
 
 void BuildRubble(SceneObject& piece) {

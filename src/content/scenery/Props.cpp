@@ -13,6 +13,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ProceduralTexture.h"
 #include "engine/scene/SceneObject.h"
+#include "game/QualitySetDestroy.h"
+#include "menus/RotateAR3.h"
 
 namespace torvane {
 
@@ -20,16 +22,6 @@ namespace {
 
 constexpr float AircraftSight = 2500, BuildingSight = 22'000; ///< m
 constexpr float CladdingRepeat = 12;                          ///< m
-
-/// Turns its object about its own y.
-class Rotor : public Behaviour {
-public:
-    explicit Rotor(float degreesPerSecond) : speed(degreesPerSecond) {}
-    void OnFrame(float dt) override { Object().RotateLocal({0, speed * dt, 0}); }
-
-private:
-    float speed;
-};
 
 /// Panels of slightly unequal shade, streaked by the weather.
 std::shared_ptr<Material> Cladding() {
@@ -172,7 +164,7 @@ void Props::Show(SceneObject& object) const {
 
     for (const auto& [part, pose, color] : rotors) {
         SceneObject& hub = AddAt(object, "Rotor", pose);
-        hub.Add<Rotor>(part["spin"].As<float>());
+        hub.Add<RotateAR3>().Speed = {0, part["spin"].As<float>(), 0};
         Props blades;
         blades.Add(part["use"].As<std::string>(), Mat4(1), color);
         blades.Show(hub);
@@ -184,6 +176,11 @@ void Props::Show(SceneObject& object) const {
         } else {
             vent.SetLocalEulerAngles({-90, 0, 0});
             vent.Add<ParticleSystem>(Plume(part["smoke"].As<float>(), color), true);
+        }
+        if (const Data detail = part["detail"]) {
+            auto& lowered = vent.Add<QualitySetDestroy>();
+            lowered.DestroyIfQualityGlobalLevelUnder = detail.As<int>();
+            lowered.disableMode = QualitySetDestroy::QualitySetDisableMode::Destroy;
         }
     }
 }
