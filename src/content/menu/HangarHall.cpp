@@ -8,8 +8,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ProceduralTexture.h"
 #include "engine/scene/Scene.h"
+#include "menus/home/AircraftHome.h"
 #include "menus/home/AircraftPresentation.h"
-#include "menus/home/MenuShowcase.h"
 #include "menus/home/RotateHangar.h"
 
 namespace torvane::MenuParts {
@@ -278,9 +278,12 @@ void BuildLights(SceneObject& hall) {
 class HallLight : public Behaviour {
 public:
     Handle<Camera> Eye;
+    /// The walls, floor and fittings: shown only while the aircraft stands in the hall, so that the hall does not
+    /// hang over the sea behind the other views.
+    Handle<SceneObject> Building;
 
     void OnStart() override {
-        showcase = Scene::FindOfType<MenuShowcase>();
+        showcase = Scene::FindOfType<AircraftHome>();
         if (Eye)
             Eye->BeforeDraw.Subscribe(*this, [this](Camera& camera) {
                 if (Inside(camera.Object().DrawnPosition())) LightTheHall(Lighting::Current());
@@ -288,6 +291,7 @@ public:
     }
     void OnLateFrame(float) override {
         const bool home = showcase && Inside(showcase->Object().Position());
+        if (Building) Building->SetActive(home);
         if (shadow) shadow->SetActive(home);
         if (!home || showcase->Shown() == shown) return;
         shown = showcase->Shown();
@@ -307,7 +311,7 @@ private:
         return std::abs(local.x) < Width / 2 && std::abs(local.z) < Depth / 2 && local.y > -1 && local.y < Height;
     }
 
-    Handle<MenuShowcase> showcase;
+    Handle<AircraftHome> showcase;
     Handle<SceneObject> shadow;
     std::string shown;
 };
@@ -330,11 +334,15 @@ constexpr Shot Shots[] = {
 
 SceneObject& Hangar(SceneObject& scene, Camera& camera, Vec3 at) {
     SceneObject& hall = scene.AddChild("Hangar", at);
-    BuildShell(hall);
-    BuildFloorMarks(hall);
-    BuildFittings(hall);
-    BuildLights(hall);
-    hall.Add<HallLight>().Eye = &camera;
+    hall.Add<AircraftPresentationManager>();
+    SceneObject& building = hall.AddChild("Building");
+    BuildShell(building);
+    BuildFloorMarks(building);
+    BuildFittings(building);
+    BuildLights(building);
+    auto& light = hall.Add<HallLight>();
+    light.Eye = &camera;
+    light.Building = &building;
     // Below the model, so that it stands clear above the hangar view's panel.
     SceneObject& center = hall.AddChild("Center", {0, -0.5f, 0});
 
