@@ -6,6 +6,7 @@
 #include "game/Master.h"
 #include "menus/MenuScreenTest.h"
 #include "menus/home/AircraftHome.h"
+#include "menus/home/AircraftMenuTanks.h"
 #include "menus/home/AircraftPresentation.h"
 #include "menus/home/AircraftPresentationEvent.h"
 #include "menus/home/MenuCameraDrift.h"
@@ -50,7 +51,13 @@ TEST_F(AircraftScreensTest, TheCloseUpShowsOneModelHoweverOftenItOpensAndHomeKee
     }
 
     Choose("hangar_inspect");
-    CloseUp().SldFuel->SetValue(0);
+    const AircraftMenuTanks& tanks = *CloseUp().aircraft->Get<AircraftMenuTanks>();
+    ASSERT_FALSE(tanks.Tanks.empty());
+    for (const float fuel : {1.0f, 0.0f}) {
+        CloseUp().SldFuel->SetValue(fuel);
+        game.Advance(0.1f);
+        EXPECT_EQ(tanks.Tanks.front()->ActiveSelf(), fuel == 1) << "the tanks follow the fuel, at " << fuel;
+    }
     EXPECT_EQ(CloseUp().LblFuel->Text, MenuViewHangar::FuelText(Master::SelectedAircraftItem(), 0));
     Tap(Key::Escape);
     game.Advance(1);

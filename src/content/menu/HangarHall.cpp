@@ -1,4 +1,3 @@
-#include "content/aircraft/model/Silhouette.h"
 #include "content/menu/MenuParts.h"
 #include "engine/core/Noise.h"
 #include "engine/render/Camera.h"
@@ -213,9 +212,9 @@ void BuildFloorMarks(SceneObject& hall) {
     Block(marks, {13, 0, 0}, {0.3f, 0.02f, 40}, Paint);
     Block(marks, {0, 0, -20}, {26.3f, 0.02f, 0.3f}, Paint);
     hall.AddChild("Marks", {0, 0.015f, 0}).Add<MeshRenderer>(std::move(marks), Material::Lit({}, 0.3f));
-    hall.AddChild("Turntable", {0, 0.02f, 0})
-        .Add<MeshRenderer>(Shapes::Cylinder(11, 11, 0.04f, 48), Material::Lit(Color::Hex(0x3d4247), 0.55f));
-    hall.AddChild("TurntableRim", {0, 0.03f, 0}).Add<MeshRenderer>(Ring(11, 11.4f, 48), Material::Lit(Paint));
+    hall.AddChild("Turntable", {0, TurntableTop / 2, 0})
+        .Add<MeshRenderer>(Shapes::Cylinder(11, 11, TurntableTop, 48), Material::Lit(Color::Hex(0x3d4247), 0.55f));
+    hall.AddChild("TurntableRim", {0, 0.02f, 0}).Add<MeshRenderer>(Ring(11, 11.4f, 48), Material::Lit(Paint));
 }
 
 /// What a working hangar has along its walls, out of the way of the shots: benches and cabinets at the back, a tow
@@ -273,8 +272,8 @@ void BuildLights(SceneObject& hall) {
     lights.Add<MeshRenderer>(std::move(panels), Material::Unlit());
 }
 
-/// Lights the hall whenever its camera looks from inside it, and lays the shown aircraft's shadow on its floor. Out
-/// of the hall the sky's light holds, which it sets again each frame.
+/// Lights the hall whenever its camera looks from inside it. Out of the hall the sky's light holds, which it sets
+/// again each frame. The aircraft shown brings its own shadow, which falls on the floor.
 class HallLight : public Behaviour {
 public:
     Handle<Camera> Eye;
@@ -290,19 +289,7 @@ public:
             });
     }
     void OnLateFrame(float) override {
-        const bool home = showcase && Inside(showcase->Object().Position());
-        if (Building) Building->SetActive(home);
-        if (shadow) shadow->SetActive(home);
-        if (!home || showcase->Shown() == shown) return;
-        shown = showcase->Shown();
-        if (shadow) shadow->Destroy();
-        const auto shade = Material::Translucent("UnlitFog", Blend::Alpha, Color::Grey(0, 0.55f));
-        shade->MainTexture = Silhouette::Draw(shown);
-        shade->DepthOffset = 1;
-        shadow = &Object().AddChild("Shadow", {0, 0.045f, 0});
-        shadow->Add<MeshRenderer>(Shapes::Plane(Vec2(Silhouette::Side(shown))), shade);
-        // The outline is drawn nose up, which the plane lays towards -z.
-        shadow->SetRotation(showcase->Object().Rotation() * AngleAxis(180, AxisY));
+        if (Building) Building->SetActive(showcase && Inside(showcase->Object().Position()));
     }
 
 private:
@@ -312,8 +299,6 @@ private:
     }
 
     Handle<AircraftHome> showcase;
-    Handle<SceneObject> shadow;
-    std::string shown;
 };
 
 /// A shot of the presentation, in the hall's own coordinates.
