@@ -13,6 +13,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ProceduralTexture.h"
 #include "engine/scene/SceneObject.h"
+#include "game/QualitySetDestroy.h"
 #include "menus/RotateAR3.h"
 
 #include <map>
@@ -188,6 +189,11 @@ void Props::Show(SceneObject& object) const {
         } else {
             vent.SetLocalEulerAngles({-90, 0, 0});
             vent.Add<ParticleSystem>(Plume(part["smoke"].As<float>(), color), true);
+        }
+        if (const Data detail = part["detail"]) {
+            auto& lowered = vent.Add<QualitySetDestroy>();
+            lowered.DestroyIfQualityGlobalLevelUnder = detail.As<int>();
+            lowered.disableMode = QualitySetDestroy::QualitySetDisableMode::Destroy;
         }
     }
 }

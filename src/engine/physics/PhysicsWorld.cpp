@@ -130,8 +130,9 @@ std::optional<PhysicsWorld::Hit> PhysicsWorld::Cast(const Ray& ray, float maxDis
     constexpr float Farthest = 1e6f;
     const Vec3 direction = Normalized(ray.Direction);
     const float length = std::min(maxDistance, Farthest);
-    // Written so that a ray that is not a number misses.
-    if (!(Length(direction) * length > 0 && Length(ray.Origin) < INFINITY)) return {};
+    // Written so that a ray that is not a number misses: a NaN fails both comparisons, so the negation stays outside.
+    if (!(Length(direction) * length > 0 && Length(ray.Origin) < INFINITY)) // NOLINT(readability-simplify-boolean-expr)
+        return {};
 
     NearestCrossing search(ToBullet(ray.Origin), ToBullet(direction), length, layers, ignored);
     broadphase.rayTest(search.From, search.To, search);
