@@ -285,7 +285,7 @@ public:
         stand = Scene::FindOfType<AircraftHome>();
         if (!presentation || !rotate || !stand || !presentation->targetCamera || !Borrow()) return;
         deck = stand->Object().Position();
-        stand->Object().SetPosition(MenuParts::HangarSpot);
+        stand->Object().SetPosition(MenuParts::HangarSpot + AxisY * MenuParts::TurntableTop);
         presentation->fader = Fader;
         presentation->SetEnabled(true);
         rotate->Reset();
