@@ -8,6 +8,7 @@
 namespace torvane {
 
 class Control;
+class MenuWeatherManager;
 class PlayBox;
 
 /// One page of the scenario carousel, with up to five tabs of which one is on.
@@ -69,6 +70,7 @@ class SlideMission : public Carousel {
 public:
     std::vector<std::shared_ptr<PlayBox>> Missions;
     Handle<UILabelWriter> Hint, MissionRecord;
+    Handle<MenuWeatherManager> Forecast;
     /// Called after the entries are gathered again, to build a page for each.
     std::function<void(SlideMission&)> PagesChanged;
 
