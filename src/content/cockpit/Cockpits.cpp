@@ -116,8 +116,10 @@ void Console(SceneObject& frame, float side, float half, Color paint) {
 SceneObject& Glass(SceneObject& parent, std::string_view name, Vec3 at, Vec2 size, Vec3 angles) {
     SceneObject& glass = parent.AddChild(name, at);
     glass.SetLocalEulerAngles(angles);
-    glass.Add<MeshRenderer>(Shapes::Quad(size),
-                            Material::Translucent("Unlit", Blend::Alpha, {0.75f, 0.85f, 0.9f, 0.07f}));
+    // Lit, so that a pane darkens with the sky at night, and glossy, so that it shows the sky at a low angle.
+    auto pane = Material::Translucent("Lit", Blend::Alpha, {0.75f, 0.85f, 0.9f, 0.06f});
+    pane->Set("Gloss", 0.8f);
+    glass.Add<MeshRenderer>(Shapes::Quad(size), pane);
     return glass;
 }
 
@@ -374,9 +376,9 @@ void AddFrame(SceneObject& frame, const Fit& fit) {
 
     if (fit.Kind == Family::Transport) {
         for (const float side : {-1.0f, 0.0f, 1.0f})
-            Strut(frame, {side * half, -0.12f, 0.64f}, {side * half * 0.9f, 0.34f, 0.52f}, 0.035f, metal);
+            Strut(frame, {side * half, -0.12f, 0.64f}, {side * half * 0.9f, 0.34f, 0.52f}, 0.024f, metal);
         for (const float side : {-1.0f, 1.0f})
-            Strut(frame, {side * (half + 0.06f), -0.12f, 0.6f}, {side * (half + 0.12f), 0.3f, -0.2f}, 0.04f, metal);
+            Strut(frame, {side * (half + 0.06f), -0.12f, 0.6f}, {side * (half + 0.12f), 0.3f, -0.2f}, 0.028f, metal);
         Solid(frame, "Roof", {0, 0.4f, 0.1f}, {fit.Width + 0.3f, 0.04f, 0.9f}, metal * 0.7f);
         SceneObject& front = Glass(frame, "glassfront", {0, 0.11f, 0.6f}, {fit.Width, 0.48f}, {-15, 0, 0});
         AddRain(front, {fit.Width, 0.48f});
