@@ -146,7 +146,7 @@ void AddScenarios(MenuMaster& menus) {
         name.Shadow = Night.WithAlpha(0.6f);
         auto& menu = page.Add<ScenarioMenu>();
         menu.ScenarioID = id;
-        slide.Scenarios.push_back(&menu);
+        slide.Scenarios.emplace_back(&menu);
     }
     slide.pages = static_cast<int>(slide.Scenarios.size());
 
