@@ -149,17 +149,17 @@ Routine MapDetail::LoadDetail(int reference, int rx, int ry) {
     if (rx == textured_QuadroX && std::abs(ry - textured_QuadroY) == 1) {
         const bool north = ry == textured_QuadroY + 1;
         north ? shiftRows(TilePixels, 0) : shiftRows(0, TilePixels);
-        for (int c = 0; c < Tiles; ++c) tiles.push_back({c, north ? Tiles - 1 : 0});
+        for (int c = 0; c < Tiles; ++c) tiles.emplace_back(c, north ? Tiles - 1 : 0);
     } else if (ry == textured_QuadroY && std::abs(rx - textured_QuadroX) == 1) {
         const bool east = rx == textured_QuadroX + 1;
         if (east) shiftColumns(TilePixels, 0);
         else
             for (int y = 0; y < side; ++y)
                 std::copy_backward(&pixels.At(0, y), &pixels.At(shifted, y), &pixels.At(side - 1, y) + 1);
-        for (int r = 0; r < Tiles; ++r) tiles.push_back({east ? Tiles - 1 : 0, r});
+        for (int r = 0; r < Tiles; ++r) tiles.emplace_back(east ? Tiles - 1 : 0, r);
     } else {
         for (int c = 0; c < Tiles; ++c)
-            for (int r = 0; r < Tiles; ++r) tiles.push_back({c, r});
+            for (int r = 0; r < Tiles; ++r) tiles.emplace_back(c, r);
     }
     textured_QuadroX = textured_QuadroY = -100;
 
@@ -212,7 +212,7 @@ std::shared_ptr<Mesh> LoadAirspaces(int quadroX, int quadroY) {
         const float phi = glm::radians(airport->Latitude);
         const Vec2 centre{(airport->Longitude + 180) / 360 * WorldWidthPixels,
                           WorldWidthPixels * 0.15915494f * std::log((1 + std::sin(phi)) / std::cos(phi)) +
-                              WorldHeightPixels / 2};
+                              WorldHeightPixels / 2.0f};
         const auto first = static_cast<std::uint32_t>(mesh->Positions.size());
         for (int i = 0; i < Sides; ++i) {
             const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / Sides;

@@ -97,14 +97,18 @@ TEST_F(CockpitFlightTest, TheLandingAidShowsLowOnThePathAndHighAtItsAngles) {
     struct Case {
         float Degrees, Metres;
         GUIIflols::State State;
+        float Aside = 0; ///< Degrees round the marker from the approach line.
     };
     for (const Case& c : {Case{2, 3000, GUIIflols::Low}, Case{3.5f, 3000, GUIIflols::OnPath},
-                          Case{6, 3000, GUIIflols::High}, Case{3.5f, 6500, GUIIflols::None}}) {
+                          Case{6, 3000, GUIIflols::High}, Case{3.5f, 6500, GUIIflols::None},
+                          Case{3.5f, 3000, GUIIflols::OnPath, 10}, Case{3.5f, 3000, GUIIflols::OnPath, -10},
+                          Case{3.5f, 3000, GUIIflols::None, 60}, Case{3.5f, 3000, GUIIflols::None, -60}}) {
         const SceneObject& deck = marker->Object();
-        const Vec3 back = -Normalized(Vec3(deck.Forward().x, 0, deck.Forward().z));
+        const Vec3 back = AngleAxis(c.Aside, AxisY) * -Normalized(Vec3(deck.Forward().x, 0, deck.Forward().z));
         const Vec3 at = deck.Position() + back * c.Metres + AxisY * (c.Metres * std::tan(c.Degrees * DegToRad));
         HoldAt(at, {0, deck.EulerAngles().y, 0}, 0.5f);
-        EXPECT_EQ(GUIIflols::Reading(), c.State) << c.Degrees << " degrees at " << c.Metres << " m";
+        EXPECT_EQ(GUIIflols::Reading(), c.State)
+            << c.Degrees << " degrees at " << c.Metres << " m, " << c.Aside << " degrees aside";
         const std::string& lamp = Shown<GUIIflols>().Object().Get<Sprite>()->Name;
         EXPECT_EQ(lamp, fmt::format("IFLOLS_{}", c.State + 1));
     }

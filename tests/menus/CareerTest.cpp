@@ -3,8 +3,8 @@
 #include "engine/ui/Focus.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "menus/selection/LevelBoxes.h"
 #include "menus/selection/SelectionViews.h"
-#include "menus/widgets/LevelBoxes.h"
 #include "support/CockpitTest.h"
 
 namespace torvane {
@@ -13,6 +13,8 @@ namespace {
 /// The menu scene, opened past the tutorial offer, worked with the mouse, the keys or a gamepad.
 class CareerTest : public CockpitTest {
 protected:
+    using CockpitTest::CockpitTest;
+
     void OpenMenu(std::string_view view = "") {
         Settings::SetString("TutorialOnStart", "0");
         Master::ActiveMenu = view;
@@ -82,21 +84,23 @@ TEST_F(CareerTest, ABoxShowsItsRecordMedalsAndWhetherItIsDone) {
     const MissionBox& done = Box("0101");
     EXPECT_EQ(done.LblNumber->Text, "01");
     EXPECT_EQ(done.LblScore->Text, done.playBox->GetRecord());
-    for (const Widget* medal : {done.SprBronze.Get(), done.SprSilver.Get(), done.SprGold.Get()})
+    for (const Sprite* medal : {done.SprBronze.Get(), done.SprSilver.Get(), done.SprGold.Get()}) {
         EXPECT_EQ(medal->Tint.a, 1);
+        EXPECT_NE(medal->Tint.b, 1) << "a medal keeps its metal";
+    }
     const Button& doneButton = *Scene::Find("0101/Button")->Get<Button>();
     const Button& openButton = *Scene::Find("0102/Button")->Get<Button>();
     ASSERT_FALSE(doneButton.Looks.empty());
     EXPECT_EQ(doneButton.Looks[0].Tints.Normal, openButton.Looks[0].Tints.Normal * MissionBox::Completed);
 
     const MissionBox& open = Box("0102");
-    EXPECT_EQ(open.SprGold->Tint.a, MissionBox::UnearnedAlpha);
+    EXPECT_EQ(open.SprGold->Tint.a, MissionBox::Unearned);
     EXPECT_EQ(open.LblScore->Text, "--:--.--") << "a mission's record is a time";
-    EXPECT_FALSE(open.SprChecked->Object().ActiveSelf());
+    EXPECT_FALSE(open.SprChecked->ActiveSelf());
 
-    EXPECT_TRUE(Box("0002").SprChecked->Object().ActiveSelf()) << "a lesson with a record is done";
+    EXPECT_TRUE(Box("0002").SprChecked->ActiveSelf()) << "a lesson with a record is done";
     EXPECT_FALSE(Box("0002").SprGold->Object().ActiveSelf()) << "lessons have no medals";
-    EXPECT_FALSE(Box("0003").SprChecked->Object().ActiveSelf());
+    EXPECT_FALSE(Box("0003").SprChecked->ActiveSelf());
 }
 
 TEST_F(CareerTest, ALandBasedAircraftCannotPressACatapultStart) {
@@ -146,6 +150,23 @@ TEST_F(CareerTest, AGamepadAloneGoesFromHomeThroughTheCareerToAFlight) {
     Press(Key::PadSouth);
     game.Advance(0.5f);
     EXPECT_EQ(Scene::Name(), PlayBox::Find(id)->sceneName());
+}
+
+} // namespace
+} // namespace torvane
+
+namespace torvane {
+namespace {
+
+class DrawnCareerTest : public CareerTest {
+protected:
+    DrawnCareerTest() : CareerTest(RuntimeOptions{.Output = RuntimeOptions::Display::Offscreen}) {}
+};
+
+TEST_F(DrawnCareerTest, OpensFromHomeInADrawnMenu) {
+    OpenMenu();
+    Choose("home_career");
+    EXPECT_EQ(ShownView(), "Career");
 }
 
 } // namespace

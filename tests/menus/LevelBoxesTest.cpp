@@ -1,4 +1,4 @@
-#include "menus/widgets/LevelBoxes.h"
+#include "menus/selection/LevelBoxes.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -30,7 +30,7 @@ protected:
         box.LblTitle = &object.AddChild("Title").Add<Label>();
         box.LblScore = &object.AddChild("Score").Add<Label>();
         box.LblNumber = &object.AddChild("Number").Add<Label>();
-        box.SprChecked = &object.AddChild("Checked").Add<Sprite>();
+        box.SprChecked = &object.AddChild("Checked");
         box.SprBronze = &object.AddChild("Bronze").Add<Sprite>();
         box.SprSilver = &object.AddChild("Silver").Add<Sprite>();
         box.SprGold = &object.AddChild("Gold").Add<Sprite>();
@@ -67,7 +67,7 @@ TEST_F(LevelBoxesTest, AMissionBoxShowsItsMedalsAndTurnsGreenWithGold) {
     EXPECT_EQ(box.LblNumber->Text, fmt::format("{:02}", entry->index));
     EXPECT_EQ(box.LblTitle->Text, entry->ButtonTitle);
     EXPECT_EQ(box.LblScore->Text, entry->formatValue(0));
-    EXPECT_FLOAT_EQ(box.SprGold->Tint.a, MissionBox::UnearnedAlpha);
+    EXPECT_FLOAT_EQ(box.SprGold->Tint.a, MissionBox::Unearned);
     EXPECT_EQ(button->Looks[0].Tints.Normal, Color{});
 
     box.Init(Entry(mission, gold));
@@ -86,10 +86,10 @@ TEST_F(LevelBoxesTest, ATrainingBoxIsGreenAndCheckedOnceFlownWhateverItsMedals) 
     const std::string training = FirstOf(PlayBox::PlayBoxType::Tutorials);
     ASSERT_FALSE(training.empty());
     box.Init(Entry(training, 0));
-    EXPECT_FALSE(box.SprChecked->Object().ActiveSelf());
+    EXPECT_FALSE(box.SprChecked->ActiveSelf());
     EXPECT_FALSE(box.SprGold->Object().ActiveSelf()) << "a training shows no medals";
     box.Init(Entry(training, 1));
-    EXPECT_TRUE(box.SprChecked->Object().ActiveSelf());
+    EXPECT_TRUE(box.SprChecked->ActiveSelf());
     EXPECT_EQ(button->Looks[0].Tints.Normal, MissionBox::Completed);
     EXPECT_EQ(box.LblScore->Text, "");
 }

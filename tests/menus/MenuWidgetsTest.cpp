@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
@@ -35,6 +36,7 @@ protected:
         box.message = &bar.AddChild("Message").Add<Label>();
         box.detailMessage = &bar.AddChild("Detail").Add<Label>();
         box.DetailButton = &bar.AddChild("DetailButton");
+        box.DetailButton->Add<Button>();
         bar.SetActive(true);
         runtime.Advance(0.1f);
         return box;
@@ -65,9 +67,11 @@ TEST_F(MenuWidgetsTest, TheInformationBarShowsItsMessageHidesItSixSecondsLaterAn
     EXPECT_NEAR(Height(box), MenuInfoBox::DetailShown, 1) << "a detail stays until it is hidden";
     box.DetailButtonClicked();
     EXPECT_EQ(box.Target(), MenuInfoBox::MessageShown) << "the detail button folds the detail away";
+    EXPECT_TRUE(box.DetailButton->Get<Button>()->Focusable);
     box.Hide();
     runtime.Advance(3);
     EXPECT_NEAR(Height(box), MenuInfoBox::Hidden, 1);
+    EXPECT_FALSE(box.DetailButton->Get<Button>()->Focusable) << "out of sight, it takes no focus";
 }
 
 TEST_F(MenuWidgetsTest, ALinkIsForgottenByTheNextMessageWithATextDetail) {
@@ -257,8 +261,17 @@ TEST(ScreenBlurBase, ShowsTheCameraViewSoftenedAndThenSaysSo) {
     EXPECT_GT(centre.g, 0.9f) << "the capture holds the camera's view";
     EXPECT_LT(centre.r, 0.1f);
     EXPECT_TRUE(told);
-    EXPECT_FALSE(camera.Object().FindChild("BlurCapture") && camera.Object().FindChild("BlurCapture")->IsActive())
-        << "the capture's camera is gone";
+    runtime.Tick(0.02f);
+    EXPECT_FALSE(camera.Object().FindChild("BlurCapture")) << "the capture's camera is gone";
+
+    // Hidden in the frame of the capture, it takes its camera away with it.
+    backdrop.SetActive(false);
+    backdrop.SetActive(true);
+    runtime.Tick(0.02f);
+    ASSERT_TRUE(camera.Object().FindChild("BlurCapture"));
+    backdrop.SetActive(false);
+    runtime.Tick(0.02f);
+    EXPECT_FALSE(camera.Object().FindChild("BlurCapture"));
 }
 
 TEST(KHelper, NamesTheStarsOfARating) {

@@ -7,9 +7,9 @@
 #include "levels/PlayBox.h"
 #include "menus/flight/StartPanelManager.h"
 #include "menus/home/MenuViewHome.h"
+#include "menus/selection/LevelBoxes.h"
 #include "menus/selection/SelectionViews.h"
 #include "menus/widgets/ChallengerResultManager.h"
-#include "menus/widgets/LevelBoxes.h"
 #include "menus/widgets/MenuWeatherManager.h"
 #include "menus/widgets/UILabelWriter.h"
 
@@ -22,10 +22,12 @@ namespace {
 using namespace Theme;
 using Type = PlayBox::PlayBoxType;
 
-constexpr Vec2 BoxSize{300, 72};
-constexpr float ColumnPitch = BoxSize.x + 2 * Padding + Gap;
+constexpr Vec2 BoxSize{276, 80};
+/// Inside a column's card, which is narrower than other cards' so that three fit on the narrowest screen.
+constexpr float Inset = 12;
+constexpr float ColumnPitch = BoxSize.x + 2 * Inset + Gap;
 /// The columns stand under the header, their tops level.
-constexpr float ColumnsTop = 768.0f / 2 - 2 * Margin - ControlHeight - 2 * Gap;
+constexpr float ColumnsTop = 768.0f / 2 - Margin - ControlHeight - 2 * Gap;
 
 /// One entry, to be pressed for its briefing.
 MissionBox& AddBox(SceneObject& parent, const PlayBox& entry, Vec2 at, Loading& overlay) {
@@ -33,7 +35,9 @@ MissionBox& AddBox(SceneObject& parent, const PlayBox& entry, Vec2 at, Loading& 
     MissionBox& box = object.Add<MissionBox>();
     box.PlayBoxID = entry.ID;
     const auto choose = [box = Handle<MissionBox>(&box), overlay = Handle<Loading>(&overlay)] {
-        if (box && overlay && box->Play()) overlay->StartLoading();
+        if (!box || !overlay) return;
+        box->Play();
+        overlay->StartLoading();
     };
     Button& plate = Kit::Plate(object, "Button", {}, BoxSize, choose, Kit::Tone::Quiet);
     SceneObject& face = plate.Object();
@@ -46,28 +50,29 @@ MissionBox& AddBox(SceneObject& parent, const PlayBox& entry, Vec2 at, Loading& 
     const bool named = entry.playBoxType == Type::Mission || entry.playBoxType == Type::Tutorials;
     const float textWidth = BoxSize.x - 70;
     if (named) {
-        box.LblTitle = &Kit::Line(face, "", {left + 56, 14}, 140, Pivots::Left);
+        box.LblTitle = &Kit::Line(face, "", {left + 56, 20}, textWidth - 70, Pivots::Left);
         box.LblTitle->FontSize = SmallSize;
         box.LblTitle->Tint = Muted;
-        box.LblDescription = &Kit::Line(face, "", {left + 56, -10}, textWidth - 60, Pivots::Left);
+        box.LblDescription = &Kit::Line(face, "", {left + 56, -1}, textWidth, Pivots::Left);
         box.LblDescription->FontSize = 21;
     } else {
-        box.LblTitle = &Kit::Line(face, "", {left + 56, 17}, textWidth, Pivots::Left);
+        box.LblTitle = &Kit::Line(face, "", {left + 56, 20}, textWidth, Pivots::Left);
         box.LblTitle->FontSize = 20;
-        box.LblDescription = &Kit::Paragraph(face, "", {left + 56, 4}, {textWidth, 36});
+        box.LblDescription = &Kit::Paragraph(face, "", {left + 56, 8}, {textWidth, 38});
         box.LblDescription->FontSize = 15;
         box.LblDescription->Tint = Muted;
     }
 
     const float right = BoxSize.x / 2 - 16;
-    const std::pair<Handle<Widget>*, Color> medals[] = {
+    const std::pair<Handle<Sprite>*, Color> medals[] = {
         {&box.SprBronze, Bronze}, {&box.SprSilver, Silver}, {&box.SprGold, Gold}};
     for (int i = 0; const auto& [medal, metal] : medals)
-        *medal = &Kit::Icon(face, "medal", {right - 44 + 22 * float(i++), 14}, 22, metal);
-    box.LblScore = &Kit::Readout(face, "", {right, -12}, SmallSize, Pivots::Right);
+        *medal = &Kit::Icon(face, "medal", {right - 44 + 22 * float(i++), 20}, 22, metal);
+    // The record has a line of its own under the name, which leaves the name the whole width.
+    box.LblScore = &Kit::Readout(face, "", {right, -23}, 15, Pivots::Right);
     box.LblScore->Tint = Muted;
-    box.SprChecked = &Kit::Icon(face, "check", {right - 8, 0}, 26, Green);
-    box.SprLocked = &Kit::Icon(face, "lock", {right - 8, 0}, 24, Muted);
+    box.SprChecked = &Kit::Icon(face, "check", {right - 8, 0}, 26, Green).Object();
+    box.SprLocked = &Kit::Icon(face, "lock", {right - 8, 0}, 24, Muted).Object();
     return box;
 }
 
@@ -75,7 +80,7 @@ MissionBox& AddBox(SceneObject& parent, const PlayBox& entry, Vec2 at, Loading& 
 SceneObject& AddColumn(SceneObject& parent, std::string_view titleKey, float x, int rows) {
     const float height = 34 + float(rows) * (BoxSize.y + Gap) + Padding;
     SceneObject& column = Kit::Group(parent, titleKey, {x, ColumnsTop - height / 2});
-    Kit::Card(column, {}, {BoxSize.x + 2 * Padding, height + Padding});
+    Kit::Card(column, {}, {BoxSize.x + 2 * Inset, height + Padding});
     Kit::Caption(column, titleKey, {-BoxSize.x / 2, height / 2 - Padding / 2 - 10}, BoxSize.x, Pivots::Left);
     return column;
 }
@@ -167,7 +172,7 @@ Loading& AddOverlay(SceneObject& canvas) {
     SceneObject& record = sheet.Content().AddChild("Record");
     manager.challengerInfoBox = &record;
     manager.ChallengeTitle = &Kit::Writer(Kit::Line(record, "", sheet.RowStart(24), Width, Pivots::Left));
-    manager.challengerResultManager = &Kit::ResultBox(record, sheet.Row(170) + Vec2(0, -85));
+    manager.challengerResultManager = &Kit::ResultBox(record, sheet.Row(170));
     sheet.AddRule();
 
     SceneObject& buttons = sheet.Content().AddChild("Buttons");

@@ -46,8 +46,8 @@ void AddHub(MenuViewHome& home) {
     // Every entry at a glance, in two halves of one row.
     const Vec2 glance = hub.Row(ControlHeight, Gap);
     const float half = (HubWidth - Gap) / 2;
-    const Choice halves[] = {{"home_career", "medal", [] { MenuMaster::instance->LoadView("Career"); }},
-                             {"home_contests", "star", [] { MenuMaster::instance->LoadView("Competitions"); }}};
+    const Choice halves[] = {{"home_career", "", [] { MenuMaster::instance->LoadView("Career"); }},
+                             {"home_contests", "", [] { MenuMaster::instance->LoadView("Competitions"); }}};
     for (int side = -1; const Choice& choice : halves) {
         Kit::Secondary(hub.Content(), choice.Key, glance + Vec2(float(side) * (half + Gap) / 2, 0), half, choice.Action,
                        choice.Icon);
@@ -77,9 +77,9 @@ void AddBanner(MenuViewHome& home) {
     SceneObject& corner = Kit::Edge(*home.Main, Pivots::TopRight, {-Margin - Size.x / 2, -Margin - Size.y / 2});
     SceneObject& banner = Kit::Group(corner, "Banner");
     banner.Add<TouchArea>(Size);
-    Button& button = banner.Add<Button>();
+    auto& button = banner.Add<Button>();
     button.Focusable = false;
-    Picture& picture = banner.Add<Picture>();
+    auto& picture = banner.Add<Picture>();
     picture.Size = Size;
     picture.Pivot = Pivots::Top;
     banner.SetLocalPosition({0, Size.y / 2, 0});

@@ -14,6 +14,8 @@
 #include "menus/widgets/MenuWeatherManager.h"
 #include "menus/widgets/UILabelWriter.h"
 
+#include <fmt/format.h>
+
 namespace torvane {
 
 namespace MenuParts {
@@ -161,7 +163,7 @@ void AddScenarios(MenuMaster& menus) {
         name.Shadow = Night.WithAlpha(0.6f);
         auto& menu = page.Add<ScenarioMenu>();
         menu.ScenarioID = id;
-        slide.Scenarios.push_back(&menu);
+        slide.Scenarios.emplace_back(&menu);
     }
     slide.pages = static_cast<int>(slide.Scenarios.size());
 
@@ -201,12 +203,14 @@ void AddAircrafts(MenuMaster& menus) {
     details.FontSize = SmallSize + 1;
     slide.Description = &Kit::Writer(details);
     const float width = CardWidth - 2 * Padding, buttonY = -CardHeight / 2 + Padding + ControlHeight / 2;
-    const float half = (width - Gap) / 2;
-    view.FirstControlFocus = &Kit::Primary(card, "aircrafts_select", {(half + Gap) / 2, buttonY}, half,
+    const float third = (width - 2 * Gap) / 3, pitch = third + Gap;
+    view.FirstControlFocus = &Kit::Primary(card, "aircrafts_select", {pitch, buttonY}, third,
                                            Calls(view, &MenuViewAircrafts::Select), "check")
                                   .Object();
-    Kit::Secondary(card, "aircrafts_hangar", {-(half + Gap) / 2, buttonY}, half,
-                   Calls(view, &MenuViewAircrafts::HangarClick), "fuel_drop");
+    Kit::Secondary(
+        card, "aircrafts_look", {0, buttonY}, third, [] { MenuMaster::instance->LoadView("Aircraft1"); }, "camera");
+    Kit::Secondary(card, "aircrafts_hangar", {-pitch, buttonY}, third, Calls(view, &MenuViewAircrafts::HangarClick),
+                   "fuel_drop");
 }
 
 } // namespace

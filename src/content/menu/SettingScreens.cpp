@@ -1,4 +1,5 @@
 #include "content/menu/MenuParts.h"
+#include "content/menu/MenuStage.h"
 #include "controls/InputKeyText.h"
 #include "controls/InputKeys.h"
 #include "engine/core/Text.h"
@@ -13,9 +14,8 @@
 #include "engine/ui/TextInput.h"
 #include "menus/framework/DynamicBuildCode.h"
 #include "menus/framework/MenuCrossFade.h"
+#include "menus/home/AircraftHome.h"
 #include "menus/home/AircraftPresentation.h"
-#include "menus/home/MenuCameraDrift.h"
-#include "menus/home/MenuShowcase.h"
 #include "menus/home/RotateHangar.h"
 #include "menus/settings/MoreGames.h"
 #include "menus/settings/SettingViews.h"
@@ -66,10 +66,10 @@ std::vector<SceneObject*> Tabbed(MenuView& view, PanelSwitch& panels, std::span<
         // The mark under the tab of the panel shown.
         Sprite& mark = Kit::Shape(tab.Object(), "pill", {0, -ControlHeight / 2 + 3}, {pitch - Gap - 4 * Gap, 4}, Amber);
         mark.Object().Name = "tabOn";
-        panels.Marks.push_back(&mark.Object());
+        panels.Marks.emplace_back(&mark.Object());
         SceneObject& panel = Kit::Group(fader, names[i]);
         panel.SetActive(false);
-        panels.Panels.push_back(&panel);
+        panels.Panels.emplace_back(&panel);
         made.push_back(&panel);
     }
     view.FirstControlFocus = centre.FindChild(fmt::format("tab_{}", names[0]));
@@ -84,7 +84,7 @@ void AddSettings(MenuMaster& menus) {
                                 Calls(view, &MenuViewSettings::Controls), Calls(view, &MenuViewSettings::Audio),
                                 Calls(view, &MenuViewSettings::Info)});
     const auto slider = [&](SceneObject& panel, int row, std::string_view key, std::string_view note,
-                            Handle<Slider>& field, Kit::Action changed, int steps = 0) {
+                            Handle<Slider>& field, const Kit::Action& changed, int steps = 0) {
         Slider& made = Kit::SliderBar(panel, key, RowAt(panel, row, key, note), 300, [changed](float) { changed(); });
         made.Steps = steps;
         field = &made;
@@ -131,6 +131,7 @@ void AddSettings(MenuMaster& menus) {
                    "star");
     Label& build = Kit::Caption(info, "", {width / 2, buttonY + ControlHeight / 2 + Gap}, width, Pivots::BottomRight);
     build.Tint = Muted;
+    build.Uppercase = false; // a code, as it is written
     build.Object().Add<DynamicBuildCodeLabel>();
 
     auto& reset = Kit::View<MenuViewReset>(menus, "Reset");
@@ -232,9 +233,10 @@ void AddProfile(MenuMaster& menus) {
     SceneObject& medals = *panels[2];
     const float pitch = width / 4;
     for (int i = 0; i < 8; ++i) {
-        const Vec2 at{left + pitch * (float(i % 4) + 0.5f), top - 70 - 150 * float(i / 4)};
+        const int column = i % 4, row = i / 4;
+        const Vec2 at{left + pitch * (float(column) + 0.5f), top - 70 - 150 * float(row)};
         Sprite& medal = Kit::Icon(medals, "medal", at, 64, i < 4 ? Silver : Gold);
-        view.Medals.push_back(&medal);
+        view.Medals.emplace_back(&medal);
         Label& name = Kit::Caption(medals, fmt::format("profile_medal{}", i + 1), at - Vec2(0, 58), pitch - Gap);
         name.Uppercase = false;
     }
@@ -253,7 +255,7 @@ void AddMeteo(MenuMaster& menus) {
     SceneObject& details = Kit::Layer(card, "Details", 0);
     view.PanelOff = details.Get<Panel>();
     const auto row = [&](int index, std::string_view key, Handle<Slider>& slider, Handle<Label>& shown,
-                         Kit::Action changed, int steps) {
+                         const Kit::Action& changed, int steps) {
         const Vec2 at = RowAt(details, index, key);
         Slider& made = Kit::SliderBar(details, key, at - Vec2(120, 0), 220, [changed](float) { changed(); });
         made.Steps = steps;
@@ -273,20 +275,17 @@ void AddMeteo(MenuMaster& menus) {
 
 /// While the hangar view is open, the chosen aircraft stands in the hall and the camera presents it there; on
 /// leaving, both go back to the deck.
-class HangarStage : public Behaviour {
+class HangarStage : public MenuStage {
 public:
     Sprite* Fader = nullptr;
 
     void OnEnable() override {
-        drift = Scene::FindOfType<MenuCameraDrift>();
         presentation = Scene::FindOfType<AircraftPresentation>();
         rotate = Scene::FindOfType<RotateHangar>();
-        showcase = Scene::FindOfType<MenuShowcase>();
-        if (!drift || !presentation || !rotate || !showcase || !presentation->targetCamera) return;
-        deck = showcase->Object().Position();
-        field = presentation->targetCamera->FieldOfView;
-        showcase->Object().SetPosition(MenuParts::HangarSpot);
-        drift->SetEnabled(false);
+        stand = Scene::FindOfType<AircraftHome>();
+        if (!presentation || !rotate || !stand || !presentation->targetCamera || !Borrow()) return;
+        deck = stand->Object().Position();
+        stand->Object().SetPosition(MenuParts::HangarSpot + AxisY * MenuParts::TurntableTop);
         presentation->fader = Fader;
         presentation->SetEnabled(true);
         rotate->Reset();
@@ -299,20 +298,17 @@ public:
         if (presentation) {
             presentation->setFaderAlpha(0);
             presentation->SetEnabled(false);
-            if (presentation->targetCamera) presentation->targetCamera->FieldOfView = field;
         }
         if (rotate) rotate->SetEnabled(false);
-        if (showcase) showcase->Object().SetPosition(deck);
-        if (drift) drift->SetEnabled(true);
+        if (stand) stand->Object().SetPosition(deck);
+        GiveBack();
     }
 
 private:
-    Handle<MenuCameraDrift> drift;
     Handle<AircraftPresentation> presentation;
     Handle<RotateHangar> rotate;
-    Handle<MenuShowcase> showcase;
+    Handle<AircraftHome> stand;
     Vec3 deck;
-    float field = 40;
     bool staged = false;
 };
 
@@ -330,13 +326,12 @@ void AddHangar(MenuMaster& menus) {
     sheet.AddCaption("hangar_fuel_caption");
     view.SldFuel = &Kit::SliderBar(sheet.Content(), "hangar_fuel_slider", sheet.Row(40), Width,
                                    [&view](float) { view.FuelChanged(); });
-    view.LblFuel = &Kit::Readout(sheet.Content(), "", sheet.Row(24, Gap), Theme::BodySize);
-    view.LblFuel->Size.x = Width;
+    view.LblFuel = &Kit::Line(sheet.Content(), "", sheet.Row(24, Gap), Width);
     sheet.AddRule();
-    const auto buttons = sheet.AddButtons({{"hangar_cancel", "back", Calls(view, &MenuViewHangar::Back)},
-                                           {"hangar_confirm", "check", Calls(view, &MenuViewHangar::Confirm)}});
+    sheet.AddButtons({{"hangar_cancel", "back", Calls(view, &MenuViewHangar::Back)},
+                      {"hangar_inspect", "info", [] { MenuMaster::instance->LoadView("Aircraft"); }},
+                      {"hangar_confirm", "check", Calls(view, &MenuViewHangar::Confirm)}});
     view.FirstControlFocus = &view.SldFuel->Object();
-    (void)buttons;
 }
 
 void AddMoreGames(MenuMaster& menus) {

@@ -1,4 +1,3 @@
-#include "content/aircraft/model/AircraftModel.h"
 #include "content/environment/Environment.h"
 #include "content/map/MapContent.h"
 #include "content/menu/MenuParts.h"
@@ -12,11 +11,11 @@
 #include "engine/ui/Focus.h"
 #include "engine/ui/ScrollView.h"
 #include "game/Layers.h"
+#include "game/Master.h"
 #include "menus/framework/MenuMaster.h"
-#include "menus/home/AircraftMenuTanks.h"
+#include "menus/home/AircraftHome.h"
 #include "menus/home/MenuCameraDrift.h"
 #include "menus/home/MenuMasterMenu.h"
-#include "menus/home/MenuShowcase.h"
 #include "menus/selection/Carousel.h"
 #include "menus/start/InAppBrowser.h"
 #include "menus/start/MenuViewIntro.h"
@@ -28,6 +27,26 @@ namespace torvane {
 namespace MenuParts {
 
 using namespace Theme;
+
+namespace {
+
+/// Wakes the deck's stand again each time the choice changes, so that it follows the aircraft list as it is browsed.
+class StandFollowsChoice : public Behaviour {
+public:
+    Handle<AircraftHome> Stand;
+
+    void OnFrame(float) override {
+        if (!Stand || Master::Aircraft == chosen) return;
+        chosen = Master::Aircraft;
+        Stand->SetEnabled(false);
+        Stand->SetEnabled(true);
+    }
+
+private:
+    std::string chosen = Master::Aircraft;
+};
+
+} // namespace
 
 SceneObject& Backdrop(SceneObject& scene, Vec3 target, float radius, float height) {
     BuildBackdrop(scene, 16.5f, 0.3f);
@@ -41,20 +60,20 @@ SceneObject& Backdrop(SceneObject& scene, Vec3 target, float radius, float heigh
     return camera;
 }
 
-void ShowcaseOnDeck(SceneObject& scene) {
+SceneObject& ShowcaseOnDeck(SceneObject& scene) {
     constexpr Vec3 Spot{-7, 20, 30};
     BuildCarrierModel(scene, "Carrier");
     SceneObject& stand = scene.AddChild("Showcase", Spot);
-    stand.Add<MenuShowcase>().BuildModel = [](SceneObject& parent, std::string_view id) {
-        const AircraftModel model = AircraftModel::Build(parent, id, AircraftModel::Stance::Parked);
-        // Apart from the ship, so that home's sun can throw its shadow alone.
-        parent.SetLayerRecursively(Layers::Aircraft);
-        auto& tanks = parent.Add<AircraftMenuTanks>();
-        tanks.AircraftID = id;
-        tanks.Tanks = model.Tanks;
-    };
+    // Apart from the ship, so that home's sun can throw its shadow alone; the models take the layer of the stand.
+    stand.Layer = Layers::Aircraft;
+    auto& home = stand.Add<AircraftHome>();
+    home.Container = &stand.AddChild("Model");
+    // Parked on the deck, and the camera goes round it.
+    home.Rotate = false;
+    stand.Add<StandFollowsChoice>().Stand = &home;
     SceneObject& camera = Backdrop(scene, Spot + Vec3(0, 2, 0), 34, 4.5f);
     Hangar(scene, *camera.Get<Camera>(), HangarSpot);
+    return camera;
 }
 
 SceneObject& Logo(SceneObject& parent, Vec2 at, float scale) {
@@ -158,12 +177,13 @@ void RegisterMenuScenes() {
     Scene::Register("start", BuildStartScene);
     Scene::Register("intro", BuildIntroScene);
     Scene::Register("menu", [](SceneObject& scene) {
-        MenuParts::ShowcaseOnDeck(scene);
+        SceneObject& camera = MenuParts::ShowcaseOnDeck(scene);
         SceneObject& canvas = Kit::Screen(scene);
         auto& menus = Kit::Switcher<MenuMasterMenu>(canvas, "Home");
         MenuParts::AddHomeViews(menus);
         MenuParts::AddSelectionViews(menus);
         MenuParts::AddSettingViews(menus);
+        MenuParts::AddAircraftViews(menus, scene, camera);
         MenuParts::AddCareerViews(menus, canvas);
         // The views that other parts of the game bring, each through one call here.
         AddPairingViews(menus);

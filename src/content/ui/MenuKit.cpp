@@ -105,9 +105,10 @@ ActivityIndicator& Spinner(SceneObject& canvas) {
 }
 
 MenuInfoBox& InfoBar(SceneObject& canvas) {
-    // Raised by 75 units the bar shows its message, above the screen's edge; raised by all 200, the detail too.
-    constexpr Vec2 Size{720, -MenuInfoBox::Hidden};
-    constexpr float detailHeight = -MenuInfoBox::MessageShown, lineY = (Size.y + detailHeight) / 2;
+    // The bar rises from below the screen's edge: by 75 units its message strip shows, by all 200 the detail under it.
+    constexpr float strip = -MenuInfoBox::MessageShown;
+    constexpr Vec2 Size{720, -MenuInfoBox::Hidden - strip};
+    constexpr float lineY = Size.y - strip / 2, detailHeight = Size.y - strip;
     SceneObject& bar = Group(Layer(Edge(canvas, Pivots::Bottom), "InfoBar", Depths::InfoBar), "Bar");
     MenuInfoBox& box = bar.Add<MenuInfoBox>();
     Card(bar, {0, Size.y / 2}, Size);

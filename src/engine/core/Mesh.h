@@ -42,9 +42,9 @@ struct Mesh {
     struct Upload {
         std::shared_ptr<struct MeshBuffers> Buffers;
         Upload() = default;
-        Upload(const Upload&) {}
-        Upload& operator=(const Upload&) {
-            Buffers.reset();
+        Upload(const Upload& /*other*/) {}
+        Upload& operator=(const Upload& other) {
+            if (&other != this) Buffers.reset();
             return *this;
         }
     };

@@ -39,16 +39,27 @@ public:
     bool customMoving = false;
 
     float faderAlpha() const;
-    void setFaderAlpha(float alpha);
+    void setFaderAlpha(float alpha) const;
 
     void NewSet();
     /// Orbit by x and y degrees, zoom by z degrees of field of view.
-    void CustomRotation(Vec3 targetDelta);
+    void CustomRotation(Vec3 targetDelta) const;
     void StartCustomRotation() { customMoving = true; }
 
     void OnCreate() override;
     void OnEnable() override;
     void OnFrame(float dt) override;
+};
+
+/// Marks the object that holds a presentation's scene: its shots, its events and their controls. It does nothing of
+/// itself.
+class AircraftPresentationManager : public Behaviour {};
+
+/// A panel of the presentation's scene that can be turned to face the main camera. Nothing turns it by itself: its
+/// owner calls `_Update` when it wants the panel turned.
+class AircraftPresentationPanel : public Behaviour {
+public:
+    void _Update();
 };
 
 } // namespace torvane

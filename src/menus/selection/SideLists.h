@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <memory>
+#include <optional>
 
 namespace torvane {
 
@@ -31,7 +32,7 @@ public:
     Color statusAvailable, statusNotAvailable, textSelected, textNormal;
 
     /// Every item of the catalogues can be flown.
-    void checkAvailable();
+    void checkAvailable() const;
     /// Makes the row's item the selection.
     virtual void Action() = 0;
 
@@ -95,7 +96,7 @@ public:
     std::string RowTemplate;
     Handle<SlideScenario> slideScenario;
 
-    void refreshSlideScenario();
+    void refreshSlideScenario() const;
     void OnStart() override;
 };
 
@@ -104,7 +105,7 @@ public:
     std::string RowTemplate;
     Handle<SlideAircraft> slideAircraft;
 
-    void refreshSlideAircraft();
+    void refreshSlideAircraft() const;
     void OnStart() override;
 };
 
@@ -115,7 +116,7 @@ public:
     Handle<SlideMission> slideMission;
     std::vector<Handle<SceneObject>> items;
 
-    void refreshSlideMission();
+    void refreshSlideMission() const;
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -13,7 +13,7 @@ class Sprite;
 /// One game of the list: its icon, title, text and link.
 class MoreBox : public Behaviour {
 public:
-    static constexpr std::size_t MaxIconBytes = 256 * 1024;
+    static constexpr std::size_t MaxIconBytes = std::size_t{256} * 1024;
     static constexpr int MaxIconSide = 512;
 
     Handle<Picture> TexIcon;
@@ -24,19 +24,19 @@ public:
     void LoadItem(std::string_view icon, std::string_view title, std::string_view description,
                   std::string_view url = {});
     /// Opens the link, if it is a web address.
-    void ItemClick();
+    void ItemClick() const;
 
     void OnStart() override;
 
 private:
-    Routine Download(std::string address);
+    Routine Download(std::string address) const;
 };
 
 /// Other games, from the game's server when it has a list, and otherwise the list built into the game.
 class MenuViewMoregames : public MenuView {
 public:
     static constexpr float TimeoutSeconds = 10;
-    static constexpr std::size_t MaxBytes = 64 * 1024;
+    static constexpr std::size_t MaxBytes = std::size_t{64} * 1024;
 
     struct Entry {
         std::string Icon, Title, Description, Url;
@@ -54,7 +54,7 @@ public:
     void InitView() override;
     void Home();
     void Back() override { Home(); }
-    void repos();
+    void repos() const;
 
 private:
     Routine checkMoreGames();

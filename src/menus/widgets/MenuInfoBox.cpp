@@ -4,6 +4,7 @@
 #include "engine/platform/Device.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 
 #include <cmath>
@@ -19,8 +20,8 @@ void MenuInfoBox::OnCreate() {
     instance = this;
     hideAt = 0;
     if (DetailButton) DetailButton->SetActive(false);
+    MoveTo(Hidden);
     moving = false;
-    currentTarget = Hidden;
     Object().SetLocalPosition({0, Hidden, 0});
 }
 
@@ -71,6 +72,8 @@ void MenuInfoBox::DetailButtonClicked() {
 void MenuInfoBox::MoveTo(float target) {
     currentTarget = target;
     moving = true;
+    // Out of sight, the detail button must not take the focus from the screen above it.
+    if (Control* button = DetailButton ? DetailButton->Get<Control>() : nullptr) button->Focusable = target != Hidden;
 }
 
 void MenuInfoBox::OnFrame(float dt) {

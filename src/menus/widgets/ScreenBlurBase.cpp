@@ -49,8 +49,8 @@ Routine ScreenBlurBase::Blur() {
     // The view is taken by a copy of the camera that draws into the small target for one frame.
     InitCamera();
     auto target = std::make_shared<RenderTexture>(size.x, size.y);
-    Handle<SceneObject> copyObject = &source->Object().AddChild("BlurCapture");
-    Camera& copy = copyObject->Add<Camera>();
+    capture = &source->Object().AddChild("BlurCapture");
+    Camera& copy = capture->Add<Camera>();
     copy.FieldOfView = source->FieldOfView;
     copy.NearClip = source->NearClip;
     copy.FarClip = source->FarClip;
@@ -60,7 +60,7 @@ Routine ScreenBlurBase::Blur() {
     copy.Target = target;
     co_await WaitFrame();
     auto still = std::make_shared<Texture>(target->Pixels(), Texture::Options{.Repeat = false, .Mipmaps = true});
-    if (copyObject) copyObject->Destroy();
+    EndCapture();
     UnsetCamera();
     if (uiTexture) uiTexture->Source = still;
 
@@ -69,6 +69,16 @@ Routine ScreenBlurBase::Blur() {
         co_await WaitFrame();
     }
     DoAtEnd();
+}
+
+void ScreenBlurBase::OnDisable() {
+    // A blur cut short must not leave its camera drawing behind the source.
+    EndCapture();
+}
+
+void ScreenBlurBase::EndCapture() {
+    if (capture) capture->Destroy();
+    capture = nullptr;
 }
 
 void ScreenBlurBase::DoAtEnd() {

@@ -33,6 +33,7 @@ public:
 
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 protected:
     virtual void InitCamera() {}
@@ -41,8 +42,11 @@ protected:
 
 private:
     Routine Blur();
+    void EndCapture();
 
     Handle<Picture> uiTexture;
+    /// The copy of the source camera, for the frame that it draws the capture.
+    Handle<SceneObject> capture;
 };
 
 /// The same over a flight.
