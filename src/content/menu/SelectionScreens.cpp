@@ -168,8 +168,10 @@ void AddScenarios(MenuMaster& menus) {
     slide.pages = static_cast<int>(slide.Scenarios.size());
 
     const TextColumn texts = AddTexts(card, 100, Top - PictureHeight / 2);
-    // The picture bears the name.
+    // The picture bears the name, and the text takes the title's place.
     texts.Title->Object().SetActive(false);
+    SceneObject& description = texts.Description->Object();
+    description.SetLocalPosition(description.LocalPosition() + Vec3(0, 34 + Gap, 0));
     slide.Description = &Kit::Writer(*texts.Description);
     const float width = CardWidth - 2 * Padding, buttonY = -Height / 2 + Padding + ControlHeight / 2;
     view.FirstControlFocus =
