@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ProceduralTexture.h"
 #include "engine/scene/Scene.h"
+#include "menus/home/AircraftHome.h"
 #include "menus/home/AircraftPresentation.h"
 #include "menus/home/RotateHangar.h"
 
@@ -129,15 +130,25 @@ void BuildShell(SceneObject& hall) {
         return std::min(1.0f, WallOpenness(at) * (0.78f + 0.2f * height + 0.3f * LampLight(at)));
     };
     const float x = Width / 2, z = Depth / 2;
-    hall.AddChild("Floor").Add<MeshRenderer>(Sheet({-x, 0, -z}, {Width, 0, 0}, {0, 0, Depth}, 6, lit(0.45f)),
-                                             Surface(Concrete, 0.4f, SlabTexture()));
+    // Each sheet runs on past the corners, so that no crack of sky shows where two meet.
+    constexpr float Lap = 0.5f;
+    hall.AddChild("Floor").Add<MeshRenderer>(
+        Sheet({-x - Lap, 0, -z - Lap}, {Width + 2 * Lap, 0, 0}, {0, 0, Depth + 2 * Lap}, 6, lit(0.45f)),
+        Surface(Concrete, 0.4f, SlabTexture()));
     const auto cladding = Surface(Cladding, 0, CladdingTexture());
-    hall.AddChild("WallLeft").Add<MeshRenderer>(Sheet({-x, 0, -z}, {0, 0, Depth}, {0, Height, 0}, 4, wall), cladding);
-    hall.AddChild("WallRight").Add<MeshRenderer>(Sheet({x, 0, z}, {0, 0, -Depth}, {0, Height, 0}, 4, wall), cladding);
-    hall.AddChild("WallBack").Add<MeshRenderer>(Sheet({x, 0, -z}, {-Width, 0, 0}, {0, Height, 0}, 4, wall), cladding);
-    hall.AddChild("Roof").Add<MeshRenderer>(
-        Sheet({-x, Height, -z}, {0, 0, Depth}, {Width, 0, 0}, 4, [](Vec3 at) { return 0.35f + 0.3f * LampLight(at); }),
-        Material::Lit(Steel));
+    hall.AddChild("WallLeft")
+        .Add<MeshRenderer>(Sheet({-x, -Lap, -z - Lap}, {0, 0, Depth + 2 * Lap}, {0, Height + 2 * Lap, 0}, 4, wall),
+                           cladding);
+    hall.AddChild("WallRight")
+        .Add<MeshRenderer>(Sheet({x, -Lap, z + Lap}, {0, 0, -Depth - 2 * Lap}, {0, Height + 2 * Lap, 0}, 4, wall),
+                           cladding);
+    hall.AddChild("WallBack")
+        .Add<MeshRenderer>(Sheet({x + Lap, -Lap, -z}, {-Width - 2 * Lap, 0, 0}, {0, Height + 2 * Lap, 0}, 4, wall),
+                           cladding);
+    hall.AddChild("Roof").Add<MeshRenderer>(Sheet({-x - Lap, Height, -z - Lap}, {0, 0, Depth + 2 * Lap},
+                                                  {Width + 2 * Lap, 0, 0}, 4,
+                                                  [](Vec3 at) { return 0.35f + 0.3f * LampLight(at); }),
+                                            Material::Lit(Steel));
 
     // The doors: grey leaves on their track, the middle pair drawn a little apart on the day outside.
     Mesh doors;
@@ -252,12 +263,20 @@ void BuildLights(SceneObject& hall) {
 class HallLight : public Behaviour {
 public:
     Handle<Camera> Eye;
+    /// The walls, floor and fittings: shown only while the aircraft stands in the hall, so that the hall does not
+    /// hang over the sea behind the other views.
+    Handle<SceneObject> Building;
 
     void OnStart() override {
+        showcase = Scene::FindOfType<AircraftHome>();
         if (Eye)
             Eye->BeforeDraw.Subscribe(*this, [this](Camera& camera) {
                 if (Inside(camera.Object().DrawnPosition())) LightTheHall(Lighting::Current());
             });
+    }
+    /// The aircraft brings its own shadow onto the turntable; the hall only comes and goes with it.
+    void OnLateFrame(float) override {
+        if (Building) Building->SetActive(showcase && Inside(showcase->Object().Position()));
     }
 
 private:
@@ -265,6 +284,8 @@ private:
         const Vec3 local = point - Object().Position();
         return std::abs(local.x) < Width / 2 && std::abs(local.z) < Depth / 2 && local.y > -1 && local.y < Height;
     }
+
+    Handle<AircraftHome> showcase;
 };
 
 /// A shot of the presentation, in the hall's own coordinates.
@@ -286,11 +307,14 @@ constexpr Shot Shots[] = {
 SceneObject& Hangar(SceneObject& scene, Camera& camera, Vec3 at) {
     SceneObject& hall = scene.AddChild("Hangar", at);
     hall.Add<AircraftPresentationManager>();
-    BuildShell(hall);
-    BuildFloorMarks(hall);
-    BuildFittings(hall);
-    BuildLights(hall);
-    hall.Add<HallLight>().Eye = &camera;
+    SceneObject& building = hall.AddChild("Building");
+    BuildShell(building);
+    BuildFloorMarks(building);
+    BuildFittings(building);
+    BuildLights(building);
+    auto& light = hall.Add<HallLight>();
+    light.Eye = &camera;
+    light.Building = &building;
     // Below the model, so that it stands clear above the hangar view's panel.
     SceneObject& center = hall.AddChild("Center", {0, -0.5f, 0});
 
