@@ -93,16 +93,17 @@ std::shared_ptr<Texture> SlabTexture() {
 
 /// Profiled steel sheets: a rib every eighth of a sheet, streaked down by the weather.
 std::shared_ptr<Texture> CladdingTexture() {
-    static const auto ribs = PaintTexture(256,
-                                          [](Vec2 uv) {
-                                              const float rib = glm::fract(uv.x * 8);
-                                              const float relief = rib < 0.15f ? 1.06f : rib < 0.25f ? 0.84f : 0.96f;
-                                              const float streaks =
-                                                  Noise::Fractal(Vec2(uv.x * 24, uv.y), 3, 13, 24) - 0.5f;
-                                              const float lap = uv.y > 0.985f ? 0.8f : 1;
-                                              return Color::Grey(relief * (0.97f + 0.08f * streaks) * lap);
-                                          },
-                                          {.Repeat = true});
+    static const auto ribs = PaintTexture(
+        256,
+        [](Vec2 uv) {
+            const float rib = glm::fract(uv.x * 8);
+            const float relief = rib < 0.15f ? 1.06f : rib < 0.25f ? 0.84f : 0.96f;
+            const float streaks = Noise::Fractal(Vec2(uv.x * 24, uv.y), 3, 13, 24) - 0.5f;
+            const float lap = uv.y > 0.985f ? 0.8f : 1;
+            return Color::Grey(relief * (0.97f + 0.08f * streaks) * lap);
+        },
+        // A rib is half a metre wide and the walls are never far: no mipmaps, which cost much on a software renderer.
+        {.Repeat = true, .Mipmaps = false});
     return ribs;
 }
 
@@ -190,6 +191,20 @@ void BuildShell(SceneObject& hall) {
     hall.AddChild("Clerestory").Add<MeshRenderer>(std::move(windows), Material::Unlit());
 }
 
+/// A flat band between two radii, facing up: a painted ring costs no more than its own area to draw.
+Mesh Ring(float inner, float outer, int sides) {
+    Mesh ring;
+    for (int i = 0; i < sides; ++i) {
+        const float a = glm::two_pi<float>() * float(i) / float(sides),
+                    b = glm::two_pi<float>() * float(i + 1) / float(sides);
+        const auto at = [](float radius, float angle) {
+            return Vec3(radius * std::sin(angle), 0, radius * std::cos(angle));
+        };
+        ring.AddFace(at(inner, a), at(outer, a), at(outer, b), at(inner, b));
+    }
+    return ring;
+}
+
 void BuildFloorMarks(SceneObject& hall) {
     Mesh marks;
     Block(marks, {0, 0, 17}, {0.4f, 0.02f, Depth / 2 - 1}, Paint); // The taxi line out through the doors.
@@ -199,8 +214,7 @@ void BuildFloorMarks(SceneObject& hall) {
     hall.AddChild("Marks", {0, 0.015f, 0}).Add<MeshRenderer>(std::move(marks), Material::Lit({}, 0.3f));
     hall.AddChild("Turntable", {0, TurntableTop / 2, 0})
         .Add<MeshRenderer>(Shapes::Cylinder(11, 11, TurntableTop, 48), Material::Lit(Color::Hex(0x3d4247), 0.55f));
-    hall.AddChild("TurntableRim", {0, 0.01f, 0})
-        .Add<MeshRenderer>(Shapes::Cylinder(11.4f, 11.4f, 0.03f, 48), Material::Lit(Paint, 0.3f));
+    hall.AddChild("TurntableRim", {0, 0.02f, 0}).Add<MeshRenderer>(Ring(11, 11.4f, 48), Material::Lit(Paint));
 }
 
 /// What a working hangar has along its walls, out of the way of the shots: benches and cabinets at the back, a tow
