@@ -114,7 +114,8 @@ void GUI_Ruler::Relabel(int band) {
     currentScaleFactor = band;
     int value = static_cast<int>(2.5f * stepValue) + band * stepValue;
     for (const Handle<Label>& label : labels) {
-        if (label) label->Text = std::to_string(value);
+        // Neither tape reads below zero: the ticks go on under it, unlabelled.
+        if (label) label->Text = value < 0 ? "" : std::to_string(value);
         value -= stepValue;
     }
 }

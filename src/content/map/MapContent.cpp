@@ -461,7 +461,8 @@ void AddFlightMap(SceneObject& scene, MenuMaster& menus) {
     eyeAbove.SetEulerAngles({90, 0, 0});
     auto& above = eyeAbove.Add<Camera>();
     above.Orthographic = true;
-    above.OrthographicSize = 2500;
+    // Wide enough to show the nearest land and the way to it, not only the sea about the aircraft.
+    above.OrthographicSize = 9000;
     above.FarClip = 6000;
     above.Depth = OverheadCameraDepth;
     above.Layers = ~MaskOf(Layers::Interface, Layers::Cockpit, Layers::Map);
