@@ -209,6 +209,7 @@ void RuntimeAirportGenerator::CreateBase(SceneObject& base, const KAirportCompac
         const std::vector<Vec3> points = outline.ToVector3List();
         if (points.size() < 3) continue;
         std::vector<Vec2> uvs;
+        uvs.reserve(points.size());
         for (const Vec3 point : points) uvs.push_back(Horizontal(point) / BaseTextureSize + 0.5f);
         helper.FastAddTriangles(points, uvs);
     }

@@ -21,7 +21,7 @@ protected:
     }
     void GiveBack() {
         if (!drift) return;
-        if (Camera* camera = drift->Object().Get<Camera>()) camera->FieldOfView = field;
+        if (auto* camera = drift->Object().Get<Camera>()) camera->FieldOfView = field;
         drift->SetEnabled(true);
         drift = nullptr;
     }

@@ -13,7 +13,7 @@ namespace gl {
 /// One camera's turn at drawing: gathers what it sees, puts that in order and draws it.
 class CameraPass final : public DrawList {
 public:
-    explicit CameraPass(const Camera& camera);
+    explicit CameraPass(const Camera& viewer);
 
     void DrawOn(Canvas& canvas);
 
