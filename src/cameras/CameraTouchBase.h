@@ -4,6 +4,7 @@
 #include "engine/scene/Behaviour.h"
 
 #include <optional>
+#include <utility>
 
 namespace torvane {
 
@@ -23,7 +24,7 @@ protected:
     /// Per second.
     static constexpr float Smoothing = 5;
 
-    explicit CameraTouchBase(Rect area = {{0.2f, 0.2f}, {0.6f, 0.6f}}) : area(area) {}
+    explicit CameraTouchBase(Rect area = {{0.2f, 0.2f}, {0.6f, 0.6f}}) : area(std::move(area)) {}
 
     static bool IsFlying();
     /// Whether the player has panned since the last tap or reset.

@@ -26,6 +26,8 @@ public:
     /// After each frame of the replay.
     virtual void AnimationStep() {}
     virtual void SetZoom(float zoom);
+    /// Where the camera films from while the aircraft is at `subject`: its own place, unless it travels along.
+    virtual Vec3 LensFor(Vec3 /*subject*/) const { return Object().Position(); }
 
 protected:
     static Camera& MainCamera();

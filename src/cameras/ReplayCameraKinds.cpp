@@ -12,8 +12,6 @@ namespace torvane {
 
 namespace {
 
-constexpr Vec3 SideOffset{-50, 10, 30};
-
 float EaseOutQuartic(float t) {
     return 1 - Square(Square(1 - t));
 }
@@ -94,8 +92,8 @@ void ReplayCameraLookAt::SetZoom(float zoom) {
 }
 
 void ReplayCameraSide::OnLateFrame(float /*dt*/) {
-    Object().SetPosition(Subject() + SideOffset);
-    Object().SetRotation(LookRotation(-SideOffset));
+    Object().SetPosition(LensFor(Subject()));
+    Object().SetRotation(LookRotation(-Offset));
 }
 
 void ReplayCameraSide::SetZoom(float zoom) {

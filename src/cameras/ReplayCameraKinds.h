@@ -17,6 +17,8 @@ public:
     void OnLateFrame(float dt) override;
     void AnimationStep() override;
     void SetZoom(float zoom) override;
+    /// Its circles are always drawn about the aircraft's path.
+    Vec3 LensFor(Vec3 subject) const override { return subject; }
 
 private:
     void PlaceOnCircle();
@@ -47,8 +49,11 @@ private:
 /// Flies beside the aircraft.
 class ReplayCameraSide : public ReplayCamera {
 public:
+    static constexpr Vec3 Offset{-50, 10, 30}; ///< From the aircraft, in the world's axes.
+
     void OnLateFrame(float dt) override;
     void SetZoom(float zoom) override;
+    Vec3 LensFor(Vec3 subject) const override { return subject + Offset; }
 };
 
 /// A fixed long lens, with the scene's "GUICameraGuide" over its picture.

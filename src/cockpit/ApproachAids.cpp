@@ -48,9 +48,9 @@ GUIIflols::State GUIIflols::Reading() {
     if (!marker || !hub || hub->StatoLandingGear != eGearState::DOWN || hub->StatoAereo != eAereoState::INVOLO)
         return None;
     if (Distance(marker->Object().Position(), StateManager::ActiveStateManager->AircraftPosition) >= Range) return None;
-    // Signed: a turn of any size the other way still passes.
+    // Off the approach to either side the lens gives no guidance.
     const KW_NavigationState& state = manager->NavigationState;
-    if (state.HAngle >= MaxTurn) return None;
+    if (std::abs(state.HAngle) >= MaxTurn) return None;
     if (state.VAngle < LowBelow) return Low;
     return state.VAngle > HighAbove ? High : OnPath;
 }

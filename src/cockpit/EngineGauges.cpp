@@ -86,7 +86,7 @@ float GUI_Engine_PSI_Label::getTargetValue01() const {
 }
 
 void GUI_Engine_Temp_Label::OnStart() {
-    scale = static_cast<int>(Engine::getTempScale());
+    if (const Engine* engine = PlayerEngine(engineIndex)) scale = static_cast<int>(engine->getTempScale());
     Draw();
 }
 

@@ -63,4 +63,10 @@ void GUIMessage::Type(float seconds) {
     else if (!TypingSound->IsPlaying()) TypingSound->Play();
 }
 
+void GUIMessageIntro::OnCreate() {
+    Background = nullptr;
+    Bar = nullptr;
+    if (Label) Label->SingleLine = true;
+}
+
 } // namespace torvane

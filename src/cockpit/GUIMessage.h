@@ -42,4 +42,11 @@ private:
     float lastTime = 0;
 };
 
+/// The typed caption of an introduction: a message with no box and no bar, whose text keeps the lines that it is
+/// given.
+class GUIMessageIntro : public GUIMessage {
+public:
+    void OnCreate() override;
+};
+
 } // namespace torvane

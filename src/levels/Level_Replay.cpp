@@ -140,9 +140,12 @@ Vec3 Level_Replay::AircraftPositionIn(const ReplayFrame& frame) const {
 }
 
 bool Level_Replay::CanFilm(const ReplayCamera& camera) const {
-    const Vec3 lens = camera.Object().Position();
-    if (!camera.AlwaysInclude && Distance(lens, AircraftPositionIn(*replayFrames.back())) >= CameraReach) return false;
-    const Vec3 sightLine = AircraftPositionIn(*replayFrames.at(replayIndex)) - lens;
+    const Vec3 end = AircraftPositionIn(*replayFrames.back());
+    if (!camera.AlwaysInclude && Distance(camera.LensFor(end), end) >= CameraReach) return false;
+    // Those that travel with the aircraft are judged from where they will be, not from where they were left.
+    const Vec3 now = AircraftPositionIn(*replayFrames.at(replayIndex));
+    const Vec3 lens = camera.LensFor(now);
+    const Vec3 sightLine = now - lens;
     return Length(sightLine) < CameraCloseUp ||
            !Physics::Raycast({lens, sightLine}, Length(sightLine), ReplayCamera::Obstacles);
 }

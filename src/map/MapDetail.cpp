@@ -212,7 +212,7 @@ std::shared_ptr<Mesh> LoadAirspaces(int quadroX, int quadroY) {
         const float phi = glm::radians(airport->Latitude);
         const Vec2 centre{(airport->Longitude + 180) / 360 * WorldWidthPixels,
                           WorldWidthPixels * 0.15915494f * std::log((1 + std::sin(phi)) / std::cos(phi)) +
-                              WorldHeightPixels / 2};
+                              WorldHeightPixels / 2.0f};
         const auto first = static_cast<std::uint32_t>(mesh->Positions.size());
         for (int i = 0; i < Sides; ++i) {
             const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / Sides;

@@ -21,7 +21,7 @@ public:
 
     void OnEnable() override {
         std::erase_if(AllILSs, [this](const KW_ILS* marker) { return !marker || marker->ILS_ID == ILS_ID; });
-        AllILSs.push_back(this);
+        AllILSs.emplace_back(this);
     }
     void OnDestroy() override { std::erase(AllILSs, this); }
 };

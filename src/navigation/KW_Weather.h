@@ -10,6 +10,9 @@ namespace torvane {
 
 enum class KW_WeatherType { Clear, Fog, Rain, Storm, Snow };
 enum class KW_CloudType { None, Few, Scattered, Broken, Overcast };
+/// Where the weather of a flight comes from; `Master::WeatherEngine` holds it as the text "settings", "random" or
+/// "real".
+enum class KW_WeatherEngine { Settings, Random, Real };
 
 /// The sky, the precipitation and the wind at one place and moment: chosen by the player, drawn at random, or read
 /// from an airport's weather report. A plain value.

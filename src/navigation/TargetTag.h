@@ -27,7 +27,7 @@ public:
 
     void OnEnable() override {
         std::erase_if(AllTargetTags, [this](const TargetTag* tag) { return !tag || tag->Name == Name; });
-        AllTargetTags.push_back(this);
+        AllTargetTags.emplace_back(this);
     }
     void OnDestroy() override { std::erase(AllTargetTags, this); }
 };

@@ -25,15 +25,6 @@ std::vector<Record> LoadTable(std::string_view asset) {
     return records;
 }
 
-void LoadAirports() {
-    if (!Airports.empty()) return;
-    airportsByIdent.clear();
-    for (KW_Airport& record : LoadTable<KW_Airport>("kworld/data/airports.txt")) {
-        const auto& airport = Airports.emplace_back(std::make_shared<KW_Airport>(std::move(record)));
-        airportsByIdent.try_emplace(airport->Ident, airport);
-    }
-}
-
 void LoadUserFlightPlan() {
     UserFlightPlan.Reset();
     UserFlightPlan.LoadData();
@@ -46,13 +37,37 @@ void LoadUserFlightPlan() {
 
 void Init() {
     if (initialized) return;
-    Cities = LoadTable<KW_City>("kworld/data/cities.txt");
+    Cities = LoadCities();
     LoadAirports();
-    Buildings = LoadTable<KW_Building>("kworld/data/buildings.txt");
+    Buildings.clear();
+    LoadBuildings();
     LoadWeathers();
-    ZoneHDs.clear();
+    LoadZoneHDs();
     LoadUserFlightPlan();
     initialized = true;
+}
+
+std::vector<KW_City> LoadCities() {
+    return LoadTable<KW_City>("kworld/data/cities.txt");
+}
+
+const std::vector<std::shared_ptr<KW_Airport>>& LoadAirports() {
+    if (!Airports.empty()) return Airports;
+    airportsByIdent.clear();
+    for (KW_Airport& record : LoadTable<KW_Airport>("kworld/data/airports.txt")) {
+        const auto& airport = Airports.emplace_back(std::make_shared<KW_Airport>(std::move(record)));
+        airportsByIdent.try_emplace(airport->Ident, airport);
+    }
+    return Airports;
+}
+
+const std::vector<KW_Building>& LoadBuildings() {
+    if (Buildings.empty()) Buildings = LoadTable<KW_Building>("kworld/data/buildings.txt");
+    return Buildings;
+}
+
+void LoadZoneHDs() {
+    ZoneHDs.clear();
 }
 
 void LoadWeathers() {

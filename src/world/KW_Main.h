@@ -29,6 +29,13 @@ inline KW_FlightPlan& FlightPlan = UserFlightPlan; ///< The plan in use.
 
 /// Does nothing once `initialized`.
 void Init();
+/// A fresh list, read from the table.
+std::vector<KW_City> LoadCities();
+/// These two read their tables on the first call and give the same lists from then on.
+const std::vector<std::shared_ptr<KW_Airport>>& LoadAirports();
+const std::vector<KW_Building>& LoadBuildings();
+/// No high-detail zone is defined, so this leaves none.
+void LoadZoneHDs();
 /// Gives each airport its report from the stored setting, which the shipped snapshot seeds. An airport without one
 /// keeps the weather that it has, or gets a random one.
 void LoadWeathers();

@@ -1,5 +1,6 @@
 #include "aircraft/Aircraft.h"
 #include "airports/MobileAirportGenerator.h"
+#include "content/ui/Kit.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scene.h"
@@ -8,10 +9,14 @@
 #include "game/QualitySet.h"
 #include "levels/PlayBox.h"
 #include "levels/simulator/Level6Missions.h"
+#include "levels/simulator/Level_TestAirports.h"
+#include "levels/steps/FlightSteps.h"
 #include "levels/steps/LevelStep.h"
+#include "levels/steps/TakeOffSteps.h"
 #include "sortie/Sortie.h"
 #include "sortie/WorldFlight.h"
 #include "support/GameTest.h"
+#include "world/KW_Airport.h"
 #include "world/KW_Main.h"
 #include "world/KW_WorldManager.h"
 
@@ -127,6 +132,46 @@ TEST_F(Simulator, AnEmptyPlanStartsFromTheHomeAirport) {
     sortie.FlyUntil([] { return TheLevel().Started; });
     EXPECT_TRUE(Scene::Find("LIPX"));
     EXPECT_EQ(TheLevel().Steps.front()->TargetName, "LIPX");
+}
+
+TEST_F(Simulator, TheAirportTourShowsEachAirportOnItsRunwayAndThenFromAbove) {
+    KW_Main::Init();
+    const KW_Airport& third = *KW_Main::Airports.at(2);
+    Settings::SetInt(Level_TestAirports::IndexKey, 2);
+    Settings::SetInt(Level_TestAirports::ViewKey, 0);
+    const SortiePlan plan{.Level = "testairports", .Scene = "scene6"};
+    {
+        Sortie sortie(game, plan);
+        sortie.FlyUntil([] { return TheLevel().Started; });
+        auto& tour = dynamic_cast<Level_TestAirports&>(TheLevel());
+        EXPECT_EQ(tour.index, 2);
+        EXPECT_TRUE(dynamic_cast<LevelStep_TakeOff*>(TheLevel().CurrentStep));
+        EXPECT_EQ(TheLevel().CurrentStep->TargetName, third.Ident);
+        EXPECT_EQ(Plane().LandingGearState, eGearState::DOWN);
+        EXPECT_LT(Plane().Altitude, 10);
+        EXPECT_EQ(Kit::LabelOf(*Scene::Find("Next")->Get<Button>()).Text, "NEXT 2");
+        tour.Next();
+        EXPECT_EQ(Settings::GetInt(Level_TestAirports::ViewKey), 1);
+        EXPECT_EQ(Settings::GetInt(Level_TestAirports::IndexKey), 2);
+    }
+    {
+        Sortie sortie(game, plan);
+        sortie.FlyUntil([] { return TheLevel().Started; });
+        auto& tour = dynamic_cast<Level_TestAirports&>(TheLevel());
+        EXPECT_TRUE(dynamic_cast<LevelStep_FreeFlight*>(TheLevel().CurrentStep));
+        EXPECT_EQ(TheLevel().CurrentStep->TargetName, third.Ident);
+        EXPECT_EQ(Plane().LandingGearState, eGearState::UP);
+        EXPECT_NEAR(Plane().Object().EulerAngles().x, 88, 1);
+        const Vec3 at = Plane().Object().Position();
+        EXPECT_GT(at.y - Level::GroundHeight(at.x, at.z), 1000);
+        tour.Next();
+        EXPECT_EQ(Settings::GetInt(Level_TestAirports::ViewKey), 0);
+        EXPECT_EQ(Settings::GetInt(Level_TestAirports::IndexKey), 3);
+    }
+    // Past the last airport it starts again from the first.
+    Settings::SetInt(Level_TestAirports::IndexKey, static_cast<int>(KW_Main::Airports.size()));
+    Sortie sortie(game, plan);
+    EXPECT_EQ(dynamic_cast<Level_TestAirports&>(TheLevel()).index, 0);
 }
 
 } // namespace

@@ -17,15 +17,7 @@ protected:
         Scene::Create("CameraGroup").Add<CameraTouch>();
     }
 
-    void Drag(MouseButton button, Vec2 from, Vec2 to) {
-        InputFeed::MoveMouse(from);
-        InputFeed::SetMouseButton(button, true);
-        game.Advance(0.1f);
-        InputFeed::MoveMouse(to);
-        game.Advance(0.1f);
-        InputFeed::SetMouseButton(button, false);
-        game.Advance(2);
-    }
+    void Drag(MouseButton button, Vec2 from, Vec2 to) { GameTest::Drag(button, from, to, 2); }
     void Finger(int id, Vec2 at) {
         InputFeed::SetFinger(id, at);
         game.Advance(0.1f);

@@ -16,6 +16,8 @@
 #include "navigation/KW_NavigationManager.h"
 #include "support/CockpitTest.h"
 
+#include <tuple>
+
 namespace torvane {
 namespace {
 
@@ -95,14 +97,18 @@ TEST_F(CockpitFlightTest, TheLandingAidShowsLowOnThePathAndHighAtItsAngles) {
     struct Case {
         float Degrees, Metres;
         GUIIflols::State State;
+        float Aside = 0; ///< Degrees round the marker from the approach line.
     };
     for (const Case& c : {Case{2, 3000, GUIIflols::Low}, Case{3.5f, 3000, GUIIflols::OnPath},
-                          Case{6, 3000, GUIIflols::High}, Case{3.5f, 6500, GUIIflols::None}}) {
+                          Case{6, 3000, GUIIflols::High}, Case{3.5f, 6500, GUIIflols::None},
+                          Case{3.5f, 3000, GUIIflols::OnPath, 10}, Case{3.5f, 3000, GUIIflols::OnPath, -10},
+                          Case{3.5f, 3000, GUIIflols::None, 60}, Case{3.5f, 3000, GUIIflols::None, -60}}) {
         const SceneObject& deck = marker->Object();
-        const Vec3 back = -Normalized(Vec3(deck.Forward().x, 0, deck.Forward().z));
+        const Vec3 back = AngleAxis(c.Aside, AxisY) * -Normalized(Vec3(deck.Forward().x, 0, deck.Forward().z));
         const Vec3 at = deck.Position() + back * c.Metres + AxisY * (c.Metres * std::tan(c.Degrees * DegToRad));
         HoldAt(at, {0, deck.EulerAngles().y, 0}, 0.5f);
-        EXPECT_EQ(GUIIflols::Reading(), c.State) << c.Degrees << " degrees at " << c.Metres << " m";
+        EXPECT_EQ(GUIIflols::Reading(), c.State)
+            << c.Degrees << " degrees at " << c.Metres << " m, " << c.Aside << " degrees aside";
         const std::string& lamp = Shown<GUIIflols>().Object().Get<Sprite>()->Name;
         EXPECT_EQ(lamp, fmt::format("IFLOLS_{}", c.State + 1));
     }
@@ -164,6 +170,31 @@ TEST_F(CockpitFlightTest, EngineGaugesReadTheirOwnEngine) {
     Engine& engine = *PlayerEngine(0);
     EXPECT_NEAR(pressure->CurrentAmount(), engine.getCurrentPSI(), 0.01f);
     EXPECT_EQ(PlayerEngine(7), nullptr);
+    auto* temperature = TheLevel().Cockpit->GetInChildren<GUI_Engine_Temp_Label>();
+    ASSERT_TRUE(temperature);
+    EXPECT_EQ(temperature->scale, 840) << "a burning engine's heat tops the gauge";
+
+    // The levers of the board, clicked as a player would.
+    Click("FireSwitch1");
+    EXPECT_EQ(engine.state, Engine::EngineState::Fired);
+    Click("FuelSwitch1");
+    EXPECT_FLOAT_EQ(engine.efficency, 0.3f);
+    Click("FireSwitch1");
+    Click("FuelSwitch1");
+    EXPECT_EQ(engine.state, Engine::EngineState::Inefficient);
+    EXPECT_FLOAT_EQ(engine.efficency, 1);
+
+    // The switches start a damage and end it again.
+    using enum Engine::EngineState;
+    for (const auto [damage, state, efficiency] : {std::tuple{&Engine::BrokeEngine, Inefficient, 0.3f},
+                                                   {&Engine::BrokeEngine, Inefficient, 1.0f},
+                                                   {&Engine::FireEngine, Fired, 0.0f},
+                                                   {&Engine::BrokeEngine, Fired, 0.3f},
+                                                   {&Engine::FireEngine, Started, 0.0f}}) {
+        (engine.*damage)();
+        EXPECT_EQ(engine.state, state);
+        EXPECT_FLOAT_EQ(engine.efficency, efficiency);
+    }
 }
 
 TEST_F(CockpitFlightTest, TheControllersPanelReadsTheSnapshotWithNoLevel) {

@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "game/Layers.h"
 #include "game/Master.h"
 #include "support/GameTest.h"
@@ -104,6 +105,27 @@ TEST_F(CockpitsTest, MessagesTypeAtTheirRateWithEveryScript) {
     Master::SetPaused(false);
     game.Advance(6);
     EXPECT_FALSE(message.isProcessingAMessage()) << "closed at 9 s";
+}
+
+TEST_F(CockpitsTest, AnIntroductionTypesItsLinesWithNoBoxOrBar) {
+    SceneObject& caption = Scene::Create("Intro");
+    caption.SetActive(false);
+    auto& message = caption.Add<GUIMessageIntro>();
+    message.Label = &caption.AddChild("Label").Add<Label>();
+    message.TypingSound = &caption.Add<AudioSource>();
+    // Hidden as in the message box, which shows them when its typing starts.
+    for (std::string_view part : {"Box", "Bar"}) caption.AddChild(part).SetActive(false);
+    message.Background = &caption.FindChild("Box")->Add<Sprite>();
+    message.Bar = &caption.FindChild("Bar")->Add<Sprite>();
+    const std::string text = "CARRIER QUALIFICATION\nPart one";
+    message.DisplayMessage(text, 3);
+    game.Advance(1);
+    EXPECT_FALSE(caption.FindChild("Box")->ActiveSelf());
+    EXPECT_FALSE(caption.FindChild("Bar")->ActiveSelf());
+    EXPECT_EQ(message.Label->Text, text);
+    EXPECT_EQ(message.Label->VisibleCharacters, 40);
+    game.Advance(2.5f);
+    EXPECT_FALSE(message.isProcessingAMessage());
 }
 
 } // namespace

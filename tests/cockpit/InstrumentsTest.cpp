@@ -2,10 +2,12 @@
 #include "aircraft/StateManager.h"
 #include "cockpit/ApproachAids.h"
 #include "cockpit/CockpitView.h"
+#include "cockpit/EnableAlso.h"
 #include "cockpit/EngineGauges.h"
+#include "cockpit/EventForward.h"
 #include "cockpit/Hud.h"
 #include "cockpit/Readouts.h"
-#include "cockpit/SceneUtilities.h"
+#include "cockpit/SimpleRotation.h"
 #include "cockpit/TargetMarks.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
@@ -234,7 +236,7 @@ TEST_F(InstrumentsTest, TheCanopyClosesToExactlyNothingEvenOnASlowFrame) {
     EXPECT_NEAR(SignedAngle(hinge.LocalEulerAngles().x), 0, 0.001f);
 }
 
-TEST_F(InstrumentsTest, SceneUtilitiesForwardShowAlongAndTurnInRealTime) {
+TEST_F(InstrumentsTest, ForwardingShowingAlongAndTurningInRealTime) {
     SceneObject& receiver = Scene::Create("Receiver");
     auto& listener = receiver.Add<Label>();
     int clicks = 0;

@@ -2,6 +2,7 @@
 #include "engine/core/Noise.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Light.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -117,6 +118,33 @@ TEST_F(Drawn, AProjectorDarkensOnlyItsBoxAndSparesIgnoredLayers) {
     EXPECT_NEAR(ColorAt(0.8f, 0.5f).g, lit, 0.01f);
     projector.IgnoreLayers = MaskOf(0);
     EXPECT_EQ(ColorAt(0.5f, 0.5f).g, lit);
+}
+
+TEST_F(Drawn, ALightWithHardShadowsThrowsItsCastersOutlinesOnTheRestWithinItsDistance) {
+    camera.Object().Tag = "MainCamera";
+    Lighting::Current().SunDirection = Normalized(Vec3(-1, 0, -1));
+    AddCard({0, 0, 10}, 20, Material::Lit());
+    MeshRenderer& caster = AddCard({-2.5f, 0, 5}, 2, Material::Lit());
+    caster.Object().Layer = 8;
+    Light& sun = Scene::Create("Sun").Add<Light>();
+    sun.Casters = MaskOf(8);
+    const auto shade = [&] {
+        runtime.Advance(0.1f);
+        return ColorAt(0.72f, 0.5f).g / ColorAt(0.4f, 0.5f).g;
+    };
+    const float casterLit = ColorAt(0.07f, 0.5f).g;
+
+    EXPECT_NEAR(shade(), 1, 0.01f) << "no shadows unless asked for";
+    sun.shadows = Light::Shadows::Hard;
+    EXPECT_NEAR(shade(), 1, 0.01f) << "nor with no distance to throw them within";
+    Lighting::Current().ShadowDistance = 20;
+    EXPECT_NEAR(shade(), 1 - sun.Strength, 0.05f);
+    EXPECT_NEAR(ColorAt(0.07f, 0.5f).g, casterLit, 0.01f) << "a caster does not shade itself";
+    Lighting::Current().ShadowDistance = 2;
+    EXPECT_NEAR(shade(), 1, 0.01f) << "too far from the eye";
+    Lighting::Current().ShadowDistance = 20;
+    sun.shadows = Light::Shadows::None;
+    EXPECT_NEAR(shade(), 1, 0.01f);
 }
 
 TEST_F(Drawn, RoughTerrainShowsNoCracksAndFollowsItsField) {

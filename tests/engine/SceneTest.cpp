@@ -173,5 +173,36 @@ TEST_F(SceneTest, DrawingBlendsStepsThroughReparentingAndShiftsButNotTeleports) 
     EXPECT_THAT(walker.DrawnPosition(), IsNear(Vec3(1010, 0, 0), 1e-3f));
 }
 
+/// A second base with state of its own, so that it lies apart from the behaviour within the object.
+struct Heard {
+    virtual ~Heard() = default;
+    int Volume = 0;
+};
+struct Singer : Walker, Heard {};
+struct Bell : Behaviour, Heard {};
+
+TEST_F(SceneTest, BehavioursAreFoundByAnyOfTheirClassesOnEveryObject) {
+    SceneObject& choir = Scene::Create("Choir");
+    SceneObject& tower = choir.AddChild("Tower");
+    tower.Add<Walker>();
+    auto& bell = tower.Add<Bell>();
+    auto& singer = tower.Add<Singer>();
+    // Asked twice over, on two objects: the second answer is the remembered one.
+    for (int round = 0; round < 2; ++round) {
+        auto& other = choir.Add<Singer>();
+        EXPECT_EQ(choir.Get<Heard>(), static_cast<Heard*>(&other));
+        EXPECT_EQ(tower.Get<Heard>(), static_cast<Heard*>(&bell));
+        EXPECT_THAT(tower.GetAll<Heard>(), ElementsAre(&bell, &singer));
+        EXPECT_THAT(tower.GetAll<Walker>(), ElementsAre(tower.Get<Walker>(), &singer));
+        EXPECT_EQ(tower.Get<Bell>(), &bell);
+        EXPECT_EQ(choir.Get<Bell>(), nullptr);
+        EXPECT_EQ(tower.GetInParents<Singer>(), &singer);
+        other.Destroy();
+        runtime.Tick(0);
+    }
+    static_cast<Heard&>(singer).Volume = 3;
+    EXPECT_EQ(tower.GetAll<Heard>()[1]->Volume, 3);
+}
+
 } // namespace
 } // namespace torvane

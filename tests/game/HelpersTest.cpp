@@ -1,5 +1,6 @@
 #include "game/MathUtilities.h"
 #include "game/MeshHelper.h"
+#include "game/ParticleCurves.h"
 #include "support/EngineTest.h"
 
 namespace torvane {
@@ -57,6 +58,31 @@ TEST(MathUtilities, SquadFollowsASteadyTurn) {
     const Quat a1 = MathUtilities::GetSquadIntermediate(yaw(30), yaw(60), yaw(90));
     EXPECT_NEAR(ToEuler(MathUtilities::GetQuatSquad(0.25f, yaw(30), yaw(60), a0, a1)).y, 37.5f, 0.01f);
     for (float t : {0.0f, 0.5f, 1.0f}) EXPECT_NEAR(MathUtilities::Ease(t, 0.2f, 0.8f), t, 1e-6f);
+}
+
+TEST(ParticleCurves, SpeedsDampAndSizesGrowOverALife) {
+    struct Case {
+        const char* What;
+        ParticleCurve Curve;
+        float MinBirth, MinDeath, MaxBirth, MaxDeath, Multiplier;
+    };
+    const float g = 1.5f; // A growth of 0.5 a second.
+    for (const Case& c : {
+             Case{"one speed", ApplyDampen(8, 0.25f), 1, 0.25f, 1, 0.25f, 8},
+             {"no speed", ApplyDampen(0, 0.25f), 1, 1, 1, 1, 0},
+             {"two speeds", ApplyDampen(-2, 8, 0.5f), -0.25f, -0.125f, 1, 0.5f, 8},
+             {"two equal speeds", ApplyDampen(3, 3, 0.5f), 1, 1, 1, 1, 0},
+             {"growing, two lives", GenerateSizeGrowCurve(0.5f, 1, 2), 1 / (g * g), g / (g * g), 1 / (g * g), 1, g * g},
+             {"growing, one life", GenerateSizeGrowCurve(0.5f, 2, 2), 1 / (g * g), 1, 1 / (g * g), 1, g * g},
+             {"shrinking, two lives", GenerateSizeGrowCurve(-0.25f, 1, 2), 1, 0.5f, 1, 0.25f, 1},
+             {"shrinking, one life", GenerateSizeGrowCurve(-0.25f, 2, 2), 1, 0.25f, 1, 0.25f, 1},
+         }) {
+        EXPECT_NEAR(c.Curve.Min.AtBirth, c.MinBirth, 1e-5f) << c.What;
+        EXPECT_NEAR(c.Curve.Min.AtDeath, c.MinDeath, 1e-5f) << c.What;
+        EXPECT_NEAR(c.Curve.Max.AtBirth, c.MaxBirth, 1e-5f) << c.What;
+        EXPECT_NEAR(c.Curve.Max.AtDeath, c.MaxDeath, 1e-5f) << c.What;
+        EXPECT_NEAR(c.Curve.Multiplier, c.Multiplier, 1e-5f) << c.What;
+    }
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "aircraft/Aircraft.h"
+#include "cockpit/Readouts.h"
+#include "controls/SingleControlManager.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Settings.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "game/Master.h"
 #include "levels/Level.h"
@@ -30,6 +33,17 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ChallengeTest,
                          testing::Values("fastcarrierlanding", "softlanding", "shortlanding", "hitpoint",
                                          "takeofflanding", "transfert", "maxspeed", "refuelchallenge",
                                          "verticallanding", "flynear", "hangar", "touchandgo"));
+
+TEST_F(GameTest, AChallengeShowsItsResultAsItIsFlown) {
+    Sortie sortie(game, {.Level = "maxspeed"});
+    sortie.FlyUntil([] { return Level::ActiveLevel->LevelTime > 20; });
+    const Level& level = *Level::ActiveLevel;
+    ASSERT_TRUE(level.SingleControls.contains("Score"));
+    const auto* readout = level.SingleControls.at("Score")->Object().Get<GUI_Score_Label>();
+    ASSERT_TRUE(readout);
+    EXPECT_GT(level.Score, 100);
+    EXPECT_EQ(readout->ScoreLabel->Text, Master::AppCulture.Format(level.Score, "#,##0.00") + " Kn");
+}
 
 /// Flights that the player loses, each with its own message. The test pilot flies up to the moment, then lets go or
 /// does the wrong thing.

@@ -1,6 +1,9 @@
 #include "aircraft/Aircraft.h"
 #include "aircraft/triggers/ExplosionRandomTime.h"
+#include "cockpit/GUIMessage.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
 #include "game/Master.h"
 #include "levels/Level.h"
 #include "sortie/Sortie.h"
@@ -33,6 +36,16 @@ protected:
 TEST_F(EruptionTest, DestroysAnAircraftInFlight) {
     Erupt();
     EXPECT_EQ(Plane().Stato, eAereoState::ESPLOSO);
+}
+
+TEST_F(EruptionTest, ItsAshStopsTheEnginesOfAnAircraftNearby) {
+    Plane().SetPosition(volcano->Object().Position() + Vec3(0, 1500, 2000));
+    volcano->FailureTime = 0;
+    game.Advance(0.1f);
+    EXPECT_LE(Plane().FuelLeft, 0) << "the tanks are cut off";
+    const Label& message = *Level::ActiveLevel->GUIMessage->Label;
+    EXPECT_EQ(message.Text, Localization::Get("msg_vulcanofailure"));
+    EXPECT_NE(message.Text, "msg_vulcanofailure") << "a text in words";
 }
 
 TEST_F(EruptionTest, SparesAWreck) {

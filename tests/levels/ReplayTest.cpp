@@ -1,11 +1,16 @@
 #include "aircraft/Aircraft.h"
+#include "aircraft/carrier/Carrier.h"
 #include "aircraft/carrier/CarrierWire.h"
 #include "aircraft/replay/ReplayObject.h"
+#include "cameras/ReplayCameraKinds.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "game/Master.h"
 #include "levels/Level_Replay.h"
+#include "menus/flight/MenuViewPause.h"
+#include "menus/flight/MenuViewReplay.h"
 #include "menus/framework/MenuMaster.h"
 #include "sortie/Sortie.h"
 #include "support/GameTest.h"
@@ -33,6 +38,15 @@ protected:
         MenuMaster::instance->LoadView("Replay");
         for (int frame = 0; frame < 50; ++frame) game.Tick(0.02f);
         ASSERT_TRUE(Master::Replay);
+    }
+
+    /// The player leaves the flight from the pause menu, and asks for its replay.
+    MenuViewReplay& LeaveAndWatch() {
+        Scene::FindOfType<MenuViewPause>(Search::IncludeInactive)->Exit();
+        for (int frame = 0; frame < 200; ++frame) game.Tick(0.02f);
+        MenuMaster::instance->LoadView("Replay");
+        for (int frame = 0; frame < 50; ++frame) game.Tick(0.02f);
+        return dynamic_cast<MenuViewReplay&>(*MenuMaster::instance->ActiveMenuView);
     }
 
     bool GroundCollisionShows() {
@@ -123,6 +137,53 @@ TEST_F(ReplayTest, ACarrierLandingPlaysBackGearHookAndWireFromEveryStartPoint) {
         EXPECT_TRUE(held);
         EXPECT_TRUE(bent) << "the wire stays straight under the hook";
     }
+}
+
+TEST_F(ReplayTest, TheCameraButtonOffersTheCamerasThatTravelWithTheAircraftAmongTheCanyons) {
+    // Off the catapult behind the wingman; the land stands between the aircraft and the middle of the map.
+    sortie.emplace(game, SortiePlan{.Entry = "0201"});
+    sortie->FlyUntil([] { return Level::ActiveLevel->LevelTime > 70; });
+    MenuViewReplay& screen = LeaveAndWatch();
+
+    for (int start = 0; start < Level_Replay::StartPoints; ++start) {
+        SCOPED_TRACE(start);
+        screen.PlayFrom(start);
+        bool flyBy = false, alongside = false, backToFollow = false;
+        for (int press = 0; press < 20 && !backToFollow; ++press) {
+            screen.View();
+            const ReplayCamera* camera = TheLevel().ActiveReplayCamera();
+            backToFollow = !camera;
+            flyBy = flyBy || dynamic_cast<const ReplayCameraDynamic*>(camera);
+            alongside = alongside || dynamic_cast<const ReplayCameraSide*>(camera);
+        }
+        EXPECT_TRUE(flyBy);
+        EXPECT_TRUE(alongside);
+        EXPECT_TRUE(backToFollow);
+    }
+}
+
+TEST_F(ReplayTest, SteamThatWasRisingWherePlaybackLeftOffIsGoneFromAnEarlierStartPoint) {
+    // The wingman's shot comes a few seconds in.
+    sortie.emplace(game, SortiePlan{.Entry = "0201"});
+    sortie->FlyUntil([] { return Level::ActiveLevel->LevelTime > 12; });
+    MenuViewReplay& screen = LeaveAndWatch();
+    const auto steamRises = [] {
+        for (const Carrier* carrier : Scene::FindAllOfType<Carrier>())
+            for (const auto& catapult : carrier->LaunchParticleSystems)
+                for (const ParticleSystem* steam : catapult)
+                    if (steam->IsPlaying()) return true;
+        return false;
+    };
+    const auto playUntilSteam = [&] {
+        for (int frame = 0; frame < 1000 && !steamRises(); ++frame) game.Tick(0.02f);
+        return steamRises();
+    };
+
+    screen.PlayFrom(0);
+    ASSERT_TRUE(playUntilSteam());
+    screen.PlayFrom(0);
+    EXPECT_FALSE(steamRises());
+    EXPECT_TRUE(playUntilSteam()) << "the shot comes again in its place";
 }
 
 } // namespace

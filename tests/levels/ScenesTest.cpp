@@ -47,6 +47,17 @@ protected:
     std::optional<Sortie> sortie;
 };
 
+TEST_F(ScenesTest, AParachuteComesDownAndIsClearedAwayLater) {
+    Open("0101");
+    sortie->FlyUntil([] { return Level::ActiveLevel->Started; });
+    const Handle<SceneObject> parachute = &Scene::Instantiate("Elements/Parachute", {0, 2000, 0}, {});
+    game.Advance(60);
+    ASSERT_TRUE(parachute);
+    EXPECT_NEAR(parachute->Position().y, 2000 - 60 * 5, 60);
+    game.Advance(61);
+    EXPECT_FALSE(parachute);
+}
+
 TEST_F(ScenesTest, TheIslandsHoldTheirTargetsAndClearApproaches) {
     Open("0125");
     for (std::string_view name : {"ARP1", "OIL", "PRT", "Carrier"}) EXPECT_NO_THROW(Place(name)) << name;

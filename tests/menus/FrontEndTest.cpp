@@ -1,12 +1,15 @@
 #include "engine/core/Image.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Light.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Picture.h"
 #include "game/Master.h"
+#include "game/QualitySet.h"
 #include "levels/PlayBox.h"
 #include "menus/home/MenuViewHome.h"
 #include "menus/selection/SelectionViews.h"
@@ -69,7 +72,7 @@ TEST_F(FrontEndTest, ANewPlayerGoesFromTheTitleThroughTheTutorialOfferToAFlightA
 
 TEST_F(FrontEndTest, TheMenuOpensOnAViewThatItHas) {
     const std::pair<std::string, std::string> cases[] = {
-        {"", "TutorialStart"}, {"Missions", "Missions"}, {"Career", "Home"}, {"NoSuchView", "Home"}};
+        {"", "TutorialStart"}, {"Missions", "Missions"}, {"Career", "Career"}, {"NoSuchView", "Home"}};
     for (const auto& [active, expected] : cases) {
         Master::ActiveMenu = active;
         game.Enter("menu");
@@ -81,6 +84,21 @@ TEST_F(FrontEndTest, TheMenuOpensOnAViewThatItHas) {
     game.Enter("menu");
     game.Advance(1);
     EXPECT_EQ(Shown(), "Home");
+}
+
+TEST_F(FrontEndTest, HomesSunThrowsHardShadowsWhereTheDetailLevelAllows) {
+    Settings::SetString("TutorialOnStart", "0");
+    for (const auto& [detail, hard] : {std::pair{"Details Low", false}, {"Details Medium", true}}) {
+        Settings::SetString("DetailLevel", detail);
+        QualitySet::Init();
+        game.Enter("menu");
+        game.Advance(1);
+        const SceneObject* sun = Scene::Find("Sun", Search::IncludeInactive);
+        ASSERT_TRUE(sun);
+        EXPECT_TRUE(sun->IsWithin(*MenuMaster::instance->GetView("Home")->Main));
+        EXPECT_EQ(sun->Get<Light>()->shadows == Light::Shadows::Hard, hard) << detail;
+        EXPECT_EQ(Lighting::Current().ShadowDistance, hard ? 30 : 0) << detail;
+    }
 }
 
 TEST_F(FrontEndTest, EscapeOnHomeAsksToLeaveAndEscapeThereGoesHome) {

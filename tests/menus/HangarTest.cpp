@@ -195,15 +195,7 @@ protected:
         viewer.AircraftCamera = &camera.Object();
         viewer.Reset();
     }
-    void Drag(MouseButton button, Vec2 from, Vec2 to) {
-        InputFeed::MoveMouse(from);
-        InputFeed::SetMouseButton(button, true);
-        game.Advance(0.1f);
-        InputFeed::MoveMouse(to);
-        game.Advance(0.1f);
-        InputFeed::SetMouseButton(button, false);
-        game.Advance(4);
-    }
+    void Drag(MouseButton button, Vec2 from, Vec2 to) { GameTest::Drag(button, from, to, 4); }
 
     RotateAR1& viewer = Scene::Create("Model").Add<RotateAR1>();
     Camera& camera = Scene::Create("AircraftCamera").Add<Camera>();

@@ -35,9 +35,10 @@ const std::string& TextOf(const MenuMaster& menus) {
 }
 
 class PairingViewsTest : public GameTest {
-protected:
+public:
     ~PairingViewsTest() override { NetworkMain::IsServer = NetworkMain::IsClient = Master::RemoteControlled = false; }
 
+protected:
     PrivateNetwork network;
     MenuMaster& menus = OpenPairingMenu(game);
 };

@@ -5,6 +5,7 @@
 #include "support/TemporaryFolder.h"
 #include "world/KW_Main.h"
 
+#include <fmt/format.h>
 #include <set>
 
 namespace torvane {

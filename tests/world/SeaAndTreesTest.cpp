@@ -2,6 +2,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Terrain.h"
 #include "game/Master.h"
 #include "game/QualitySet.h"
 #include "support/GameTest.h"
@@ -64,6 +65,27 @@ TEST_F(Sea, WavesWaitForTheReplay) {
     EXPECT_EQ(sea.offset4, before);
     sea.ReplayUpdate({}, 1);
     EXPECT_NE(sea.offset4, before);
+}
+
+TEST_F(Sea, TheShallowsArePaintedAgainOnlyOverOtherGround) {
+    KalvexWater& sea = Enter(QualitySet::QualityLevel::LOW, "MainCamera");
+    const auto heights = std::make_shared<HeightField>(3, Vec3(20000, 100, 20000));
+    SceneObject& land = Scene::Create("Land");
+    land.SetPosition({-10000, -50, -10000});
+    Terrain* const terrain = &land.Add<Terrain>(heights);
+    const auto paint = [&] {
+        PaintShallows(sea, {&terrain, 1});
+        return sea.Watermap;
+    };
+
+    const auto first = paint();
+    EXPECT_EQ(paint(), first) << "the same ground is painted again";
+    heights->At(1, 1) = 1;
+    heights->Touch();
+    const auto raised = paint();
+    EXPECT_NE(raised, first) << "a raised ground keeps the old shallows";
+    land.SetPosition({-9000, -50, -10000});
+    EXPECT_NE(paint(), raised) << "a moved ground keeps the old shallows";
 }
 
 using Trees = GameTest;

@@ -66,6 +66,8 @@ const std::vector<std::pair<std::string_view, Case>> Cases = {
     {"airport_low", FlightCase{"0601", "Low", 5, 0}},
     {"airport_full", FlightCase{"0601", "Full", 5, 0}},
     {"menu", MenuCase{""}},
+    {"home", MenuCase{"Home"}},
+    {"hangar", MenuCase{"Hangar"}},
     {"map", MenuCase{"World"}},
     {"load_mission", LoadCase{LoadCase::What::Mission, 5}},
     {"load_world", LoadCase{LoadCase::What::World, 3}},

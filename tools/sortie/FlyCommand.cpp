@@ -1,8 +1,11 @@
 #include "sortie/FlyCommand.h"
 
 #include "aircraft/Aircraft.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "levels/Level.h"
+#include "menus/flight/MenuViewPause.h"
+#include "sortie/ReplayShots.h"
 
 #include <fmt/format.h>
 
@@ -78,17 +81,24 @@ void FlyCommand::Describe(OptionList& options) {
     plan.Describe(options);
     options.Optional("--shots", shots, "A folder for a picture of each step and of the touch-down");
     options.Optional("--trace", trace, "Log the aircraft's place every so many seconds");
+    options.Optional("--until", until, "Leave the flight through the pause menu this many seconds in");
+    options.Optional("--replay", replay,
+                     "A folder for pictures of the replay, from each start point through each camera");
 }
 
 int FlyCommand::Run() {
     using Display = RuntimeOptions::Display;
-    ThrowawayGame game({.Output = shots.empty() ? Display::None : Display::Offscreen}, plan.Seed);
+    ThrowawayGame game({.Output = shots.empty() && replay.empty() ? Display::None : Display::Offscreen}, plan.Seed);
     Sortie sortie(game, plan);
     Observer observer(game, shots, trace);
 
     const auto began = std::chrono::steady_clock::now();
     sortie.FlyUntil([&] {
         observer.Watch();
+        if (until > 0 && Level::ActiveLevel->LevelTime >= until) {
+            Scene::FindOfType<MenuViewPause>(Search::IncludeInactive)->Exit();
+            until = 0;
+        }
         return false;
     });
     const std::chrono::duration<float> wall = std::chrono::steady_clock::now() - began;
@@ -98,6 +108,7 @@ int FlyCommand::Run() {
     if (!level.EndMessage.empty()) fmt::print("{}\n", level.EndMessage);
     if (level.ActiveAircraft->IsCrashed()) fmt::print("crashed into \"{}\"\n", level.ActiveAircraft->CollisionName);
     fmt::print("{}\n", sortie.Report(wall.count()));
+    if (!replay.empty()) PhotographReplay(game, replay);
     return sortie.Outcome() == Sortie::Result::Win ? 0 : 1;
 }
 

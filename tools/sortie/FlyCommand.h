@@ -17,6 +17,8 @@ private:
     SortiePlan plan;
     std::string shots;
     float trace = 0;
+    float until = 0;
+    std::string replay;
 };
 
 } // namespace torvane

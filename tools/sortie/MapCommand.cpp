@@ -66,6 +66,16 @@ void TimePanAndZoom(Runtime& game, int frames) {
 
 } // namespace
 
+int MapCommand::Show(ThrowawayGame& game) {
+    if (window) {
+        game.Run();
+        return 0;
+    }
+    if (!out.empty()) game.Capture().SavePng(out);
+    if (frames > 0) TimePanAndZoom(game, frames);
+    return 0;
+}
+
 int MapCommand::RunFlight(ThrowawayGame& game) {
     WorldFlight sortie(game, {latitude, longitude, 3000, 30});
     sortie.Settle();
@@ -76,13 +86,7 @@ int MapCommand::RunFlight(ThrowawayGame& game) {
         MapManager::ActiveMapManager->Refresh();
     }
     game.Advance(0.5f);
-    if (window) {
-        game.Run();
-        return 0;
-    }
-    if (!out.empty()) game.Capture().SavePng(out);
-    if (frames > 0) TimePanAndZoom(game, frames);
-    return 0;
+    return Show(game);
 }
 
 void MapCommand::Describe(OptionList& options) {
@@ -114,13 +118,7 @@ int MapCommand::Run() {
     map.ZoomImmediate(latitude, longitude, zoom);
     map.Object().Send("Map_EndMove");
     game.Advance(1);
-    if (window) {
-        game.Run();
-        return 0;
-    }
-    if (!out.empty()) game.Capture().SavePng(out);
-    if (frames > 0) TimePanAndZoom(game, frames);
-    return 0;
+    return Show(game);
 }
 
 } // namespace torvane

@@ -15,6 +15,8 @@ public:
 
 private:
     int RunFlight(class ThrowawayGame& game);
+    /// Plays the map in its window, or photographs and times it.
+    int Show(ThrowawayGame& game);
 
     RuntimeOptions display{.Output = RuntimeOptions::Display::Offscreen};
     std::string out;

@@ -3,6 +3,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scene.h"
 #include "game/Master.h"
+#include "game/QualitySet.h"
 #include "menus/framework/MenuMaster.h"
 #include "sortie/ThrowawayGame.h"
 
@@ -21,12 +22,17 @@ void ScreenCommand::Describe(OptionList& options) {
     options.Required("--out", out, "The picture to write");
     options.Optional("--language", language, "Such as german or japanese");
     options.Optional("--seconds", seconds, "How long the view is shown before the picture");
+    options.Optional("--detail", detail, "Low, Medium or Full; the player's first detail level if not given");
     options.Size(display);
 }
 
 int ScreenCommand::Run() {
     ThrowawayGame game(display);
     Master::SetLanguage(language);
+    if (!detail.empty()) {
+        Settings::SetString("DetailLevel", fmt::format("Details {}", detail));
+        QualitySet::Init();
+    }
     const std::string scene = SceneOf(name);
     if (scene == "start") {
         // Terms that ask for consent, in every language's keys.

@@ -17,7 +17,7 @@ public:
 
 private:
     RuntimeOptions display{.Output = RuntimeOptions::Display::Offscreen};
-    std::string name, out, language = "english";
+    std::string name, out, language = "english", detail;
     float seconds = 2;
 };
 

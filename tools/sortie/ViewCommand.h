@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/core/Image.h"
 #include "sortie/Command.h"
 
 namespace torvane {
 
-/// Photographs a scenario's scenery from given points, with no flight in it.
+class ThrowawayGame;
+
+/// Photographs a scenario's scenery from given points, or on a tour round each of a group of objects, with no flight
+/// in it.
 class ViewCommand : public Command {
 public:
     ViewCommand() : Command("view", "Draw a scenario's scenery from given points") {}
@@ -13,8 +17,11 @@ public:
     int Run() override;
 
 private:
+    /// The pictures of the tour, one while the camera circles each of the places that `tour` names.
+    std::vector<Image> Tour(ThrowawayGame& game) const;
+
     RuntimeOptions display{.Output = RuntimeOptions::Display::Offscreen};
-    std::string scenario = "islands", carrier = "Carrier", shots, out;
+    std::string scenario = "islands", carrier = "Carrier", shots, tour, out;
     int frames = 0;
 };
 

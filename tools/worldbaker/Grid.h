@@ -29,11 +29,11 @@ constexpr double HighestLatitude = 75;
 
 inline Point ToPixel(Place place) {
     return {(place.Longitude + 180) / 360 * GridWidth,
-            GridHeight / 2 + std::asinh(std::tan(glm::radians(place.Latitude))) * PixelsPerRadian};
+            GridHeight / 2.0 + std::asinh(std::tan(glm::radians(place.Latitude))) * PixelsPerRadian};
 }
 
 inline Place ToPlace(Point pixel) {
-    return {glm::degrees(std::atan(std::sinh((pixel.y - GridHeight / 2) / PixelsPerRadian))),
+    return {glm::degrees(std::atan(std::sinh((pixel.y - GridHeight / 2.0) / PixelsPerRadian))),
             pixel.x / GridWidth * 360 - 180};
 }
 

@@ -32,8 +32,14 @@ void Carrier::InitReplay(const ObjectFrame& frame) {
     if (auto* course = Object().Get<TrajectoryControllerSimple>()) course->SetEnabled(false);
     if (auto* swell = CarrierShip->Get<RollioBeccheggio>()) swell->SetEnabled(false);
     Object().Get<RigidBody>()->Sleep();
+    // A shot that was still under way where playback left off has not happened yet here.
     for (const auto& systems : LaunchParticleSystems)
-        for (ParticleSystem* steam : systems) steam->Clear();
+        for (ParticleSystem* steam : systems) {
+            steam->Stop();
+            steam->Clear();
+        }
+    for (AudioSource* sound : {LaunchAudio.Get(), LaunchAudio2.Get()})
+        if (sound) sound->Stop();
     TakeShipPose(frame);
 }
 

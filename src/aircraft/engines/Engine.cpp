@@ -2,22 +2,9 @@
 
 #include "engine/scene/SceneObject.h"
 
-#include <array>
-
 namespace torvane {
 
 namespace {
-
-struct Factors {
-    float Power, Idle, Heat;
-};
-
-const Factors& FactorsOf(Engine::EngineState state) {
-    // Off, Starting, Started, Inefficient, Broken, Fired
-    static constexpr std::array<Factors, 6> Table{
-        {{0, 0, 0}, {0, 0.2f, 1}, {1, 1, 1}, {1, 1, 4}, {0, 0, 0}, {0, 0, 7}}};
-    return Table[static_cast<std::size_t>(state)];
-}
 
 /// True when the effect is now on.
 bool Toggle(SceneObject& effect) {
@@ -34,9 +21,12 @@ void Engine::OnCreate() {
 
 void Engine::OnFrame(float dt) {
     if (!fan) return;
-    const Factors& factors = FactorsOf(state);
-    currentTemp = Lerp(currentTemp, factors.Heat * normalTemp, dt * Lerp(factors.Heat, 1, efficency));
-    currentRotation = Lerp(currentRotation, requestPower * factors.Power * maxRPM + minRPM * factors.Idle, dt);
+    const auto at = static_cast<std::size_t>(state);
+    const float heat = EngineTempMultiplier[at];
+    currentTemp = Lerp(currentTemp, heat * normalTemp, dt * Lerp(heat, 1, efficency));
+    currentRotation =
+        Lerp(currentRotation,
+             requestPower * EngineStateMultiplier[at] * maxRPM + minRPM * EngineMinRotationMultiplier[at], dt);
     fan->RotateLocal(axis * dt * currentRotation * 60.0f);
 }
 
@@ -53,15 +43,16 @@ void Engine::BrokeEngine() {
 }
 
 float Engine::getResultPower() const {
-    return requestPower * efficency * FactorsOf(state).Power;
+    return requestPower * efficency * EngineStateMultiplier[static_cast<std::size_t>(state)];
 }
 
 float Engine::getCurrentPSI() const {
-    return (Clamp01(currentRotation / maxRPM) * maxPSI + (1 - efficency) * (1 - maxPSI)) * FactorsOf(state).Power;
+    return (Clamp01(currentRotation / maxRPM) * maxPSI + (1 - efficency) * (1 - maxPSI)) *
+           EngineStateMultiplier[static_cast<std::size_t>(state)];
 }
 
-float Engine::getTempScale() {
-    return FactorsOf(EngineState::Fired).Heat * normalTemp;
+float Engine::getTempScale() const {
+    return EngineTempMultiplier[static_cast<std::size_t>(EngineState::Fired)] * normalTemp;
 }
 
 } // namespace torvane

@@ -3,6 +3,8 @@
 #include "engine/core/Maths.h"
 #include "engine/scene/Behaviour.h"
 
+#include <array>
+
 namespace torvane {
 
 /// One engine as the cockpit's gauges see it. It has no effect on the flight.
@@ -18,6 +20,13 @@ public:
     Vec3 axis = AxisZ;
     float balanceFactor = 0; ///< Negative on the left.
     float minRPM = 1500, maxRPM = 5000;
+
+    /// By state: the share of the requested power and of the pressure that is delivered, the share of `minRPM` that
+    /// the fan idles at, and the temperature in units of `normalTemp`.
+    using PerState = std::array<float, 6>;
+    PerState EngineStateMultiplier{0, 0, 1, 1, 0, 0};
+    PerState EngineMinRotationMultiplier{0, 0.2f, 1, 1, 0, 0};
+    PerState EngineTempMultiplier{0, 1, 1, 4, 0, 7};
 
     EngineState state = EngineState::Started;
     float requestPower = 0; ///< 0..1
@@ -39,7 +48,7 @@ public:
     float getCurrenOil() const { return efficency; }
     float getCurrentPSI() const;
     /// The top of the temperature gauge.
-    static float getTempScale();
+    float getTempScale() const;
     float getCurrentTempFactor() const { return currentTemp / getTempScale(); }
 };
 

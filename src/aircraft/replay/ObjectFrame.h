@@ -20,7 +20,7 @@ struct ObjectFrame {
     std::string Events; ///< What happened since the frame before: words joined by ";".
 
     virtual ~ObjectFrame() = default;
-    bool HasEvent(std::string_view word) const { return Events.find(word) != Events.npos; }
+    bool HasEvent(std::string_view word) const { return Events.find(word) != std::string::npos; }
 };
 
 /// With the attitude of a second part: a carrier's rolling hull.

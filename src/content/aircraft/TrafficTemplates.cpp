@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
+#include "levels/TimeDestroyer.h"
 
 namespace torvane {
 
@@ -57,11 +58,13 @@ Mesh ParachuteMesh() {
 }
 
 void BuildParachute(SceneObject& root) {
+    constexpr float InSight = 120; // Seconds, after which nobody is watching it any more.
     const auto cloth = Material::Lit();
     cloth->Culling = Cull::None;
     root.Add<MeshRenderer>(ParachuteMesh(), cloth);
     root.Add<RigidBody>().Drag = 2; // It comes down at 5 m/s.
     root.Add<ReplayObject>();
+    root.Add<TimeDestroyer>().Delay = InSight;
 }
 
 void BuildRouteMarker(SceneObject& root) {

@@ -46,8 +46,9 @@ std::shared_ptr<Material> Surface(int depthOrder) {
     return material;
 }
 
-void AddSurface(SceneObject& object, std::shared_ptr<Material> material) {
-    object.Add<MeshRenderer>(std::make_shared<Mesh>(), Graphics::IsAvailable() ? std::move(material) : nullptr);
+/// With nothing to draw on, the material is never painted: the runway atlas alone takes a good part of a second.
+void AddSurface(SceneObject& object, const std::function<std::shared_ptr<Material>()>& material) {
+    object.Add<MeshRenderer>(std::make_shared<Mesh>(), Graphics::IsAvailable() ? material() : nullptr);
 }
 
 std::shared_ptr<Material> RunwayMaterial() {
@@ -110,7 +111,7 @@ void RegisterSurface(std::string_view name, std::function<std::shared_ptr<Materi
     Scene::RegisterTemplate(Ground + std::string(name),
                             [name = std::string(name), material, reach](SceneObject& object) {
                                 object.Name = name;
-                                AddSurface(object, material());
+                                AddSurface(object, material);
                                 object.Get<MeshRenderer>()->MaxDistance = reach;
                             });
 }

@@ -8,6 +8,8 @@
 #include "cockpit/Readouts.h"
 #include "content/cockpit/Overlay.h"
 #include "content/ui/Theme.h"
+#include "controls/bindings/SwitchBindings.h"
+#include "controls/widgets/Switches.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TouchArea.h"
 #include "game/Layers.h"
 
 #include <fmt/format.h>
@@ -109,13 +112,15 @@ std::shared_ptr<Texture> HorizonBall(float viewDown) {
 
 class Board {
 public:
-    Board(SceneObject& frame, const Fit& fit) : fit(fit) {
+    /// The board's levers are worked through `eye`.
+    Board(SceneObject& frame, const Fit& fit, Camera& eye) : fit(fit) {
         SceneObject& board =
             Solid(frame, "Board", {0, BoardY, BoardZ}, {fit.Width, BoardHeight, BoardDepth}, fit.Paint);
         face = &board.AddChild("Instruments", {0, 0, -BoardDepth / 2 - 0.002f});
         face->SetLocalScale(Vec3(Millimetre));
         auto& panel = face->Add<Panel>();
         panel.InWorld = true;
+        panel.EventCamera = &eye;
         ball = &board;
     }
 
@@ -136,6 +141,7 @@ public:
         // The scale reads clockwise, against the needle's own sense.
         needle.Add<AnalogicSpeed>().RotationInverted = true;
         Caption("KNOTS", at + Vec2(0, -20));
+        Text(at + Vec2(0, 16), 9).Object().Add<GUISpeed>();
     }
 
     void Altimeter(Vec2 at) {
@@ -181,6 +187,8 @@ public:
         auto& heading = runway.Add<GUI_Compass_Target_Heading>();
         heading.HAlign = &runway.AddChild("Align").Add<Sprite>("radar_halign", Vec2(2, 30), Theme::Amber);
         dial.AddChild("Lubber", {0, DialSize / 2 - 6, 0}).Add<Sprite>("hud_caret_down", Vec2(8, 6), Theme::Amber);
+        // The way to go in nautical miles, over the card.
+        Text(at + Vec2(0, -18), 8).Object().Add<GUIDistance>();
     }
 
     /// A square display with the radar scope.
@@ -241,8 +249,26 @@ public:
             auto& pressure = Text(place + Vec2(0, -34), 8).Object().Add<GUI_Engine_Oil_Label>();
             pressure.engineIndex = engine;
             pressure.gradient = oil;
+
+            EngineSwitch<GUI_EngineSwitch>("FireSwitch", engine, place + Vec2(-7, -48));
+            EngineSwitch<GUI_FuelSwitch>("FuelSwitch", engine, place + Vec2(7, -48));
+            Caption("FIRE FUEL", place + Vec2(0, -60));
         }
         Caption("PSI  TEMP  OIL", at + Vec2(0, 22));
+    }
+
+    /// A lever under an engine's column, by which a pilot practises a failure: a fire, or a fuel line cut.
+    template <class Binding>
+    void EngineSwitch(std::string_view name, int engine, Vec2 at) {
+        constexpr Vec2 Size{10, 15};
+        SceneObject& object = face->AddChild(fmt::format("{}{}", name, engine + 1), {at, -0.5f});
+        object.AddChild("Background").Add<Sprite>("control_lever_up", Size);
+        object.AddChild("Checkmark").Add<Sprite>("control_lever_down", Size);
+        object.Add<TouchArea>(Size);
+        auto& lever = object.Add<SingleControlManager_Switch>();
+        lever.manageSizeAndPos = false;
+        lever.ForceShow = true;
+        object.Add<Binding>().engineIndex = engine;
     }
 
     Label& Text(Vec2 at, float size) {
@@ -363,7 +389,7 @@ void RegisterCockpit(const Fit& fit) {
         camera.UseFog = false;
         eye.Add<CameraCockpitTouch>();
 
-        Board board(frame, fit);
+        Board board(frame, fit, camera);
         Equip(board, fit);
         AddFrame(frame, fit);
     });

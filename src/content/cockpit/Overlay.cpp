@@ -217,6 +217,16 @@ void AddClock(SceneObject& numbers) {
     FlightKit::Glow(clock, "Value", {90, 30});
 }
 
+/// The result of a challenge, under the clock. It stays empty in the other flights, which show no score.
+void AddScore(SceneObject& panel) {
+    SceneObject& score = Pointed(Kit::Edge(panel, Pivots::Top, {0, -60}), "Score");
+    auto& readout = score.Add<GUI_Score_Label>();
+    readout.ScoreLabel = &HudText(score, {}, HudFont + 4);
+    readout.DeltaLabel = &HudText(score, {70, 0}, HudFont, Pivots::Left);
+    readout.DeltaLabel->Object().SetActive(false);
+    FlightKit::Glow(score, "Value", {130, 32});
+}
+
 void AddRadar(SceneObject& radar) {
     constexpr float Radius = 90, Range = 50000; // Metres at the rim.
     SceneObject& corner = Kit::Group(Kit::Edge(radar, Pivots::TopRight, {-124, -226}), "Radar");
@@ -276,6 +286,7 @@ void BuildOverlay(ControlPanelManager& panel) {
     AddSpeedSide(*panel.HUDLevels, *panel.HUDNumbers);
     AddAltitudeSide(*panel.HUDLevels, *panel.HUDNumbers);
     AddClock(*panel.HUDNumbers);
+    AddScore(panel.Object());
     AddRadar(*panel.Radar);
 }
 

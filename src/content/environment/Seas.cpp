@@ -52,13 +52,28 @@ KalvexWater& BuildSea(SceneObject& scene) {
 
 void PaintShallows(KalvexWater& sea, std::span<Terrain* const> terrains, float reach) {
     if (!Graphics::IsAvailable()) return;
+    // The last map is kept with what it was painted from, so that a scene loaded again over the same ground has it.
+    using Ground = std::tuple<std::shared_ptr<HeightField>, std::uint32_t, Vec3, Vec3>;
+    static std::pair<std::vector<Ground>, float> keptShore;
+    static std::shared_ptr<Texture> keptMap;
+    std::pair<std::vector<Ground>, float> shore{{}, reach};
+    for (const Terrain* terrain : terrains)
+        shore.first.emplace_back(terrain->Heights, terrain->Heights->Revision(), terrain->Heights->Size,
+                                 terrain->Object().Position());
+
     sea.WatermapTile = Vec2(KalvexWater::WatermapSpan / (2 * reach));
-    sea.Watermap = PaintTexture(1536,
-                                [&](Vec2 uv) {
-                                    const float depth = DepthAt((uv * 2.0f - 1.0f) * reach, terrains);
-                                    return Lerp(Shoal, Lagoon, depth / 8).WithAlpha(Square(InverseLerp(28, 0, depth)));
-                                },
-                                {.Repeat = false, .Mipmaps = false});
+    if (keptMap && shore == keptShore) {
+        sea.Watermap = keptMap;
+        return;
+    }
+    sea.Watermap = keptMap =
+        PaintTexture(1536,
+                     [&](Vec2 uv) {
+                         const float depth = DepthAt((uv * 2.0f - 1.0f) * reach, terrains);
+                         return Lerp(Shoal, Lagoon, depth / 8).WithAlpha(Square(InverseLerp(28, 0, depth)));
+                     },
+                     {.Repeat = false, .Mipmaps = false});
+    keptShore = std::move(shore);
 }
 
 } // namespace torvane

@@ -1,8 +1,13 @@
 #include "content/menu/MenuParts.h"
+#include "engine/core/Noise.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Halo.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ProceduralTexture.h"
+#include "engine/scene/Scene.h"
+#include "menus/home/AircraftHome.h"
 #include "menus/home/AircraftPresentation.h"
 #include "menus/home/RotateHangar.h"
 
@@ -11,68 +16,290 @@ namespace torvane::MenuParts {
 namespace {
 
 // The hall, in metres: the floor's centre is its origin, the doors face +z.
-constexpr float Width = 60, Height = 17, Length = 70, Bay = 7;
+constexpr float Width = 60, Height = 17, Depth = 70, Bay = 7;
+/// The lamps hang in four rows along the hall, one in each bay.
+constexpr float LampRows[] = {-18, -6, 6, 18};
+constexpr float LampHeight = Height - 1.3f;
 
-constexpr Color Concrete = Color::Hex(0x8b8d8c), Steel = Color::Hex(0x4c5560), Cladding = Color::Hex(0xb7bdc2),
-                Paint = Color::Hex(0xe0a526), Lamp = Color::Hex(0xfff4de);
+constexpr Color Concrete = Color::Hex(0xa3a5a2), Steel = Color::Hex(0x4c5560), Cladding = Color::Hex(0xd3d8db),
+                Paint = Color::Hex(0xe0a526), Lamp = Color::Hex(0xfff4de), Daylight = Color::Hex(0xdfeaf6);
 
-void Block(SceneObject& hall, std::string_view name, Vec3 at, Vec3 size, Color tint, float gloss = 0.05f) {
-    hall.AddChild(name, at).Add<MeshRenderer>(Shapes::Box(size), Material::Lit(tint, gloss));
+/// Inside the hall the light comes from the lamps overhead, warm and from nearly straight above.
+void LightTheHall(Lighting& light) {
+    light.SunDirection = Normalized(Vec3(0.15f, 1, 0.3f));
+    light.SunColor = Color(0.93f, 0.88f, 0.8f);
+    light.Ambient = Color(0.4f, 0.41f, 0.44f);
+    light.Glare = 0.6f;
+    light.Fog = false;
+}
+
+/// How much of the lamps' light reaches a point, 0 in a dark corner to about 1 right under a lamp.
+float LampLight(Vec3 at) {
+    float sum = 0;
+    for (float z = -Depth / 2 + Bay; z < Depth / 2 - 1; z += Bay)
+        for (const float x : LampRows) {
+            const float d2 = Dot(at - Vec3(x, LampHeight, z), at - Vec3(x, LampHeight, z));
+            sum += std::exp(-d2 / (2 * 12.0f * 12.0f));
+        }
+    return std::min(sum / 2.2f, 1.0f);
+}
+
+/// How open a point of the floor is to the room: darker where it meets a wall.
+float FloorOpenness(Vec3 at) {
+    const float side = Width / 2 - std::abs(at.x), end = Depth / 2 - std::abs(at.z);
+    return 0.55f + 0.45f * SmoothStep(0, 6, std::min(side, end));
+}
+
+/// The same for a point of a wall, darker where it meets another wall or the floor.
+float WallOpenness(Vec3 at) {
+    const float side = Width / 2 - std::abs(at.x), end = Depth / 2 - std::abs(at.z);
+    return (0.6f + 0.4f * SmoothStep(0, 5, std::max(side, end))) * (0.72f + 0.28f * SmoothStep(0, 3, at.y));
+}
+
+/// A flat grid from `origin` along `u` and `v`, facing cross(v, u) (up for u east and v north), with its light in its
+/// vertex colours and its texture coordinates in units of `tile` metres.
+Mesh Sheet(Vec3 origin, Vec3 u, Vec3 v, float tile, const std::function<float(Vec3)>& brightness) {
+    constexpr float Cell = 2.5f;
+    const int nu = std::max(1, int(std::ceil(Length(u) / Cell))), nv = std::max(1, int(std::ceil(Length(v) / Cell)));
+    const Vec3 normal = Normalized(Cross(v, u));
+    Mesh mesh;
+    for (int j = 0; j <= nv; ++j)
+        for (int i = 0; i <= nu; ++i) {
+            const float s = float(i) / float(nu), t = float(j) / float(nv);
+            const Vec3 at = origin + u * s + v * t;
+            mesh.AddVertex(at, normal, Vec2(s * Length(u), t * Length(v)) / tile, Color::Grey(brightness(at)));
+        }
+    for (int j = 0; j < nv; ++j)
+        for (int i = 0; i < nu; ++i) {
+            const auto index = [nu](int a, int b) { return std::uint32_t(b * (nu + 1) + a); };
+            mesh.AddQuad(index(i, j), index(i, j + 1), index(i + 1, j + 1), index(i + 1, j));
+        }
+    return mesh;
+}
+
+/// Poured concrete in slabs, mottled and a little stained, seamed at its edges.
+std::shared_ptr<Texture> SlabTexture() {
+    static const auto slabs =
+        PaintTexture(256,
+                     [](Vec2 uv) {
+                         const float seam = std::min({uv.x, uv.y, 1 - uv.x, 1 - uv.y}) < 0.005f ? 0.22f : 0;
+                         const float mottle = Noise::Fractal(uv * 6.0f, 4, 11, 6) - 0.5f;
+                         const float stain = std::max(0.0f, Noise::Fractal(uv * 2.0f, 3, 12, 2) - 0.62f);
+                         return Color::Grey(0.9f + 0.16f * mottle - 0.5f * stain - seam);
+                     },
+                     {.Repeat = true});
+    return slabs;
+}
+
+/// Profiled steel sheets: a rib every eighth of a sheet, streaked down by the weather.
+std::shared_ptr<Texture> CladdingTexture() {
+    static const auto ribs = PaintTexture(
+        256,
+        [](Vec2 uv) {
+            const float rib = glm::fract(uv.x * 8);
+            const float relief = rib < 0.15f ? 1.06f : rib < 0.25f ? 0.84f : 0.96f;
+            const float streaks = Noise::Fractal(Vec2(uv.x * 24, uv.y), 3, 13, 24) - 0.5f;
+            const float lap = uv.y > 0.985f ? 0.8f : 1;
+            return Color::Grey(relief * (0.97f + 0.08f * streaks) * lap);
+        },
+        // A rib is half a metre wide and the walls are never far: no mipmaps, which cost much on a software renderer.
+        {.Repeat = true, .Mipmaps = false});
+    return ribs;
+}
+
+std::shared_ptr<Material> Surface(Color tint, float gloss, std::shared_ptr<Texture> picture) {
+    auto material = Material::Lit(tint, gloss);
+    material->MainTexture = std::move(picture);
+    return material;
+}
+
+void Block(Mesh& into, Vec3 at, Vec3 size, Color tint) {
+    into.Append(Shapes::Box(size), glm::translate(Mat4(1), at), tint);
+}
+
+void Drum(Mesh& into, Vec3 at, float radius, float height, Color tint) {
+    into.Append(Shapes::Cylinder(radius, radius, height, 12), glm::translate(Mat4(1), at + Vec3(0, height / 2, 0)),
+                tint);
 }
 
 void BuildShell(SceneObject& hall) {
-    Block(hall, "Floor", {0, -0.5f, 0}, {Width, 1, Length}, Concrete, 0.35f);
-    Block(hall, "Roof", {0, Height + 0.3f, 0}, {Width, 0.6f, Length}, Steel);
-    Block(hall, "WallLeft", {-Width / 2, Height / 2, 0}, {0.6f, Height, Length}, Cladding);
-    Block(hall, "WallRight", {Width / 2, Height / 2, 0}, {0.6f, Height, Length}, Cladding);
-    Block(hall, "WallBack", {0, Height / 2, -Length / 2}, {Width, Height, 0.6f}, Cladding);
-    Block(hall, "Doors", {0, Height / 2, Length / 2}, {Width, Height, 0.6f}, Steel.WithAlpha(1) * 1.3f);
-    // Door leaves and their seams, a kick strip of safety paint along the walls.
-    for (int leaf = -3; leaf <= 3; ++leaf)
-        Block(hall, "DoorSeam", {leaf * Width / 7, Height / 2, Length / 2 - 0.35f}, {0.25f, Height, 0.1f}, Steel);
-    for (const float side : {-1.0f, 1.0f})
-        Block(hall, "KickStrip", {side * (Width / 2 - 0.35f), 0.6f, 0}, {0.1f, 1.2f, Length}, Paint);
-    Block(hall, "KickStrip", {0, 0.6f, -Length / 2 + 0.35f}, {Width, 1.2f, 0.1f}, Paint);
+    const auto lit = [](float floor) {
+        return [floor](Vec3 at) { return FloorOpenness(at) * (floor + (1 - floor) * LampLight(at)); };
+    };
+    const auto wall = [](Vec3 at) {
+        const float height = SmoothStep(0, Height, at.y);
+        return std::min(1.0f, WallOpenness(at) * (0.78f + 0.2f * height + 0.3f * LampLight(at)));
+    };
+    const float x = Width / 2, z = Depth / 2;
+    // Each sheet runs on past the corners, so that no crack of sky shows where two meet.
+    constexpr float Lap = 0.5f;
+    hall.AddChild("Floor").Add<MeshRenderer>(
+        Sheet({-x - Lap, 0, -z - Lap}, {Width + 2 * Lap, 0, 0}, {0, 0, Depth + 2 * Lap}, 6, lit(0.45f)),
+        Surface(Concrete, 0.4f, SlabTexture()));
+    const auto cladding = Surface(Cladding, 0, CladdingTexture());
+    hall.AddChild("WallLeft")
+        .Add<MeshRenderer>(Sheet({-x, -Lap, -z - Lap}, {0, 0, Depth + 2 * Lap}, {0, Height + 2 * Lap, 0}, 4, wall),
+                           cladding);
+    hall.AddChild("WallRight")
+        .Add<MeshRenderer>(Sheet({x, -Lap, z + Lap}, {0, 0, -Depth - 2 * Lap}, {0, Height + 2 * Lap, 0}, 4, wall),
+                           cladding);
+    hall.AddChild("WallBack")
+        .Add<MeshRenderer>(Sheet({x + Lap, -Lap, -z}, {-Width - 2 * Lap, 0, 0}, {0, Height + 2 * Lap, 0}, 4, wall),
+                           cladding);
+    hall.AddChild("Roof").Add<MeshRenderer>(Sheet({-x - Lap, Height, -z - Lap}, {0, 0, Depth + 2 * Lap},
+                                                  {Width + 2 * Lap, 0, 0}, 4,
+                                                  [](Vec3 at) { return 0.35f + 0.3f * LampLight(at); }),
+                                            Material::Lit(Steel));
 
-    // Girts across the cladding, so that the walls read as built rather than painted.
-    for (const float y : {5.5f, 11.0f}) {
-        for (const float side : {-1.0f, 1.0f})
-            Block(hall, "Girt", {side * (Width / 2 - 0.4f), y, 0}, {0.2f, 0.35f, Length}, Steel);
-        Block(hall, "Girt", {0, y, -Length / 2 + 0.4f}, {Width, 0.35f, 0.2f}, Steel);
+    // The doors: grey leaves on their track, the middle pair drawn a little apart on the day outside.
+    Mesh doors;
+    const float leaf = Width / 6;
+    for (int i = 0; i < 6; ++i) {
+        const float gap = i == 2 ? -1.2f : i == 3 ? 1.2f : 0;
+        Block(doors, {-x + leaf * (float(i) + 0.5f) + gap, Height / 2, z - 0.4f - 0.25f * float(i % 2)},
+              {leaf - 0.1f, Height - 0.2f, 0.3f}, Color::Grey(0.72f));
+        for (const float y : {4.0f, 8.5f, 13.0f})
+            Block(doors, {-x + leaf * (float(i) + 0.5f) + gap, y, z - 0.65f - 0.25f * float(i % 2)},
+                  {leaf - 0.3f, 0.18f, 0.1f}, Color::Grey(0.55f));
     }
+    Block(doors, {0, Height - 0.4f, z - 0.55f}, {Width, 0.8f, 0.9f}, Steel);
+    hall.AddChild("Doors").Add<MeshRenderer>(std::move(doors), Material::Lit());
+    hall.AddChild("Outside", {0, Height / 2, z + 0.2f})
+        .Add<MeshRenderer>(Shapes::Quad({4, Height}), Material::Unlit(Daylight));
 
-    // The frame: columns along both walls and a truss over each bay.
-    for (float z = -Length / 2 + Bay / 2; z < Length / 2; z += Bay) {
+    // The frame and its girts, the kick strips of safety paint, and the clerestory that lets in the day.
+    Mesh frame;
+    for (float along = -z + Bay / 2; along < z; along += Bay) {
         for (const float side : {-1.0f, 1.0f})
-            Block(hall, "Column", {side * (Width / 2 - 0.7f), Height / 2, z}, {0.8f, Height, 0.8f}, Steel);
-        Block(hall, "Truss", {0, Height - 0.6f, z}, {Width, 1, 0.45f}, Steel);
+            Block(frame, {side * (x - 0.7f), Height / 2, along}, {0.8f, Height, 0.8f}, Steel);
+        Block(frame, {0, Height - 0.6f, along}, {Width, 1, 0.45f}, Steel);
+        for (float across = -x + 5; across < x; across += 5)
+            Block(frame, {across, Height - 1.6f, along}, {0.12f, 1.2f, 0.12f}, Steel);
     }
+    for (const float y : {5.5f, 10.0f}) {
+        for (const float side : {-1.0f, 1.0f}) Block(frame, {side * (x - 0.4f), y, 0}, {0.2f, 0.35f, Depth}, Steel);
+        Block(frame, {0, y, -z + 0.4f}, {Width, 0.35f, 0.2f}, Steel);
+    }
+    for (const float side : {-1.0f, 1.0f}) Block(frame, {side * (x - 0.35f), 0.6f, 0}, {0.1f, 1.2f, Depth}, Paint);
+    Block(frame, {0, 0.6f, -z + 0.35f}, {Width, 1.2f, 0.1f}, Paint);
+    hall.AddChild("Frame").Add<MeshRenderer>(std::move(frame), Material::Lit());
+
+    Mesh windows;
+    for (float along = -z + Bay; along < z - 1; along += Bay)
+        for (const float side : {-1.0f, 1.0f})
+            Block(windows, {side * (x - 0.25f), 12.8f, along - Bay / 2}, {0.1f, 2.2f, Bay - 1.4f}, Daylight);
+    hall.AddChild("Clerestory").Add<MeshRenderer>(std::move(windows), Material::Unlit());
+}
+
+/// A flat band between two radii, facing up: a painted ring costs no more than its own area to draw.
+Mesh Ring(float inner, float outer, int sides) {
+    Mesh ring;
+    for (int i = 0; i < sides; ++i) {
+        const float a = glm::two_pi<float>() * float(i) / float(sides),
+                    b = glm::two_pi<float>() * float(i + 1) / float(sides);
+        const auto at = [](float radius, float angle) {
+            return Vec3(radius * std::sin(angle), 0, radius * std::cos(angle));
+        };
+        ring.AddFace(at(inner, a), at(outer, a), at(outer, b), at(inner, b));
+    }
+    return ring;
 }
 
 void BuildFloorMarks(SceneObject& hall) {
-    SceneObject& marks = hall.AddChild("Marks", {0, 0.01f, 0});
-    const auto mark = [&marks](Vec3 at, Vec3 size) {
-        marks.AddChild("Mark", at).Add<MeshRenderer>(Shapes::Box(size), Material::Lit(Paint, 0.3f));
-    };
-    mark({0, 0, 17}, {0.4f, 0.02f, Length / 2 - 1}); // The taxi line out through the doors.
-    mark({-13, 0, 0}, {0.3f, 0.02f, 40});
-    mark({13, 0, 0}, {0.3f, 0.02f, 40});
-    mark({0, 0, -20}, {26.3f, 0.02f, 0.3f});
-    hall.AddChild("Turntable", {0, 0.02f, 0})
-        .Add<MeshRenderer>(Shapes::Cylinder(11, 11, 0.04f, 48), Material::Lit(Color::Hex(0x3d4247), 0.55f));
+    Mesh marks;
+    Block(marks, {0, 0, 17}, {0.4f, 0.02f, Depth / 2 - 1}, Paint); // The taxi line out through the doors.
+    Block(marks, {-13, 0, 0}, {0.3f, 0.02f, 40}, Paint);
+    Block(marks, {13, 0, 0}, {0.3f, 0.02f, 40}, Paint);
+    Block(marks, {0, 0, -20}, {26.3f, 0.02f, 0.3f}, Paint);
+    hall.AddChild("Marks", {0, 0.015f, 0}).Add<MeshRenderer>(std::move(marks), Material::Lit({}, 0.3f));
+    hall.AddChild("Turntable", {0, TurntableTop / 2, 0})
+        .Add<MeshRenderer>(Shapes::Cylinder(11, 11, TurntableTop, 48), Material::Lit(Color::Hex(0x3d4247), 0.55f));
+    hall.AddChild("TurntableRim", {0, 0.02f, 0}).Add<MeshRenderer>(Ring(11, 11.4f, 48), Material::Lit(Paint));
+}
+
+/// What a working hangar has along its walls, out of the way of the shots: benches and cabinets at the back, a tow
+/// tractor, a power cart and crates on the right, drums and fire points on the left.
+void BuildFittings(SceneObject& hall) {
+    constexpr Color Tool = Color::Hex(0xb33a2e), Yellow = Color::Hex(0xe3b126), Olive = Color::Hex(0x5d6446),
+                    Tyre = Color::Hex(0x1c1d1f), Bench = Color::Hex(0x70757b), Drums = Color::Hex(0x2f5d8a);
+    const float back = -Depth / 2 + 1.2f, right = Width / 2 - 2.5f, left = -Width / 2 + 2;
+    Mesh kit;
+    for (const float x : {-16.0f, -4.0f, 8.0f}) {
+        Block(kit, {x, 0.9f, back}, {3.2f, 0.08f, 0.9f}, Bench);
+        for (const float leg : {-1.5f, 1.5f}) Block(kit, {x + leg, 0.45f, back}, {0.08f, 0.9f, 0.8f}, Steel);
+        Block(kit, {x, 2.1f, back - 0.4f}, {3.2f, 1.4f, 0.05f}, Color::Hex(0x2b3038));
+    }
+    for (const float x : {-10.0f, -9.0f, 2.0f, 3.0f, 14.0f}) Block(kit, {x, 0.6f, back}, {0.9f, 1.2f, 0.6f}, Tool);
+
+    // The tow tractor: body, cab, bar and wheels.
+    const Vec3 tractor{right - 1, 0, -8};
+    Block(kit, tractor + Vec3(0, 0.75f, 0), {1.8f, 0.7f, 3.4f}, Yellow);
+    Block(kit, tractor + Vec3(0, 1.5f, -0.7f), {1.6f, 0.8f, 1.2f}, Color::Hex(0x2a2e33));
+    Block(kit, tractor + Vec3(0, 0.6f, 2.6f), {0.15f, 0.15f, 1.8f}, Steel);
+    for (const float wx : {-0.95f, 0.95f})
+        for (const float wz : {-1.1f, 1.1f})
+            kit.Append(Shapes::Cylinder(0.42f, 0.42f, 0.3f, 12),
+                       glm::translate(Mat4(1), tractor + Vec3(wx, 0.42f, wz)) *
+                           glm::rotate(Mat4(1), glm::radians(90.0f), Vec3(0, 0, 1)),
+                       Tyre);
+
+    const Vec3 cart{right - 0.5f, 0, 6};
+    Block(kit, cart + Vec3(0, 0.85f, 0), {1.3f, 1.1f, 2.0f}, Color::Grey(0.78f));
+    Block(kit, cart + Vec3(0, 0.25f, 0), {1.2f, 0.3f, 1.8f}, Tyre);
+    for (int i = 0; i < 5; ++i)
+        Block(kit, {right - float(i % 2) * 1.3f, 0.6f + float(i / 2) * 1.2f, 16 + float(i % 3) * 0.2f}, Vec3(1.2f),
+              Olive);
+
+    for (int i = 0; i < 6; ++i)
+        Drum(kit, {left + float(i % 3) * 0.7f, 0, -12 + float(i / 3) * 0.7f}, 0.3f, 0.9f, Drums);
+    for (const float z : {-20.0f, 0.0f, 20.0f}) {
+        Block(kit, {-Width / 2 + 0.5f, 1.6f, z}, {0.05f, 1.2f, 0.7f}, Color::Grey(0.9f));
+        Drum(kit, {-Width / 2 + 0.7f, 0.9f, z}, 0.13f, 0.55f, Tool);
+    }
+    hall.AddChild("Fittings").Add<MeshRenderer>(std::move(kit), Material::Lit());
 }
 
 void BuildLights(SceneObject& hall) {
     SceneObject& lights = hall.AddChild("Lights");
     Halo& glow = lights.Add<Halo>();
-    auto panel = Material::Unlit(Lamp);
-    for (float z = -Length / 2 + Bay; z < Length / 2 - 1; z += Bay)
-        for (const float x : {-18.0f, -6.0f, 6.0f, 18.0f}) {
-            const Vec3 at{x, Height - 1.3f, z};
-            lights.AddChild("Panel", at).Add<MeshRenderer>(Shapes::Box({2.2f, 0.12f, 4.5f}), panel);
+    Mesh panels;
+    for (float z = -Depth / 2 + Bay; z < Depth / 2 - 1; z += Bay)
+        for (const float x : LampRows) {
+            const Vec3 at{x, LampHeight, z};
+            Block(panels, at, {2.2f, 0.12f, 4.5f}, Lamp);
             glow.AddLamp(at - Vec3(0, 0.2f, 0), Lamp.WithAlpha(0.5f), 3.5f);
         }
+    lights.Add<MeshRenderer>(std::move(panels), Material::Unlit());
 }
+
+/// Lights the hall whenever its camera looks from inside it. Out of the hall the sky's light holds, which it sets
+/// again each frame. The aircraft shown brings its own shadow, which falls on the floor.
+class HallLight : public Behaviour {
+public:
+    Handle<Camera> Eye;
+    /// The walls, floor and fittings: shown only while the aircraft stands in the hall, so that the hall does not
+    /// hang over the sea behind the other views.
+    Handle<SceneObject> Building;
+
+    void OnStart() override {
+        showcase = Scene::FindOfType<AircraftHome>();
+        if (Eye)
+            Eye->BeforeDraw.Subscribe(*this, [this](Camera& camera) {
+                if (Inside(camera.Object().DrawnPosition())) LightTheHall(Lighting::Current());
+            });
+    }
+    void OnLateFrame(float) override {
+        if (Building) Building->SetActive(showcase && Inside(showcase->Object().Position()));
+    }
+
+private:
+    bool Inside(Vec3 point) const {
+        const Vec3 local = point - Object().Position();
+        return std::abs(local.x) < Width / 2 && std::abs(local.z) < Depth / 2 && local.y > -1 && local.y < Height;
+    }
+
+    Handle<AircraftHome> showcase;
+};
 
 /// A shot of the presentation, in the hall's own coordinates.
 struct Shot {
@@ -92,9 +319,15 @@ constexpr Shot Shots[] = {
 
 SceneObject& Hangar(SceneObject& scene, Camera& camera, Vec3 at) {
     SceneObject& hall = scene.AddChild("Hangar", at);
-    BuildShell(hall);
-    BuildFloorMarks(hall);
-    BuildLights(hall);
+    hall.Add<AircraftPresentationManager>();
+    SceneObject& building = hall.AddChild("Building");
+    BuildShell(building);
+    BuildFloorMarks(building);
+    BuildFittings(building);
+    BuildLights(building);
+    auto& light = hall.Add<HallLight>();
+    light.Eye = &camera;
+    light.Building = &building;
     // Below the model, so that it stands clear above the hangar view's panel.
     SceneObject& center = hall.AddChild("Center", {0, -0.5f, 0});
 

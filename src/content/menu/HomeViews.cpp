@@ -1,7 +1,9 @@
 #include "content/flight/Sheet.h"
 #include "content/menu/MenuParts.h"
+#include "engine/render/Light.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
+#include "game/Layers.h"
 #include "menus/home/MenuViewHome.h"
 #include "menus/selection/SelectionViews.h"
 #include "menus/start/InAppBrowser.h"
@@ -41,6 +43,16 @@ void AddHub(MenuViewHome& home) {
     };
     for (const Choice& choice : choices)
         Kit::Secondary(hub.Content(), choice.Key, hub.Row(ControlHeight, Gap), HubWidth, choice.Action, choice.Icon);
+    // Every entry at a glance, in two halves of one row.
+    const Vec2 glance = hub.Row(ControlHeight, Gap);
+    const float half = (HubWidth - Gap) / 2;
+    const Choice halves[] = {{"home_career", "", [] { MenuMaster::instance->LoadView("Career"); }},
+                             {"home_contests", "", [] { MenuMaster::instance->LoadView("Competitions"); }}};
+    for (int side = -1; const Choice& choice : halves) {
+        Kit::Secondary(hub.Content(), choice.Key, glance + Vec2(float(side) * (half + Gap) / 2, 0), half, choice.Action,
+                       choice.Icon);
+        side += 2;
+    }
 
     hub.AddRule();
     const Choice small[] = {
@@ -128,6 +140,8 @@ void AddHomeViews(MenuMaster& menus) {
     AddHub(home);
     AddSummary(home);
     AddBanner(home);
+    // The backdrop's sun, which throws the showcased aircraft's shadow on the deck while home is shown.
+    home.Main->AddChild("Sun").Add<Light>().Casters = MaskOf(Layers::Aircraft);
 
     auto& offer = Kit::View<MenuViewTutorialStart>(menus, "TutorialStart");
     Question(offer, "tutorial_offer_title", "tutorial_offer_text",

@@ -16,10 +16,12 @@ constexpr float ListWidth = 340, CardWidth = 560;
 
 /// Sky and sea at a still hour, with a camera that drifts round `target`.
 SceneObject& Backdrop(SceneObject& scene, Vec3 target, float radius, float height);
-/// The carrier at the origin, and on its deck the chosen aircraft, which the camera circles.
-void ShowcaseOnDeck(SceneObject& scene);
+/// The carrier at the origin, and on its deck the chosen aircraft, which the camera circles. Returns the camera.
+SceneObject& ShowcaseOnDeck(SceneObject& scene);
 /// Where the hangar stands: closed, and far enough from the ship that neither shows from the other.
 constexpr Vec3 HangarSpot{-2500, 60, -2500};
+/// The top of the hall's turntable above its floor, where the aircraft stands, in metres.
+constexpr float TurntableTop = 0.04f;
 /// A lit hall at `at`, where the hangar view presents the chosen aircraft: the presentation and its drag controller
 /// go on `camera`'s object, both disabled until the view opens.
 SceneObject& Hangar(SceneObject& scene, Camera& camera, Vec3 at);
@@ -46,6 +48,11 @@ void AddHomeViews(MenuMaster& menus);
 void AddSelectionViews(MenuMaster& menus);
 /// One game of the list of other games: "Menu/MoreItem".
 void BuildMoreItem(SceneObject& root);
+/// The aircraft close up, with its fuel, and the model viewer alone: each a viewer in the sky that takes `camera`
+/// while its view is open.
+void AddAircraftViews(MenuMaster& menus, SceneObject& scene, SceneObject& camera);
+/// The career and the contests, with the briefing that their boxes open over the menu.
+void AddCareerViews(MenuMaster& menus, SceneObject& canvas);
 /// Settings, keys, reset, profile, weather, hangar and the other games.
 void AddSettingViews(MenuMaster& menus);
 

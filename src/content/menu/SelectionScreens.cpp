@@ -13,6 +13,8 @@
 #include "menus/selection/Slides.h"
 #include "menus/widgets/UILabelWriter.h"
 
+#include <fmt/format.h>
+
 namespace torvane {
 
 namespace MenuParts {
@@ -184,12 +186,14 @@ void AddAircrafts(MenuMaster& menus) {
     details.FontSize = SmallSize + 1;
     slide.Description = &Kit::Writer(details);
     const float width = CardWidth - 2 * Padding, buttonY = -CardHeight / 2 + Padding + ControlHeight / 2;
-    const float half = (width - Gap) / 2;
-    view.FirstControlFocus = &Kit::Primary(card, "aircrafts_select", {(half + Gap) / 2, buttonY}, half,
+    const float third = (width - 2 * Gap) / 3, pitch = third + Gap;
+    view.FirstControlFocus = &Kit::Primary(card, "aircrafts_select", {pitch, buttonY}, third,
                                            Calls(view, &MenuViewAircrafts::Select), "check")
                                   .Object();
-    Kit::Secondary(card, "aircrafts_hangar", {-(half + Gap) / 2, buttonY}, half,
-                   Calls(view, &MenuViewAircrafts::HangarClick), "fuel_drop");
+    Kit::Secondary(
+        card, "aircrafts_look", {0, buttonY}, third, [] { MenuMaster::instance->LoadView("Aircraft1"); }, "camera");
+    Kit::Secondary(card, "aircrafts_hangar", {-pitch, buttonY}, third, Calls(view, &MenuViewAircrafts::HangarClick),
+                   "fuel_drop");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "content/menu/MenuParts.h"
+#include "content/menu/MenuStage.h"
 #include "controls/InputKeyText.h"
 #include "controls/InputKeys.h"
 #include "engine/core/Text.h"
@@ -11,10 +12,10 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextInput.h"
+#include "menus/framework/DynamicBuildCode.h"
 #include "menus/framework/MenuCrossFade.h"
+#include "menus/home/AircraftHome.h"
 #include "menus/home/AircraftPresentation.h"
-#include "menus/home/MenuCameraDrift.h"
-#include "menus/home/MenuShowcase.h"
 #include "menus/home/RotateHangar.h"
 #include "menus/settings/MoreGames.h"
 #include "menus/settings/SettingViews.h"
@@ -128,6 +129,10 @@ void AddSettings(MenuMaster& menus) {
                    Calls(view, &MenuViewSettings::Privacy), "info");
     Kit::Secondary(info, "settings_rate", {(half + Gap) / 2, buttonY}, half, Calls(view, &MenuViewSettings::Rate),
                    "star");
+    Label& build = Kit::Caption(info, "", {width / 2, buttonY + ControlHeight / 2 + Gap}, width, Pivots::BottomRight);
+    build.Tint = Muted;
+    build.Uppercase = false; // a code, as it is written
+    build.Object().Add<DynamicBuildCodeLabel>();
 
     auto& reset = Kit::View<MenuViewReset>(menus, "Reset");
     Question(reset, "reset_title", "reset_text",
@@ -228,7 +233,8 @@ void AddProfile(MenuMaster& menus) {
     SceneObject& medals = *panels[2];
     const float pitch = width / 4;
     for (int i = 0; i < 8; ++i) {
-        const Vec2 at{left + pitch * (float(i % 4) + 0.5f), top - 70 - 150 * float(i / 4)};
+        const int column = i % 4, row = i / 4;
+        const Vec2 at{left + pitch * (float(column) + 0.5f), top - 70 - 150 * float(row)};
         Sprite& medal = Kit::Icon(medals, "medal", at, 64, i < 4 ? Silver : Gold);
         view.Medals.push_back(&medal);
         Label& name = Kit::Caption(medals, fmt::format("profile_medal{}", i + 1), at - Vec2(0, 58), pitch - Gap);
@@ -269,20 +275,17 @@ void AddMeteo(MenuMaster& menus) {
 
 /// While the hangar view is open, the chosen aircraft stands in the hall and the camera presents it there; on
 /// leaving, both go back to the deck.
-class HangarStage : public Behaviour {
+class HangarStage : public MenuStage {
 public:
     Sprite* Fader = nullptr;
 
     void OnEnable() override {
-        drift = Scene::FindOfType<MenuCameraDrift>();
         presentation = Scene::FindOfType<AircraftPresentation>();
         rotate = Scene::FindOfType<RotateHangar>();
-        showcase = Scene::FindOfType<MenuShowcase>();
-        if (!drift || !presentation || !rotate || !showcase || !presentation->targetCamera) return;
-        deck = showcase->Object().Position();
-        field = presentation->targetCamera->FieldOfView;
-        showcase->Object().SetPosition(MenuParts::HangarSpot);
-        drift->SetEnabled(false);
+        stand = Scene::FindOfType<AircraftHome>();
+        if (!presentation || !rotate || !stand || !presentation->targetCamera || !Borrow()) return;
+        deck = stand->Object().Position();
+        stand->Object().SetPosition(MenuParts::HangarSpot + AxisY * MenuParts::TurntableTop);
         presentation->fader = Fader;
         presentation->SetEnabled(true);
         rotate->Reset();
@@ -295,20 +298,17 @@ public:
         if (presentation) {
             presentation->setFaderAlpha(0);
             presentation->SetEnabled(false);
-            if (presentation->targetCamera) presentation->targetCamera->FieldOfView = field;
         }
         if (rotate) rotate->SetEnabled(false);
-        if (showcase) showcase->Object().SetPosition(deck);
-        if (drift) drift->SetEnabled(true);
+        if (stand) stand->Object().SetPosition(deck);
+        GiveBack();
     }
 
 private:
-    Handle<MenuCameraDrift> drift;
     Handle<AircraftPresentation> presentation;
     Handle<RotateHangar> rotate;
-    Handle<MenuShowcase> showcase;
+    Handle<AircraftHome> stand;
     Vec3 deck;
-    float field = 40;
     bool staged = false;
 };
 
@@ -326,13 +326,12 @@ void AddHangar(MenuMaster& menus) {
     sheet.AddCaption("hangar_fuel_caption");
     view.SldFuel = &Kit::SliderBar(sheet.Content(), "hangar_fuel_slider", sheet.Row(40), Width,
                                    [&view](float) { view.FuelChanged(); });
-    view.LblFuel = &Kit::Readout(sheet.Content(), "", sheet.Row(24, Gap), Theme::BodySize);
-    view.LblFuel->Size.x = Width;
+    view.LblFuel = &Kit::Line(sheet.Content(), "", sheet.Row(24, Gap), Width);
     sheet.AddRule();
-    const auto buttons = sheet.AddButtons({{"hangar_cancel", "back", Calls(view, &MenuViewHangar::Back)},
-                                           {"hangar_confirm", "check", Calls(view, &MenuViewHangar::Confirm)}});
+    sheet.AddButtons({{"hangar_cancel", "back", Calls(view, &MenuViewHangar::Back)},
+                      {"hangar_inspect", "info", [] { MenuMaster::instance->LoadView("Aircraft"); }},
+                      {"hangar_confirm", "check", Calls(view, &MenuViewHangar::Confirm)}});
     view.FirstControlFocus = &view.SldFuel->Object();
-    (void)buttons;
 }
 
 void AddMoreGames(MenuMaster& menus) {

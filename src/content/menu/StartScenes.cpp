@@ -1,4 +1,3 @@
-#include "content/aircraft/model/AircraftModel.h"
 #include "content/environment/Environment.h"
 #include "content/map/MapContent.h"
 #include "content/menu/MenuParts.h"
@@ -11,11 +10,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Focus.h"
 #include "engine/ui/ScrollView.h"
+#include "game/Layers.h"
+#include "game/Master.h"
 #include "menus/framework/MenuMaster.h"
-#include "menus/home/AircraftMenuTanks.h"
+#include "menus/home/AircraftHome.h"
 #include "menus/home/MenuCameraDrift.h"
 #include "menus/home/MenuMasterMenu.h"
-#include "menus/home/MenuShowcase.h"
 #include "menus/selection/Carousel.h"
 #include "menus/start/InAppBrowser.h"
 #include "menus/start/MenuViewIntro.h"
@@ -28,9 +28,30 @@ namespace MenuParts {
 
 using namespace Theme;
 
+namespace {
+
+/// Wakes the deck's stand again each time the choice changes, so that it follows the aircraft list as it is browsed.
+class StandFollowsChoice : public Behaviour {
+public:
+    Handle<AircraftHome> Stand;
+
+    void OnFrame(float) override {
+        if (!Stand || Master::Aircraft == chosen) return;
+        chosen = Master::Aircraft;
+        Stand->SetEnabled(false);
+        Stand->SetEnabled(true);
+    }
+
+private:
+    std::string chosen = Master::Aircraft;
+};
+
+} // namespace
+
 SceneObject& Backdrop(SceneObject& scene, Vec3 target, float radius, float height) {
     BuildBackdrop(scene, 16.5f, 0.3f);
     SceneObject& camera = scene.AddChild("MainCamera");
+    camera.Tag = "MainCamera";
     camera.Add<Camera>().FieldOfView = 40;
     auto& drift = camera.Add<MenuCameraDrift>();
     drift.Target = target;
@@ -39,18 +60,20 @@ SceneObject& Backdrop(SceneObject& scene, Vec3 target, float radius, float heigh
     return camera;
 }
 
-void ShowcaseOnDeck(SceneObject& scene) {
+SceneObject& ShowcaseOnDeck(SceneObject& scene) {
     constexpr Vec3 Spot{-7, 20, 30};
     BuildCarrierModel(scene, "Carrier");
     SceneObject& stand = scene.AddChild("Showcase", Spot);
-    stand.Add<MenuShowcase>().BuildModel = [](SceneObject& parent, std::string_view id) {
-        const AircraftModel model = AircraftModel::Build(parent, id, AircraftModel::Stance::Parked);
-        auto& tanks = parent.Add<AircraftMenuTanks>();
-        tanks.AircraftID = id;
-        tanks.Tanks = model.Tanks;
-    };
-    SceneObject& camera = Backdrop(scene, Spot + Vec3(0, 2, 0), 26, 3.5f);
+    // Apart from the ship, so that home's sun can throw its shadow alone; the models take the layer of the stand.
+    stand.Layer = Layers::Aircraft;
+    auto& home = stand.Add<AircraftHome>();
+    home.Container = &stand.AddChild("Model");
+    // Parked on the deck, and the camera goes round it.
+    home.Rotate = false;
+    stand.Add<StandFollowsChoice>().Stand = &home;
+    SceneObject& camera = Backdrop(scene, Spot + Vec3(0, 2, 0), 34, 4.5f);
     Hangar(scene, *camera.Get<Camera>(), HangarSpot);
+    return camera;
 }
 
 SceneObject& Logo(SceneObject& parent, Vec2 at, float scale) {
@@ -133,6 +156,7 @@ void BuildStartScene(SceneObject& scene) {
     BuildConsent(canvas, config);
     MenuParts::Browser(canvas);
     Kit::Spinner(canvas);
+    Kit::Console(canvas);
 }
 
 void BuildIntroScene(SceneObject& scene) {
@@ -153,15 +177,18 @@ void RegisterMenuScenes() {
     Scene::Register("start", BuildStartScene);
     Scene::Register("intro", BuildIntroScene);
     Scene::Register("menu", [](SceneObject& scene) {
-        MenuParts::ShowcaseOnDeck(scene);
+        SceneObject& camera = MenuParts::ShowcaseOnDeck(scene);
         SceneObject& canvas = Kit::Screen(scene);
         auto& menus = Kit::Switcher<MenuMasterMenu>(canvas, "Home");
         MenuParts::AddHomeViews(menus);
         MenuParts::AddSelectionViews(menus);
         MenuParts::AddSettingViews(menus);
+        MenuParts::AddAircraftViews(menus, scene, camera);
+        MenuParts::AddCareerViews(menus, canvas);
         // The views that other parts of the game bring, each through one call here.
         AddPairingViews(menus);
         AddMapViews(menus);
+        Kit::InfoBar(canvas);
         Kit::Popup(canvas);
         Kit::Spinner(canvas);
     });

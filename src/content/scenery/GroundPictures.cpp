@@ -65,16 +65,33 @@ Color Strata(const Palette& colors, Vec2 uv) {
     return Along(colors, Noise::Hash(bed, 0, 18) + 0.1f * Tiling(uv, 16, 3, 19)) * (1 - 0.16f * seam + 0.08f * cracks);
 }
 
+using Pattern = Color (*)(const Palette&, Vec2);
+
+/// Painted once for each pattern and palette, so that a scene loaded again finds its ground ready.
+std::shared_ptr<Texture> PictureOf(Pattern pattern, const Palette& colors) {
+    struct Painted {
+        Pattern Paint;
+        Palette Colors;
+        std::shared_ptr<Texture> Picture;
+    };
+    static std::vector<Painted> painted;
+    for (const Painted& known : painted)
+        if (known.Paint == pattern && known.Colors == colors) return known.Picture;
+    return painted
+        .emplace_back(pattern, colors, PaintTexture(PictureSize, [&](Vec2 uv) { return pattern(colors, uv); }))
+        .Picture;
+}
+
 } // namespace
 
 TerrainLayer PaintGroundLayer(const Data& entry) {
-    static const std::map<std::string, Color (*)(const Palette&, Vec2)> patterns = {
+    static const std::map<std::string, Pattern> patterns = {
         {"mottled", Mottled}, {"canopy", Canopy}, {"scrub", Scrub}, {"strata", Strata}};
     const auto pattern = patterns.find(entry["pattern"].As<std::string>());
     if (pattern == patterns.end()) entry["pattern"].Fail("no such pattern");
     const Palette colors = entry["colours"].AsList<Color>();
     if (colors.size() < 3) entry["colours"].Fail("needs three colours or more");
-    return {.Picture = PaintTexture(PictureSize, [&](Vec2 uv) { return pattern->second(colors, uv); }),
+    return {.Picture = PictureOf(pattern->second, colors),
             .TileSize = Vec2(entry["repeat"].As<float>()),
             .Upright = pattern->second == Strata};
 }

@@ -13,6 +13,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ProceduralTexture.h"
 #include "engine/scene/SceneObject.h"
+#include "game/QualitySetDestroy.h"
+#include "menus/RotateAR3.h"
+
+#include <map>
 
 namespace torvane {
 
@@ -20,16 +24,6 @@ namespace {
 
 constexpr float AircraftSight = 2500, BuildingSight = 22'000; ///< m
 constexpr float CladdingRepeat = 12;                          ///< m
-
-/// Turns its object about its own y.
-class Rotor : public Behaviour {
-public:
-    explicit Rotor(float degreesPerSecond) : speed(degreesPerSecond) {}
-    void OnFrame(float dt) override { Object().RotateLocal({0, speed * dt, 0}); }
-
-private:
-    float speed;
-};
 
 /// Panels of slightly unequal shade, streaked by the weather.
 std::shared_ptr<Material> Cladding() {
@@ -79,6 +73,17 @@ Mesh ShadeUnder(const Mesh& model) {
         if (Cross(at[b] - at[a], at[c] - at[a]).y / 2 > SmallestArea) flat.AddTriangle(a, b, c);
     }
     return flat;
+}
+
+/// A parked type and the shade under it, made once for each type and wing position: aprons park a few types many times.
+const std::pair<Mesh, Mesh>& ParkedModel(const std::string& id, bool folded) {
+    static std::map<std::pair<std::string, bool>, std::pair<Mesh, Mesh>> made;
+    const auto [place, isNew] = made.try_emplace({id, folded});
+    if (isNew) {
+        place->second.first = ParkedAircraftMesh(id, folded);
+        place->second.second = ShadeUnder(place->second.first);
+    }
+    return place->second;
 }
 
 ParticleStyle Plume(float width, Color color) {
@@ -143,9 +148,9 @@ void Props::AddPart(const Data& part, const Mat4& pose, Color color) {
 void Props::Park(const Data& part, const Mat4& pose) {
     blockers.Append(Solids::Block({5, 3, 13}), pose);
     if (!Graphics::IsAvailable()) return;
-    const Mesh model = ParkedAircraftMesh(part["aircraft"].As<std::string>(), part["folded"].Or(false));
+    const auto& [model, under] = ParkedModel(part["aircraft"].As<std::string>(), part["folded"].Or(false));
     aircraft.Append(model, pose);
-    shade.Append(ShadeUnder(model), pose, Color::Hex(0x2A2D33));
+    shade.Append(under, pose, Color::Hex(0x2A2D33));
 }
 
 SceneObject& Props::Build(SceneObject& parent, std::string_view name) const {
@@ -172,7 +177,7 @@ void Props::Show(SceneObject& object) const {
 
     for (const auto& [part, pose, color] : rotors) {
         SceneObject& hub = AddAt(object, "Rotor", pose);
-        hub.Add<Rotor>(part["spin"].As<float>());
+        hub.Add<RotateAR3>().Speed = {0, part["spin"].As<float>(), 0};
         Props blades;
         blades.Add(part["use"].As<std::string>(), Mat4(1), color);
         blades.Show(hub);
@@ -184,6 +189,11 @@ void Props::Show(SceneObject& object) const {
         } else {
             vent.SetLocalEulerAngles({-90, 0, 0});
             vent.Add<ParticleSystem>(Plume(part["smoke"].As<float>(), color), true);
+        }
+        if (const Data detail = part["detail"]) {
+            auto& lowered = vent.Add<QualitySetDestroy>();
+            lowered.DestroyIfQualityGlobalLevelUnder = detail.As<int>();
+            lowered.disableMode = QualitySetDestroy::QualitySetDisableMode::Destroy;
         }
     }
 }

@@ -8,6 +8,8 @@
 #include "menus/framework/MenuMusic.h"
 #include "menus/widgets/ActivityIndicator.h"
 #include "menus/widgets/ChallengerResultManager.h"
+#include "menus/widgets/ConsoleLog.h"
+#include "menus/widgets/MenuInfoBox.h"
 #include "menus/widgets/MenuWeatherManager.h"
 #include "menus/widgets/UIBlur.h"
 #include "menus/widgets/UILabelWriter.h"
@@ -100,6 +102,34 @@ ActivityIndicator& Spinner(SceneObject& canvas) {
     indicator.m_background = &Veil(*indicator.m_panel).Object();
     indicator.m_loading = &Icon(Edge(*indicator.m_panel, Pivots::Bottom, {0, 160}), "spinner", {}, 44, Amber).Object();
     return indicator;
+}
+
+MenuInfoBox& InfoBar(SceneObject& canvas) {
+    // The bar rises from below the screen's edge: by 75 units its message strip shows, by all 200 the detail under it.
+    constexpr float strip = -MenuInfoBox::MessageShown;
+    constexpr Vec2 Size{720, -MenuInfoBox::Hidden - strip};
+    constexpr float lineY = Size.y - strip / 2, detailHeight = Size.y - strip;
+    SceneObject& bar = Group(Layer(Edge(canvas, Pivots::Bottom), "InfoBar", Depths::InfoBar), "Bar");
+    MenuInfoBox& box = bar.Add<MenuInfoBox>();
+    Card(bar, {0, Size.y / 2}, Size);
+    box.message = &Line(bar, "", {-Size.x / 2 + Padding, lineY}, Size.x - 3 * Padding - ControlHeight, Pivots::Left);
+    box.detailMessage = &Paragraph(bar, "", {-Size.x / 2 + Padding, detailHeight - Gap},
+                                   {Size.x - 2 * Padding, detailHeight - 2 * Gap});
+    box.DetailButton = &IconButton(bar, "info", {Size.x / 2 - Padding - ControlHeight / 2, lineY},
+                                   Calls(box, &MenuInfoBox::DetailButtonClicked))
+                            .Object();
+    return box;
+}
+
+ConsoleLog& Console(SceneObject& canvas) {
+    SceneObject& layer = Layer(Edge(canvas, Pivots::TopLeft, {Margin, -Margin}), "ConsoleLog", Depths::Spinner + 1);
+    Label& lines = layer.Add<Label>("", SmallSize);
+    lines.Pivot = Pivots::TopLeft;
+    lines.Face = Typeface::Mono;
+    lines.Tint = Color{}.WithAlpha(0.75f);
+    ConsoleLog& console = layer.Add<ConsoleLog>();
+    layer.SetActive(false);
+    return console;
 }
 
 MenuWeatherManager& WeatherBadge(SceneObject& parent, Vec2 at) {

@@ -10,6 +10,8 @@ class ChallengerResultManager;
 class MenuWeatherManager;
 class UILabelWriter;
 class UIPopup;
+class MenuInfoBox;
+class ConsoleLog;
 
 /// Registers "Menu/MenuMusic", which the first `MenuMaster` creates.
 void RegisterMenuMusic();
@@ -24,7 +26,7 @@ namespace Kit {
 
 /// How panels lie over one another on the canvas. The flight's controls and instruments go below them all.
 namespace Depths {
-constexpr int Views = 100, Curtain = 200, Popup = 300, Spinner = 400;
+constexpr int Views = 100, InfoBar = 150, Curtain = 200, Popup = 300, Spinner = 400;
 }
 
 /// A group with a panel of its own.
@@ -59,6 +61,10 @@ Label& Header(MenuView& view, std::string_view titleKey);
 UILabelWriter& Writer(Label& label);
 UIPopup& Popup(SceneObject& canvas);
 ActivityIndicator& Spinner(SceneObject& canvas);
+/// The bar that slides up from the bottom edge with a message, and its detail under it.
+MenuInfoBox& InfoBar(SceneObject& canvas);
+/// The log over the whole screen, kept across scenes; it starts inactive.
+ConsoleLog& Console(SceneObject& canvas);
 /// The sky's icon and text, and beside them the wind's: 440 by 56 units around `at`.
 MenuWeatherManager& WeatherBadge(SceneObject& parent, Vec2 at);
 /// The three medals with their thresholds and checks, over the last score, the record and a word: 440 by 170 units.

@@ -43,8 +43,8 @@ struct Mesh {
         std::shared_ptr<struct MeshBuffers> Buffers;
         Upload() = default;
         Upload(const Upload&) {}
-        Upload& operator=(const Upload&) {
-            Buffers.reset();
+        Upload& operator=(const Upload& other) {
+            if (&other != this) Buffers.reset();
             return *this;
         }
     };

@@ -24,7 +24,7 @@ std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 std::string_view Trim(std::string_view text);
 inline bool Contains(std::string_view text, std::string_view part) {
-    return text.find(part) != text.npos;
+    return text.find(part) != std::string_view::npos;
 }
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 /// Keeps empty fields, so an empty text gives one. The fields point into `text`.

@@ -31,6 +31,8 @@ public:
     Vec3 VelocityAt(Vec3 point) const;
 
     bool HasMoved() const { return Owner.Object().PoseRevision() != poseRevision; }
+    /// Only a height field can take a new size while its object keeps its pose, scale included.
+    bool MayResizeUnmoved() const { return std::holds_alternative<TerrainShape>(Owner.Shape()); }
     bool HasChangedSize() const;
     void ReadPose();
     void EndStep();

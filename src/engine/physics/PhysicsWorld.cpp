@@ -62,6 +62,8 @@ PhysicsWorld& PhysicsWorld::Instance() {
 PhysicsWorld::PhysicsWorld() {
     world.setGravity({0, 0, 0});
     world.setForceUpdateAllAabbs(false);
+    // Colliders are moved twice a step and again before rays: the broad phase pairs them once, in the step.
+    broadphase.m_deferedcollide = true;
 }
 
 void PhysicsWorld::Add(Collider& collider) {
@@ -106,7 +108,7 @@ RigidBody* PhysicsWorld::BodyAbove(const SceneObject& start) const {
 void PhysicsWorld::ReadPoses() {
     for (std::unique_ptr<ColliderProxy>& proxy : colliders) {
         const bool moved = proxy->HasMoved();
-        if ((moved || !proxy->IsConvex()) && proxy->HasChangedSize()) {
+        if ((moved || proxy->MayResizeUnmoved()) && proxy->HasChangedSize()) {
             Leave(*proxy);
             proxy = std::make_unique<ColliderProxy>(proxy->Owner);
             Enter(*proxy);
@@ -128,8 +130,9 @@ std::optional<PhysicsWorld::Hit> PhysicsWorld::Cast(const Ray& ray, float maxDis
     constexpr float Farthest = 1e6f;
     const Vec3 direction = Normalized(ray.Direction);
     const float length = std::min(maxDistance, Farthest);
-    // Written so that a ray that is not a number misses.
-    if (!(Length(direction) * length > 0 && Length(ray.Origin) < INFINITY)) return {};
+    // Written so that a ray that is not a number misses: a NaN fails both comparisons, so the negation stays outside.
+    if (!(Length(direction) * length > 0 && Length(ray.Origin) < INFINITY)) // NOLINT(readability-simplify-boolean-expr)
+        return {};
 
     NearestCrossing search(ToBullet(ray.Origin), ToBullet(direction), length, layers, ignored);
     broadphase.rayTest(search.From, search.To, search);

@@ -50,16 +50,16 @@ bool Overlap(ColliderProxy& a, ColliderProxy& b, btCollisionWorld& world) {
     return result.Touching;
 }
 
-/// Whether the convex one passed through the other during the step, as seen from the other.
-bool Crossed(ColliderProxy& convex, ColliderProxy& other) {
-    const btTransform from = other.Pose() * other.PreviousPose().inverseTimes(convex.PreviousPose());
+/// Whether the convex one passed through the target during the step, as seen from the target.
+bool Crossed(ColliderProxy& convex, ColliderProxy& target) {
+    const btTransform from = target.Pose() * target.PreviousPose().inverseTimes(convex.PreviousPose());
     const btTransform& to = convex.Pose();
     if (from.getOrigin().distance(to.getOrigin()) < ShortestSweep) return false;
-    if (!Box(convex.Shape(), from).Include({convex.Shape(), to}).Meets({other.Shape(), other.Pose()})) return false;
+    if (!Box(convex.Shape(), from).Include({convex.Shape(), to}).Meets({target.Shape(), target.Pose()})) return false;
 
     btCollisionWorld::ClosestConvexResultCallback result(from.getOrigin(), to.getOrigin());
-    btCollisionWorld::objectQuerySingle(static_cast<const btConvexShape*>(&convex.Shape()), from, to, &other.Volume,
-                                        &other.Shape(), other.Pose(), result, 0);
+    btCollisionWorld::objectQuerySingle(static_cast<const btConvexShape*>(&convex.Shape()), from, to, &target.Volume,
+                                        &target.Shape(), target.Pose(), result, 0);
     return result.hasHit();
 }
 

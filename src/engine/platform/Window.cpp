@@ -165,7 +165,7 @@ void Window::SetIcon() {
     if (!surface) return;
     for (int y = 0; y < icon.Height; ++y)
         std::copy_n(&icon.At(0, icon.Height - 1 - y), icon.Width,
-                    static_cast<Pixel*>(surface->pixels) + y * icon.Width);
+                    static_cast<Pixel*>(surface->pixels) + std::ptrdiff_t(y) * icon.Width);
     SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);
 }

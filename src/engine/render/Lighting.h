@@ -30,6 +30,9 @@ struct Lighting {
     /// However thin the fog, it closes at this distance, so that the world has no edge. Metres.
     float FogEnd = 55000;
 
+    /// Metres from the main camera within which a light's hard shadows fall; 0 draws none.
+    float ShadowDistance = 0;
+
     /// The density of the fog for an eye at a height: the air thins upwards, though the weather's mist does not.
     float DensityFrom(float height) const;
 

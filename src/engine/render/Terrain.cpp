@@ -94,6 +94,16 @@ float Terrain::State::HeightOfSample(int x, int z) const {
 }
 
 void Terrain::State::PaintNormals() {
+    // A lone field's map is kept, so that a scene loaded again over the same ground need not paint it again.
+    static std::tuple<std::shared_ptr<HeightField>, std::uint32_t, Vec3> keptFrom;
+    static std::shared_ptr<Texture> kept;
+    const bool alone = std::ranges::none_of(Neighbors, [](const Handle<Terrain>& neighbor) { return bool(neighbor); });
+    const auto from = std::tuple(KnownHeights, KnownRevision, KnownSize);
+    if (alone && kept && from == keptFrom) {
+        Normals = kept;
+        return;
+    }
+
     const int resolution = KnownHeights->Resolution();
     const Vec2 steepness = KnownSize.y * (resolution - 1) / (2.0f * Horizontal(KnownSize));
     Image image(resolution, resolution);
@@ -106,6 +116,7 @@ void Terrain::State::PaintNormals() {
         }
     }
     Normals = std::make_shared<Texture>(std::move(image), MapOptions);
+    if (alone) std::tie(keptFrom, kept) = std::tuple(from, Normals);
 }
 
 // One cell beyond an edge is the neighbour's, if that is painted with the same layers.

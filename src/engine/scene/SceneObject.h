@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/BehaviourCast.h"
 #include "engine/scene/Transform.h"
 
 #include <memory>
@@ -88,14 +89,14 @@ public:
     template <class T>
     T* Get() const {
         for (const auto& behaviour : behaviours)
-            if (T* found = dynamic_cast<T*>(behaviour.get())) return found;
+            if (T* found = BehaviourCast<T>(behaviour.get())) return found;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetAll() const {
         std::vector<T*> all;
         for (const auto& behaviour : behaviours)
-            if (T* found = dynamic_cast<T*>(behaviour.get())) all.push_back(found);
+            if (T* found = BehaviourCast<T>(behaviour.get())) all.push_back(found);
         return all;
     }
     /// These three look at the object itself first.

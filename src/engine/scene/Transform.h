@@ -69,7 +69,7 @@ public:
 
 protected:
     Transform() = default;
-    virtual ~Transform() = default;
+    ~Transform() = default;
 
     /// Takes a new parent and either keeps the world pose or keeps the local one.
     void Reframe(const Transform* newFrame, bool keepWorldPose);

@@ -10,8 +10,10 @@ void Grid::Reposition() {
 
     const int columns = Columns > 0 ? std::min(Columns, count) : count, rows = (count + columns - 1) / columns;
     const Vec2 topLeft = (Pivots::TopLeft - Pivot) * Cell * Vec2(columns, rows);
-    for (int i = 0; i < count; ++i)
-        items[i]->SetLocalPosition({topLeft + Cell * Vec2(i % columns + 0.5f, -(i / columns) - 0.5f), 0});
+    for (int i = 0; i < count; ++i) {
+        const int column = i % columns, row = i / columns;
+        items[i]->SetLocalPosition({topLeft + Cell * Vec2(float(column) + 0.5f, -float(row) - 0.5f), 0});
+    }
 }
 
 } // namespace torvane

@@ -35,7 +35,7 @@ template <class... Args>
 void Tell(SceneObject* object, void (PointerListener::*event)(Args...), Args... args) {
     if (!object) return;
     for (Behaviour* behaviour : object->GetAll<Behaviour>())
-        if (auto* listener = dynamic_cast<PointerListener*>(behaviour); listener && behaviour->Enabled())
+        if (auto* listener = BehaviourCast<PointerListener>(behaviour); listener && behaviour->Enabled())
             (listener->*event)(args...);
 }
 
@@ -50,12 +50,28 @@ Vec2 OnPlane(const SceneObject& object, const Ray& ray) {
     return Vec2(from + (to - from) * (from.z / (from.z - to.z)));
 }
 
-bool IsHit(const TouchArea& area, Vec2 pixel) {
+/// The rays through one pixel, each camera's worked out once: the areas of a screen mostly share a camera.
+class RaysThrough {
+public:
+    explicit RaysThrough(Vec2 pixel) : pixel(pixel) {}
+
+    Ray Of(const Camera& camera) {
+        for (const auto& [viewer, ray] : known)
+            if (viewer == &camera) return ray;
+        return known.emplace_back(&camera, camera.ScreenRay(pixel)).second;
+    }
+
+private:
+    Vec2 pixel;
+    std::vector<std::pair<const Camera*, Ray>> known;
+};
+
+bool IsHit(const TouchArea& area, RaysThrough& rays) {
     const SceneObject& object = area.Object();
     const Camera* camera = ViewerOf(object);
     if (!camera || !camera->IsRunning()) return false;
 
-    const Ray ray = camera->ScreenRay(pixel);
+    const Ray ray = rays.Of(*camera);
     if (!area.LocalRect().Contains(OnPlane(object, ray))) return false;
     for (const Panel* panel = object.GetInParents<Panel>(); panel; panel = panel->Parent())
         if (panel->Clip && !panel->Clip->Contains(OnPlane(panel->Object(), ray))) return false;
@@ -130,8 +146,9 @@ void Hover() {
 
 SceneObject* Pointer::ObjectAt(Vec2 pixel) {
     const TouchArea* top = nullptr;
+    RaysThrough rays(pixel);
     for (const TouchArea* area : TouchArea::All())
-        if (area && IsHit(*area, pixel) && (!top || Stacking(*area) > Stacking(*top))) top = area;
+        if (area && IsHit(*area, rays) && (!top || Stacking(*area) > Stacking(*top))) top = area;
     return top ? &top->Object() : nullptr;
 }
 

@@ -8,7 +8,7 @@ namespace torvane {
 
 Tween& Tween::Alpha(SceneObject& object, float from, float to, float seconds) {
     return object.Add<Tween>(seconds, [=, &object](float weight) {
-        Panel* panel = object.Get<Panel>();
+        auto* panel = object.Get<Panel>();
         (panel ? panel->Alpha : object.Get<Widget>()->Tint.a) = Lerp(from, to, weight);
     });
 }

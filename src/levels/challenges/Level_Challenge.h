@@ -33,7 +33,7 @@ protected:
     float Result() const override { return Score; }
 
     void ShowScore() const;
-    void ShowScoreWithUnit(std::string_view format = "{0:#,##0.00}") const;
+    void ShowScoreWithUnit(std::string_view format = "#,##0.00") const;
     bool IsFlying() const;
     bool IsRollingAtAirport() const;
     float DistanceTo(const SceneObject& object) const;

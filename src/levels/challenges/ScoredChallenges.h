@@ -61,7 +61,7 @@ public:
 private:
     void ListSteps() override;
     void LevelTimeOut() override { Win(); }
-    void ShowCount() const { ShowScoreWithUnit("{0:#,##0}"); }
+    void ShowCount() const { ShowScoreWithUnit("#,##0"); }
 };
 
 } // namespace torvane

@@ -93,4 +93,11 @@ void AircraftPresentation::CustomRotation(Vec3 targetDelta) {
     targetCamera->FieldOfView = std::clamp(targetCamera->FieldOfView + targetDelta.z, 30.0f, 80.0f);
 }
 
+void AircraftPresentationPanel::_Update() {
+    const Camera* main = Camera::Main();
+    if (!main) return;
+    const Vec3 towards = main->Object().Position() - Object().Position();
+    if (Length(towards) > 0) Object().SetRotation(LookRotation(Normalized(towards)));
+}
+
 } // namespace torvane

@@ -51,4 +51,15 @@ public:
     void OnFrame(float dt) override;
 };
 
+/// Marks the object that holds a presentation's scene: its shots, its events and their controls. It does nothing of
+/// itself.
+class AircraftPresentationManager : public Behaviour {};
+
+/// A panel of the presentation's scene that can be turned to face the main camera. Nothing turns it by itself: its
+/// owner calls `_Update` when it wants the panel turned.
+class AircraftPresentationPanel : public Behaviour {
+public:
+    void _Update();
+};
+
 } // namespace torvane

@@ -4,9 +4,12 @@
 #include "engine/core/Text.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Light.h"
+#include "engine/render/Lighting.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "game/Master.h"
+#include "game/QualitySet.h"
 #include "levels/PlayBox.h"
 #include "menus/flight/FlightActions.h"
 #include "menus/framework/MenuMaster.h"
@@ -41,9 +44,18 @@ void MenuViewHome::InitView() {
     Write(AircraftDescription, aircraft.Details());
     Write(ScenarioText, Localization::Get(Master::Scenario));
     Write(MeteoText, GetMeteoDescription());
+    ShowShadows();
     if (AvailableAircraftsText)
         AvailableAircraftsText->Text = Text::Fill(Localization::Get("availableaircrafts"),
                                                   Master::AircraftsAvailable.size(), Master::Aircrafts.size());
+}
+
+void MenuViewHome::ShowShadows() const {
+    SceneObject* sun = Main ? Main->FindDescendant("Sun", Search::IncludeInactive) : nullptr;
+    Light* light = sun ? sun->Get<Light>() : nullptr;
+    if (!light) return;
+    light->shadows = QualitySet::RealtimeShadows ? Light::Shadows::Hard : Light::Shadows::None;
+    if (QualitySet::RealtimeShadows) Lighting::Current().ShadowDistance = ShadowDistance;
 }
 
 std::string MenuViewHome::GetMeteoDescription() {

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <memory>
+#include <optional>
 
 namespace torvane {
 

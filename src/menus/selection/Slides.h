@@ -3,6 +3,7 @@
 #include "engine/input/Key.h"
 #include "menus/selection/Carousel.h"
 
+#include <fmt/format.h>
 #include <memory>
 
 namespace torvane {

@@ -13,7 +13,7 @@ class Sprite;
 /// One game of the list: its icon, title, text and link.
 class MoreBox : public Behaviour {
 public:
-    static constexpr std::size_t MaxIconBytes = 256 * 1024;
+    static constexpr std::size_t MaxIconBytes = std::size_t{256} * 1024;
     static constexpr int MaxIconSide = 512;
 
     Handle<Picture> TexIcon;
@@ -36,7 +36,7 @@ private:
 class MenuViewMoregames : public MenuView {
 public:
     static constexpr float TimeoutSeconds = 10;
-    static constexpr std::size_t MaxBytes = 64 * 1024;
+    static constexpr std::size_t MaxBytes = std::size_t{64} * 1024;
 
     struct Entry {
         std::string Icon, Title, Description, Url;

@@ -38,7 +38,7 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 std::string TagName(std::string_view tag) {
     std::size_t begin = tag.find_first_not_of("</");
     const std::size_t end = tag.find_first_of(" \t\r\n/>", begin);
-    return begin == tag.npos ? "" : Text::ToLower(tag.substr(begin, end - begin));
+    return begin == std::string_view::npos ? "" : Text::ToLower(tag.substr(begin, end - begin));
 }
 
 void AppendEntity(std::string& out, std::string_view entity) {
@@ -81,10 +81,10 @@ std::string WebView::PageText(std::string_view html) {
         const char c = html[at];
         if (html.substr(at).starts_with("<!--")) {
             const std::size_t end = html.find("-->", at + 4);
-            at = end == html.npos ? html.size() : end + 3;
+            at = end == std::string_view::npos ? html.size() : end + 3;
         } else if (c == '<') {
             const std::size_t close = html.find('>', at);
-            if (close == html.npos) break;
+            if (close == std::string_view::npos) break;
             const std::string name = TagName(html.substr(at, close - at));
             at = close + 1;
             if ((name == "script" || name == "style" || name == "head") && html[at - 2] != '/') {
@@ -92,16 +92,17 @@ std::string WebView::PageText(std::string_view html) {
                 std::size_t end = at;
                 for (;;) {
                     end = html.find("</", end);
-                    if (end == html.npos || TagName(html.substr(end, html.find('>', end) - end)) == name) break;
+                    if (end == std::string_view::npos || TagName(html.substr(end, html.find('>', end) - end)) == name)
+                        break;
                     end += 2;
                 }
-                at = end == html.npos ? html.size() : html.find('>', end) + 1;
+                at = end == std::string_view::npos ? html.size() : html.find('>', end) + 1;
             } else if (std::ranges::find(Breaks, name) != std::end(Breaks)) {
                 newLine();
             }
         } else if (c == '&') {
             const std::size_t semicolon = html.find(';', at);
-            if (semicolon != html.npos && semicolon - at <= 10) {
+            if (semicolon != std::string_view::npos && semicolon - at <= 10) {
                 if (space) out += ' ';
                 space = false;
                 AppendEntity(out, html.substr(at + 1, semicolon - at - 1));

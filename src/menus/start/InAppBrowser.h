@@ -3,6 +3,8 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneObject.h"
 
+#include <optional>
+
 namespace torvane {
 
 class Button;
@@ -28,7 +30,7 @@ class WebView : public Behaviour {
 public:
     static inline Handle<WebView> Instance;
     static constexpr float TimeoutSeconds = 10;
-    static constexpr std::size_t MaxBytes = 512 * 1024;
+    static constexpr std::size_t MaxBytes = std::size_t{512} * 1024;
 
     Handle<Label> m_titleUrl, m_pageText;
     Handle<ScrollView> m_scroller;

@@ -22,7 +22,7 @@ std::optional<long long> VersionNumber(std::string_view version) {
     return Text::ParseLong(Text::Replace(version, ".", ""));
 }
 
-void ShowUpdatePopup(std::function<void()> callback) {
+void ShowUpdatePopup(const std::function<void()>& callback) {
     const bool mandatory = MenuViewIntro::MandatoryUpdateVersion();
     const std::string cancelLabel = mandatory ? "" : Localization::Get("POPUPNOADS_NOT_NOW");
     UIPopup::Callback later;
@@ -92,7 +92,7 @@ void MenuViewIntro::CheckUpdate(std::function<void()> callback) {
     }
     Log::Info("CheckUpdate - RequireUpdateVersion");
     KAnalytics::DesignEvents("POPUPUPDATE", "View");
-    ShowUpdatePopup(std::move(callback));
+    ShowUpdatePopup(callback);
 }
 
 void MenuViewIntro::LoadNextScene() {

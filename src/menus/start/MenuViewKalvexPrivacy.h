@@ -11,7 +11,7 @@ class Picture;
 /// A page of privacy terms within a menu: a title, a text, and a picture that opens the full terms.
 class MenuViewKalvexPrivacy : public MenuView {
 public:
-    static constexpr std::size_t MaxIconBytes = 256 * 1024;
+    static constexpr std::size_t MaxIconBytes = std::size_t{256} * 1024;
     static constexpr int MaxIconSide = 512;
 
     Handle<Label> LblTitle, LblDescription;

@@ -27,8 +27,11 @@ template <class T>
 struct VertexMap {
     std::array<T, Vertices * Vertices> Values{};
 
-    T& At(int column, int row) { return Values[row * Vertices + column]; }
-    const T& At(int column, int row) const { return Values[row * Vertices + column]; }
+    T& At(int column, int row) { return Values[Index(column, row)]; }
+    const T& At(int column, int row) const { return Values[Index(column, row)]; }
+
+private:
+    static std::size_t Index(int column, int row) { return std::size_t(row) * Vertices + std::size_t(column); }
 };
 
 } // namespace Tiles

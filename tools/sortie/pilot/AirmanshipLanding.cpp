@@ -19,6 +19,22 @@ float TanDeg(float degrees) {
     return std::tan(degrees * DegToRad);
 }
 
+/// The landing aid and the wires of a ship, searched for once: its tree is larger than a frame's flying is costly.
+struct Deck {
+    Handle<SceneObject> Ship;
+    Handle<const KW_ILS> Ils;
+    std::vector<Handle<const CarrierWire>> Wires;
+
+    static const Deck& Of(SceneObject& carrier, SceneObject& ship) {
+        static Deck known;
+        if (known.Ship != &ship || !known.Ils || !known.Ils->Object().IsActive()) {
+            known = {&ship, carrier.GetInChildren<KW_ILS>(), {}};
+            for (const CarrierWire* wire : ship.GetAllInChildren<CarrierWire>()) known.Wires.emplace_back(wire);
+        }
+        return known;
+    }
+};
+
 } // namespace
 
 Strip Strip::OfRunway(const SceneObject& marker) {
@@ -37,9 +53,10 @@ Strip Strip::OfCarrier(int wire) {
     if (level.AircraftItem->Vertical)
         return {ship.TransformPoint(carrier.TaxiPosition), HeadingOf(ship.Forward()), velocity};
 
-    Strip strip{{}, HeadingOf(level.ActiveCarrier->GetInChildren<KW_ILS>()->Object().Forward()), velocity};
-    for (const CarrierWire* candidate : ship.GetAllInChildren<CarrierWire>())
-        if (candidate->WireNumber == wire)
+    const Deck& deck = Deck::Of(*level.ActiveCarrier, ship);
+    Strip strip{{}, HeadingOf(deck.Ils->Object().Forward()), velocity};
+    for (const CarrierWire* candidate : deck.Wires)
+        if (candidate && candidate->Object().IsActive() && candidate->WireNumber == wire)
             strip.Aim = (candidate->WireEndA->Position() + candidate->WireEndB->Position()) / 2.0f;
     strip.Aim -= strip.Forward() * ShortOfWire;
     return strip;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Assets.h"
 
+#include <fmt/format.h>
 #include <set>
 #include <sstream>
 

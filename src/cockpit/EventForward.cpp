@@ -1,7 +1,6 @@
-#include "cockpit/SceneUtilities.h"
+#include "cockpit/EventForward.h"
 
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Time.h"
 
 namespace torvane {
 
@@ -47,34 +46,6 @@ void EventForward::OnSubmit() {
 
 void EventForward::OnScroll(float delta) {
     Forward(onScroll, onScrollForward, delta);
-}
-
-void EnableAlso::OnEnable() {
-    if (RelatedGo) RelatedGo->SetActive(true);
-}
-
-void EnableAlso::OnDisable() {
-    if (RelatedGo) RelatedGo->SetActive(false);
-}
-
-void Scale::UpdateScale() {
-    if (std::exchange(firstUpdate, false))
-        for (const Handle<ParticleSystem>& system : particleSistems) {
-            sizes.push_back(system ? system->Style.Size : Spread());
-            startSpeeds.push_back(system ? system->Style.Speed : Spread());
-        }
-    for (size_t i = 0; i < particleSistems.size(); ++i) {
-        ParticleSystem* system = particleSistems[i];
-        if (!system) continue;
-        system->Style.Size = {scale * sizes[i].Min, scale * sizes[i].Max};
-        system->Style.Speed = startSpeeds[i];
-    }
-}
-
-void SimpleRotation::OnFrame(float) {
-    const float elapsed = lasttime > 0 ? Time::Real() - lasttime : 0;
-    lasttime = Time::Real();
-    Object().RotateLocal(angle * elapsed);
 }
 
 } // namespace torvane

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/TouchArea.h"
 
+#include <any>
 #include <string>
-#include <vector>
 
 namespace torvane {
 
@@ -35,39 +34,6 @@ public:
 
 private:
     void Forward(bool wanted, const std::string& message, const std::any& value = {});
-};
-
-/// Shows and hides a companion with its own object.
-class EnableAlso : public Behaviour {
-public:
-    Handle<SceneObject> RelatedGo;
-
-    void OnEnable() override;
-    void OnDisable() override;
-};
-
-/// Sizes particle effects up or down from what they were made with.
-class Scale : public Behaviour {
-public:
-    std::vector<Handle<ParticleSystem>> particleSistems;
-    float scale = 1;
-
-    void UpdateScale();
-
-private:
-    std::vector<Spread> sizes, startSpeeds;
-    bool firstUpdate = true;
-};
-
-/// Turns steadily in real time, so that a waiting sign keeps turning through a pause.
-class SimpleRotation : public Behaviour {
-public:
-    Vec3 angle{0, 0, -1}; ///< Degrees a second about the object's own axes.
-
-    void OnFrame(float dt) override;
-
-private:
-    float lasttime = 0;
 };
 
 } // namespace torvane

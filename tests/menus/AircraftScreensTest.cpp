@@ -1,0 +1,226 @@
+#include "engine/platform/Settings.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Animation.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "game/Master.h"
+#include "menus/MenuScreenTest.h"
+#include "menus/home/AircraftHome.h"
+#include "menus/home/AircraftMenuTanks.h"
+#include "menus/home/AircraftPresentation.h"
+#include "menus/home/AircraftPresentationEvent.h"
+#include "menus/home/MenuCameraDrift.h"
+#include "menus/selection/AircraftViews.h"
+#include "menus/settings/SettingViews.h"
+#include "menus/widgets/ActivityIndicator.h"
+
+namespace torvane {
+namespace {
+
+/// The menu on the aircraft's views, with what they show.
+class AircraftScreensTest : public MenuScreenTest {
+protected:
+    static MenuViewAircraft& CloseUp() { return *Scene::FindOfType<MenuViewAircraft>(Search::IncludeInactive); }
+    /// The models that the close-up's stands hold.
+    static int ModelsOnStands() {
+        int models = 0;
+        for (const auto& stand : CloseUp().Aircrafts) models += stand ? stand->ChildCount() : 0;
+        return models;
+    }
+    static SceneObject& Turntable(std::string_view id) {
+        return *Scene::Find("ModelViewer", Search::IncludeInactive)->FindChild(fmt::format("Stands/{}", id));
+    }
+    static bool Drifting() { return Scene::FindOfType<MenuCameraDrift>()->Enabled(); }
+};
+
+TEST_F(AircraftScreensTest, TheCloseUpShowsOneModelHoweverOftenItOpensAndHomeKeepsTheFuel) {
+    Open("Hangar");
+    for (int opening = 0; opening < 3; ++opening) {
+        Choose("hangar_inspect");
+        ASSERT_EQ(Shown(), "Aircraft");
+        EXPECT_FALSE(Drifting()) << "the viewer has the camera";
+        EXPECT_EQ(ModelsOnStands(), 1) << "opening " << opening;
+        ASSERT_TRUE(CloseUp().aircraft);
+        EXPECT_EQ(CloseUp().aircraft->Parent()->Name, "F18");
+        const SceneObject* shadow = CloseUp().aircraft->FindDescendant("Shadow", Search::IncludeInactive);
+        ASSERT_TRUE(shadow);
+        EXPECT_FALSE(shadow->ActiveSelf());
+        Tap(Key::Escape);
+        game.Advance(1);
+        ASSERT_EQ(Shown(), "Hangar");
+    }
+
+    Choose("hangar_inspect");
+    const AircraftMenuTanks& tanks = *CloseUp().aircraft->Get<AircraftMenuTanks>();
+    ASSERT_FALSE(tanks.Tanks.empty());
+    for (const float fuel : {1.0f, 0.0f}) {
+        CloseUp().SldFuel->SetValue(fuel);
+        game.Advance(0.1f);
+        EXPECT_EQ(tanks.Tanks.front()->ActiveSelf(), fuel == 1) << "the tanks follow the fuel, at " << fuel;
+    }
+    EXPECT_EQ(CloseUp().LblFuel->Text, MenuViewHangar::FuelText(Master::SelectedAircraftItem(), 0));
+    Tap(Key::Escape);
+    game.Advance(1);
+    EXPECT_EQ(Master::SelectedAircraftItem().GetSettingFuel(), 0) << "Back keeps the new fuel for now";
+    EXPECT_FALSE(Settings::Has("F18_Fuel")) << "but does not store it";
+
+    Choose("hangar_inspect");
+    CloseUp().SldFuel->SetValue(0.25f);
+    const Handle<SceneObject> model = CloseUp().aircraft;
+    Choose("aircraft_home");
+    EXPECT_EQ(Shown(), "Home");
+    EXPECT_EQ(Settings::GetFloat("F18_Fuel", -1), 0.25f);
+    EXPECT_FALSE(model) << "Home takes the model away";
+    EXPECT_TRUE(Drifting()) << "and gives the camera back to the deck";
+}
+
+TEST_F(AircraftScreensTest, TheModelViewerLoadsEachAircraftOnceAsItIsBrowsed) {
+    Open("Aircrafts");
+    const std::string first = Master::Aircraft;
+    Click("aircrafts_look");
+    game.Advance(0.15f);
+    ASSERT_EQ(Shown(), "Aircraft1");
+    EXPECT_TRUE(ActivityIndicator::Instance->IsRunning()) << "a moment passes before the model comes";
+    // Left before the model came: the spinner goes with the view, and the model comes next time.
+    Tap(Key::Escape);
+    game.Advance(1);
+    EXPECT_FALSE(ActivityIndicator::Instance->IsRunning());
+    EXPECT_EQ(Turntable(first).FindChild("Container")->ChildCount(), 0);
+
+    Choose("aircrafts_look");
+    EXPECT_EQ(Turntable(first).FindChild("Container")->ChildCount(), 1);
+    EXPECT_FALSE(ActivityIndicator::Instance->IsRunning());
+    Tap(Key::Escape);
+    game.Advance(1);
+    Choose("Next");
+    const std::string second = Master::Aircraft;
+    ASSERT_NE(second, first);
+    Choose("aircrafts_look");
+    EXPECT_TRUE(Turntable(second).ActiveSelf());
+    EXPECT_FALSE(Turntable(first).ActiveSelf()) << "only the aircraft chosen shows";
+    EXPECT_EQ(Turntable(second).FindChild("Container")->ChildCount(), 1);
+    Tap(Key::Escape);
+    game.Advance(1);
+    Choose("Prev");
+    Choose("aircrafts_look");
+    EXPECT_EQ(Turntable(first).FindChild("Container")->ChildCount(), 1) << "a stand loads once";
+}
+
+TEST_F(AircraftScreensTest, TheGearButtonLiftsTheModelWithItsGearUpAndSetsItBackDown) {
+    Open("Aircrafts");
+    Choose("aircrafts_look");
+    SceneObject& body = *Turntable(Master::Aircraft).FindChild("Container")->Child(0).FindChild("Model");
+    const Vec3 resting = body.LocalPosition();
+    const Quat level = body.LocalRotation();
+    Animation& gear = *body.Get<Animation>();
+    Choose("aircraft_gear");
+    game.Advance(5);
+    EXPECT_GT(body.LocalPosition().y, resting.y + 1);
+    EXPECT_NE(body.LocalRotation(), level);
+    EXPECT_NEAR(gear.Progress(), 1, 0.01f) << "gear up";
+    Choose("aircraft_gear");
+    game.Advance(6);
+    EXPECT_EQ(body.LocalPosition(), resting);
+    EXPECT_NEAR(std::abs(glm::dot(body.LocalRotation(), level)), 1, 1e-6f);
+    EXPECT_NEAR(gear.Progress(), 0, 0.01f) << "gear down";
+}
+
+/// One object of its own for each scene animation.
+class PresentationEventTest : public GameTest {};
+
+TEST_F(PresentationEventTest, APartTurnsOrMovesWhilePlayedAndComesBackExactlyWhenStopped) {
+    SceneObject& part = Scene::Create("Part");
+    part.SetLocalPosition({1, 2, 3});
+    part.SetLocalEulerAngles({0, 10, 0});
+    auto& turn = part.Add<AircraftPresentationEvent_Rotate>();
+    turn.target = {0, 90, 0};
+    auto& move = part.Add<AircraftPresentationEvent_Translate>();
+    move.target = {1, 7, 3};
+    game.Advance(1);
+    EXPECT_FALSE(turn.Enabled() || move.Enabled()) << "they sleep until played";
+    EXPECT_EQ(part.LocalPosition(), Vec3(1, 2, 3));
+
+    turn.Play();
+    move.Play();
+    game.Advance(4);
+    EXPECT_NEAR(part.LocalEulerAngles().y, 90, 0.1f);
+    EXPECT_THAT(part.LocalPosition(), IsNear(Vec3(1, 7, 3), 0.01f));
+    turn.Stop();
+    move.Stop();
+    game.Advance(4);
+    EXPECT_EQ(part.LocalPosition(), Vec3(1, 2, 3));
+    EXPECT_EQ(part.LocalEulerAngles(), ToEuler(FromEuler(turn.original)));
+    EXPECT_THAT(turn.original, IsNear(Vec3(0, 10, 0), 0.001f));
+    EXPECT_FALSE(turn.Enabled() || move.Enabled());
+}
+
+TEST_F(PresentationEventTest, AClipPlaysForwardsAndBackFromItsEndAndADelayedPlayWaitsTwoSeconds) {
+    SceneObject& part = Scene::Create("Part");
+    auto& animation = part.Add<Animation>();
+    animation.AddClip("door", 1, [](float) {});
+    auto& event = part.Add<AircraftPresentationEvent_PlayAnimation>();
+    event.target = &animation;
+    event.clip = "door";
+    event.Play();
+    game.Advance(0.5f);
+    EXPECT_NEAR(animation.Progress(), 0.5f, 0.05f);
+    event.Stop();
+    game.Advance(0.02f);
+    EXPECT_GT(animation.Progress(), 0.9f) << "back from the end";
+    game.Advance(1.2f);
+    EXPECT_EQ(animation.Progress(), 0);
+    EXPECT_FALSE(event.isPlaying);
+
+    event.PlayDelayed();
+    game.Advance(1.9f);
+    EXPECT_FALSE(event.isPlaying);
+    game.Advance(0.2f);
+    EXPECT_TRUE(event.isPlaying);
+}
+
+TEST_F(PresentationEventTest, APanelTurnsToTheMainCameraOnlyWhenAsked) {
+    SceneObject& eye = Scene::Create("Eye");
+    eye.Tag = "MainCamera";
+    eye.Add<Camera>();
+    eye.SetPosition({10, 0, 0});
+    auto& panel = Scene::Create("Panel").Add<AircraftPresentationPanel>();
+    game.Advance(0.1f);
+    EXPECT_THAT(panel.Object().Forward(), IsNear(AxisZ, 0.001f));
+    panel._Update();
+    EXPECT_THAT(panel.Object().Forward(), IsNear(AxisX, 0.001f));
+}
+
+/// A stand that follows the choice, without a menu round it.
+class AircraftHomeTest : public GameTest {
+protected:
+    AircraftHomeTest() {
+        stand.Container = &stand.Object().AddChild("Container");
+        stand.Rotate = false;
+    }
+    void Wake() {
+        stand.SetEnabled(false);
+        stand.SetEnabled(true);
+        game.Advance(0.1f);
+    }
+    AircraftHome& stand = Scene::Create("Stand").Add<AircraftHome>();
+};
+
+TEST_F(AircraftHomeTest, ShowsTheChosenAircraftAndLoadsItOnlyWhenTheChoiceChanged) {
+    Master::Aircraft = "F18";
+    Wake();
+    ASSERT_EQ(stand.Shown(), "F18");
+    const Handle<SceneObject> first = &stand.Container->Child(0);
+    Wake();
+    EXPECT_EQ(&stand.Container->Child(0), first.Get()) << "the same aircraft is not loaded again";
+    Master::Aircraft = "F14";
+    Wake();
+    EXPECT_EQ(stand.Shown(), "F14");
+    EXPECT_EQ(stand.Container->ChildCount(), 1);
+    EXPECT_FALSE(first);
+    Master::Aircraft = "NOSUCH";
+    Wake();
+    EXPECT_EQ(stand.Shown(), "") << "an aircraft without a model shows nothing";
+}
+
+} // namespace
+} // namespace torvane

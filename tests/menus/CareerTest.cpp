@@ -1,0 +1,173 @@
+#include "engine/platform/Settings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Focus.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "menus/selection/LevelBoxes.h"
+#include "menus/selection/SelectionViews.h"
+#include "support/CockpitTest.h"
+
+namespace torvane {
+namespace {
+
+/// The menu scene, opened past the tutorial offer, worked with the mouse, the keys or a gamepad.
+class CareerTest : public CockpitTest {
+protected:
+    using CockpitTest::CockpitTest;
+
+    void OpenMenu(std::string_view view = "") {
+        Settings::SetString("TutorialOnStart", "0");
+        Master::ActiveMenu = view;
+        game.Enter("menu");
+        game.Advance(1);
+    }
+    void Choose(std::string_view path) {
+        Click(path);
+        game.Advance(1);
+    }
+    /// A gamepad's button, as the window hands it on.
+    void Press(Key button) {
+        InputFeed::SetKey(button, true);
+        game.Advance(0.05f);
+        InputFeed::SetKey(button, false);
+        game.Advance(0.6f);
+    }
+    static SceneObject& Overlay() { return *Scene::Find("Briefing", Search::IncludeInactive); }
+    static MissionBox& Box(std::string_view id) { return *Scene::Find(id)->Get<MissionBox>(); }
+};
+
+TEST_F(CareerTest, ABoxOpensItsBriefingOverTheViewWhichBackBringsAgainAndStartFlies) {
+    OpenMenu();
+    Choose("home_career");
+    ASSERT_EQ(ShownView(), "Career");
+    SceneObject& career = MenuMaster::instance->ActiveMenuView->Object();
+    Choose("0103/Button");
+    ASSERT_TRUE(Master::SelectedPlayBox);
+    EXPECT_EQ(Master::SelectedPlayBox->ID, "0103");
+    EXPECT_TRUE(Overlay().IsActive());
+    EXPECT_FALSE(career.IsActive()) << "the briefing stands in for the view under it";
+
+    Choose("briefing_back");
+    EXPECT_FALSE(Overlay().IsActive());
+    EXPECT_TRUE(career.IsActive());
+    EXPECT_EQ(ShownView(), "Career");
+
+    Choose("0103/Button");
+    Click("flight_start");
+    game.Advance(0.5f);
+    EXPECT_EQ(Scene::Name(), PlayBox::Find("0103")->sceneName());
+    EXPECT_FALSE(PlayBox::Find("0103")->Continue);
+}
+
+TEST_F(CareerTest, BackFromTheBriefingOutsideTheMenuOpensTheCareer) {
+    Fly("0103");
+    Scene::Create("Overlay").Add<Loading>().Back();
+    EXPECT_EQ(Master::ActiveMenu, "Career");
+    EXPECT_FALSE(Master::SelectedPlayBox);
+    game.Advance(1.5f);
+    ASSERT_EQ(Scene::Name(), "menu");
+    EXPECT_EQ(ShownView(), "Career");
+    Choose("back");
+    EXPECT_EQ(ShownView(), "Home") << "the career's Home goes one step up the path";
+}
+
+TEST_F(CareerTest, ABoxShowsItsRecordMedalsAndWhetherItIsDone) {
+    const auto better = [](const PlayBox& entry, float than) {
+        return entry.compareValue(than - 1, than) > 0 ? than - 1 : than + 1;
+    };
+    const PlayBox& gold = *PlayBox::Find("0101");
+    Settings::SetFloat("score_" + gold.levelName, better(gold, gold.gold));
+    const PlayBox& lesson = *PlayBox::Find("0002");
+    Settings::SetFloat("score_" + lesson.levelName, 30);
+    OpenMenu("Career");
+
+    const MissionBox& done = Box("0101");
+    EXPECT_EQ(done.LblNumber->Text, "01");
+    EXPECT_EQ(done.LblScore->Text, done.playBox->GetRecord());
+    for (const Sprite* medal : {done.SprBronze.Get(), done.SprSilver.Get(), done.SprGold.Get()}) {
+        EXPECT_EQ(medal->Tint.a, 1);
+        EXPECT_NE(medal->Tint.b, 1) << "a medal keeps its metal";
+    }
+    const Button& doneButton = *Scene::Find("0101/Button")->Get<Button>();
+    const Button& openButton = *Scene::Find("0102/Button")->Get<Button>();
+    ASSERT_FALSE(doneButton.Looks.empty());
+    EXPECT_EQ(doneButton.Looks[0].Tints.Normal, openButton.Looks[0].Tints.Normal * MissionBox::Completed);
+
+    const MissionBox& open = Box("0102");
+    EXPECT_EQ(open.SprGold->Tint.a, MissionBox::Unearned);
+    EXPECT_EQ(open.LblScore->Text, "--:--.--") << "a mission's record is a time";
+    EXPECT_FALSE(open.SprChecked->ActiveSelf());
+
+    EXPECT_TRUE(Box("0002").SprChecked->ActiveSelf()) << "a lesson with a record is done";
+    EXPECT_FALSE(Box("0002").SprGold->Object().ActiveSelf()) << "lessons have no medals";
+    EXPECT_FALSE(Box("0003").SprChecked->ActiveSelf());
+}
+
+TEST_F(CareerTest, ALandBasedAircraftCannotPressACatapultStart) {
+    OpenMenu();
+    Master::Aircraft = "C130";
+    Choose("home_contests");
+    ASSERT_EQ(ShownView(), "Competitions");
+    for (const char* id : {"0126", "0226"}) EXPECT_FALSE(Scene::Find(id)->GetInChildren<Button>()->Enabled()) << id;
+    EXPECT_TRUE(Scene::Find("0125")->GetInChildren<Button>()->Enabled());
+
+    Choose("back");
+    Master::Aircraft = "F18";
+    Choose("home_contests");
+    EXPECT_TRUE(Scene::Find("0126")->GetInChildren<Button>()->Enabled()) << "and a carrier aircraft can again";
+}
+
+// No gamepad can be attached here, so its buttons come in where the window would hand them on.
+TEST_F(CareerTest, AGamepadAloneGoesFromHomeThroughTheCareerToAFlight) {
+    OpenMenu();
+    EXPECT_EQ(Focus::Selected()->Name, "home_missions");
+    Press(Key::PadDown);
+    EXPECT_EQ(Focus::Selected()->Name, "home_scenarios");
+    Press(Key::PadSouth);
+    EXPECT_EQ(ShownView(), "Scenarios");
+    Press(Key::PadEast);
+    EXPECT_EQ(ShownView(), "Home");
+
+    while (Focus::Selected() && Focus::Selected()->Name != "home_career" && Focus::Selected()->Name != "home_settings")
+        Press(Key::PadDown);
+    ASSERT_EQ(Focus::Selected()->Name, "home_career");
+    Press(Key::PadSouth);
+    ASSERT_EQ(ShownView(), "Career");
+    Press(Key::PadRight);
+    Press(Key::PadDown);
+    const SceneObject* chosen = Focus::Selected();
+    ASSERT_TRUE(chosen);
+    Press(Key::PadSouth);
+    ASSERT_TRUE(Overlay().IsActive());
+    const std::string id = Master::SelectedPlayBox->ID;
+    EXPECT_EQ(chosen->Parent()->Name, id);
+    EXPECT_EQ(Focus::Selected()->Name, "flight_start");
+
+    Press(Key::PadEast);
+    EXPECT_FALSE(Overlay().IsActive());
+    EXPECT_EQ(Focus::Selected(), chosen) << "the focus returns to the box";
+    Press(Key::PadSouth);
+    Press(Key::PadSouth);
+    game.Advance(0.5f);
+    EXPECT_EQ(Scene::Name(), PlayBox::Find(id)->sceneName());
+}
+
+} // namespace
+} // namespace torvane
+
+namespace torvane {
+namespace {
+
+class DrawnCareerTest : public CareerTest {
+protected:
+    DrawnCareerTest() : CareerTest(RuntimeOptions{.Output = RuntimeOptions::Display::Offscreen}) {}
+};
+
+TEST_F(DrawnCareerTest, OpensFromHomeInADrawnMenu) {
+    OpenMenu();
+    Choose("home_career");
+    EXPECT_EQ(ShownView(), "Career");
+}
+
+} // namespace
+} // namespace torvane
