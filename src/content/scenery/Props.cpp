@@ -165,7 +165,7 @@ SceneObject& Props::Build(SceneObject& parent, std::string_view name) const {
 void Props::Show(SceneObject& object) const {
     const auto show = [&](Mesh mesh, std::shared_ptr<Material> surface, float sight) {
         if (mesh.Indices.empty()) return;
-        MeshRenderer& renderer = object.Add<MeshRenderer>(std::move(mesh), std::move(surface));
+        auto& renderer = object.Add<MeshRenderer>(std::move(mesh), std::move(surface));
         renderer.MaxDistance = sight;
         renderer.Mirrored = sight == BuildingSight;
     };
