@@ -41,7 +41,7 @@ void Aircraft::OnStep(float dt) {
     MeasureMotion(dt);
 }
 
-void Aircraft::OnFrame(float) {
+void Aircraft::OnFrame(float /*dt*/) {
     if (Input::Released(KeyOf('q'))) DropTrajectoryMarker();
 }
 

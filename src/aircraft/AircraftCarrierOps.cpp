@@ -36,7 +36,7 @@ void Aircraft::AgganciatoCavo(int wireNumber) {
     Body().AngularDrag = 2;
     if (!Object().Get<SpringJoint>()) {
         const Arrester arrester = ArresterSpring();
-        SpringJoint& spring = Object().Add<SpringJoint>(*anchor, arrester.Anchor);
+        auto& spring = Object().Add<SpringJoint>(*anchor, arrester.Anchor);
         spring.Spring = spring.Damper = arrester.Stiffness;
         spring.MaxDistance = WireSlack;
     }

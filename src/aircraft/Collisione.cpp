@@ -20,7 +20,7 @@ Aircraft* Collisione::AircraftTouchedBy(const Collider& other) const {
     const std::string& tag = other.Object().Tag;
     if (tag == "Trajectory" || tag == "Radar" || Master::GameState != eGameState::PLAYING) return nullptr;
     if (!IgnoreColliders.empty() && Text::Contains(IgnoreColliders, other.Name())) return nullptr;
-    Aircraft* aircraft = Object().GetInParents<Aircraft>();
+    auto* aircraft = Object().GetInParents<Aircraft>();
     return aircraft->IsCrashed() ? nullptr : aircraft;
 }
 

@@ -44,7 +44,7 @@ bool ReadLine(TableLine line, KAirportCompactDefinition& layout) {
 KAirportCompactDatabase::KAirportCompactDatabase(std::string layouts) : text(std::move(layouts)) {
     for (std::string_view rest = text; rest.starts_with(LayoutStart);) {
         const std::size_t next = rest.find(NextLayoutStart);
-        const std::string_view layout = next == rest.npos ? rest : rest.substr(0, next + 1);
+        const std::string_view layout = next == std::string_view::npos ? rest : rest.substr(0, next + 1);
         const std::string_view heading = layout.substr(LayoutStart.size());
         layoutsByIdent.try_emplace(heading.substr(0, heading.find(' ')), layout);
         rest.remove_prefix(layout.size());

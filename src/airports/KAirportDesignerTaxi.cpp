@@ -64,7 +64,8 @@ std::vector<KAirportDesigner_AirportMeshZone> KAirportDesignerTaxi::GetPaths(flo
     return Strip(QualityPath(*this, angleLimit, forceWidth), colorIndex);
 }
 
-std::vector<KAirportDesigner_AirportMeshZone> KAirportDesignerTaxi::GetFastPaths(float, float) const {
+std::vector<KAirportDesigner_AirportMeshZone> KAirportDesignerTaxi::GetFastPaths(float /*angleLimit*/,
+                                                                                 float /*forceWidth*/) const {
     if (taxiType != KAirportDesignerTaxiTypeEnum::Join || path.size() < 2) return {};
     return Strip(*this, colorIndex);
 }

@@ -39,7 +39,7 @@ void Describe(CLI::App& app, Arguments& arguments) {
     app.add_option("--set", arguments.Assignments, "Store a text setting, then start")
         ->type_name("KEY=TEXT")
         ->check([require](const std::string& text) {
-            return require(text.find('=') != text.npos && text[0] != '=', "expected KEY=TEXT");
+            return require(text.find('=') != std::string::npos && text[0] != '=', "expected KEY=TEXT");
         });
 }
 

@@ -38,7 +38,7 @@ void AudioRadio::Speak(std::string_view clip) {
     BackgroundRadio->Pause();
 }
 
-void AudioRadio::OnFrame(float) {
+void AudioRadio::OnFrame(float /*dt*/) {
     if (!speaking || Voice->IsPlaying()) return;
     if (!secondaryMessage.empty()) return Speak(std::exchange(secondaryMessage, {}));
     speaking = false;

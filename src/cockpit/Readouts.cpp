@@ -85,7 +85,7 @@ void GUI_Target_Name_Label::OnCreate() {
     label = Object().Get<Label>();
 }
 
-void GUI_Target_Name_Label::OnFrame(float) {
+void GUI_Target_Name_Label::OnFrame(float /*dt*/) {
     if (const KW_NavigationState* navigation = Navigation()) SetText(*label, navigation->Ident);
 }
 

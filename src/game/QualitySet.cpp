@@ -36,7 +36,8 @@ void StorePresetOfModel() {
 int ChosenLevel() {
     if (Master::Market != eMarket::GOOGLE && Master::Market != eMarket::AMAZON) return 0;
     if (!Settings::Has("DetailLevel")) StorePresetOfModel();
-    const auto preset = std::ranges::find(Presets, Settings::GetString("DetailLevel", "Details Low"), &Preset::Name);
+    const auto* const preset =
+        std::ranges::find(Presets, Settings::GetString("DetailLevel", "Details Low"), &Preset::Name);
     return preset != std::end(Presets) ? preset->Level : 0;
 }
 

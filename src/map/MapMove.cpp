@@ -79,7 +79,7 @@ float MapMove::CalculatePixelFromLongitude(float longitude) const {
 float MapMove::CalculatePixelFromLatitude(float latitude) const {
     const float phi = latitude * std::numbers::pi_v<float> / 180;
     return static_cast<float>(WorldWidthPixels) * 0.15915494f * std::log((1 + std::sin(phi)) / std::cos(phi)) +
-           static_cast<float>(WorldHeightPixels / 2);
+           static_cast<float>(WorldHeightPixels) / 2;
 }
 
 float MapMove::CalculateLongitudeFromPixel(float x) const {
@@ -88,7 +88,7 @@ float MapMove::CalculateLongitudeFromPixel(float x) const {
 
 float MapMove::CalculateLatitudeFromPixel(float y) const {
     const double radius = WorldWidthPixels / (2 * std::numbers::pi);
-    return static_cast<float>(std::asin(std::tanh((y - WorldHeightPixels / 2) / radius)) * 180 / std::numbers::pi);
+    return static_cast<float>(std::asin(std::tanh((y - WorldHeightPixels / 2.0) / radius)) * 180 / std::numbers::pi);
 }
 
 float MapMove::ReformAngle(float angle) {
@@ -160,7 +160,7 @@ void MapMove::Tell(std::string_view message, Vec2 position) const {
     Object().Send(message, position);
 }
 
-void MapMove::OnFrame(float) {
+void MapMove::OnFrame(float /*dt*/) {
     // The mouse also counts among the touches while its left button is down; fingers are the others.
     const auto touches = Input::Touches();
     const bool fingers = std::ranges::any_of(touches, [](const Touch& t) { return t.Id != Input::MouseTouchId; });

@@ -20,9 +20,9 @@ struct CloudLayer {
 constexpr CloudLayer ClearSky{KW_CloudType::None, 3000};
 
 Groups ObservedGroups(std::string_view report) {
-    constexpr std::array Endings{"RMK", "TEMPO", "BECMG", "NOSIG"};
+    constexpr std::array<std::string_view, 4> Endings{"RMK", "TEMPO", "BECMG", "NOSIG"};
     Groups groups = Text::Split(report, ' ');
-    groups.erase(std::ranges::find_first_of(groups, Endings, std::equal_to<std::string_view>()), groups.end());
+    groups.erase(std::ranges::find_first_of(groups, Endings), groups.end());
     return groups;
 }
 

@@ -90,7 +90,7 @@ void KNetworkManager::Disconnect() {
     if (std::exchange(NetworkMain::IsClient, false)) Master::RestoreSound();
 }
 
-void KNetworkManager::OnFrame(float) {
+void KNetworkManager::OnFrame(float /*dt*/) {
     for (int count = 0; link && count < EventsPerFrame; ++count) {
         const std::optional<Link::Event> event = link->Poll();
         if (!event) return;
@@ -102,7 +102,7 @@ void KNetworkManager::OnFrame(float) {
     }
 }
 
-void KNetworkManager::OnLateFrame(float) {
+void KNetworkManager::OnLateFrame(float /*dt*/) {
     if (link) link->Flush();
 }
 

@@ -51,7 +51,7 @@ void KW_WorldManager::OnCreate() {
     KW_Main::Init();
 }
 
-void KW_WorldManager::OnStep(float) {
+void KW_WorldManager::OnStep(float /*dt*/) {
     if (!IsLoading()) CheckZones();
     MoveSkyHere();
 }
@@ -206,13 +206,13 @@ void KW_WorldManager::AddAirElement(const KW_Waypoint& element, std::string_view
     SceneObject* object = TryInstantiate(resourceName, *Airs, position);
     if (!object) return;
     object->Name = element.Ident;
-    InstantiatedElements.push_back(object);
+    InstantiatedElements.emplace_back(object);
 
-    TargetTag* tag = object->GetInChildren<TargetTag>();
+    auto* tag = object->GetInChildren<TargetTag>();
     if (!tag) return Log::Error("{} has no target tag", resourceName);
     tag->Name = element.Ident;
     tag->IsWaypoint = isVisibleInRadar;
-    if (KW_NavigationManager::instance) KW_NavigationManager::instance->TargetTags.push_back(tag);
+    if (KW_NavigationManager::instance) KW_NavigationManager::instance->TargetTags.emplace_back(tag);
 }
 
 void KW_WorldManager::RemoveElement(const SceneObject& element) {

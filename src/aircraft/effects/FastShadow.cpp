@@ -10,7 +10,7 @@ void FastShadow::OnCreate() {
     renderer = Object().GetInChildren<MeshRenderer>();
 }
 
-void FastShadow::OnLateFrame(float) {
+void FastShadow::OnLateFrame(float /*dt*/) {
     constexpr float Reach = 100, Lift = 0.3f;
     const SceneObject& caster = *Object().Parent();
     const Vec3 sun = Lighting::Current().SunDirection;

@@ -6,7 +6,7 @@
 namespace torvane {
 
 void ReplayObject::OnStart() {
-    if (Level* level = Level::ActiveLevel) level->ReplayObjectList.push_back(&Object());
+    if (Level* level = Level::ActiveLevel) level->ReplayObjectList.emplace_back(&Object());
 }
 
 void ReplayObject::AddPendingReplayEvents(std::string_view replayEvent) {

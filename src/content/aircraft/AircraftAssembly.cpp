@@ -37,8 +37,8 @@ Handle<SceneObject> Nth(const AircraftModel::Parts& parts, std::size_t index) {
     return index < parts.size() ? parts[index] : nullptr;
 }
 
-Collider& AddTrigger(SceneObject& object, ColliderShape shape) {
-    Collider& trigger = object.Add<Collider>(shape);
+Collider& AddTrigger(SceneObject& object, const ColliderShape& shape) {
+    auto& trigger = object.Add<Collider>(shape);
     trigger.IsTrigger = true;
     return trigger;
 }
@@ -114,8 +114,8 @@ private:
         aircraft.goWheelLeft = &AddWheel("WheelLeft", geometry.LeftWheel, model.LeftWheel, radius, mainShare);
         aircraft.goWheelRight = &AddWheel("WheelRight", geometry.RightWheel, model.RightWheel, radius, mainShare);
         for (std::size_t i = 0; i < geometry.ExtraWheels.size(); ++i)
-            aircraft.goWheelAux.push_back(&AddWheel("WheelAux", geometry.ExtraWheels[i], model.ExtraWheels[i],
-                                                    Aircraft::AuxWheelRadius, mainShare));
+            aircraft.goWheelAux.emplace_back(&AddWheel("WheelAux", geometry.ExtraWheels[i], model.ExtraWheels[i],
+                                                       Aircraft::AuxWheelRadius, mainShare));
         for (SceneObject* wheel : {aircraft.goWheelLeft, aircraft.goWheelRight})
             AircraftEffects::AddWheelSmoke(*wheel, radius + Aircraft::SuspensionTravel);
 

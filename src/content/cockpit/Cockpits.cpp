@@ -171,7 +171,7 @@ public:
         dial.Add<Sprite>("dial_face", Vec2(DialSize));
         dial.AddChild("Scale").Add<Sprite>(face_, Vec2(DialSize), Theme::Ink);
         SceneObject& hand = dial.AddChild("Needle");
-        Sprite& pointer = hand.Add<Sprite>(needle, needle == "dial_needle" ? Vec2(6, 40) : Vec2(7, 28), Theme::Ink);
+        auto& pointer = hand.Add<Sprite>(needle, needle == "dial_needle" ? Vec2(6, 40) : Vec2(7, 28), Theme::Ink);
         pointer.Pivot = {0.5f, 0.1f};
         dial.AddChild("Hub").Add<Sprite>("dial_hub", Vec2(8));
         return hand;
@@ -275,7 +275,7 @@ public:
             const Vec2 place = at + Vec2((static_cast<float>(engine) - (fit.Engines - 1) / 2.0f) * Pitch, 0);
             SceneObject& gauge = face->AddChild(fmt::format("Engine{}", engine + 1), {place, 0});
             gauge.Add<Sprite>("dial_face", Vec2(30));
-            Sprite& arc = gauge.AddChild("Arc").Add<Sprite>("gauge_arc", Vec2(26));
+            auto& arc = gauge.AddChild("Arc").Add<Sprite>("gauge_arc", Vec2(26));
             arc.Filling = Sprite::Fill::Anticlockwise;
             SceneObject& needle = gauge.AddChild("Needle");
             needle.Add<Sprite>("gauge_needle", Vec2(3, 13), Theme::Ink).Pivot = {0.5f, 0.08f};
@@ -420,7 +420,7 @@ void RegisterCockpit(const Fit& fit) {
         // The head comes first: it moves with the load.
         SceneObject& head = frame.AddChild("Head");
         SceneObject& eye = head.AddChild("innercockpitcamera");
-        Camera& camera = eye.Add<Camera>();
+        auto& camera = eye.Add<Camera>();
         camera.Layers = MaskOf(Layers::Cockpit);
         camera.Clearing = Camera::Clear::DepthOnly;
         camera.Depth = 10;

@@ -170,7 +170,7 @@ void AddSpeedSide(SceneObject& levels, SceneObject& numbers) {
 
     // The trend hangs from the middle of the tape's inner edge.
     SceneObject& trend = Kit::Group(levels, "Trend", {-TapeGap + TapeWidth / 2 + 36, 0});
-    Sprite& bar = trend.Add<Sprite>("hud_trend", Vec2(6, 0), Hud);
+    auto& bar = trend.Add<Sprite>("hud_trend", Vec2(6, 0), Hud);
     bar.Pivot = Pivots::Bottom;
     auto& delta = trend.Add<GUI_CurrentSpeedDelta>();
     delta.scale = 10;
@@ -313,7 +313,7 @@ void BuildTargetMarks(SceneObject& canvas, Manager& manager) {
 
     // The film of a reconnaissance: a small picture in the upper right, and the bar of the time filmed under it.
     SceneObject& camera = canvas.Parent()->AddChild("TargetCamera");
-    Camera& view = camera.Add<Camera>();
+    auto& view = camera.Add<Camera>();
     view.Layers = ~MaskOf(Layers::Interface, Layers::Cockpit, Layers::Map);
     view.Depth = 90;
     view.FieldOfView = 20;
@@ -324,7 +324,7 @@ void BuildTargetMarks(SceneObject& canvas, Manager& manager) {
     const Vec2 screen = Canvas::Size();
     SceneObject& bar = Kit::Group(canvas, "TimeRec", (Vec2(GUITargetCamera::Place.Min) - Vec2(0.5f, 0.52f)) * screen);
     // Scaled by the time filmed, from nothing to the width of the picture.
-    Sprite& fill = bar.Add<Sprite>("", screen, Theme::Red);
+    auto& fill = bar.Add<Sprite>("", screen, Theme::Red);
     fill.Pivot = Pivots::Left;
     bar.Add<GUITimeRec>();
     bar.SetActive(false);

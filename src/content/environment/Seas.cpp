@@ -26,7 +26,7 @@ template <class Water>
 KalvexWater& AddWater(SceneObject& scene) {
     SceneObject& object = scene.AddChild("Sea");
     object.Layer = Layers::Water;
-    KalvexWater& sea = object.Add<Water>();
+    auto& sea = object.Add<Water>();
     // After the land and the ships, which hide much of it.
     sea.mat = {.Shader = "Sea", .Tint = DeepWater, .Queue = RenderQueue::Sky - 1, .BoundsMargin = INFINITY};
     return sea;
@@ -43,7 +43,7 @@ KalvexWater& BuildSea(SceneObject& scene) {
     body.Layer = Layers::Water;
     const BoxShape box{{8 * OceanMove::Stride, 200, 8 * OceanMove::Stride}};
     const Vec3 center{0, -box.Size.y / 2, 0};
-    OceanMove& move = body.Add<OceanMove>();
+    auto& move = body.Add<OceanMove>();
     move.Water = &body.AddChild("Ocean").Add<Collider>(box, center);
     // A film on top, so that a wheel meets it first and ditches rather than crashes.
     move.Surface = &body.AddChild("over_Ocean", AxisY * 0.02f).Add<Collider>(box, center);

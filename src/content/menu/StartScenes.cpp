@@ -35,7 +35,7 @@ class StandFollowsChoice : public Behaviour {
 public:
     Handle<AircraftHome> Stand;
 
-    void OnFrame(float) override {
+    void OnFrame(float /*dt*/) override {
         if (!Stand || Master::Aircraft == chosen) return;
         chosen = Master::Aircraft;
         Stand->SetEnabled(false);
@@ -96,7 +96,7 @@ WebView& Browser(SceneObject& canvas) {
     Kit::Veil(layer);
     layer.Add<FocusTrap>();
     SceneObject& card = Kit::Card(layer, {}, Size);
-    WebView& view = layer.Add<WebView>();
+    auto& view = layer.Add<WebView>();
     const float top = Size.y / 2 - Padding - ControlHeight / 2, left = -Size.x / 2 + Padding + ControlHeight / 2;
     view.m_webBackButton = &Kit::IconButton(card, "back", {left, top}, {});
     view.m_webForwardButton = &Kit::IconButton(card, "next", {left + ControlHeight + Gap, top}, {});

@@ -20,7 +20,7 @@ namespace torvane {
 void RegisterMenuMusic() {
     Scene::RegisterTemplate("Menu/MenuMusic", [](SceneObject& object) {
         object.Add<AudioSource>().IgnoresPause = true;
-        MenuMusic& music = object.Add<MenuMusic>();
+        auto& music = object.Add<MenuMusic>();
         for (const std::string piece : {"Opening", "Menu", "Briefing", "GameOver"})
             music.AudioClips.push_back(AudioClip::Load("Audio/Music/" + piece));
     });
@@ -68,7 +68,7 @@ UIPopup& Popup(SceneObject& canvas) {
     SceneObject& object = Layer(canvas, "Popup", Depths::Popup);
     object.SetActive(false);
     object.Add<FocusTrap>();
-    UIPopup& popup = object.Add<UIPopup>();
+    auto& popup = object.Add<UIPopup>();
     const Action confirm = Calls(popup, &UIPopup::OnConfirmButtonPressed);
     const Action cancel = Calls(popup, &UIPopup::OnCancelButtonPressed);
 
@@ -77,7 +77,7 @@ UIPopup& Popup(SceneObject& canvas) {
     blur.Add<Picture>();
     popup.m_bgBlur = &blur.Add<UIBlur>();
     popup.m_bgForSlowDevices = &Veil(object).Object();
-    Button& background = Veil(object, 0).Object().Add<Button>();
+    auto& background = Veil(object, 0).Object().Add<Button>();
     background.Focusable = false;
     background.Clicked.Subscribe(popup, cancel);
 
@@ -97,7 +97,7 @@ UIPopup& Popup(SceneObject& canvas) {
 }
 
 ActivityIndicator& Spinner(SceneObject& canvas) {
-    ActivityIndicator& indicator = Group(canvas, "ActivityIndicator").Add<ActivityIndicator>();
+    auto& indicator = Group(canvas, "ActivityIndicator").Add<ActivityIndicator>();
     indicator.m_panel = &Layer(indicator.Object(), "Panel", Depths::Spinner);
     indicator.m_background = &Veil(*indicator.m_panel).Object();
     indicator.m_loading = &Icon(Edge(*indicator.m_panel, Pivots::Bottom, {0, 160}), "spinner", {}, 44, Amber).Object();
@@ -110,7 +110,7 @@ MenuInfoBox& InfoBar(SceneObject& canvas) {
     constexpr Vec2 Size{720, -MenuInfoBox::Hidden - strip};
     constexpr float lineY = Size.y - strip / 2, detailHeight = Size.y - strip;
     SceneObject& bar = Group(Layer(Edge(canvas, Pivots::Bottom), "InfoBar", Depths::InfoBar), "Bar");
-    MenuInfoBox& box = bar.Add<MenuInfoBox>();
+    auto& box = bar.Add<MenuInfoBox>();
     Card(bar, {0, Size.y / 2}, Size);
     box.message = &Line(bar, "", {-Size.x / 2 + Padding, lineY}, Size.x - 3 * Padding - ControlHeight, Pivots::Left);
     box.detailMessage = &Paragraph(bar, "", {-Size.x / 2 + Padding, detailHeight - Gap},
@@ -123,18 +123,18 @@ MenuInfoBox& InfoBar(SceneObject& canvas) {
 
 ConsoleLog& Console(SceneObject& canvas) {
     SceneObject& layer = Layer(Edge(canvas, Pivots::TopLeft, {Margin, -Margin}), "ConsoleLog", Depths::Spinner + 1);
-    Label& lines = layer.Add<Label>("", SmallSize);
+    auto& lines = layer.Add<Label>("", SmallSize);
     lines.Pivot = Pivots::TopLeft;
     lines.Face = Typeface::Mono;
     lines.Tint = Color{}.WithAlpha(0.75f);
-    ConsoleLog& console = layer.Add<ConsoleLog>();
+    auto& console = layer.Add<ConsoleLog>();
     layer.SetActive(false);
     return console;
 }
 
 MenuWeatherManager& WeatherBadge(SceneObject& parent, Vec2 at) {
     SceneObject& badge = Group(parent, "Weather", at);
-    MenuWeatherManager& manager = badge.Add<MenuWeatherManager>();
+    auto& manager = badge.Add<MenuWeatherManager>();
     const auto addHalf = [&](float left, float width, Handle<Sprite>& icon, Handle<UILabelWriter>& writer) {
         SceneObject& group = Group(badge, "Group");
         icon = &Icon(group, "day", {left + 20, 0}, 40, Amber);
@@ -149,7 +149,7 @@ MenuWeatherManager& WeatherBadge(SceneObject& parent, Vec2 at) {
 
 ChallengerResultManager& ResultBox(SceneObject& parent, Vec2 at) {
     SceneObject& box = Group(parent, "Results", at);
-    ChallengerResultManager& results = box.Add<ChallengerResultManager>();
+    auto& results = box.Add<ChallengerResultManager>();
     results.successCheckColor = Green;
     results.failCheckColor = Theme::Line;
 

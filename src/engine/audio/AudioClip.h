@@ -12,7 +12,7 @@ public:
     /// By its asset path without ".ogg", such as "Audio/Effects/Turbine". Null when there is no such file.
     static std::shared_ptr<AudioClip> Load(std::string_view path);
 
-    AudioClip(std::string_view path, std::string ogg);
+    AudioClip(std::string_view path, std::string bytes);
 
     /// The last part of its path.
     const std::string& Name() const { return name; }

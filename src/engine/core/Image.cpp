@@ -5,6 +5,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -21,7 +22,7 @@ bool IsPngOrJpeg(std::string_view bytes) {
 } // namespace
 
 Pixel Pixel::From(Color color) {
-    const auto byte = [](float level) { return static_cast<std::uint8_t>(Clamp01(level) * 255 + 0.5f); };
+    const auto byte = [](float level) { return static_cast<std::uint8_t>(std::lround(Clamp01(level) * 255)); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

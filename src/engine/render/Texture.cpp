@@ -5,6 +5,9 @@
 #include "engine/render/gl/TextureState.h"
 
 #include <GLES2/gl2ext.h>
+#include <fmt/format.h>
+
+#include <map>
 
 namespace torvane {
 

@@ -20,7 +20,7 @@ void TrailRenderer::Clear() {
 }
 
 // The first point rides on the object; the others stay where they were laid, the oldest last.
-void TrailRenderer::OnLateFrame(float) {
+void TrailRenderer::OnLateFrame(float /*dt*/) {
     if (!Graphics::IsAvailable()) return;
     const float now = Time::Now();
     while (Points.size() > 1 && now - birthTimes[Points.size() - 2] > Lifetime) {

@@ -3,6 +3,8 @@
 #include "engine/core/Geometry.h"
 #include "engine/scene/Transform.h"
 
+#include <array>
+
 namespace torvane {
 
 class Camera;
@@ -11,7 +13,7 @@ class Camera;
 /// with the origin at the eye, which keeps nearby things steady however far they are from the world's origin.
 class Viewpoint {
 public:
-    explicit Viewpoint(const Camera& camera);
+    explicit Viewpoint(const Camera& viewer);
 
     glm::dvec3 Eye;
     /// The camera's right, up and forward; left for right in a mirror.

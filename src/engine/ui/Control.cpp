@@ -43,7 +43,7 @@ void Control::OnDisable() {
     if (FocusMark) FocusMark->SetActive(false);
 }
 
-void Control::OnFrame(float) {
+void Control::OnFrame(float /*dt*/) {
     BlendColors(pressed ? 1 : BlendRate * Time::RealDelta());
 }
 

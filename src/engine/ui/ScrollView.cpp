@@ -61,7 +61,7 @@ void ScrollView::Drag(float distance) {
     draggedInFrame = Time::FrameCount();
 }
 
-void ScrollView::OnFrame(float) {
+void ScrollView::OnFrame(float /*dt*/) {
     SceneObject* focus = Focus::Selected();
     if (std::exchange(revealed, focus) != focus && focus && Focus::IsShown() && focus->IsWithin(*Content))
         Reveal(*focus);

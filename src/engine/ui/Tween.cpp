@@ -53,10 +53,11 @@ void Tween::OnCreate() {
     if (!PlaysByItself && !played) SetEnabled(false);
 }
 
-void Tween::OnFrame(float) {
+void Tween::OnFrame(float /*dt*/) {
     // The frame that follows a load is long, and would swallow an entrance.
     const float elapsed = std::min(Time::RealDelta(), Time::LongestFrame);
-    if ((waited += elapsed) < Delay) return;
+    waited += elapsed;
+    if (waited < Delay) return;
 
     progress += direction * (Seconds > 0 ? elapsed / Seconds : 1);
     const bool atEnd = direction > 0 ? progress >= 1 : progress <= 0;

@@ -44,7 +44,7 @@ void DepartureStep::Init() {
     LineUp();
 }
 
-void DepartureStep::Update(float) {
+void DepartureStep::Update(float /*dt*/) {
     if (std::exchange(toClose, false)) ActiveLevel().Cockpit->Broadcast("Close");
     if (!std::exchange(initcheck, true)) Prepare();
     if (HasDeparted()) Accomplish();
@@ -101,13 +101,14 @@ void LevelStep_TakeOffCarrierTaxi::LineUp() {
     Player().SetLancioProntoTaxi();
 }
 
+// These two end on their own terms, not on the departure's distance.
 void LevelStep_TakeOffCarrierSetup::Update(float dt) {
-    LevelStep::Update(dt);
+    LevelStep::Update(dt); // NOLINT(bugprone-parent-virtual-call)
     if (Displayed && !ActiveLevel().GUIMessage->isShowing()) Accomplish();
 }
 
 void LevelStep_Launch::Update(float dt) {
-    LevelStep::Update(dt);
+    LevelStep::Update(dt); // NOLINT(bugprone-parent-virtual-call)
     if (!Displayed) return;
     if (!step1passed && Player().Stato != eAereoState::LANCIOPRONTO) AskToClimb();
     if (HasDeparted()) AccomplishAndClear();

@@ -17,7 +17,9 @@ TextMessageEntity TextMessageEntity::CreateLocalized(std::string_view key, float
     if (!key.empty()) {
         const std::string text = Localization::Get(key);
         message.text = NameControls(text);
-        message.duration = Text::Length(text) / CharactersPerSecond + SecondsToNotice;
+        // In whole seconds.
+        const int reading = Text::Length(text) / CharactersPerSecond;
+        message.duration = float(reading + SecondsToNotice);
     }
     if (duration != ReadingTime) message.duration = duration;
     return message;

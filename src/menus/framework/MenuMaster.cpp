@@ -34,7 +34,7 @@ void MenuMaster::OnStart() {
     else LoadView(StartView);
 }
 
-void MenuMaster::OnFrame(float) {
+void MenuMaster::OnFrame(float /*dt*/) {
     if (ActiveMenuView && Focus::BackPressed() && !Focus::IsTrapped()) ActiveMenuView->Back();
 }
 
@@ -62,7 +62,7 @@ MenuView* MenuMaster::Enter(std::string_view viewName) {
 
 std::string MenuMaster::ParentPath() const {
     const std::size_t slash = path.rfind('/');
-    return slash == path.npos ? StartView : path.substr(0, slash);
+    return slash == std::string::npos ? StartView : path.substr(0, slash);
 }
 
 bool MenuMaster::IsInPath(std::string_view value) const {

@@ -5,7 +5,7 @@
 
 namespace torvane {
 
-void MenuCameraDrift::OnFrame(float) {
+void MenuCameraDrift::OnFrame(float /*dt*/) {
     Bearing = std::fmod(Bearing + DegreesPerSecond * Time::RealDelta(), 360.0f);
     Place();
 }

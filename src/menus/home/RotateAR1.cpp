@@ -9,7 +9,7 @@
 namespace torvane {
 
 bool RotateAR1::Inside(Vec2 pixel) {
-    const float width = float(Screen::Width()), height = float(Screen::Height());
+    const auto width = float(Screen::Width()), height = float(Screen::Height());
     return pixel.x >= 0 && pixel.x <= width && pixel.y >= 0.4f * height && pixel.y <= 0.9f * height;
 }
 

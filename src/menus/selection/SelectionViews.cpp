@@ -140,7 +140,7 @@ void Loading::StartLoading() {
     if (SceneObject* panel = BriefingPanel()) {
         panel->SetActive(true);
         panel->Send("StartFade");
-        if (Panel* fade = panel->Get<Panel>()) fade->Alpha = 1;
+        if (auto* fade = panel->Get<Panel>()) fade->Alpha = 1;
         startPanelManager->init(true);
     }
     showMenuUnder(false);

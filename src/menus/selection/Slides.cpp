@@ -33,10 +33,10 @@ void FocusArrows(const Button* previous, const Button* next) {
 
 void ScenarioMenu::OnCreate() {
     tabsOns.clear();
-    for (const auto& tab : tabs) tabsOns.push_back(tab ? tab->Object().FindChild("tabOn") : nullptr);
+    for (const auto& tab : tabs) tabsOns.emplace_back(tab ? tab->Object().FindChild("tabOn") : nullptr);
 }
 
-void ScenarioMenu::selectTab(int tab, bool) {
+void ScenarioMenu::selectTab(int tab, bool /*withoutAnimation*/) {
     currentTabSelected = tab;
     Settings::SetInt(ScenarioID + "_tabSelected", tab);
     for (int i = 0; i < static_cast<int>(tabs.size()); ++i) {
@@ -73,7 +73,7 @@ void SlideScenario::BackKeyUp(Key key) {
 }
 
 int SlideAircraft::SelectionPage() const {
-    const auto found = std::ranges::find(PageIds, Master::Aircraft);
+    const auto* const found = std::ranges::find(PageIds, Master::Aircraft);
     const int index = found == std::end(PageIds) ? -1 : static_cast<int>(found - std::begin(PageIds));
     return index < pages ? index : -1;
 }

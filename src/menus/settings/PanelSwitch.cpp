@@ -15,7 +15,7 @@ void PanelSwitch::ShowOnly(std::string_view name, std::initializer_list<std::str
     for (const auto& panel : Panels)
         if (panel) panel->SetActive(false);
     ActivePanel = Find(name);
-    for (auto fallback = fallbacks.begin(); !ActivePanel && fallback != fallbacks.end(); ++fallback)
+    for (const auto* fallback = fallbacks.begin(); !ActivePanel && fallback != fallbacks.end(); ++fallback)
         ActivePanel = Find(*fallback);
     if (ActivePanel) ActivePanel->SetActive(true);
     MarkTabs();

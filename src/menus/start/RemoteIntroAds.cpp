@@ -29,8 +29,9 @@ std::string RemoteIntroAds::CacheName(std::string_view imageAddress) {
 
 std::string RemoteIntroAds::BannerId(std::string_view imageAddress) {
     std::string_view id = imageAddress;
-    if (const std::size_t slash = id.rfind('/'); slash != id.npos && slash != 0) id = id.substr(slash + 1);
-    if (const std::size_t dot = id.rfind('.'); dot != id.npos && dot != 0) id = id.substr(0, dot);
+    if (const std::size_t slash = id.rfind('/'); slash != std::string_view::npos && slash != 0)
+        id = id.substr(slash + 1);
+    if (const std::size_t dot = id.rfind('.'); dot != std::string_view::npos && dot != 0) id = id.substr(0, dot);
     return std::string(id);
 }
 
@@ -43,7 +44,7 @@ void RemoteIntroAds::OnCreate() {
     const std::string banner = Settings::GetString("Remote_Banner");
     Log::Info("Remote_Banner: {}", banner);
     const std::size_t semicolon = banner.find(';');
-    if (banner.empty() || semicolon == banner.npos) {
+    if (banner.empty() || semicolon == std::string::npos) {
         // Without its two parts a banner shows nothing.
         KAnalytics::DesignEvents("BANNERONE", "View", "text->empty!");
         Object().SetActive(false);

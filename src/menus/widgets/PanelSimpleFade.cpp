@@ -24,7 +24,7 @@ void PanelSimpleFade::StartFade() {
     startTime = Time::Real();
 }
 
-void PanelSimpleFade::OnFrame(float) {
+void PanelSimpleFade::OnFrame(float /*dt*/) {
     if (!started) return;
     const float progress = Clamp01((Time::Real() - startTime) / timeToFade);
     Show(progress);

@@ -20,7 +20,7 @@ void UILabelWriter::OnEnable() {
     if (!LocalizationKey.empty()) setText(Localization::Get(LocalizationKey), true);
 }
 
-void UILabelWriter::OnFrame(float) {
+void UILabelWriter::OnFrame(float /*dt*/) {
     if (!animation) return;
     Label& label = *Object().Get<Label>();
     const int typed = static_cast<int>((Time::Real() - timeStart) * charPerSecond);

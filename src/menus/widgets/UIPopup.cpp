@@ -71,7 +71,7 @@ void UIPopup::OnCreate() {
     });
 }
 
-void UIPopup::OnFrame(float) {
+void UIPopup::OnFrame(float /*dt*/) {
     if (Focus::BackPressed()) OnCancelButtonPressed();
 }
 

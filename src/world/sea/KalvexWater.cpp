@@ -48,7 +48,7 @@ void KalvexWater::OnFrame(float dt) {
     if (!Master::Replay) Drift(dt);
 }
 
-void KalvexWater::ReplayUpdate(Vec3, float localDeltaTime) {
+void KalvexWater::ReplayUpdate(Vec3 /*velocita*/, float localDeltaTime) {
     Drift(localDeltaTime);
 }
 

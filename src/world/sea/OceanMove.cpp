@@ -6,7 +6,7 @@
 
 namespace torvane {
 
-void OceanMove::OnFrame(float) {
+void OceanMove::OnFrame(float /*dt*/) {
     if (Surface->Center() != Water->Center()) Surface->SetCenter(Water->Center());
     if (!Level::ActiveLevel || !Level::ActiveLevel->ActiveAircraft) return;
     const Vec2 offset = Horizontal(Level::ActiveLevel->ActiveAircraft->Object().Position() - Object().Position());

@@ -25,7 +25,7 @@ inline Vec2 MetresPerDegree(float latitude) {
 /// One value for each vertex, row by row.
 template <class T>
 struct VertexMap {
-    std::array<T, Vertices * Vertices> Values{};
+    std::array<T, std::size_t(Vertices) * Vertices> Values{};
 
     T& At(int column, int row) { return Values[Index(column, row)]; }
     const T& At(int column, int row) const { return Values[Index(column, row)]; }

@@ -101,14 +101,14 @@ private:
         case Role::Aileron: (left ? model.AileronLeft : model.AileronRight) = &object; break;
         case Role::Tailplane: (left ? model.TailplaneLeft : model.TailplaneRight) = &object; break;
         case Role::SwingWing: (left ? model.WingLeft : model.WingRight) = &object; break;
-        case Role::Door: (left ? model.DoorsLeft : model.DoorsRight).push_back(&object); break;
-        case Role::Rudder: model.Rudders.push_back(&object); break;
-        case Role::Flap: model.Flaps.push_back(&object); break;
-        case Role::Slat: model.Slats.push_back(&object); break;
-        case Role::AirBrake: model.AirBrakes.push_back(&object); break;
-        case Role::Glow: model.EngineGlows.push_back(&object); break;
-        case Role::SwivelNozzle: model.SwivelNozzles.push_back(&object); break;
-        case Role::Propeller: model.Propellers.push_back(&object); break;
+        case Role::Door: (left ? model.DoorsLeft : model.DoorsRight).emplace_back(&object); break;
+        case Role::Rudder: model.Rudders.emplace_back(&object); break;
+        case Role::Flap: model.Flaps.emplace_back(&object); break;
+        case Role::Slat: model.Slats.emplace_back(&object); break;
+        case Role::AirBrake: model.AirBrakes.emplace_back(&object); break;
+        case Role::Glow: model.EngineGlows.emplace_back(&object); break;
+        case Role::SwivelNozzle: model.SwivelNozzles.emplace_back(&object); break;
+        case Role::Propeller: model.Propellers.emplace_back(&object); break;
         case Role::Gear: model.Gear = &object; break;
         case Role::Hook: model.Hook = &object; break;
         case Role::HookTip: model.HookTip = &object; break;
@@ -119,13 +119,13 @@ private:
         case Role::ExtraStrut: model.ExtraWheels.emplace_back(); [[fallthrough]];
         case Role::NoseStrut:
         case Role::MainStrut: WheelOf(piece).Strut = &object; break;
-        case Role::Tanks: model.Tanks.push_back(Hidden(object)); break;
+        case Role::Tanks: model.Tanks.emplace_back(Hidden(object)); break;
         case Role::Flame:
             (left ? model.FlameLeft : model.FlameRight) = Hidden(object);
             object.SetLocalScale({1.6f, 1.5f, 1.6f});
             break;
         case Role::RocketFlame:
-            model.RocketFlames.push_back(Hidden(object));
+            model.RocketFlames.emplace_back(Hidden(object));
             object.SetLocalScale({0.11f, 1, 0.11f});
             break;
         case Role::WingTip:
@@ -184,7 +184,7 @@ AircraftModel AircraftModel::Build(SceneObject& parent, std::string_view id, Sta
     parent.BuildChild("Model", [&](SceneObject& root) {
         model.Root = &root;
         const Rigger rigger(model, airframe);
-        Animation& animation = root.Add<Animation>();
+        auto& animation = root.Add<Animation>();
         animation.AddClip("gear", GearSeconds, rigger.Clip(false));
         animation.AddClip("refuel", ProbeSeconds, rigger.Clip(true));
         animation.Sample("refuel", 0);

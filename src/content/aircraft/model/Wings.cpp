@@ -130,6 +130,7 @@ private:
     /// Closed on every side.
     Skin Panel(const Area& area) const {
         std::vector<float> ribs;
+        ribs.reserve(stations.size());
         for (const Vec4& station : stations) ribs.push_back(station[spanAxis]);
         const float ribSpacing = shape.PanelRepeat() * (shape["camouflage"] ? 0.12f : 0.25f);
         for (float span = Root(); span < Tip(); span += ribSpacing) ribs.push_back(span);

@@ -52,7 +52,7 @@ private:
     };
 
     static Projection Project(const Panel& panel, const Camera& camera);
-    void Gather(const SceneObject& object, const Mat4& toPanel);
+    void Gather(const SceneObject& object, const Mat4& matrix);
     void GatherClips(const Panel& panel);
     std::size_t TakeFingerprint() const;
     void Repaint();
