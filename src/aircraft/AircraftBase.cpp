@@ -154,7 +154,7 @@ void AircraftBase::PauseSounds() {
     goAudioTurbina->Stop();
     for (AudioSource* sound : {goAudioGear, goAudioExplosion, goAudioCrash}) {
         if (!sound->IsPlaying()) continue;
-        pausedSounds.push_back(sound);
+        pausedSounds.emplace_back(sound);
         sound->Pause();
     }
 }

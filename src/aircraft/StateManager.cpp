@@ -13,7 +13,7 @@ void StateManager::OnCreate() {
     ActiveStateManager = this;
 }
 
-void StateManager::OnStep(float) {
+void StateManager::OnStep(float /*dt*/) {
     const Level* level = Level::ActiveLevel;
     if (!level || !Master::IsPlayRunning()) return;
     const Aircraft& aircraft = *level->ActiveAircraft;

@@ -66,6 +66,7 @@ Box BoxOf(const ClipPaths& area) {
 /// that lies inside its box, so that a hole is never parted from what it is cut out of.
 std::pair<ClipPaths, ClipPaths> Split(const ClipPaths& area, const Box& near) {
     std::vector<Box> boxes;
+    boxes.reserve(area.Paths.size());
     for (const ClipPath& path : area.Paths) boxes.push_back(BoxOf(path));
     std::vector<bool> taken(boxes.size());
     for (std::size_t i = 0; i < boxes.size(); ++i) taken[i] = boxes[i].Overlaps(near);
@@ -90,12 +91,14 @@ IntPoint ClipPath::Snap(Vec3 point) {
 
 std::vector<Vec3> ClipPath::ToVector3List() const {
     std::vector<Vec3> points;
+    points.reserve(Points.size());
     for (const IntPoint point : Points) points.emplace_back(double(point.X) / PerMetre, 0, double(point.Y) / PerMetre);
     return points;
 }
 
 std::vector<std::vector<Vec3>> ClipPaths::ToVector3Lists() const {
     std::vector<std::vector<Vec3>> lists;
+    lists.reserve(Paths.size());
     for (const ClipPath& path : Paths) lists.push_back(path.ToVector3List());
     return lists;
 }

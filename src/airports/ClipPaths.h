@@ -3,6 +3,7 @@
 #include "engine/core/Maths.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace torvane {
@@ -47,7 +48,7 @@ struct ClipPaths {
 class ClipPieces {
 public:
     ClipPieces() = default;
-    explicit ClipPieces(const ClipPaths& start) : pieces(start) {}
+    explicit ClipPieces(ClipPaths start) : pieces(std::move(start)) {}
 
     /// A single outline, in either direction.
     void Add(const ClipPath& outline);

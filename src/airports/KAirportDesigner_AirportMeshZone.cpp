@@ -8,7 +8,7 @@ namespace {
 using Zone = KAirportDesigner_AirportMeshZone;
 
 constexpr Vec2 Atlas(float u, float v) {
-    return Vec2(u / 1024, v / 1024);
+    return {u / 1024, v / 1024};
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace torvane {
 
@@ -40,7 +41,7 @@ public:
 
     KAirportDesigner_AirportMeshZone() = default;
     KAirportDesigner_AirportMeshZone(std::array<Vec3, 4> corners, std::array<Vec2, 4> uvs)
-        : vertexs(corners), uv(uvs) {}
+        : vertexs(std::move(corners)), uv(std::move(uvs)) {}
     /// In a runway's frame: `offSetX` across from the pivot along its right, `offSetY` along from it, as a pilot who
     /// lands on that end sees them.
     KAirportDesigner_AirportMeshZone(const KAirportDesignerRunway& runway, PivotEnum pivot, float offSetX,

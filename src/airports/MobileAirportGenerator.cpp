@@ -52,7 +52,7 @@ SceneObject& MobileAirportGenerator::Instantiate(std::string_view path, SceneObj
     return object;
 }
 
-Wait MobileAirportGenerator::EndStep() {
+Wait MobileAirportGenerator::EndStep() const {
     LongestStep = std::max(LongestStep, Now() - stepBegan);
     return WaitFrame();
 }
@@ -85,14 +85,14 @@ void MobileAirportGenerator::Build(KAirportCompactDefinition airport) {
     LongestStep = std::max(LongestStep, Now() - stepBegan);
 }
 
-void MobileAirportGenerator::OnFrame(float) {
+void MobileAirportGenerator::OnFrame(float /*dt*/) {
     if (started) return;
     started = true;
     Begin();
     StartRoutine(BuildAsync(), "BuildAsync");
 }
 
-void MobileAirportGenerator::BuildRunwayAsset() {
+void MobileAirportGenerator::BuildRunwayAsset() const {
     const KAirportCompactDefinition& layout = airportCompactDefinition;
     int order = 1;
     for (int i = 0; i < int(layout.runways.size()); ++i, order += OrderStep) {
@@ -211,7 +211,7 @@ Routine MobileAirportGenerator::BuildRunwayLight() {
         KalvexHaloGenerator::CreateHaloObject(*Airport, lamps).Name = "REL";
 
         const std::string width = fmt::format("{}", runway.NormalizedWidth());
-        const std::string ends = LightFolder + "HaloDirectional_" + width;
+        const std::string ends = fmt::format("{}HaloDirectional_{}", LightFolder, width);
         const float end = runway.lenght / 2;
         SceneObject& high = Instantiate(ends, holder, "HaloDirectional_" + width, AxisZ * end);
         co_await EndStep();

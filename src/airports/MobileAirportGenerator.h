@@ -25,7 +25,7 @@ public:
     void OnFrame(float dt) override;
 
 private:
-    void BuildRunwayAsset();
+    void BuildRunwayAsset() const;
     Routine BuildAsync();
     Routine BuildBuildings();
     Routine BuildDecal();
@@ -34,7 +34,7 @@ private:
     SceneObject& Instantiate(std::string_view path, SceneObject& parent, std::string_view name, Vec3 localPosition);
 
     /// Ends the work of one frame, noting how long it took, and begins that of the next.
-    Wait EndStep();
+    Wait EndStep() const;
     void Begin();
 
     bool started = false;

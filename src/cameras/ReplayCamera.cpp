@@ -36,7 +36,7 @@ Camera& ReplayCamera::MainCamera() {
     return *Level::ActiveLevel->MainCamera->Get<Camera>();
 }
 
-void ReplayCamera::TakeOver(SceneObject& holder) {
+void ReplayCamera::TakeOver(SceneObject& holder) const {
     const Level& level = *Level::ActiveLevel;
     SetFieldOfView(InitialFieldOfView);
     level.MainCamera->AttachTo(holder);

@@ -32,7 +32,7 @@ public:
 protected:
     static Camera& MainCamera();
     /// Moves the outside camera onto `holder`, lets it draw the aircraft too, and names it on the replay screen.
-    void TakeOver(SceneObject& holder);
+    void TakeOver(SceneObject& holder) const;
     /// Where the aircraft is drawn.
     static Vec3 Subject();
     /// 0 with the aircraft beside the camera, and 1 from the end of a lens's reach on.

@@ -101,7 +101,7 @@ float FoldedDeviation(float degrees) {
     return degrees;
 }
 
-void GUIRadarHeading::OnStep(float) {
+void GUIRadarHeading::OnStep(float /*dt*/) {
     const KW_NavigationManager* manager = KW_NavigationManager::instance;
     if (!StateManager::ActiveStateManager || !manager || manager->NavigationState.Ident.empty()) return;
     const KW_NavigationState& state = manager->NavigationState;
@@ -124,7 +124,7 @@ void GUIRadarHeading::OnStep(float) {
     }
 }
 
-void GUIRadarTarget::OnStep(float) {
+void GUIRadarTarget::OnStep(float /*dt*/) {
     const KW_NavigationManager* manager = KW_NavigationManager::instance;
     if (!StateManager::ActiveStateManager || !manager) return;
     const KW_NavigationState& state = manager->NavigationState;
@@ -137,7 +137,7 @@ void GUIRadarTarget::OnStep(float) {
     if (widget) widget->SetEnabled(shown);
 }
 
-void GUI_Compass_Target::OnStep(float) {
+void GUI_Compass_Target::OnStep(float /*dt*/) {
     const KW_NavigationManager* manager = KW_NavigationManager::instance;
     if (!StateManager::ActiveStateManager || !manager) return;
     const KW_NavigationState& state = manager->NavigationState;
@@ -150,7 +150,7 @@ void GUI_Compass_Target_Heading::OnCreate() {
     sprite = Object().Get<Sprite>();
 }
 
-void GUI_Compass_Target_Heading::OnStep(float) {
+void GUI_Compass_Target_Heading::OnStep(float /*dt*/) {
     const KW_NavigationManager* manager = KW_NavigationManager::instance;
     if (!StateManager::ActiveStateManager) return;
     const KW_ILS* marker = manager ? manager->CurrentILS() : nullptr;

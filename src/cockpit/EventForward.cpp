@@ -4,7 +4,7 @@
 
 namespace torvane {
 
-void EventForward::Forward(bool wanted, const std::string& message, const std::any& value) {
+void EventForward::Forward(bool wanted, const std::string& message, const std::any& value) const {
     if (wanted && target) target->Send(message, value);
 }
 

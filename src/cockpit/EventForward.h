@@ -33,7 +33,7 @@ public:
     void OnScroll(float delta);
 
 private:
-    void Forward(bool wanted, const std::string& message, const std::any& value = {});
+    void Forward(bool wanted, const std::string& message, const std::any& value = {}) const;
 };
 
 } // namespace torvane

@@ -42,7 +42,7 @@ bool GUIMessage::isProcessingAMessage() const {
     return Object().ActiveSelf();
 }
 
-void GUIMessage::OnFrame(float) {
+void GUIMessage::OnFrame(float /*dt*/) {
     timeElapsed += Time::Real() - std::exchange(lastTime, Time::Real());
     if (timeElapsed < delay) return;
     if (timeElapsed >= duration) return Stop();
@@ -52,12 +52,12 @@ void GUIMessage::OnFrame(float) {
     Type(timeElapsed - delay);
 }
 
-void GUIMessage::ShowFrame(bool shown) {
+void GUIMessage::ShowFrame(bool shown) const {
     if (Background) Background->Object().SetActive(shown);
     if (Bar) Bar->Object().SetActive(shown);
 }
 
-void GUIMessage::Type(float seconds) {
+void GUIMessage::Type(float seconds) const {
     Label->VisibleCharacters = FloorToInt(seconds * CharsPerSecond);
     if (Label->VisibleCharacters >= Text::Length(Label->Text) || Master::Paused()) TypingSound->Stop();
     else if (!TypingSound->IsPlaying()) TypingSound->Play();

@@ -24,7 +24,7 @@ public:
     float CharsPerSecond = 40;
 
     /// Typing starts after `delay`. With no duration the message stays until it is stopped.
-    void DisplayMessage(std::string_view text, float duration, float delay = 0);
+    void DisplayMessage(std::string_view text, float seconds, float delay = 0);
     void Stop();
     /// False while the message waits for its delay.
     bool isShowing() const;
@@ -33,8 +33,8 @@ public:
     void OnFrame(float dt) override;
 
 private:
-    void ShowFrame(bool shown);
-    void Type(float seconds);
+    void ShowFrame(bool shown) const;
+    void Type(float seconds) const;
 
     float timeElapsed = 0;
     float delay = 0;

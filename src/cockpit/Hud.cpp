@@ -36,19 +36,19 @@ void MoveTo(SceneObject& object, Vec3 position) {
 
 } // namespace
 
-void GUI_HUD::OnFrame(float) {
+void GUI_HUD::OnFrame(float /*dt*/) {
     const Vec3 attitude = Attitude();
     Object().SetLocalEulerAngles({0, 0, -attitude.z});
     MoveTo(*InternalScale, {0, Wrapped(attitude.x) * factor, 0});
 }
 
-void GUI_HUD_Bank::OnFrame(float) {
+void GUI_HUD_Bank::OnFrame(float /*dt*/) {
     float roll = Attitude().z;
     if (roll > 180) roll -= 360;
     Object().SetLocalEulerAngles({0, 0, std::clamp(-roll, -Limit, Limit)});
 }
 
-void GUI_HUD_Compass::OnFrame(float) {
+void GUI_HUD_Compass::OnFrame(float /*dt*/) {
     MoveTo(Object(), {Repeat(Attitude().y, 360) * -UnitsPerDegree, 0, 0});
 }
 
@@ -60,7 +60,7 @@ void GUI_HorizontalHudTexture::OnEnable() {
     Scroll();
 }
 
-void GUI_HorizontalHudTexture::OnFrame(float) {
+void GUI_HorizontalHudTexture::OnFrame(float /*dt*/) {
     Scroll();
     Object().SetEulerAngles({0, 0, -Attitude().z});
 }
@@ -114,7 +114,8 @@ void GUI_Ruler::Relabel(int band) {
     currentScaleFactor = band;
     int value = static_cast<int>(2.5f * stepValue) + band * stepValue;
     for (const Handle<Label>& label : labels) {
-        if (label) label->Text = std::to_string(value);
+        // Neither tape reads below zero: the ticks go on under it, unlabelled.
+        if (label) label->Text = value < 0 ? "" : std::to_string(value);
         value -= stepValue;
     }
 }

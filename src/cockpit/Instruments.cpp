@@ -74,7 +74,7 @@ void AnalogicAlt::OnFrame(float dt) {
     TurnDial(Object(), rotationInversion * currentAltitude / (mode100 ? 100.0f : 1000.0f) * 36);
 }
 
-void ArtificialHorizont::OnStep(float) {
+void ArtificialHorizont::OnStep(float /*dt*/) {
     const SceneObject* parent = Object().Parent();
     const Vec3 cockpit = parent ? parent->EulerAngles() : Vec3();
     // Seen from behind, a ball that only kept level would show the horizon rising as the nose rises. Pitched twice as
@@ -82,7 +82,7 @@ void ArtificialHorizont::OnStep(float) {
     Object().SetRotation(FromEuler({0, cockpit.y, 0}) * FromEuler({2 * SignedAngle(cockpit.x), 0, 0}));
 }
 
-void GUI_Compass::OnFrame(float) {
+void GUI_Compass::OnFrame(float /*dt*/) {
     const float heading = StateManager::ActiveStateManager->AircraftEulerAngles.y;
     if (std::abs(DeltaAngle(Object().LocalEulerAngles().z, heading)) > Steady)
         Object().SetLocalEulerAngles({1, 1, heading});

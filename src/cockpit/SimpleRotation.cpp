@@ -5,7 +5,7 @@
 
 namespace torvane {
 
-void SimpleRotation::OnFrame(float) {
+void SimpleRotation::OnFrame(float /*dt*/) {
     const float elapsed = lasttime > 0 ? Time::Real() - lasttime : 0;
     lasttime = Time::Real();
     Object().RotateLocal(angle * elapsed);

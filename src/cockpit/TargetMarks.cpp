@@ -92,7 +92,7 @@ void GUITargetMark::OnStart() {
     InitCamera();
 }
 
-void GUITargetMark::ShowOnly(std::initializer_list<Widget*> shown) {
+void GUITargetMark::ShowOnly(std::initializer_list<Widget*> shown) const {
     for (Widget* widget : {Waypoint.Get(), Target.Get(), TargetAquired.Get(), static_cast<Widget*>(TargetID.Get()),
                            static_cast<Widget*>(TargetDistance.Get())})
         Show(widget, std::ranges::find(shown, widget) != shown.end());
@@ -105,7 +105,7 @@ void GUITargetMark::PlaceAt(Vec2 viewport) {
     Object().SetLocalPosition({(viewport.x - 0.5f) * size.x, (viewport.y - 0.5f) * size.y, position.z});
 }
 
-void GUITargetMark::OnStep(float) {
+void GUITargetMark::OnStep(float /*dt*/) {
     const Level* level = Level::ActiveLevel;
     const KW_NavigationManager* manager = KW_NavigationManager::instance;
     if (level && level->CameraView != cameraView) InitCamera();
@@ -148,7 +148,7 @@ void GUITargetCamera::OnDisable() {
     if (auto* camera = Object().Get<Camera>()) camera->SetEnabled(false);
 }
 
-void GUITargetCamera::OnStep(float) {
+void GUITargetCamera::OnStep(float /*dt*/) {
     const Level* level = Level::ActiveLevel;
     if (!level || !level->CurrentStep || !level->CurrentStep->TargetGO || !level->ActiveAircraft) return;
     Object().SetPosition(level->ActiveAircraft->Object().Position());
@@ -159,7 +159,7 @@ void GUITimeRec::OnEnable() {
     Object().SetLocalScale({0, Height, 1});
 }
 
-void GUITimeRec::OnStep(float) {
+void GUITimeRec::OnStep(float /*dt*/) {
     const Level* level = Level::ActiveLevel;
     const auto* recording = level ? dynamic_cast<const LevelStep_Recoinssance*>(level->CurrentStep) : nullptr;
     if (!recording) return;

@@ -44,7 +44,7 @@ public:
     void OnStep(float dt) override;
 
 private:
-    void ShowOnly(std::initializer_list<Widget*> shown);
+    void ShowOnly(std::initializer_list<Widget*> shown) const;
     void PlaceAt(Vec2 viewport);
 
     Handle<Camera> MainCamera;

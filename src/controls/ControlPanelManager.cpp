@@ -4,7 +4,7 @@
 
 namespace torvane {
 
-void ControlPanelManager::ShowControlOf(std::string_view aircraft) {
+void ControlPanelManager::ShowControlOf(std::string_view aircraft) const {
     if (aircraft == "F14" || aircraft == "TORNADO") ControlsWings->SetActive(true);
     else if (aircraft == "HAR" || aircraft == "F35") ControlsVertical->SetActive(true);
     else if (aircraft == "C130") ControlsRocket->SetActive(true);

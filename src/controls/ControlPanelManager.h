@@ -19,7 +19,7 @@ public:
     void OnCreate() override { instance = this; }
 
     /// Shows the control that only this type of aircraft has, if any.
-    void ShowControlOf(std::string_view aircraft);
+    void ShowControlOf(std::string_view aircraft) const;
     void RadarClick();
     void LaunchClick();
 };

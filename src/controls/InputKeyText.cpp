@@ -48,7 +48,7 @@ void InputKeyText::OnFrame(float /*dt*/) {
     ShowKey();
 }
 
-void InputKeyText::ShowKey() {
+void InputKeyText::ShowKey() const {
     LblKey->Text = fmt::format("[ {} ]", NameOf(static_cast<Key>(Settings::GetInt(KeyPrefCode))));
 }
 

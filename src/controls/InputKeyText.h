@@ -21,7 +21,7 @@ public:
     void OnFrame(float dt) override;
 
 private:
-    void ShowKey();
+    void ShowKey() const;
 
     bool changing = false;
     std::uint64_t clickedInFrame = 0;

@@ -108,7 +108,7 @@ void SetPaused(bool value) {
 
 void SetLanguage(std::string_view name) {
     const std::string wanted = Text::Replace(Text::ToLower(name), "chinesesimplified", "chinese");
-    const auto found = std::ranges::find(Languages, wanted, &Language::Name);
+    const auto* const found = std::ranges::find(Languages, wanted, &Language::Name);
     const Language& language = found != std::end(Languages) ? *found : Languages[0];
     CurrentLanguage = language.Name;
     AppCulture = Culture(language.CultureTag);

@@ -39,7 +39,7 @@ inline bool Replay;
 inline std::string ActiveMenu; ///< The view that the menu scene opens on.
 inline bool RemoteControlled;  ///< A second device controls this one's flight.
 bool Paused();
-void SetPaused(bool paused);
+void SetPaused(bool value);
 /// A flight is being played, and is not paused.
 inline bool IsPlayRunning() {
     return GameState == eGameState::PLAYING && !Paused();

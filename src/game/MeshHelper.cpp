@@ -84,7 +84,7 @@ std::vector<int> MeshHelper::Triangulate(Vertices outline) {
         for (std::size_t tried = 0; tried < ring.size() && !IsEar(outline, ring, at); ++tried)
             at = (at + 1) % ring.size();
         AppendShifted(indices, CornerAt(ring, at), 0);
-        ring.erase(ring.begin() + at);
+        ring.erase(ring.begin() + std::ptrdiff_t(at));
     }
     return indices;
 }

@@ -138,7 +138,7 @@ void Level::StartDisplayCurrentstepMessage(float startDelay, std::string audioCl
 }
 
 Routine Level::DisplayCurrentstepMessage(float startDelay, std::string audioClipName,
-                                         const TextMessageEntity* message) {
+                                         const TextMessageEntity* message) const {
     const int step = CurrentStepIndex;
     co_await WaitSeconds(startDelay);
     if (step != CurrentStepIndex || !IsPlaying()) co_return;
@@ -175,7 +175,7 @@ void Level::StartLowOnFuel(float kilograms) {
     });
 }
 
-void Level::RefreshFuelGauges() {
+void Level::RefreshFuelGauges() const {
     Gui->Broadcast("UpdateImmediate");
 }
 

@@ -45,9 +45,9 @@ public:
 
     float StartX = 0, StartY = 0, StartZ = 0; ///< Metres; `StartY` is given above the ground.
     float StartRotationY = 0;
-    float StartSpeed = 0;   ///< m/s
-    float StartPotenza = 0; ///< Throttle, 0..1.
-    eGearState StartCarrello;
+    float StartSpeed = 0;     ///< m/s
+    float StartPotenza = 0;   ///< Throttle, 0..1.
+    eGearState StartCarrello; // NOLINT(modernize-use-default-member-init): here the enum is only declared
     /// Starts somewhere on a ring around the origin, whatever the pose above.
     bool RandomStart = true;
     float randomStartRangeMin = 5000, randomStartRangeMax = 10000;
@@ -131,7 +131,7 @@ public:
     void Shake();
     void SetRecording(bool enabled);
     /// For a change of fuel that must show at once.
-    void RefreshFuelGauges();
+    void RefreshFuelGauges() const;
 
     virtual void InitReplay(int /*index*/) {}
     virtual void StartReplay() {}
@@ -180,7 +180,8 @@ private:
 
     void ComputeStats();
     void Iflols();
-    Routine DisplayCurrentstepMessage(float startDelay, std::string audioClipName, const TextMessageEntity* message);
+    Routine DisplayCurrentstepMessage(float startDelay, std::string audioClipName,
+                                      const TextMessageEntity* message) const;
     void EndFlight(std::string_view outcome);
     void StepShake();
 

@@ -10,7 +10,7 @@ namespace {
 /// `names` lists the enumeration's values in their order.
 template <class Enum>
 Enum ReadEnum(const Data& value, std::initializer_list<std::string_view> names) {
-    const auto found = std::ranges::find(names, value.As<std::string>());
+    const auto* const found = std::ranges::find(names, value.As<std::string>());
     if (found == names.end()) value.Fail(fmt::format("expected one of {}", fmt::join(names, ", ")));
     return static_cast<Enum>(found - names.begin());
 }

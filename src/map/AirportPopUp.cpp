@@ -65,7 +65,7 @@ void AirportPopUp::Hide() {
     nextAirport.reset();
 }
 
-void AirportPopUp::ShowButtons(bool inRoute) {
+void AirportPopUp::ShowButtons(bool inRoute) const {
     if (ButtomAdd) ButtomAdd->SetActive(!inRoute);
     if (ButtomRemove) ButtomRemove->SetActive(inRoute);
 }

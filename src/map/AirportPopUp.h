@@ -36,7 +36,7 @@ public:
 
 private:
     bool Busy() const;
-    void ShowButtons(bool inRoute);
+    void ShowButtons(bool inRoute) const;
 };
 
 } // namespace torvane

@@ -34,7 +34,7 @@ void CardSlider::Start(bool hide) {
     isMoving = true;
 }
 
-void CardSlider::OnFrame(float) {
+void CardSlider::OnFrame(float /*dt*/) {
     if (!isMoving) return;
     const float step = Time::RealDelta() / Seconds;
     progress = isHide ? std::min(1.0f, progress + step) : std::max(0.0f, progress - step);

@@ -149,17 +149,17 @@ Routine MapDetail::LoadDetail(int reference, int rx, int ry) {
     if (rx == textured_QuadroX && std::abs(ry - textured_QuadroY) == 1) {
         const bool north = ry == textured_QuadroY + 1;
         north ? shiftRows(TilePixels, 0) : shiftRows(0, TilePixels);
-        for (int c = 0; c < Tiles; ++c) tiles.push_back({c, north ? Tiles - 1 : 0});
+        for (int c = 0; c < Tiles; ++c) tiles.emplace_back(c, north ? Tiles - 1 : 0);
     } else if (ry == textured_QuadroY && std::abs(rx - textured_QuadroX) == 1) {
         const bool east = rx == textured_QuadroX + 1;
         if (east) shiftColumns(TilePixels, 0);
         else
             for (int y = 0; y < side; ++y)
                 std::copy_backward(&pixels.At(0, y), &pixels.At(shifted, y), &pixels.At(side - 1, y) + 1);
-        for (int r = 0; r < Tiles; ++r) tiles.push_back({east ? Tiles - 1 : 0, r});
+        for (int r = 0; r < Tiles; ++r) tiles.emplace_back(east ? Tiles - 1 : 0, r);
     } else {
         for (int c = 0; c < Tiles; ++c)
-            for (int r = 0; r < Tiles; ++r) tiles.push_back({c, r});
+            for (int r = 0; r < Tiles; ++r) tiles.emplace_back(c, r);
     }
     textured_QuadroX = textured_QuadroY = -100;
 

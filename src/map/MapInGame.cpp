@@ -65,7 +65,7 @@ void MapInGame::OnDisable() {
     UpdateEveryBase::OnDisable();
 }
 
-void MapInGame::SetLabelsActive(bool state) {
+void MapInGame::SetLabelsActive(bool state) const {
     if (m_Coordinates) m_Coordinates->SetActive(state);
     if (m_Selection) m_Selection->SetActive(state);
 }
@@ -137,7 +137,7 @@ Routine MapInGame::UpdateAirspace(int qx, int qy) {
     }
 }
 
-void MapInGame::PlaceIcon(int iconId, const MapPin& pin) {
+void MapInGame::PlaceIcon(int iconId, const MapPin& pin) const {
     if (!WaypointRender || !AirportRender) return;
     const Vec3 at = ActiveMapManager->Move().Map1->Position() +
                     ActiveMapManager->CalculateRelativePosition(pin.Latitude, pin.Longitude);

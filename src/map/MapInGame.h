@@ -49,14 +49,14 @@ public:
     void LoadMapPins();
     void MapSelectionChanged(const std::shared_ptr<MapPin>& pin);
     void initializeMap(bool firstZoom);
-    void SetLabelsActive(bool state);
+    void SetLabelsActive(bool state) const;
     void evidencePinAsCustomPinSelection(const std::shared_ptr<MapPin>& pin);
     void evidencePinAsMissionPinSelection(const std::shared_ptr<MapPin>& pin);
 
 private:
-    Routine UpdateAirspace(int quadroX, int quadroY);
+    Routine UpdateAirspace(int qx, int qy);
     void ClearAirspaces();
-    void PlaceIcon(int iconId, const MapPin& pin);
+    void PlaceIcon(int iconId, const MapPin& pin) const;
 };
 
 } // namespace torvane

@@ -32,7 +32,7 @@ void MapMoveWorld::SetOffset(Vec2 offset) {
 }
 
 void MapMoveWorld::RepositionDoubleMap() {
-    MapManager* manager = Object().Get<MapManager>();
+    auto* manager = Object().Get<MapManager>();
     if (!manager || !manager->PinsHolder || !Map1) return;
     const float width = ScreenSize().x, worldWidth = Map1->Scale().x;
     for (SceneObject* pin : manager->PinsHolder->Children()) {
@@ -49,7 +49,7 @@ void MapMoveWorld::PlaceSecondCopy() {
     Map2->SetPosition(Map1->Position() + Vec3(east ? -width : width, 0, 0));
     if (east ? Map2->Position().x <= 0 : Map2->Position().x >= 0) return;
     // The other copy is now the nearer to the centre: it becomes the first, and takes the pins along.
-    MapManager* manager = Object().Get<MapManager>();
+    auto* manager = Object().Get<MapManager>();
     std::swap(Map1, Map2);
     if (manager && manager->PinsHolder) manager->PinsHolder->SetParent(Map1.Get());
 }

@@ -80,7 +80,7 @@ void MapZoom::Start() {
     SetEnabled(true);
 }
 
-void MapZoom::OnFrame(float) {
+void MapZoom::OnFrame(float /*dt*/) {
     if (!mapMove || !mapMove->Map1) return SetEnabled(false);
     const float now = Time::Real();
     timeLeft -= now - lastTime;

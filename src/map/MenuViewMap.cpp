@@ -1,6 +1,7 @@
 #include "map/MenuViewMap.h"
 
 #include "aircraft/Aircraft.h"
+#include "cockpit/TargetMarks.h"
 #include "controls/InputManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
@@ -19,11 +20,14 @@ void MenuViewMap::InitView() {
         if (SpriteAircraft) SpriteAircraft->Object().SetLocalEulerAngles({0, 0, -aircraft.EulerAngles().y});
     }
     Lighting::Current().Fog = false;
+    // The marks are placed for the flight's camera, and would stand in the wrong places over the map.
+    if (GUITargetMarks::instance) GUITargetMarks::instance->Object().SetActive(false);
     MenuView::InitView();
 }
 
 void MenuViewMap::CloseView() {
     if (MapCamera) MapCamera->SetActive(false);
+    if (GUITargetMarks::instance) GUITargetMarks::instance->Object().SetActive(true);
     MenuView::CloseView();
 }
 

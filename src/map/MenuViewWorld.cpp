@@ -189,7 +189,7 @@ void MenuViewWorld::BuildRoute() {
             Master::AppCulture.Format(KW_Main::FlightPlan.TotalDistance * NauticalMilesPerKm, "#,##0.0") + " nm";
 }
 
-void MenuViewWorld::ShowConfirm() {
+void MenuViewWorld::ShowConfirm() const {
     if (confirmButton) confirmButton->SetActive(!KW_Main::FlightPlan.targets.empty());
 }
 

@@ -43,7 +43,7 @@ public:
     void BuildRoute();
 
 private:
-    void ShowConfirm();
+    void ShowConfirm() const;
     /// The map covers the whole screen: the scene's cameras below it need not draw meanwhile.
     void CoverCameras(bool cover);
 

@@ -31,7 +31,7 @@ void PinBase::OnStart() {
     if (Main && mapPin) Main->SetEulerAngles({0, 0, -mapPin->Angle});
 }
 
-void PinBase::OnFrame(float) {
+void PinBase::OnFrame(float /*dt*/) {
     const float z = CurrentZoom();
     if (Main) Main->SetLocalScale({z, z, 1});
     zoomDetailed = z <= ZoomDetailLimit;

@@ -29,7 +29,7 @@ public:
 
     virtual void Click() {}
     virtual bool Selected() const { return false; }
-    virtual void SetSelected(bool) {}
+    virtual void SetSelected(bool /*selected*/) {}
 
 protected:
     static float CurrentZoom();

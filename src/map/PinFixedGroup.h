@@ -38,12 +38,12 @@ public:
     std::shared_ptr<MapPin> nearAt(Vec3 position, float minDistance) {
         return group.nearAt({position.x, position.y}, minDistance);
     }
-    int getPart(float) const { return 0; }
+    int getPart(float /*zoom*/) const { return 0; }
     const PinFixedGroup& Group() const { return group; }
 
 private:
-    int parts;
-    float size;
+    [[maybe_unused]] int parts;
+    [[maybe_unused]] float size;
     PinFixedGroup group;
 };
 

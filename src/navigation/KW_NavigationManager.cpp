@@ -83,7 +83,7 @@ void KW_NavigationManager::NextTargetTag() {
 
 bool KW_NavigationManager::NextILS() {
     if (!CurrentILS()) return false;
-    ilsIndex = (ilsIndex + 1) % std::ssize(ILSs);
+    ilsIndex = int((ilsIndex + 1) % std::ssize(ILSs));
     return ilsIndex != 0;
 }
 
@@ -91,7 +91,7 @@ void KW_NavigationManager::OnCreate() {
     instance = this;
 }
 
-void KW_NavigationManager::OnFrame(float) {
+void KW_NavigationManager::OnFrame(float /*dt*/) {
     if (!currentTargetTag) return;
     const SceneObject& target = currentTargetTag->Object();
     NavigationState.Ident = NavigationState.Description = currentTargetTag->Name;
@@ -125,7 +125,7 @@ void KW_NavigationManager::GatherTags() {
     std::erase(TargetTags, nullptr);
     for (TargetTag* tag : TargetTag::AllTargetTags)
         if (tag && tag->Enabled() && std::ranges::count(TargetTags, tag, &Handle<TargetTag>::Get) == 0)
-            TargetTags.push_back(tag);
+            TargetTags.emplace_back(tag);
     for (TargetTag* tag : TargetTags)
         if (Distance(AircraftPosition(), tag->Object().Position()) < tag->Distance) tag->SetIsWaypoint();
 }

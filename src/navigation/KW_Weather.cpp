@@ -77,7 +77,7 @@ KW_Weather::KW_Weather(float timeLocal, KW_WeatherType weatherType, KW_CloudType
 KW_Weather::KW_Weather(float latitude, float longitude, std::string_view metar) : KW_Coordinate(longitude, latitude) {
     UpdateDateTimeTo(Device::UtcNow());
     const std::size_t endOfIdent = metar.find(' ');
-    if (endOfIdent == metar.npos) return;
+    if (endOfIdent == std::string_view::npos) return;
 
     Metar = metar.substr(endOfIdent);
     ReadWeatherReport(Metar, *this);

@@ -111,7 +111,7 @@ void KW_WeatherSet::StartEffect() {
     }
 }
 
-void KW_WeatherSet::InitReplay() {
+void KW_WeatherSet::InitReplay() const {
     WeatherEvents->InitReplay();
 }
 

@@ -34,7 +34,7 @@ public:
 
     /// Only an immediate load also moves the sky to the condition's place and time.
     void LoadWeather(const KW_Weather& weather, bool immediate = false);
-    void InitReplay();
+    void InitReplay() const;
     void RefreshWeather();
     float CloudsDensity() const { return cloudDensity; }
     bool isRaining() const;

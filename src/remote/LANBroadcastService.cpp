@@ -57,7 +57,7 @@ void LANBroadcastService::Become(enuState state, std::string_view message) {
     strMessage = message;
 }
 
-void LANBroadcastService::OnFrame(float) {
+void LANBroadcastService::OnFrame(float /*dt*/) {
     if (currentState == enuState::Announcing) Announce();
     else if (currentState == enuState::Searching) Search();
 }

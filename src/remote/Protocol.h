@@ -26,10 +26,10 @@ constexpr std::uint32_t Hash(std::string_view text, std::uint32_t hash = 0) {
 /// What a controller must greet a host with.
 constexpr std::uint32_t Greeting = Hash("NetworkMain");
 
-constexpr auto LastOf(eAereoState) {
+constexpr auto LastOf(eAereoState /*state*/) {
     return eAereoState::AMMARATO;
 }
-constexpr auto LastOf(eGearState) {
+constexpr auto LastOf(eGearState /*state*/) {
     return eGearState::TOUP;
 }
 

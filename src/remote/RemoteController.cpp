@@ -38,7 +38,7 @@ void RemoteController::OnStart() {
     Master::GameState = eGameState::PLAYING;
 }
 
-void RemoteController::OnFrame(float) {
+void RemoteController::OnFrame(float /*dt*/) {
     const bool onCatapult = InputManager::ActiveInputManager->StatoAereo == eAereoState::LANCIOPRONTO;
     ControlPanelManager::instance->LaunchButton->SetActive(onCatapult);
 }

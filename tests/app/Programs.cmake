@@ -5,3 +5,6 @@ if(NOT TORVANE_SANITIZE)
              COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/window-flight.sh $<TARGET_FILE:torvane>)
     set_tests_properties(Window.AFlightFromTheMenuAndBack PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
 endif()
+
+# The layers: app, content, the game's folders, engine, each including only those below it.
+add_test(NAME Layers.IncludesPointDown COMMAND ${PROJECT_SOURCE_DIR}/tools/layers)

@@ -137,6 +137,10 @@ TEST_F(InstrumentsTest, ATapeRelabelsOnlyWhenItCrossesIntoAnotherBand) {
     state.Altitude = 140 * Foot;
     game.Advance(3);
     EXPECT_EQ(shown(), (std::vector<std::string>{"170", "150", "130", "110"}));
+
+    state.Altitude = 10 * Foot;
+    game.Advance(10);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"50", "30", "10", ""})) << "no label below zero";
 }
 
 TEST_F(InstrumentsTest, TheClimbPointerTurnsColourBeyondItsScale) {

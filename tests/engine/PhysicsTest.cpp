@@ -31,7 +31,7 @@ protected:
     }
 
     static RigidBody& Launch(SceneObject& object, Vec3 velocity, bool gravity = false) {
-        RigidBody& body = object.Add<RigidBody>();
+        auto& body = object.Add<RigidBody>();
         body.Velocity = velocity;
         body.UseGravity = gravity;
         return body;
@@ -186,7 +186,7 @@ TEST_F(PhysicsTest, AWreckComesToRestOnTheGroundHoweverFastItFell) {
 }
 
 TEST_F(PhysicsTest, ASpringJointIsSlackUpToItsLength) {
-    RigidBody& post = Scene::Create("Post").Add<RigidBody>();
+    auto& post = Scene::Create("Post").Add<RigidBody>();
     post.IsKinematic = true;
     RigidBody& runner = Launch(Scene::Create("Runner"), {0, 0, 10});
     auto& rope = runner.Object().Add<SpringJoint>(post, Vec3());

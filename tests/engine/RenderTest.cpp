@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Projector.h"
+#include "engine/render/Sighting.h"
 #include "engine/render/Terrain.h"
 #include "support/EngineTest.h"
 
@@ -166,6 +167,42 @@ TEST_F(Drawn, RoughTerrainShowsNoCracksAndFollowsItsField) {
     field->Touch();
     terrain.HiddenBelow = 1;
     EXPECT_EQ(gaps(), Size * Size);
+}
+
+/// A card that watches whether it shows.
+class WatchedCard : public Renderer {
+public:
+    Sighting Watch;
+    void Submit(DrawList& list) override { list.Add(shape, *surface, Object().Drawn(), 0, &Watch); }
+
+private:
+    Mesh shape = Shapes::Quad(Vec2(2));
+    std::shared_ptr<Material> surface = Material::Unlit(Red);
+};
+
+TEST_F(Drawn, ASightingLearnsAFrameLateWhetherItsMeshShowed) {
+    Scene::Create("Watched").SetPosition({0, 0, 10});
+    Sighting& watch = Scene::Find("Watched")->Add<WatchedCard>().Watch;
+    EXPECT_TRUE(watch.Seen());
+    SceneObject& wall = AddCard({0, 0, 5}, 20, Material::Unlit(Green)).Object();
+    runtime.Capture();
+    EXPECT_FALSE(watch.Seen());
+    EXPECT_FALSE(watch.Seen());
+    wall.SetPosition({0, 0, 15});
+    runtime.Capture();
+    EXPECT_TRUE(watch.Seen());
+
+    // Of two draws in one frame, one that shows is enough: here the second camera's, from behind the wall.
+    wall.SetPosition({0, 0, 5});
+    Camera& second = Scene::Create("Second").Add<Camera>();
+    second.Object().SetPosition({0, 0, 6});
+    second.Depth = 1;
+    second.Layers = 0;
+    runtime.Capture();
+    EXPECT_FALSE(watch.Seen());
+    second.Layers = AllLayers;
+    runtime.Capture();
+    EXPECT_TRUE(watch.Seen());
 }
 
 } // namespace

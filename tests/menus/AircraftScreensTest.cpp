@@ -4,33 +4,22 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/Master.h"
+#include "menus/MenuScreenTest.h"
 #include "menus/home/AircraftHome.h"
+#include "menus/home/AircraftMenuTanks.h"
 #include "menus/home/AircraftPresentation.h"
 #include "menus/home/AircraftPresentationEvent.h"
 #include "menus/home/MenuCameraDrift.h"
 #include "menus/selection/AircraftViews.h"
 #include "menus/settings/SettingViews.h"
 #include "menus/widgets/ActivityIndicator.h"
-#include "support/CockpitTest.h"
 
 namespace torvane {
 namespace {
 
-/// The menu, opened on one of its views, worked as a player works it.
-class AircraftScreensTest : public CockpitTest {
+/// The menu on the aircraft's views, with what they show.
+class AircraftScreensTest : public MenuScreenTest {
 protected:
-    void Open(std::string_view view) {
-        Settings::SetString("TutorialOnStart", "0");
-        Master::ActiveMenu = view;
-        game.Enter("menu");
-        game.Advance(1);
-        ASSERT_EQ(Shown(), view);
-    }
-    void Choose(std::string_view path) {
-        Click(path);
-        game.Advance(1);
-    }
-    static std::string Shown() { return MenuMaster::instance->ActiveMenuView->Object().Name; }
     static MenuViewAircraft& CloseUp() { return *Scene::FindOfType<MenuViewAircraft>(Search::IncludeInactive); }
     /// The models that the close-up's stands hold.
     static int ModelsOnStands() {
@@ -62,7 +51,13 @@ TEST_F(AircraftScreensTest, TheCloseUpShowsOneModelHoweverOftenItOpensAndHomeKee
     }
 
     Choose("hangar_inspect");
-    CloseUp().SldFuel->SetValue(0);
+    const AircraftMenuTanks& tanks = *CloseUp().aircraft->Get<AircraftMenuTanks>();
+    ASSERT_FALSE(tanks.Tanks.empty());
+    for (const float fuel : {1.0f, 0.0f}) {
+        CloseUp().SldFuel->SetValue(fuel);
+        game.Advance(0.1f);
+        EXPECT_EQ(tanks.Tanks.front()->ActiveSelf(), fuel == 1) << "the tanks follow the fuel, at " << fuel;
+    }
     EXPECT_EQ(CloseUp().LblFuel->Text, MenuViewHangar::FuelText(Master::SelectedAircraftItem(), 0));
     Tap(Key::Escape);
     game.Advance(1);
@@ -114,17 +109,19 @@ TEST_F(AircraftScreensTest, TheModelViewerLoadsEachAircraftOnceAsItIsBrowsed) {
 TEST_F(AircraftScreensTest, TheGearButtonLiftsTheModelWithItsGearUpAndSetsItBackDown) {
     Open("Aircrafts");
     Choose("aircrafts_look");
-    SceneObject& container = *Turntable(Master::Aircraft).FindChild("Container");
-    const Vec3 resting = container.LocalPosition();
-    Animation& gear = *container.Child(0).FindChild("Model")->Get<Animation>();
+    SceneObject& body = *Turntable(Master::Aircraft).FindChild("Container")->Child(0).FindChild("Model");
+    const Vec3 resting = body.LocalPosition();
+    const Quat level = body.LocalRotation();
+    Animation& gear = *body.Get<Animation>();
     Choose("aircraft_gear");
     game.Advance(5);
-    EXPECT_GT(container.LocalPosition().y, resting.y + 1);
+    EXPECT_GT(body.LocalPosition().y, resting.y + 1);
+    EXPECT_NE(body.LocalRotation(), level);
     EXPECT_NEAR(gear.Progress(), 1, 0.01f) << "gear up";
     Choose("aircraft_gear");
     game.Advance(6);
-    EXPECT_EQ(container.LocalPosition(), resting);
-    EXPECT_EQ(container.LocalRotation(), Quat(1, 0, 0, 0));
+    EXPECT_EQ(body.LocalPosition(), resting);
+    EXPECT_NEAR(std::abs(glm::dot(body.LocalRotation(), level)), 1, 1e-6f);
     EXPECT_NEAR(gear.Progress(), 0, 0.01f) << "gear down";
 }
 

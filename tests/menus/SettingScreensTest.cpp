@@ -5,35 +5,16 @@
 #include "engine/ui/Slider.h"
 #include "game/Master.h"
 #include "levels/PlayBox.h"
+#include "menus/MenuScreenTest.h"
 #include "menus/selection/SideLists.h"
 #include "menus/selection/Slides.h"
 #include "menus/settings/MoreGames.h"
 #include "menus/settings/SettingViews.h"
-#include "support/CockpitTest.h"
 
 namespace torvane {
 namespace {
 
-/// The menu, opened on one of its views, worked as a player works it.
-class SettingScreensTest : public CockpitTest {
-protected:
-    void Open(std::string_view view) {
-        Settings::SetString("TutorialOnStart", "0");
-        Master::ActiveMenu = view;
-        game.Enter("menu");
-        game.Advance(1);
-        ASSERT_EQ(Shown(), view);
-    }
-    void Choose(std::string_view path) {
-        Click(path);
-        game.Advance(1);
-    }
-    static std::string Shown() { return MenuMaster::instance->ActiveMenuView->Object().Name; }
-    template <class View>
-    static View& Screen() {
-        return dynamic_cast<View&>(*MenuMaster::instance->ActiveMenuView);
-    }
-};
+using SettingScreensTest = MenuScreenTest;
 
 TEST_F(SettingScreensTest, AReboundKeyWorksInFlightAndTheOldOneNoLonger) {
     Open("Keys");

@@ -1,6 +1,7 @@
 #include "content/environment/Environment.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Terrain.h"
 #include "game/Master.h"
 #include "game/QualitySet.h"
@@ -36,6 +37,24 @@ TEST_F(Sea, MirrorsOnlyForFlightCamerasAtTheHighestDetail) {
     EXPECT_TRUE(sea.ReflectionTexture());
     sea.SetEnabled(false);
     EXPECT_FALSE(sea.ReflectionTexture());
+}
+
+TEST_F(Sea, MirrorsNothingWhileItIsHidden) {
+    KalvexWater& sea = Enter(QualitySet::QualityLevel::HIGH, "MainCamera");
+    const auto mirrors = [&] {
+        game.Tick(0.02f);
+        game.Capture();
+        return std::holds_alternative<std::shared_ptr<Texture>>(sea.mat.Values.at("Reflection"));
+    };
+    EXPECT_TRUE(mirrors());
+    SceneObject& wall = Scene::Create("Wall");
+    wall.SetPosition({0, 50, 2});
+    wall.Add<MeshRenderer>(Shapes::Quad(Vec2(20)), Material::Lit());
+    mirrors();
+    EXPECT_FALSE(mirrors());
+    wall.SetActive(false);
+    mirrors();
+    EXPECT_TRUE(mirrors());
 }
 
 TEST_F(Sea, WavesWaitForTheReplay) {

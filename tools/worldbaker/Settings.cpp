@@ -40,7 +40,7 @@ std::optional<TextureSet> Survey(const Relief& relief, const Raster<Rgb>& pictur
                           place)];
         }
     }
-    const auto most = std::ranges::max_element(votes);
+    auto* const most = std::ranges::max_element(votes);
     return *most > 0 ? std::optional(TextureSet(most - votes.begin())) : std::nullopt;
 }
 

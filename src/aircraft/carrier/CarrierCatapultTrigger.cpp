@@ -20,7 +20,7 @@ bool IsPlayerTaxiing() {
 
 } // namespace
 
-void CarrierCatapultTrigger::OnFrame(float) {
+void CarrierCatapultTrigger::OnFrame(float /*dt*/) {
     if (IsPlayerTaxiing() != armed) Arm(!armed);
 }
 

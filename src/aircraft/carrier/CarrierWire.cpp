@@ -18,7 +18,7 @@ void CarrierWire::Agganciato() {
     AddPendingReplayEvents("Agganciato");
 }
 
-void CarrierWire::OnLateFrame(float) {
+void CarrierWire::OnLateFrame(float /*dt*/) {
     if (!agganciato) return;
     const Aircraft& aircraft = *Level::ActiveLevel->ActiveAircraft;
     agganciato = aircraft.Agganciato && aircraft.Wire;

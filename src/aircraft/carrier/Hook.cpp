@@ -10,7 +10,7 @@ namespace torvane {
 
 void Hook::OnTriggerEnter(Collider& other) {
     constexpr float MaxCatchSpeed = 130;
-    CarrierWire* wire = other.Object().Get<CarrierWire>();
+    auto* wire = other.Object().Get<CarrierWire>();
     Aircraft& aircraft = *Object().GetInParents<Aircraft>();
     if (!wire || Master::GameState != eGameState::PLAYING || aircraft.Stato != eAereoState::INPONTE) return;
     if (!aircraft.HookEnabled() || aircraft.Agganciato || aircraft.Velocita >= MaxCatchSpeed) return;

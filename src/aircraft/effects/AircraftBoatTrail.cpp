@@ -54,7 +54,7 @@ void AircraftBoatTrail::OnTriggerExit(Collider& other) {
     for (ParticleSystem* system : Systems()) system->Stop();
 }
 
-void AircraftBoatTrail::FloatFoam() {
+void AircraftBoatTrail::FloatFoam() const {
     SceneObject& foam = BoatTrail->Object();
     foam.SetPosition({foam.Position().x, FoamHeight, foam.Position().z});
 }

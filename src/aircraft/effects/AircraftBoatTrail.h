@@ -19,7 +19,7 @@ public:
 
 private:
     std::array<ParticleSystem*, 4> Systems() const { return {BoatTrail, BoatTrail1, BoatTrail2, BoatTrail3}; }
-    void FloatFoam();
+    void FloatFoam() const;
 };
 
 } // namespace torvane

@@ -49,7 +49,7 @@ void CharacterShadow::OnStart() {
     });
 }
 
-void CharacterShadow::OnLateFrame(float) {
+void CharacterShadow::OnLateFrame(float /*dt*/) {
     const Aircraft* aircraft = PlayerAircraft();
     const bool shown = target && aircraft && aircraft->Altitude < Ceiling;
     proj->SetEnabled(shown);

@@ -26,7 +26,7 @@ void ShadowFollow::OnCreate() {
     });
 }
 
-void ShadowFollow::OnLateFrame(float) {
+void ShadowFollow::OnLateFrame(float /*dt*/) {
     const Aircraft* aircraft = PlayerAircraft();
     if (!aircraft) return;
     const Vec3 attitude = ToEuler(aircraft->Object().DrawnRotation());

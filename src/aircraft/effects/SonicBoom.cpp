@@ -7,7 +7,7 @@
 
 namespace torvane {
 
-void SonicBoom::OnStep(float) {
+void SonicBoom::OnStep(float /*dt*/) {
     constexpr float Supersonic = 330, Subsonic = 320; // m/s
     constexpr float QuietStart = 5;                   // s
     const Aircraft* aircraft = PlayerAircraft();

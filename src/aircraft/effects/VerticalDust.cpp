@@ -16,7 +16,7 @@ bool RaisesDust(const Aircraft& aircraft) {
 
 } // namespace
 
-void VerticalDust::OnFrame(float) {
+void VerticalDust::OnFrame(float /*dt*/) {
     ParticleSystem& dust = *Object().Get<ParticleSystem>();
     const Aircraft* aircraft = PlayerAircraft();
     if (!aircraft || !RaisesDust(*aircraft)) {

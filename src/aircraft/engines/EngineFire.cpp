@@ -6,7 +6,7 @@
 
 namespace torvane {
 
-void EngineFire::OnFrame(float) {
+void EngineFire::OnFrame(float /*dt*/) {
     const float knots = StateManager::ActiveStateManager->Speed / StateManager::meterToKnotDivision;
     if (auto* flames = Object().Get<ParticleSystem>()) flames->Style.Speed = knots / 10;
 }

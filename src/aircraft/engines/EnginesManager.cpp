@@ -7,7 +7,7 @@
 namespace torvane {
 
 void EnginesManager::OnCreate() {
-    for (Engine* engine : Object().GetAllInChildren<Engine>()) engines.push_back(engine);
+    for (Engine* engine : Object().GetAllInChildren<Engine>()) engines.emplace_back(engine);
 }
 
 Engine* EnginesManager::operator[](int key) const {

@@ -35,7 +35,7 @@ void Aircraft2::OnStart() {
     Stato = eAereoState::INVOLO;
 }
 
-void Aircraft2::OnStep(float) {
+void Aircraft2::OnStep(float /*dt*/) {
     // The flames lie along their own y.
     for (SceneObject* flame : {BurnDx, BurnSx})
         if (IsLit(flame)) flame->SetLocalEulerAngles(AxisY * static_cast<float>(Random::Range(0, 360)));

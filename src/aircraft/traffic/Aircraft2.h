@@ -31,8 +31,8 @@ public:
     void Parachute(float delay);
 
     std::unique_ptr<ObjectFrame> RecordReplayFrame() override;
-    void InitReplay(const ObjectFrame& frame) override;
-    void SetReplayFrame(const ObjectFrame& frame) override;
+    void InitReplay(const ObjectFrame& record) override;
+    void SetReplayFrame(const ObjectFrame& record) override;
 
 private:
     void ShowGear(bool shown);

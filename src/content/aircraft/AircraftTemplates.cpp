@@ -17,9 +17,9 @@ namespace {
 
 // What each kind of type has beyond the common airframe.
 
-void Equip(Aircraft&, const AircraftModel&) {}
+void Equip(Aircraft& /*aircraft*/, const AircraftModel& /*model*/) {}
 
-void Equip(SwingWingAircraft& aircraft, const AircraftModel&) {
+void Equip(SwingWingAircraft& aircraft, const AircraftModel& /*model*/) {
     aircraft.AileronRudder = false;
 }
 
@@ -41,7 +41,7 @@ void Equip(Aircraft_C130& aircraft, const AircraftModel& model) {
     aircraft.jatoburns = model.RocketFlames;
     for (SceneObject* flame : model.RocketFlames) {
         const Vec3 nozzle = root.InverseTransformPoint(flame->Position());
-        aircraft.jatos.push_back(AircraftEffects::AddRocketSmoke(root, nozzle).Get<ParticleSystem>());
+        aircraft.jatos.emplace_back(AircraftEffects::AddRocketSmoke(root, nozzle).Get<ParticleSystem>());
     }
     aircraft.AudioJATO = &AddAircraftSound(root, "Rocket");
     aircraft.AudioJATO->Loop = true;

@@ -51,19 +51,27 @@ SceneObject& AddShadowPlane(SceneObject& parent, std::string_view id) {
     return plane;
 }
 
-/// The model of the menus: parked, with its shadow on the ground, tanks that follow the fuel chosen, and the gear
-/// that the model viewer can raise and lower.
+/// The model of the menus: parked, with its shadow on the ground, and tanks that follow the fuel chosen. At a
+/// control of its scene it takes a pose of flight, off the ground with its gear up and a little bank, and back.
 void BuildMenuModel(SceneObject& root, std::string_view id) {
+    constexpr float Lift = 1.6f;     // metres
+    constexpr Vec3 Bank{-4, 0, -14}; // degrees
     const AircraftModel model = AircraftModel::Build(root, id, AircraftModel::Stance::Parked);
     AddShadowPlane(root, id).SetLocalPosition(AxisY * (0.02f - AircraftGeometry::Of(id).ParkedHeight));
     auto& tanks = root.Add<AircraftMenuTanks>();
     tanks.AircraftID = id;
     tanks.Tanks = model.Tanks;
-    if (model.Root) {
-        auto& gear = root.Add<AircraftPresentationEvent_PlayAnimation>();
-        gear.target = model.Root->Get<Animation>();
-        gear.clip = "gear";
-    }
+    if (!model.Root) return;
+    SceneObject& body = *model.Root;
+    auto& gear = body.Add<AircraftPresentationEvent_PlayAnimation>();
+    gear.target = body.Get<Animation>();
+    gear.clip = "gear";
+    auto& lift = body.Add<AircraftPresentationEvent_Translate>();
+    lift.target = body.LocalPosition() + AxisY * Lift;
+    lift.velocity = 1.5f;
+    auto& bank = body.Add<AircraftPresentationEvent_Rotate>();
+    bank.target = Bank;
+    bank.velocity = 1.2f;
 }
 
 void BuildRubble(SceneObject& piece) {

@@ -21,7 +21,7 @@ namespace {
 /// A trigger that the player's aircraft can fly through.
 Collider& AddHarmlessTrigger(SceneObject& object, float radius) {
     object.Tag = "Trajectory";
-    Collider& trigger = object.Add<Collider>(SphereShape{radius});
+    auto& trigger = object.Add<Collider>(SphereShape{radius});
     trigger.IsTrigger = true;
     return trigger;
 }

@@ -106,7 +106,7 @@ std::shared_ptr<Material> SkirtMaterial() {
     return material;
 }
 
-void RegisterSurface(std::string_view name, std::function<std::shared_ptr<Material>()> material,
+void RegisterSurface(std::string_view name, const std::function<std::shared_ptr<Material>()>& material,
                      float reach = INFINITY) {
     Scene::RegisterTemplate(Ground + std::string(name),
                             [name = std::string(name), material, reach](SceneObject& object) {

@@ -3,6 +3,7 @@
 #include "engine/core/Noise.h"
 
 #include <array>
+#include <vector>
 
 namespace torvane {
 namespace {

@@ -39,8 +39,9 @@ struct Fit {
     Color Paint = Color::Hex(0x2A2F36);
 };
 
-constexpr Color Grey = Color::Hex(0x3B424C), Black = Color::Hex(0x15181C), NavalGrey = Color::Hex(0x4D5560);
-constexpr Color Olive = Color::Hex(0x39402F), Sand = Color::Hex(0x5A5548);
+// Cockpit greys, light enough that the sun models the shapes; the glare shield over the board is darker.
+constexpr Color Grey = Color::Hex(0x4C545E), Black = Color::Hex(0x363C44), NavalGrey = Color::Hex(0x5A646F);
+constexpr Color Olive = Color::Hex(0x4A523D), Sand = Color::Hex(0x6E685A);
 
 const Fit Fits[] = {
     {"F18", Family::ModernFighter, 2, 0.58f, Black},    {"F35", Family::ModernFighter, 1, 0.60f, Black},
@@ -65,20 +66,60 @@ SceneObject& Solid(SceneObject& parent, std::string_view name, Vec3 at, Vec3 siz
     return part;
 }
 
-/// A bar of the frame from one point to another.
+/// A round-backed part along x, such as the glare shield: a flattened cylinder of the given extent.
+SceneObject& Rounded(SceneObject& parent, std::string_view name, Vec3 at, Vec3 size, Color paint, float gloss = 0.3f) {
+    SceneObject& holder = parent.AddChild(name, at);
+    SceneObject& part = holder.AddChild("Shape");
+    // The cylinder stands along y: turned onto x, its height is the width and its round faces up and forward.
+    part.SetLocalEulerAngles({0, 0, 90});
+    part.SetLocalScale({size.y, size.x, size.z});
+    part.Add<MeshRenderer>(Shapes::Cylinder(0.5f, 0.5f, 1, 20), Material::Lit(paint, gloss));
+    return holder;
+}
+
+/// A tube of the frame from one point to another.
 SceneObject& Strut(SceneObject& parent, Vec3 from, Vec3 to, float thickness, Color paint) {
     const Vec3 along = to - from;
-    SceneObject& strut = Solid(parent, "Strut", (from + to) / 2.0f, {thickness, thickness, Length(along)}, paint);
+    SceneObject& strut = parent.AddChild("Strut", (from + to) / 2.0f);
     const Vec3 forward = Normalized(along);
     strut.SetLocalRotation(LookRotation(forward, std::abs(forward.y) > 0.95f ? AxisZ : AxisY));
+    SceneObject& tube = strut.AddChild("Tube");
+    tube.SetLocalEulerAngles({90, 0, 0});
+    tube.Add<MeshRenderer>(Shapes::Cylinder(thickness / 2, thickness / 2, Length(along), 10),
+                           Material::Lit(paint, 0.5f));
     return strut;
+}
+
+/// A side console: a tub with a rounded top, rows of knobs and, on the left, the throttle.
+void Console(SceneObject& frame, float side, float half, Color paint) {
+    constexpr Vec3 Size{0.16f, 0.14f, 0.95f};
+    const Vec3 at{side * (half + 0.05f), -0.46f, 0.25f};
+    SceneObject& console = Solid(frame, "Console", at, Size, paint);
+    SceneObject& top = console.AddChild("Top", {0, Size.y / 2, 0});
+    top.SetLocalEulerAngles({0, 90, 0});
+    Rounded(top, "Lid", {}, {Size.z, 0.03f, Size.x}, paint * 0.85f, 0.2f);
+    const Color knob = Color::Hex(0x1E2226);
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 3; ++column)
+            console
+                .AddChild("Knob", {(static_cast<float>(column) - 1) * 0.04f, Size.y / 2 + 0.015f,
+                                   0.3f - static_cast<float>(row) * 0.14f})
+                .Add<MeshRenderer>(Shapes::Cylinder(0.008f, 0.007f, 0.018f, 8), Material::Lit(knob, 0.4f));
+    if (side > 0) return;
+    SceneObject& throttle = console.AddChild("Throttle", {0.02f, Size.y / 2 + 0.05f, -0.1f});
+    throttle.SetLocalEulerAngles({-15, 0, 0});
+    throttle.Add<MeshRenderer>(Shapes::Box({0.014f, 0.1f, 0.014f}), Material::Lit(paint * 0.6f, 0.3f));
+    throttle.AddChild("Grip", {0, 0.06f, 0})
+        .Add<MeshRenderer>(Shapes::Box({0.03f, 0.035f, 0.05f}), Material::Lit(knob, 0.35f));
 }
 
 SceneObject& Glass(SceneObject& parent, std::string_view name, Vec3 at, Vec2 size, Vec3 angles) {
     SceneObject& glass = parent.AddChild(name, at);
     glass.SetLocalEulerAngles(angles);
-    glass.Add<MeshRenderer>(Shapes::Quad(size),
-                            Material::Translucent("Unlit", Blend::Alpha, {0.75f, 0.85f, 0.9f, 0.07f}));
+    // Lit, so that a pane darkens with the sky at night, and glossy, so that it shows the sky at a low angle.
+    auto pane = Material::Translucent("Lit", Blend::Alpha, {0.75f, 0.85f, 0.9f, 0.06f});
+    pane->Set("Gloss", 0.8f);
+    glass.Add<MeshRenderer>(Shapes::Quad(size), pane);
     return glass;
 }
 
@@ -327,17 +368,17 @@ void Equip(Board& board, const Fit& fit) {
 /// The frame of the windscreen and a canopy that opens about its back, or the fixed windows of a transport.
 void AddFrame(SceneObject& frame, const Fit& fit) {
     const float half = fit.Width / 2;
-    Solid(frame, "Coaming", {0, BoardY + BoardHeight / 2 + 0.01f, BoardZ - 0.04f}, {fit.Width + 0.04f, 0.02f, 0.12f},
-          fit.Paint * 0.8f);
-    for (const float side : {-1.0f, 1.0f})
-        Solid(frame, "Console", {side * (half + 0.05f), -0.46f, 0.25f}, {0.16f, 0.14f, 0.95f}, fit.Paint);
-    const Color metal = fit.Paint * 1.4f;
+    // The glare shield: a rounded hood over the board that catches the light along its lip.
+    Rounded(frame, "Coaming", {0, BoardY + BoardHeight / 2 + 0.002f, BoardZ - 0.04f},
+            {fit.Width + 0.06f, 0.036f, 0.18f}, fit.Paint * 0.7f, 0.35f);
+    for (const float side : {-1.0f, 1.0f}) Console(frame, side, half, fit.Paint);
+    const Color metal = fit.Paint * 1.3f;
 
     if (fit.Kind == Family::Transport) {
         for (const float side : {-1.0f, 0.0f, 1.0f})
-            Strut(frame, {side * half, -0.12f, 0.64f}, {side * half * 0.9f, 0.34f, 0.52f}, 0.035f, metal);
+            Strut(frame, {side * half, -0.12f, 0.64f}, {side * half * 0.9f, 0.34f, 0.52f}, 0.024f, metal);
         for (const float side : {-1.0f, 1.0f})
-            Strut(frame, {side * (half + 0.06f), -0.12f, 0.6f}, {side * (half + 0.12f), 0.3f, -0.2f}, 0.04f, metal);
+            Strut(frame, {side * (half + 0.06f), -0.12f, 0.6f}, {side * (half + 0.12f), 0.3f, -0.2f}, 0.028f, metal);
         Solid(frame, "Roof", {0, 0.4f, 0.1f}, {fit.Width + 0.3f, 0.04f, 0.9f}, metal * 0.7f);
         SceneObject& front = Glass(frame, "glassfront", {0, 0.11f, 0.6f}, {fit.Width, 0.48f}, {-15, 0, 0});
         AddRain(front, {fit.Width, 0.48f});
@@ -346,8 +387,8 @@ void AddFrame(SceneObject& frame, const Fit& fit) {
 
     // The windscreen's bow, and the canopy behind it.
     const Vec3 foot{half * 0.95f, BoardY + BoardHeight / 2 + 0.02f, BoardZ}, top{half * 0.42f, 0.26f, 0.5f};
-    for (const float side : {-1.0f, 1.0f}) Strut(frame, foot * Vec3(side, 1, 1), top * Vec3(side, 1, 1), 0.022f, metal);
-    Strut(frame, top * Vec3(-1, 1, 1), top, 0.022f, metal);
+    for (const float side : {-1.0f, 1.0f}) Strut(frame, foot * Vec3(side, 1, 1), top * Vec3(side, 1, 1), 0.016f, metal);
+    Strut(frame, top * Vec3(-1, 1, 1), top, 0.014f, metal);
     SceneObject& front = Glass(frame, "glassfront", {0, 0.04f, 0.56f}, {fit.Width * 0.8f, 0.36f}, {-32, 0, 0});
     AddRain(front, {fit.Width * 0.8f, 0.36f});
 
@@ -357,8 +398,8 @@ void AddFrame(SceneObject& frame, const Fit& fit) {
     hinge.Add<AudioSource>("Audio/Effects/Canopy");
     for (const float side : {-1.0f, 1.0f}) {
         const Vec3 front_{side * half * 0.42f, 0.15f, 1.01f}, back{side * half * 0.55f, 0.05f, 0.2f};
-        Strut(hinge, front_, back, 0.02f, metal);
-        Strut(hinge, back, {side * half * 0.7f, -0.2f, 0.0f}, 0.02f, metal);
+        Strut(hinge, front_, back, 0.015f, metal);
+        Strut(hinge, back, {side * half * 0.7f, -0.2f, 0.0f}, 0.015f, metal);
     }
     SceneObject& canopy = Glass(hinge, "glasscanopy", {0, 0.3f, 0.6f}, {fit.Width * 1.1f, 0.8f}, {-80, 0, 0});
     AddRain(canopy, {fit.Width, 0.7f});

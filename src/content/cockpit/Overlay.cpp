@@ -40,6 +40,8 @@ constexpr int TapeLabels = 7;
 Label& HudText(SceneObject& parent, Vec2 at, float size = HudFont, Vec2 pivot = Pivots::Center) {
     Label& label = Kit::Readout(parent, "", at, size, pivot);
     label.Tint = Hud;
+    // A faint shadow keeps the figures readable against a white cloud or a grey sky.
+    label.Shadow = Theme::Night.WithAlpha(0.85f);
     return label;
 }
 

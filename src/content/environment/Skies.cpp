@@ -51,7 +51,7 @@ KW_WeatherEvents& AddWeatherEvents(SceneObject& parent) {
     };
     // Replay cameras stand farther from the aircraft.
     constexpr float Width = 85, ReplayWidth = 140;
-    KW_WeatherEvents& events = object.Add<KW_WeatherEvents>();
+    auto& events = object.Add<KW_WeatherEvents>();
     events.rainParticleSystem = emitter("Rain", Rain(Width));
     events.snowParticleSystem = emitter("Snow", Snow(Width));
     events.rainReplayParticleSystem = emitter("RainReplay", Rain(ReplayWidth));
@@ -74,7 +74,7 @@ Sky& AddSkyDome(SceneObject& scene) {
     SceneObject& object = scene.AddChild("Sky");
     object.Layer = Layers::Sky;
     Sky& sky = object.Add<Sky>();
-    KW_SkyDome& dome = object.Add<KW_SkyDome>();
+    auto& dome = object.Add<KW_SkyDome>();
     dome.tod_Sky = &sky;
     dome.probe = &object.AddChild("Probe");
     return sky;
@@ -92,14 +92,14 @@ void RegisterEnvironment() {
 Sky& BuildSky(SceneObject& scene) {
     Sky& sky = AddSkyDome(scene);
     SceneObject& weather = scene.AddChild("Weather");
-    KW_WeatherSet& set = weather.Add<KW_WeatherSet>();
+    auto& set = weather.Add<KW_WeatherSet>();
     set.sky = &sky;
     set.WeatherEvents = &AddWeatherEvents(weather);
     return sky;
 }
 
 void BuildClouds(SceneObject& scene, float height) {
-    Clouds& clouds = scene.AddChild("Clouds", AxisY * height).Add<Clouds>();
+    auto& clouds = scene.AddChild("Clouds", AxisY * height).Add<Clouds>();
     clouds.min = 80;
     clouds.max = 110;
 }

@@ -51,11 +51,11 @@ void BuildWoods(SceneObject& scene, std::span<const Vec3> places) {
     Bounds area;
     for (const Vec3& place : places) area.Include(place);
 
-    KTreesU& woods = scene.AddChild("Woods").Add<KTreesU>();
+    auto& woods = scene.AddChild("Woods").Add<KTreesU>();
     woods.Kinds = MakeSpecies();
     woods.Surface = Material::Lit();
 
-    KTreeManager& manager = scene.AddChild("Trees", area.Center()).Add<KTreeManager>();
+    auto& manager = scene.AddChild("Trees", area.Center()).Add<KTreeManager>();
     manager.Range = Length(area.Size()) / 2;
     manager.ImposterPrefab = [mesh = std::make_shared<Mesh>(woods.Kinds[0].Near)](SceneObject& tree) {
         tree.Add<MeshRenderer>(mesh, nullptr);

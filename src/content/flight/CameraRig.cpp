@@ -22,7 +22,7 @@ void AddOutsideCameras(SceneObject& rig) {
     main.Add<AudioListener>();
 
     // One depth buffer reaches from the aircraft to the horizon, so the close-up camera has nothing left to draw.
-    Camera& closeUp = main.AddChild("AircraftCamera").Add<Camera>();
+    auto& closeUp = main.AddChild("AircraftCamera").Add<Camera>();
     closeUp.Layers = MaskOf(Layers::Aircraft);
     closeUp.SetEnabled(false);
 }

@@ -69,6 +69,13 @@ void AddSkyButtons(MenuViewInGame& view) {
 void AddTimeline(MenuViewReplay& view) {
     constexpr float Height = 28, Margin = MenuViewReplay::ThumbMargin;
     SceneObject& bottom = Kit::Edge(*view.Main, Pivots::Bottom, {0, Height});
+    // A panel under the bar and its start points, so that they read over a bright deck or sky.
+    constexpr float PanelHeight = 88;
+    Sprite& panel = Kit::Shape(*view.Main, "panel", {}, {0, PanelHeight}, Theme::Navy);
+    panel.Depth = -1;
+    auto& band = panel.Object().Add<Anchor>(Pivots::Bottom, Vec2(0, PanelHeight / 2 + Margin / 2));
+    band.Stretch = {1, 0};
+    band.Inset = {Margin, 0};
     auto& stretch = Kit::Shape(*view.Main, "pill", {}, {0, 6}, Theme::Ink.WithAlpha(0.45f))
                         .Object()
                         .Add<Anchor>(Pivots::Bottom, Vec2(0, Height));

@@ -21,7 +21,7 @@ namespace {
 /// A trigger that does an aircraft no harm.
 Collider& AddHarmlessTrigger(SceneObject& object, ColliderShape shape) {
     object.Tag = "Trajectory";
-    Collider& trigger = object.Add<Collider>(std::move(shape));
+    auto& trigger = object.Add<Collider>(std::move(shape));
     trigger.IsTrigger = true;
     return trigger;
 }

@@ -39,7 +39,7 @@ void ReadStart(Level& level, const Data& data) {
 
 // What some kinds of level have besides their start.
 
-void Equip(Level&, const Data&) {}
+void Equip(Level& /*level*/, const Data& /*data*/) {}
 
 void Equip(Level_Refuel& level, const Data& data) {
     level.WR = &AddRendezvous(level.Object(), data["Tanker"].As<Vec3>());

@@ -63,7 +63,7 @@ PinParts AddParts(SceneObject& root, PinBase& pin) {
 Label& PinLabel(SceneObject& face, std::string_view name, Vec2 at, float size, Color tint, Vec2 pivot,
                 Typeface typeface = Typeface::Regular) {
     SceneObject& object = face.AddChild(name, {at, 0});
-    Label& label = object.Add<Label>("", size, tint);
+    auto& label = object.Add<Label>("", size, tint);
     label.Pivot = pivot;
     label.Face = typeface;
     label.Shadow = Night.WithAlpha(0.85f);
@@ -211,7 +211,7 @@ std::shared_ptr<Material> LineMaterial(Color tint) {
 
 Camera& AddMapCamera(SceneObject& root, int depth, float zoom) {
     SceneObject& object = root.AddChild("MapCamera", {0, 0, -CameraBack});
-    Camera& camera = object.Add<Camera>();
+    auto& camera = object.Add<Camera>();
     camera.Orthographic = true;
     camera.OrthographicSize = zoom;
     camera.NearClip = 0.1f;
@@ -459,9 +459,10 @@ void AddFlightMap(SceneObject& scene, MenuMaster& menus) {
     auto& overhead = Kit::View<MenuViewMap>(menus, "Map");
     SceneObject& eyeAbove = scene.AddChild("OverheadCamera", {0, 3000, 0});
     eyeAbove.SetEulerAngles({90, 0, 0});
-    Camera& above = eyeAbove.Add<Camera>();
+    auto& above = eyeAbove.Add<Camera>();
     above.Orthographic = true;
-    above.OrthographicSize = 2500;
+    // Wide enough to show the nearest land and the way to it, not only the sea about the aircraft.
+    above.OrthographicSize = 9000;
     above.FarClip = 6000;
     above.Depth = OverheadCameraDepth;
     above.Layers = ~MaskOf(Layers::Interface, Layers::Cockpit, Layers::Map);

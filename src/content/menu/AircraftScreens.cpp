@@ -21,8 +21,6 @@ using namespace Theme;
 
 /// Models are made to fit within this many metres, so that the viewer's camera, 20 m out, stays clear of them.
 constexpr float FitWithin = 22;
-/// How far a model rises off its stand, in metres of its own, as its gear comes up.
-constexpr float Lift = 1.6f;
 constexpr float LeftWidth = 400, RightWidth = 440;
 /// The models stand this far above the point that the camera turns about, which lifts them clear of the panels below.
 constexpr Vec3 Raised{0, 3, 0};
@@ -41,7 +39,10 @@ Fit FitOf(std::string_view id) {
 
 /// A dark disc under a model, where its feet are, so that it stands on something in the sky.
 void AddDisc(SceneObject& stand, std::string_view id, const Fit& fit) {
-    const float radius = 0.36f * FitWithin / fit.Scale, ground = -AircraftGeometry::Of(id).ParkedHeight - fit.Middle.y;
+    // Wide enough to catch the whole shadow of the model, nose to tail and tip to tip.
+    const Vec3 size = AircraftGeometry::Of(id).Extent.Size();
+    const float radius = 0.56f * std::max(size.x, size.z),
+                ground = -AircraftGeometry::Of(id).ParkedHeight - fit.Middle.y;
     stand.AddChild("Disc", {0, ground - 0.05f, 0})
         .Add<MeshRenderer>(Shapes::Cylinder(radius, radius, 0.1f, 48), Material::Lit(Color::Hex(0x1b2533), 0.6f));
 }
@@ -96,8 +97,7 @@ public:
     }
 };
 
-/// The viewer's aircraft, each on a stand that turns and loads it when it is first chosen; each lifts off its stand,
-/// banks and raises its gear at a touch.
+/// The viewer's aircraft, each on a stand that turns and loads it when it is first chosen.
 void AddTurntables(RotateAR1& viewer) {
     SceneObject& stands = viewer.Object().AddChild("Stands");
     stands.Add<ChosenStand>();
@@ -110,13 +110,6 @@ void AddTurntables(RotateAR1& viewer) {
         menu.AircraftID = id;
         menu.Container = &container;
         AddDisc(stand, id, fit);
-
-        auto& lift = container.Add<AircraftPresentationEvent_Translate>();
-        lift.target = -fit.Middle + Vec3(0, Lift, 0);
-        lift.velocity = 1.5f;
-        auto& bank = container.Add<AircraftPresentationEvent_Rotate>();
-        bank.target = {-4, 0, -14};
-        bank.velocity = 1.2f;
         stand.SetActive(false);
     }
 }
@@ -161,7 +154,7 @@ void AddAircraftView(MenuMaster& menus, SceneObject& scene, SceneObject& camera)
     fuel.AddCaption("hangar_fuel_caption");
     view.SldFuel = &Kit::SliderBar(fuel.Content(), "aircraft_fuel_slider", fuel.Row(40), RightWidth,
                                    [&view](float) { view.FuelChanged(); });
-    view.LblFuel = &Kit::Line(fuel.Content(), "", fuel.Row(24, Gap), RightWidth);
+    view.LblFuel = &Kit::Line(fuel.Content(), "", fuel.Row(24), RightWidth);
     view.LblFuel->FontSize = SmallSize + 1;
     fuel.AddRule();
     fuel.AddButtons({{"aircraft_home", "home", Calls(view, &MenuViewAircraft::Home)}});

@@ -172,7 +172,7 @@ Loading& AddOverlay(SceneObject& canvas) {
     SceneObject& record = sheet.Content().AddChild("Record");
     manager.challengerInfoBox = &record;
     manager.ChallengeTitle = &Kit::Writer(Kit::Line(record, "", sheet.RowStart(24), Width, Pivots::Left));
-    manager.challengerResultManager = &Kit::ResultBox(record, sheet.Row(170) + Vec2(0, -85));
+    manager.challengerResultManager = &Kit::ResultBox(record, sheet.Row(170));
     sheet.AddRule();
 
     SceneObject& buttons = sheet.Content().AddChild("Buttons");

@@ -1,4 +1,3 @@
-#include "content/aircraft/model/Silhouette.h"
 #include "content/menu/MenuParts.h"
 #include "engine/core/Noise.h"
 #include "engine/render/Camera.h"
@@ -94,16 +93,17 @@ std::shared_ptr<Texture> SlabTexture() {
 
 /// Profiled steel sheets: a rib every eighth of a sheet, streaked down by the weather.
 std::shared_ptr<Texture> CladdingTexture() {
-    static const auto ribs = PaintTexture(256,
-                                          [](Vec2 uv) {
-                                              const float rib = glm::fract(uv.x * 8);
-                                              const float relief = rib < 0.15f ? 1.06f : rib < 0.25f ? 0.84f : 0.96f;
-                                              const float streaks =
-                                                  Noise::Fractal(Vec2(uv.x * 24, uv.y), 3, 13, 24) - 0.5f;
-                                              const float lap = uv.y > 0.985f ? 0.8f : 1;
-                                              return Color::Grey(relief * (0.97f + 0.08f * streaks) * lap);
-                                          },
-                                          {.Repeat = true});
+    static const auto ribs = PaintTexture(
+        256,
+        [](Vec2 uv) {
+            const float rib = glm::fract(uv.x * 8);
+            const float relief = rib < 0.15f ? 1.06f : rib < 0.25f ? 0.84f : 0.96f;
+            const float streaks = Noise::Fractal(Vec2(uv.x * 24, uv.y), 3, 13, 24) - 0.5f;
+            const float lap = uv.y > 0.985f ? 0.8f : 1;
+            return Color::Grey(relief * (0.97f + 0.08f * streaks) * lap);
+        },
+        // A rib is half a metre wide and the walls are never far: no mipmaps, which cost much on a software renderer.
+        {.Repeat = true, .Mipmaps = false});
     return ribs;
 }
 
@@ -131,15 +131,25 @@ void BuildShell(SceneObject& hall) {
         return std::min(1.0f, WallOpenness(at) * (0.78f + 0.2f * height + 0.3f * LampLight(at)));
     };
     const float x = Width / 2, z = Depth / 2;
-    hall.AddChild("Floor").Add<MeshRenderer>(Sheet({-x, 0, -z}, {Width, 0, 0}, {0, 0, Depth}, 6, lit(0.45f)),
-                                             Surface(Concrete, 0.4f, SlabTexture()));
+    // Each sheet runs on past the corners, so that no crack of sky shows where two meet.
+    constexpr float Lap = 0.5f;
+    hall.AddChild("Floor").Add<MeshRenderer>(
+        Sheet({-x - Lap, 0, -z - Lap}, {Width + 2 * Lap, 0, 0}, {0, 0, Depth + 2 * Lap}, 6, lit(0.45f)),
+        Surface(Concrete, 0.4f, SlabTexture()));
     const auto cladding = Surface(Cladding, 0, CladdingTexture());
-    hall.AddChild("WallLeft").Add<MeshRenderer>(Sheet({-x, 0, -z}, {0, 0, Depth}, {0, Height, 0}, 4, wall), cladding);
-    hall.AddChild("WallRight").Add<MeshRenderer>(Sheet({x, 0, z}, {0, 0, -Depth}, {0, Height, 0}, 4, wall), cladding);
-    hall.AddChild("WallBack").Add<MeshRenderer>(Sheet({x, 0, -z}, {-Width, 0, 0}, {0, Height, 0}, 4, wall), cladding);
-    hall.AddChild("Roof").Add<MeshRenderer>(
-        Sheet({-x, Height, -z}, {0, 0, Depth}, {Width, 0, 0}, 4, [](Vec3 at) { return 0.35f + 0.3f * LampLight(at); }),
-        Material::Lit(Steel));
+    hall.AddChild("WallLeft")
+        .Add<MeshRenderer>(Sheet({-x, -Lap, -z - Lap}, {0, 0, Depth + 2 * Lap}, {0, Height + 2 * Lap, 0}, 4, wall),
+                           cladding);
+    hall.AddChild("WallRight")
+        .Add<MeshRenderer>(Sheet({x, -Lap, z + Lap}, {0, 0, -Depth - 2 * Lap}, {0, Height + 2 * Lap, 0}, 4, wall),
+                           cladding);
+    hall.AddChild("WallBack")
+        .Add<MeshRenderer>(Sheet({x + Lap, -Lap, -z}, {-Width - 2 * Lap, 0, 0}, {0, Height + 2 * Lap, 0}, 4, wall),
+                           cladding);
+    hall.AddChild("Roof").Add<MeshRenderer>(Sheet({-x - Lap, Height, -z - Lap}, {0, 0, Depth + 2 * Lap},
+                                                  {Width + 2 * Lap, 0, 0}, 4,
+                                                  [](Vec3 at) { return 0.35f + 0.3f * LampLight(at); }),
+                                            Material::Lit(Steel));
 
     // The doors: grey leaves on their track, the middle pair drawn a little apart on the day outside.
     Mesh doors;
@@ -181,6 +191,20 @@ void BuildShell(SceneObject& hall) {
     hall.AddChild("Clerestory").Add<MeshRenderer>(std::move(windows), Material::Unlit());
 }
 
+/// A flat band between two radii, facing up: a painted ring costs no more than its own area to draw.
+Mesh Ring(float inner, float outer, int sides) {
+    Mesh ring;
+    for (int i = 0; i < sides; ++i) {
+        const float a = glm::two_pi<float>() * float(i) / float(sides),
+                    b = glm::two_pi<float>() * float(i + 1) / float(sides);
+        const auto at = [](float radius, float angle) {
+            return Vec3(radius * std::sin(angle), 0, radius * std::cos(angle));
+        };
+        ring.AddFace(at(inner, a), at(outer, a), at(outer, b), at(inner, b));
+    }
+    return ring;
+}
+
 void BuildFloorMarks(SceneObject& hall) {
     Mesh marks;
     Block(marks, {0, 0, 17}, {0.4f, 0.02f, Depth / 2 - 1}, Paint); // The taxi line out through the doors.
@@ -188,10 +212,9 @@ void BuildFloorMarks(SceneObject& hall) {
     Block(marks, {13, 0, 0}, {0.3f, 0.02f, 40}, Paint);
     Block(marks, {0, 0, -20}, {26.3f, 0.02f, 0.3f}, Paint);
     hall.AddChild("Marks", {0, 0.015f, 0}).Add<MeshRenderer>(std::move(marks), Material::Lit({}, 0.3f));
-    hall.AddChild("Turntable", {0, 0.02f, 0})
-        .Add<MeshRenderer>(Shapes::Cylinder(11, 11, 0.04f, 48), Material::Lit(Color::Hex(0x3d4247), 0.55f));
-    hall.AddChild("TurntableRim", {0, 0.01f, 0})
-        .Add<MeshRenderer>(Shapes::Cylinder(11.4f, 11.4f, 0.03f, 48), Material::Lit(Paint, 0.3f));
+    hall.AddChild("Turntable", {0, TurntableTop / 2, 0})
+        .Add<MeshRenderer>(Shapes::Cylinder(11, 11, TurntableTop, 48), Material::Lit(Color::Hex(0x3d4247), 0.55f));
+    hall.AddChild("TurntableRim", {0, 0.02f, 0}).Add<MeshRenderer>(Ring(11, 11.4f, 48), Material::Lit(Paint));
 }
 
 /// What a working hangar has along its walls, out of the way of the shots: benches and cabinets at the back, a tow
@@ -249,11 +272,14 @@ void BuildLights(SceneObject& hall) {
     lights.Add<MeshRenderer>(std::move(panels), Material::Unlit());
 }
 
-/// Lights the hall whenever its camera looks from inside it, and lays the shown aircraft's shadow on its floor. Out
-/// of the hall the sky's light holds, which it sets again each frame.
+/// Lights the hall whenever its camera looks from inside it. Out of the hall the sky's light holds, which it sets
+/// again each frame. The aircraft shown brings its own shadow, which falls on the floor.
 class HallLight : public Behaviour {
 public:
     Handle<Camera> Eye;
+    /// The walls, floor and fittings: shown only while the aircraft stands in the hall, so that the hall does not
+    /// hang over the sea behind the other views.
+    Handle<SceneObject> Building;
 
     void OnStart() override {
         showcase = Scene::FindOfType<AircraftHome>();
@@ -263,18 +289,7 @@ public:
             });
     }
     void OnLateFrame(float) override {
-        const bool home = showcase && Inside(showcase->Object().Position());
-        if (shadow) shadow->SetActive(home);
-        if (!home || showcase->Shown() == shown) return;
-        shown = showcase->Shown();
-        if (shadow) shadow->Destroy();
-        const auto shade = Material::Translucent("UnlitFog", Blend::Alpha, Color::Grey(0, 0.55f));
-        shade->MainTexture = Silhouette::Draw(shown);
-        shade->DepthOffset = 1;
-        shadow = &Object().AddChild("Shadow", {0, 0.045f, 0});
-        shadow->Add<MeshRenderer>(Shapes::Plane(Vec2(Silhouette::Side(shown))), shade);
-        // The outline is drawn nose up, which the plane lays towards -z.
-        shadow->SetRotation(showcase->Object().Rotation() * AngleAxis(180, AxisY));
+        if (Building) Building->SetActive(showcase && Inside(showcase->Object().Position()));
     }
 
 private:
@@ -284,8 +299,6 @@ private:
     }
 
     Handle<AircraftHome> showcase;
-    Handle<SceneObject> shadow;
-    std::string shown;
 };
 
 /// A shot of the presentation, in the hall's own coordinates.
@@ -306,11 +319,15 @@ constexpr Shot Shots[] = {
 
 SceneObject& Hangar(SceneObject& scene, Camera& camera, Vec3 at) {
     SceneObject& hall = scene.AddChild("Hangar", at);
-    BuildShell(hall);
-    BuildFloorMarks(hall);
-    BuildFittings(hall);
-    BuildLights(hall);
-    hall.Add<HallLight>().Eye = &camera;
+    hall.Add<AircraftPresentationManager>();
+    SceneObject& building = hall.AddChild("Building");
+    BuildShell(building);
+    BuildFloorMarks(building);
+    BuildFittings(building);
+    BuildLights(building);
+    auto& light = hall.Add<HallLight>();
+    light.Eye = &camera;
+    light.Building = &building;
     // Below the model, so that it stands clear above the hangar view's panel.
     SceneObject& center = hall.AddChild("Center", {0, -0.5f, 0});
 

@@ -77,9 +77,9 @@ void AddBanner(MenuViewHome& home) {
     SceneObject& corner = Kit::Edge(*home.Main, Pivots::TopRight, {-Margin - Size.x / 2, -Margin - Size.y / 2});
     SceneObject& banner = Kit::Group(corner, "Banner");
     banner.Add<TouchArea>(Size);
-    Button& button = banner.Add<Button>();
+    auto& button = banner.Add<Button>();
     button.Focusable = false;
-    Picture& picture = banner.Add<Picture>();
+    auto& picture = banner.Add<Picture>();
     picture.Size = Size;
     picture.Pivot = Pivots::Top;
     banner.SetLocalPosition({0, Size.y / 2, 0});

@@ -20,6 +20,8 @@ SceneObject& Backdrop(SceneObject& scene, Vec3 target, float radius, float heigh
 SceneObject& ShowcaseOnDeck(SceneObject& scene);
 /// Where the hangar stands: closed, and far enough from the ship that neither shows from the other.
 constexpr Vec3 HangarSpot{-2500, 60, -2500};
+/// The top of the hall's turntable above its floor, where the aircraft stands, in metres.
+constexpr float TurntableTop = 0.04f;
 /// A lit hall at `at`, where the hangar view presents the chosen aircraft: the presentation and its drag controller
 /// go on `camera`'s object, both disabled until the view opens.
 SceneObject& Hangar(SceneObject& scene, Camera& camera, Vec3 at);

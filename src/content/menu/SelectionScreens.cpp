@@ -11,6 +11,7 @@
 #include "menus/selection/SelectionViews.h"
 #include "menus/selection/SideLists.h"
 #include "menus/selection/Slides.h"
+#include "menus/widgets/MenuWeatherManager.h"
 #include "menus/widgets/TweenFont.h"
 #include "menus/widgets/UILabelWriter.h"
 
@@ -60,6 +61,8 @@ SceneObject& Page(SceneObject& strip, float x, std::string_view heading, std::st
 }
 
 constexpr float CardHeight = 600, StripY = 220, StripHeight = 120;
+/// A picture across the top of a card.
+constexpr float PictureHeight = 210, PictureY = CardHeight / 2 - PictureHeight / 2;
 
 /// The title, the text, and under them the extra lines and the buttons, from the top of the card down.
 struct TextColumn {
@@ -88,26 +91,39 @@ void AddMissions(MenuMaster& menus) {
     auto& slide = card.Add<SlideMission>();
     manager.slideMission = &slide;
     slide.test = &list;
-    SceneObject& strip = Strip(card, slide, StripY, StripHeight);
+    // The scenario's picture fills the top of the card, and the entries' names pass over it.
+    for (const std::string_view id : ScenarioListManager::Order) {
+        const std::string picture = fmt::format("ui/scenarios/{}.jpg", id);
+        if (!Assets::Exists(picture)) continue;
+        SceneObject& image = Kit::Group(card, id, {0, PictureY});
+        image.Add<Picture>(Texture::Load(picture), Vec2(CardWidth, PictureHeight)).Cover = true;
+        view.ScenarioImages.push_back(&image);
+    }
+    SceneObject& strip = Strip(card, slide, PictureY, PictureHeight);
     slide.PagesChanged = [strip = Handle<SceneObject>(&strip)](SlideMission& carousel) {
         strip->DestroyChildren();
-        for (int i = 0; const auto& entry : carousel.Missions)
-            Page(*strip, float(i++) * carousel.pagesize, entry->TitleAndNumber, entry->ButtonTitle);
+        for (int i = 0; const auto& entry : carousel.Missions) {
+            SceneObject& page = Page(*strip, float(i++) * carousel.pagesize, entry->TitleAndNumber, entry->ButtonTitle);
+            for (int line = 0; line < 2; ++line) page.Child(line).Get<Label>()->Shadow = Night.WithAlpha(0.7f);
+            page.Child(1).Get<Label>()->Tint = Ink;
+        }
     };
 
-    const TextColumn texts = AddTexts(card, 190);
+    const TextColumn texts = AddTexts(card, 112, PictureY - PictureHeight / 2);
     slide.Title = &Kit::Writer(*texts.Title);
     slide.Description = &Kit::Writer(*texts.Description);
     const float width = CardWidth - 2 * Padding;
-    Label& hint = Kit::Line(card, "", {-width / 2, texts.Bottom - 14}, width, Pivots::Left);
+    // The weather that the entry is flown in, as the briefing will give it.
+    slide.Forecast = &Kit::WeatherBadge(card, {0, texts.Bottom - 30});
+    Label& hint = Kit::Line(card, "", {-width / 2, texts.Bottom - 70}, width, Pivots::Left);
     hint.FontSize = SmallSize;
     hint.Tint = Amber;
     slide.Hint = &Kit::Writer(hint);
-    Label& record = Kit::Line(card, "", {-width / 2, texts.Bottom - 40}, width, Pivots::Left);
+    Label& record = Kit::Line(card, "", {-width / 2, texts.Bottom - 92}, width, Pivots::Left);
     record.FontSize = SmallSize;
     record.Tint = Muted;
     slide.MissionRecord = &Kit::Writer(record);
-    Label& refusal = Kit::Line(card, "", {-width / 2, texts.Bottom - 66}, width, Pivots::Left);
+    Label& refusal = Kit::Line(card, "", {-width / 2, texts.Bottom - 114}, width, Pivots::Left);
     refusal.FontSize = SmallSize;
     refusal.Tint = Red;
     view.Refusal = &Kit::Writer(refusal);
@@ -134,7 +150,6 @@ void AddScenarios(MenuMaster& menus) {
     manager.slideScenario = &slide;
     slide.test = &list;
     // The pictures fill the top of the card.
-    constexpr float PictureHeight = 210, PictureY = CardHeight / 2 - PictureHeight / 2;
     SceneObject& strip = Strip(card, slide, PictureY, PictureHeight);
     for (const std::string_view id : ScenarioListManager::Order) {
         if (!Master::FindScenario(id)) continue;
@@ -149,7 +164,7 @@ void AddScenarios(MenuMaster& menus) {
         name.Shadow = Night.WithAlpha(0.6f);
         auto& menu = page.Add<ScenarioMenu>();
         menu.ScenarioID = id;
-        slide.Scenarios.push_back(&menu);
+        slide.Scenarios.emplace_back(&menu);
     }
     slide.pages = static_cast<int>(slide.Scenarios.size());
 

@@ -66,10 +66,10 @@ std::vector<SceneObject*> Tabbed(MenuView& view, PanelSwitch& panels, std::span<
         // The mark under the tab of the panel shown.
         Sprite& mark = Kit::Shape(tab.Object(), "pill", {0, -ControlHeight / 2 + 3}, {pitch - Gap - 4 * Gap, 4}, Amber);
         mark.Object().Name = "tabOn";
-        panels.Marks.push_back(&mark.Object());
+        panels.Marks.emplace_back(&mark.Object());
         SceneObject& panel = Kit::Group(fader, names[i]);
         panel.SetActive(false);
-        panels.Panels.push_back(&panel);
+        panels.Panels.emplace_back(&panel);
         made.push_back(&panel);
     }
     view.FirstControlFocus = centre.FindChild(fmt::format("tab_{}", names[0]));
@@ -84,7 +84,7 @@ void AddSettings(MenuMaster& menus) {
                                 Calls(view, &MenuViewSettings::Controls), Calls(view, &MenuViewSettings::Audio),
                                 Calls(view, &MenuViewSettings::Info)});
     const auto slider = [&](SceneObject& panel, int row, std::string_view key, std::string_view note,
-                            Handle<Slider>& field, Kit::Action changed, int steps = 0) {
+                            Handle<Slider>& field, const Kit::Action& changed, int steps = 0) {
         Slider& made = Kit::SliderBar(panel, key, RowAt(panel, row, key, note), 300, [changed](float) { changed(); });
         made.Steps = steps;
         field = &made;
@@ -236,7 +236,7 @@ void AddProfile(MenuMaster& menus) {
         const int column = i % 4, row = i / 4;
         const Vec2 at{left + pitch * (float(column) + 0.5f), top - 70 - 150 * float(row)};
         Sprite& medal = Kit::Icon(medals, "medal", at, 64, i < 4 ? Silver : Gold);
-        view.Medals.push_back(&medal);
+        view.Medals.emplace_back(&medal);
         Label& name = Kit::Caption(medals, fmt::format("profile_medal{}", i + 1), at - Vec2(0, 58), pitch - Gap);
         name.Uppercase = false;
     }
@@ -255,7 +255,7 @@ void AddMeteo(MenuMaster& menus) {
     SceneObject& details = Kit::Layer(card, "Details", 0);
     view.PanelOff = details.Get<Panel>();
     const auto row = [&](int index, std::string_view key, Handle<Slider>& slider, Handle<Label>& shown,
-                         Kit::Action changed, int steps) {
+                         const Kit::Action& changed, int steps) {
         const Vec2 at = RowAt(details, index, key);
         Slider& made = Kit::SliderBar(details, key, at - Vec2(120, 0), 220, [changed](float) { changed(); });
         made.Steps = steps;
@@ -285,7 +285,7 @@ public:
         stand = Scene::FindOfType<AircraftHome>();
         if (!presentation || !rotate || !stand || !presentation->targetCamera || !Borrow()) return;
         deck = stand->Object().Position();
-        stand->Object().SetPosition(MenuParts::HangarSpot);
+        stand->Object().SetPosition(MenuParts::HangarSpot + AxisY * MenuParts::TurntableTop);
         presentation->fader = Fader;
         presentation->SetEnabled(true);
         rotate->Reset();

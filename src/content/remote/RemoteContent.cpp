@@ -109,7 +109,7 @@ void BuildControllerScene(SceneObject& scene) {
     scene.AddChild("NavigationManager").Add<KW_NavigationManager>().IsMirror = true;
     SceneObject& backdrop = scene.AddChild("Backdrop");
     backdrop.Add<CameraRemoteTouch>();
-    Camera& camera = backdrop.Add<Camera>();
+    auto& camera = backdrop.Add<Camera>();
     camera.Layers = 0;
     camera.Background = Theme::Night;
 

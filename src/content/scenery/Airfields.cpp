@@ -82,7 +82,7 @@ void LightRunwayEnd(SceneObject& threshold, float width) {
     for (float x = -width / 2; x <= width / 2; x += 5) lights.AddLamp(Vec3(x, 0, -2) + LampLift, LampColors::Green, 2);
     std::vector<Vec3> leadIn;
     for (float z = -600; z < 0; z += 40) {
-        leadIn.push_back(Vec3(0, 1, z));
+        leadIn.emplace_back(0, 1, z);
         const float half = z == -280 ? 18 : 3;
         for (float x = -half; x <= half; x += 3) lights.AddLamp(Vec3(x, 0, z) + LampLift, LampColors::White, 1.8f);
     }

@@ -82,7 +82,7 @@ void AddCatapult(Carrier& carrier, const CarrierPlan::Catapult& catapult) {
     SceneObject& ship = *carrier.CarrierShip;
     const std::size_t index = carrier.CarrierCatapults.size();
     carrier.CarrierCatapults.push_back({catapult.Spot, catapult.Angle});
-    carrier.LaunchParticleSystems.at(index).push_back(&AddSteam(ship, catapult));
+    carrier.LaunchParticleSystems.at(index).emplace_back(&AddSteam(ship, catapult));
 
     SceneObject& zone = AddTrigger(ship, fmt::format("Catapult{}", index), catapult.Spot, BoxShape{ZoneSize});
     zone.SetLocalEulerAngles({0, catapult.Angle, 0});

@@ -52,7 +52,7 @@ std::shared_ptr<Material> Grained() {
         const float speckle = Noise::Hash(int(uv.x * 256), int(uv.y * 256)) - 0.5f;
         return Color::Grey(0.9f + 0.08f * Noise::Fractal(uv * 4.0f, 5, 3, 4) + 0.05f * speckle);
     });
-    const auto material = Material::Lit();
+    auto material = Material::Lit();
     material->MainTexture = grain;
     return material;
 }

@@ -16,6 +16,8 @@
 #include "game/QualitySetDestroy.h"
 #include "menus/RotateAR3.h"
 
+#include <map>
+
 namespace torvane {
 
 namespace {
@@ -71,6 +73,17 @@ Mesh ShadeUnder(const Mesh& model) {
         if (Cross(at[b] - at[a], at[c] - at[a]).y / 2 > SmallestArea) flat.AddTriangle(a, b, c);
     }
     return flat;
+}
+
+/// A parked type and the shade under it, made once for each type and wing position: aprons park a few types many times.
+const std::pair<Mesh, Mesh>& ParkedModel(const std::string& id, bool folded) {
+    static std::map<std::pair<std::string, bool>, std::pair<Mesh, Mesh>> made;
+    const auto [place, isNew] = made.try_emplace({id, folded});
+    if (isNew) {
+        place->second.first = ParkedAircraftMesh(id, folded);
+        place->second.second = ShadeUnder(place->second.first);
+    }
+    return place->second;
 }
 
 ParticleStyle Plume(float width, Color color) {
@@ -135,9 +148,9 @@ void Props::AddPart(const Data& part, const Mat4& pose, Color color) {
 void Props::Park(const Data& part, const Mat4& pose) {
     blockers.Append(Solids::Block({5, 3, 13}), pose);
     if (!Graphics::IsAvailable()) return;
-    const Mesh model = ParkedAircraftMesh(part["aircraft"].As<std::string>(), part["folded"].Or(false));
+    const auto& [model, under] = ParkedModel(part["aircraft"].As<std::string>(), part["folded"].Or(false));
     aircraft.Append(model, pose);
-    shade.Append(ShadeUnder(model), pose, Color::Hex(0x2A2D33));
+    shade.Append(under, pose, Color::Hex(0x2A2D33));
 }
 
 SceneObject& Props::Build(SceneObject& parent, std::string_view name) const {
@@ -152,7 +165,7 @@ SceneObject& Props::Build(SceneObject& parent, std::string_view name) const {
 void Props::Show(SceneObject& object) const {
     const auto show = [&](Mesh mesh, std::shared_ptr<Material> surface, float sight) {
         if (mesh.Indices.empty()) return;
-        MeshRenderer& renderer = object.Add<MeshRenderer>(std::move(mesh), std::move(surface));
+        auto& renderer = object.Add<MeshRenderer>(std::move(mesh), std::move(surface));
         renderer.MaxDistance = sight;
         renderer.Mirrored = sight == BuildingSight;
     };

@@ -17,7 +17,6 @@ using namespace Theme;
 
 constexpr float FocusClearance = 5;
 constexpr float IconSize = 26;
-constexpr Color Clear = Ink.WithAlpha(0);
 constexpr Color Raised = Color::Hex(0x34527A, 0.96f), Sunk = Color::Hex(0x172A44, 0.96f);
 
 /// The colours of a control's plate, and of what is on it.
@@ -42,7 +41,7 @@ Finish FinishOf(Tone tone) {
 }
 
 Label& AddLabel(SceneObject& parent, std::string_view key, Vec2 at, float fontSize, Vec2 box, Vec2 pivot) {
-    Label& label = Group(parent, key.empty() ? "Label" : key, at).Add<Label>("", fontSize, Ink);
+    auto& label = Group(parent, key.empty() ? "Label" : key, at).Add<Label>("", fontSize, Ink);
     label.SetKey(key);
     label.Size = box;
     label.Pivot = pivot;
@@ -126,7 +125,7 @@ ScrollView& Scroller(SceneObject& parent, Vec2 at, Vec2 size) {
     SceneObject& object = Group(parent, "Scroller", at);
     object.Add<Panel>().Clip = Rect{-size / 2.0f, size};
     object.Add<TouchArea>(size);
-    ScrollView& view = object.Add<ScrollView>();
+    auto& view = object.Add<ScrollView>();
     view.Content = &Group(object, "Content", {0, size.y / 2});
     view.Bar = &Shape(object, "pill", size / 2.0f - Vec2(2, 0), {4, size.y}, Muted.WithAlpha(0.6f));
     view.Bar->Pivot = Pivots::Top;
@@ -151,7 +150,7 @@ SceneObject& Card(SceneObject& parent, Vec2 at, Vec2 size) {
 
 Sprite& Veil(SceneObject& parent, float alpha) {
     SceneObject& object = Group(parent, "Veil");
-    Anchor& anchor = object.Add<Anchor>(Pivots::Center);
+    auto& anchor = object.Add<Anchor>(Pivots::Center);
     anchor.Stretch = Vec2(1);
     object.Add<TouchArea>();
     return object.Add<Sprite>("", Canvas::Size(), Night.WithAlpha(alpha));
@@ -219,7 +218,7 @@ Label& KeyCap(SceneObject& parent, std::string_view name, Vec2 at) {
 }
 
 Button& Plate(SceneObject& parent, std::string_view name, Vec2 at, Vec2 size, Action action, Tone tone) {
-    Button& button = AddPlated<Button>(parent, name, at, size, tone);
+    auto& button = AddPlated<Button>(parent, name, at, size, tone);
     Notify(button, button.Clicked, std::move(action));
     return button;
 }
@@ -249,7 +248,7 @@ Button& IconButton(SceneObject& parent, std::string_view icon, Vec2 at, Action a
 Slider& SliderBar(SceneObject& parent, std::string_view name, Vec2 at, float width,
                   std::function<void(float)> changed) {
     constexpr float thumb = 24;
-    Slider& slider = AddControl<Slider>(parent, name, at, {width + Gap, 40});
+    auto& slider = AddControl<Slider>(parent, name, at, {width + Gap, 40});
     SceneObject& object = slider.Object();
     const Vec2 track(width - thumb, 6);
     slider.Track = &Shape(object, "pill", {}, track, Theme::Line);
@@ -264,7 +263,7 @@ Slider& SliderBar(SceneObject& parent, std::string_view name, Vec2 at, float wid
 
 Slider& SwitchSlider(SceneObject& parent, std::string_view name, Vec2 at, std::function<void(float)> changed) {
     constexpr Vec2 size(64, 32);
-    Slider& slider = AddControl<Slider>(parent, name, at, size + Gap);
+    auto& slider = AddControl<Slider>(parent, name, at, size + Gap);
     SceneObject& object = slider.Object();
     slider.Steps = 2;
     slider.Track = &object.Add<Widget>();
@@ -282,7 +281,7 @@ Slider& SwitchSlider(SceneObject& parent, std::string_view name, Vec2 at, std::f
 
 Toggle& Switch(SceneObject& parent, std::string_view name, Vec2 at, std::function<void(bool)> changed) {
     constexpr Vec2 size(64, 32);
-    Toggle& toggle = AddControl<Toggle>(parent, name, at, size + Gap);
+    auto& toggle = AddControl<Toggle>(parent, name, at, size + Gap);
     const auto addSide = [&](float side, Tone tone) {
         Sprite& bed = Shape(toggle.Object(), "pill", {}, size);
         toggle.Looks.push_back({&bed, FinishOf(tone).Plate});
@@ -297,7 +296,7 @@ Toggle& Switch(SceneObject& parent, std::string_view name, Vec2 at, std::functio
 }
 
 Toggle& Choice(SceneObject& parent, std::string_view key, Vec2 at, Vec2 size, Action chosen, std::string_view icon) {
-    Toggle& toggle = AddPlated<Toggle>(parent, key, at, size, Tone::Secondary);
+    auto& toggle = AddPlated<Toggle>(parent, key, at, size, Tone::Secondary);
     toggle.Group = 1;
     toggle.OnMark = &Shape(toggle.Object(), "panel", {}, size, Amber.WithAlpha(0.14f)).Object();
     Shape(*toggle.OnMark, "frame", {}, size, Amber);
@@ -310,7 +309,7 @@ Toggle& Choice(SceneObject& parent, std::string_view key, Vec2 at, Vec2 size, Ac
 
 TextInput& Field(SceneObject& parent, std::string_view name, Vec2 at, float width) {
     const Vec2 size(width, ControlHeight);
-    TextInput& input = AddPlated<TextInput>(parent, name, at, size, Tone::Secondary);
+    auto& input = AddPlated<TextInput>(parent, name, at, size, Tone::Secondary);
     input.Looks[0].Tints.Normal = Night.WithAlpha(0.7f);
     Shape(input.Object(), "outline", {}, size, Muted.WithAlpha(0.6f));
     input.Display = &Line(input.Object(), "", {-width / 2 + 2 * Gap, 0}, width - 4 * Gap, Pivots::Left);

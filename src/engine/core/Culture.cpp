@@ -20,7 +20,7 @@ struct Picture {
     explicit Picture(std::string_view text) {
         const std::size_t first = text.find_first_of("0#");
         Prefix = text.substr(0, first);
-        HasDigits = first != text.npos;
+        HasDigits = first != std::string_view::npos;
         if (!HasDigits) return;
 
         const std::size_t end = text.find_last_of("0#") + 1;

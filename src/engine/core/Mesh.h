@@ -42,7 +42,7 @@ struct Mesh {
     struct Upload {
         std::shared_ptr<struct MeshBuffers> Buffers;
         Upload() = default;
-        Upload(const Upload&) {}
+        Upload(const Upload& /*other*/) {}
         Upload& operator=(const Upload& other) {
             if (&other != this) Buffers.reset();
             return *this;

@@ -75,14 +75,15 @@ std::string_view Trim(std::string_view text) {
 
 std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
     std::string result;
-    for (std::size_t at = 0; !from.empty() && (at = text.find(from)) != text.npos; text.remove_prefix(at + from.size()))
+    for (std::size_t at = 0; !from.empty() && (at = text.find(from)) != std::string_view::npos;
+         text.remove_prefix(at + from.size()))
         result.append(text.substr(0, at)).append(to);
     return result.append(text);
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> fields;
-    for (std::size_t at = 0; (at = text.find(separator)) != text.npos; text.remove_prefix(at + 1))
+    for (std::size_t at = 0; (at = text.find(separator)) != std::string_view::npos; text.remove_prefix(at + 1))
         fields.push_back(text.substr(0, at));
     fields.push_back(text);
     return fields;

@@ -20,7 +20,7 @@ constexpr enet_uint32 ShortestPatience = 5000, LongestPatience = 7000;
 
 float lossShare = 0;
 
-int LoseSome(ENetHost*, ENetEvent*) {
+int LoseSome(ENetHost* /*host*/, ENetEvent* /*event*/) {
     static std::minstd_rand generator;
     return lossShare > 0 && std::bernoulli_distribution(lossShare)(generator);
 }

@@ -33,7 +33,7 @@ public:
     void Step(float dt);
 
 private:
-    RigidBody* BodyAbove(const SceneObject& object) const;
+    RigidBody* BodyAbove(const SceneObject& start) const;
     void Enter(ColliderProxy& proxy);
     void Leave(ColliderProxy& proxy);
     void ApplyForces(RigidBody& body, float dt);

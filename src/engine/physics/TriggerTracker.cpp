@@ -40,8 +40,9 @@ bool MayReport(const ColliderProxy& a, const ColliderProxy& b) {
 bool Overlap(ColliderProxy& a, ColliderProxy& b, btCollisionWorld& world) {
     struct Result : btCollisionWorld::ContactResultCallback {
         bool Touching = false;
-        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
-                                 const btCollisionObjectWrapper*, int, int) override {
+        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* /*colObj0Wrap*/,
+                                 int /*partId0*/, int /*index0*/, const btCollisionObjectWrapper* /*colObj1Wrap*/,
+                                 int /*partId1*/, int /*index1*/) override {
             Touching |= point.getDistance() <= 0;
             return 0;
         }

@@ -80,7 +80,7 @@ const std::string& Server() {
 
 bool IsWebAddress(std::string_view url) {
     const std::size_t separator = url.find("://");
-    if (separator == url.npos || separator + 3 == url.size()) return false;
+    if (separator == std::string_view::npos || separator + 3 == url.size()) return false;
     const std::string scheme = Text::ToLower(url.substr(0, separator));
     const auto isBlankOrControl = [](unsigned char byte) { return byte <= ' ' || byte == 127; };
     return (scheme == "http" || scheme == "https") && std::ranges::none_of(url, isBlankOrControl);

@@ -26,7 +26,7 @@ struct WebRequest::Transfer {
         curl_multi_cleanup(Pump);
     }
 
-    static std::size_t Receive(const char* bytes, std::size_t, std::size_t count, void* receiver) {
+    static std::size_t Receive(const char* bytes, std::size_t /*size*/, std::size_t count, void* receiver) {
         auto& transfer = *static_cast<Transfer*>(receiver);
         if (transfer.Body.size() + count > transfer.MaxBytes) return CURL_WRITEFUNC_ERROR;
         transfer.Body.append(bytes, count);

@@ -18,6 +18,7 @@ constexpr int Multisamples = 4;
 constexpr float Anisotropy = 8;
 
 int qualityLevel = 3;
+std::uint64_t framesDrawn = 0;
 glm::dvec3 worldShift;
 /// Cameras draw on the first; when that is multisampled, the second holds the finished picture.
 std::optional<gl::Canvas> screen, resolved;
@@ -108,6 +109,7 @@ glm::dvec3 WorldShift() {
 
 void DrawFrame() {
     if (!IsAvailable()) return;
+    ++framesDrawn;
     const auto running = Roster<Camera>::All();
     std::vector<Handle<Camera>> cameras(running.begin(), running.end());
     std::ranges::stable_sort(cameras, {}, [](Camera* camera) { return std::pair(!camera->Target, camera->Depth); });
@@ -123,6 +125,10 @@ void DrawFrame() {
         if (camera) Draw(*camera);
     FinishedCanvas().CopyTo(nullptr);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+std::uint64_t FramesDrawn() {
+    return framesDrawn;
 }
 
 void Draw(Camera& camera) {

@@ -26,6 +26,8 @@ glm::dvec3 WorldShift();
 
 /// Draws every running camera into the window's back buffer, at the size of `Screen`.
 void DrawFrame();
+/// How many times DrawFrame has drawn.
+std::uint64_t FramesDrawn();
 void Draw(Camera& camera);
 /// Waits until the frame is fully drawn.
 void Finish();

@@ -190,7 +190,7 @@ void ParticleSystem::Submit(DrawList& list) {
             up = view.Axes[1] * arm.x - view.Axes[0] * arm.y;
         }
         const float nearer = std::max(0.5f, 1 - Style.Standoff * radius / Length(center));
-        const std::uint32_t first = std::uint32_t(quads.Positions.size());
+        const auto first = std::uint32_t(quads.Positions.size());
         for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
             const Vec3 offset = right * corner.x + up * corner.y;
             quads.AddVertex((center + offset) * nearer, Normalized(offset), corner * 0.5f + 0.5f, color);

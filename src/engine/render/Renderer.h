@@ -8,6 +8,7 @@
 namespace torvane {
 
 class Camera;
+class Sighting;
 class Viewpoint;
 
 /// What one camera is about to draw. Meshes and materials handed in must last until that camera has drawn.
@@ -18,8 +19,9 @@ public:
     /// Whether a box in the space of `pose` may be in view.
     virtual bool Sees(const Bounds& bounds, const Transform::DrawnPose& pose) const = 0;
     /// Drops a mesh that is out of view. Within a queue a lower `order` comes first, ahead of distance; the overlay
-    /// queue ignores distance and otherwise keeps the order of arrival.
-    virtual void Add(const Mesh& mesh, const Material& material, const Transform::DrawnPose& pose, int order = 0) = 0;
+    /// queue ignores distance and otherwise keeps the order of arrival. A `sighting` learns whether the mesh showed.
+    virtual void Add(const Mesh& mesh, const Material& material, const Transform::DrawnPose& pose, int order = 0,
+                     Sighting* sighting = nullptr) = 0;
 
 protected:
     ~DrawList() = default;

@@ -26,7 +26,7 @@ public:
         std::vector<Patch> Quarters;
     };
 
-    explicit TerrainMesh(const HeightField& heights);
+    explicit TerrainMesh(const HeightField& field);
 
     Patch& Root() { return root; }
     const Mesh& GeometryOf(Patch& patch) const;

@@ -82,7 +82,7 @@ void Scene::KeepAcrossScenes(SceneObject& object) {
 SceneObject* Scene::Find(std::string_view path, Search search) {
     if (path.empty()) return nullptr;
     const std::size_t slash = path.find('/');
-    if (slash == path.npos) return Top().FindDescendant(path, search);
+    if (slash == std::string_view::npos) return Top().FindDescendant(path, search);
 
     SceneObject* found = nullptr;
     Top().Visit(search, [&](SceneObject& object) {

@@ -116,7 +116,8 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
     const std::size_t slash = path.find('/');
     for (const auto& child : children) {
         if (child->Name != path.substr(0, slash)) continue;
-        if (SceneObject* found = slash == path.npos ? child.get() : child->FindChild(path.substr(slash + 1)))
+        if (SceneObject* found =
+                slash == std::string_view::npos ? child.get() : child->FindChild(path.substr(slash + 1)))
             return found;
     }
     return nullptr;
@@ -132,7 +133,7 @@ SceneObject* SceneObject::FindDescendant(std::string_view name, Search search) {
 void SceneObject::Visit(Search search, const std::function<void(SceneObject&)>& visit) {
     visit(*this);
     // By index, since `visit` may add children.
-    for (std::size_t i = 0; i < children.size(); ++i)
+    for (std::size_t i = 0; i < children.size(); ++i) // NOLINT(modernize-loop-convert)
         if (children[i]->Admits(search)) children[i]->Visit(search, visit);
 }
 

@@ -62,14 +62,17 @@ bool Scheduler::IsWaitOver(const Running& routine) {
     return false;
 }
 
+// By index and up to the count at the start: what a routine or a call starts meanwhile is added at the end, may move
+// the others, and waits for the next pass.
+
 void Scheduler::RunAfterStep() {
-    for (std::size_t i = 0, count = routines.size(); i < count; ++i)
+    for (std::size_t i = 0, count = routines.size(); i < count; ++i) // NOLINT(modernize-loop-convert)
         if (routines[i].Owner && routines[i].Body.Awaited().For == Wait::Kind::Step) Resume(routines[i]);
 }
 
 void Scheduler::RunInFrame() {
     const double now = Time::Precise();
-    for (std::size_t i = 0, count = calls.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = calls.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         Call& call = calls[i];
         if (!call.Owner || !HasCome(call.Due, now)) continue;
         if (call.Period <= 0) call.Owner = nullptr;
@@ -78,7 +81,7 @@ void Scheduler::RunInFrame() {
         if (HasCome(call.Due, now)) call.Due = now + call.Period;
         call.Function();
     }
-    for (std::size_t i = 0, count = routines.size(); i < count; ++i)
+    for (std::size_t i = 0, count = routines.size(); i < count; ++i) // NOLINT(modernize-loop-convert)
         if (routines[i].Owner && IsWaitOver(routines[i])) Resume(routines[i]);
 }
 

@@ -17,7 +17,7 @@ float PixelsPerUnit() {
 
 Canvas& Canvas::AddTo(SceneObject& object, int layer, int cameraDepth) {
     object.Layer = layer;
-    Camera& camera = object.AddChild("Camera", {0, 0, -CameraDistance}).Add<Camera>();
+    auto& camera = object.AddChild("Camera", {0, 0, -CameraDistance}).Add<Camera>();
     camera.Orthographic = true;
     camera.OrthographicSize = Height / 2;
     camera.NearClip = 1;
@@ -28,7 +28,7 @@ Canvas& Canvas::AddTo(SceneObject& object, int layer, int cameraDepth) {
     camera.UseFog = false;
 
     object.Add<Panel>();
-    Canvas& canvas = object.Add<Canvas>();
+    auto& canvas = object.Add<Canvas>();
     canvas.Viewer = &camera;
     return canvas;
 }
@@ -45,7 +45,7 @@ Vec2 Canvas::ToScreen(Vec2 point) {
     return point * PixelsPerUnit() + Screen::Size() / 2.0f;
 }
 
-void Canvas::OnFrame(float) {
+void Canvas::OnFrame(float /*dt*/) {
     static Vec2 announced;
     if (std::exchange(announced, Size()) != Size()) Resized.Raise();
 }

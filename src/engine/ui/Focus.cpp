@@ -161,7 +161,7 @@ void Focus::Update() {
 }
 
 void FocusTrap::OnEnable() {
-    traps.push_back(this);
+    traps.emplace_back(this);
     before = Focus::Selected();
     Focus::Select(First);
 }

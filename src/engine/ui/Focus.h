@@ -14,7 +14,7 @@ SceneObject* Selected();
 void Select(SceneObject* object);
 /// The focus is marked once a key has been used, until the pointer is.
 bool IsShown();
-void SetShown(bool shown);
+void SetShown(bool value);
 /// While something takes the keyboard for itself, such as a text input, keys are not commands.
 bool IsCaptured();
 /// Holds for this frame and the next; call it each frame.

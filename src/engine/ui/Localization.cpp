@@ -41,7 +41,7 @@ const std::string& Language() {
 }
 
 void SetLanguage(std::string_view language) {
-    const bool known = language.find('/') == language.npos && Assets::Exists(FileOf(language));
+    const bool known = language.find('/') == std::string_view::npos && Assets::Exists(FileOf(language));
     const std::string chosen(known ? language : Fallback);
     if (std::exchange(current, chosen) != chosen) LanguageChanged.Raise();
 }

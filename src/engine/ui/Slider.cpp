@@ -54,7 +54,7 @@ void Slider::OnPress(bool isPressed) {
     if (isPressed && !IsSwitch()) FollowPointer();
 }
 
-void Slider::OnDrag(Vec2) {
+void Slider::OnDrag(Vec2 /*delta*/) {
     FollowPointer();
 }
 

@@ -105,7 +105,7 @@ void Sprite::PaintWhole(Painter& painter) const {
     painter.Paint(rect, drawing->StampAt(scale * std::min(stretch.x, stretch.y)), Tint);
 }
 
-void Sprite::PaintPlain(Painter& painter, Rect rect) const {
+void Sprite::PaintPlain(Painter& painter, const Rect& rect) const {
     if (painter.IsOnPixelGrid()) return painter.Paint(rect, Speck(), Tint, {Vec2(0.5f), {}});
 
     // Off the grid its edges fade out over one pixel.

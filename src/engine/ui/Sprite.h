@@ -30,7 +30,7 @@ public:
 
 private:
     void PaintWhole(Painter& painter) const;
-    void PaintPlain(Painter& painter, Rect rect) const;
+    void PaintPlain(Painter& painter, const Rect& rect) const;
     void PaintSector(Painter& painter, float from, float to) const;
 };
 

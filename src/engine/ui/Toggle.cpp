@@ -14,7 +14,7 @@ void Toggle::ShowValue(bool on) {
     if (OffMark) OffMark->SetActive(!on);
     if (!on || Group == 0 || !Object().Parent()) return;
     for (SceneObject* sibling : Object().Parent()->Children())
-        if (Toggle* other = sibling->Get<Toggle>(); other && other != this && other->Group == Group)
+        if (auto* other = sibling->Get<Toggle>(); other && other != this && other->Group == Group)
             other->SetValue(false);
 }
 

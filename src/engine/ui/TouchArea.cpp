@@ -16,7 +16,7 @@ Rect TouchArea::LocalRect() const {
 }
 
 void TouchArea::OnEnable() {
-    runningAreas.push_back(this);
+    runningAreas.emplace_back(this);
 }
 
 void TouchArea::OnDisable() {

@@ -8,7 +8,7 @@
 namespace torvane::BundleCache {
 
 std::filesystem::path LoasAssetBundle(const std::string& assetBundle) {
-    const std::filesystem::path bundle = Device::DataFolder() / assetBundle;
+    std::filesystem::path bundle = Device::DataFolder() / assetBundle;
     if (Device::DataFolder().empty() || !std::filesystem::is_directory(bundle)) return {};
     Log::Info("Loading Bundle {}", bundle.string());
     return bundle;

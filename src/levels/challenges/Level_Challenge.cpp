@@ -27,7 +27,7 @@ void Level_Challenge::RecordWin() {
     Master::SelectedPlayBox->SaveScore(Result());
 }
 
-void ScoredChallenge::OnFrame(float) {
+void ScoredChallenge::OnFrame(float /*dt*/) {
     if (Master::GameState == eGameState::PLAYING && !Master::Replay && !Master::Paused()) Measure();
 }
 

@@ -59,7 +59,7 @@ void LevelStep_FlyUnder::Update(float dt) {
     else Fail("msg_radarfailed");
 }
 
-void LevelStep_FlyUpTo::Update(float) {
+void LevelStep_FlyUpTo::Update(float /*dt*/) {
     if (Player().Altitude > AltLimit * Units::Foot) Accomplish();
 }
 
@@ -93,7 +93,11 @@ void LevelStep_Recoinssance::Update(float dt) {
 void LevelStep_Refuel::Update(float dt) {
     if (!tanker) {
         if (DistanceToTarget() < Distance) MeetTanker();
-    } else if (refueling && (refuelingLeft -= dt) < 0) {
+        return;
+    }
+    if (!refueling) return;
+    refuelingLeft -= dt;
+    if (refuelingLeft < 0) {
         ActiveLevel().NextStep();
         Player().StopRefueling();
     }

@@ -55,7 +55,7 @@ void LevelStep_TouchAndGo::Init() {
     touched = false;
 }
 
-void LevelStep_TouchAndGo::Update(float) {
+void LevelStep_TouchAndGo::Update(float /*dt*/) {
     const Aircraft& aircraft = Player();
     if (!touched) {
         touched = aircraft.Stato == ATERRA;

@@ -34,7 +34,7 @@ SceneObject* ObjectOf(const Level& level, std::string_view place) {
 
 const SceneObject& TakeoffTag(SceneObject& strip) {
     if (const SceneObject* tag = strip.FindDescendant("TakeoffTag")) return *tag;
-    throw AssetError(fmt::format("{}: \"{}\" has no \"TakeoffTag\"", Scene::Name(), strip.Name));
+    throw AssetError(fmt::format(R"({}: "{}" has no "TakeoffTag")", Scene::Name(), strip.Name));
 }
 
 std::string DrawAirbase() {

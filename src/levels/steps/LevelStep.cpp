@@ -54,7 +54,7 @@ void LevelStep::Init() {
     if (!TargetGO && TargetName && !TargetName->empty()) TargetGO = Scene::Find(*TargetName);
 }
 
-void LevelStep::Update(float) {
+void LevelStep::Update(float /*dt*/) {
     if (Displayed) return;
     Displayed = ActiveLevel().GUIMessage->isShowing() || (Message && Message->text.empty());
     if (Displayed) ShowEvidence();

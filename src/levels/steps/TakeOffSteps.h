@@ -58,7 +58,8 @@ public:
 /// A lesson's catapult shot: once it has fired, the instruction changes to pulling up.
 class LevelStep_Launch : public DepartureStep {
 public:
-    void Init() override { LevelStep::Init(); }
+    // The setup step before it has already lined the aircraft up on the catapult.
+    void Init() override { LevelStep::Init(); } // NOLINT(bugprone-parent-virtual-call)
     void Update(float dt) override;
 
 private:

@@ -118,7 +118,7 @@ void MenuViewInGame::Map() {
     MenuMaster::instance->LoadViewImmediate("Map");
 }
 
-void MenuViewInGame::SetMapMode(bool on) {
+void MenuViewInGame::SetMapMode(bool on) const {
     Level& level = *Level::ActiveLevel;
     level.MapMode = on;
     mapButtons->SetActive(on);
@@ -149,13 +149,13 @@ void MenuViewInGame::OnAddTime(bool pressed) {
     if (pressed) AddTime();
 }
 
-void MenuViewInGame::AddTime() {
+void MenuViewInGame::AddTime() const {
     if (Sky::Instance) Sky::Instance->AddHours(ClockStep);
     if (KW_SkyDome::instance) KW_SkyDome::instance->refreshSkyboxCube();
     ClockLabel->UpdateNow();
 }
 
-void MenuViewInGame::ChangeWeather() {
+void MenuViewInGame::ChangeWeather() const {
     if (KW_WeatherSet* set = KW_WeatherSet::instance; set && set->currentWeather) {
         KW_Weather weather = *set->currentWeather;
         Worsen(weather);

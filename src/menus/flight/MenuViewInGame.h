@@ -34,13 +34,13 @@ public:
     void AccelTime();
     /// Winds the clock on for as long as it is held.
     void OnAddTime(bool pressed);
-    void AddTime();
-    void ChangeWeather();
+    void AddTime() const;
+    void ChangeWeather() const;
     /// Calls a tanker.
     void Refuel();
 
 private:
-    void SetMapMode(bool on);
+    void SetMapMode(bool on) const;
     void WatchHeldButtons();
     void ReadKeys();
 

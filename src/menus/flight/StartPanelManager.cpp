@@ -53,7 +53,7 @@ void StartPanelManager::init(bool animated) {
     else buttons->Alpha = 1;
 }
 
-void StartPanelManager::ShowRecord(bool animated) {
+void StartPanelManager::ShowRecord(bool animated) const {
     using enum PlayBox::PlayBoxType;
     const PlayBox& entry = *Master::SelectedPlayBox;
     const bool hasMedals = entry.playBoxType == Mission || entry.playBoxType == Challenge;
@@ -66,7 +66,7 @@ void StartPanelManager::ShowRecord(bool animated) {
     challengerResultManager->init(Master::SelectedPlayBox, true);
 }
 
-Routine StartPanelManager::ShowButton() {
+Routine StartPanelManager::ShowButton() const {
     const float start = Time::Real();
     for (buttons->Alpha = 0; buttons->Alpha < 1; buttons->Alpha = Clamp01((Time::Real() - start) / buttonAnimationTime))
         co_await WaitFrame();

@@ -29,8 +29,8 @@ public:
     void init(bool animated);
 
 private:
-    void ShowRecord(bool animated);
-    Routine ShowButton();
+    void ShowRecord(bool animated) const;
+    Routine ShowButton() const;
 };
 
 } // namespace torvane

@@ -19,10 +19,10 @@ void MenuCrossFade::CrossFade() {
 
 void MenuCrossFade::SetCover(float value) {
     cover = value;
-    if (Panel* panel = Object().Get<Panel>()) panel->Alpha = ModeIn ? 1 - cover : cover;
+    if (auto* panel = Object().Get<Panel>()) panel->Alpha = ModeIn ? 1 - cover : cover;
 }
 
-void MenuCrossFade::OnFrame(float) {
+void MenuCrossFade::OnFrame(float /*dt*/) {
     const float elapsed = Time::Real() - std::exchange(lastrealtime, Time::Real());
     switch (step) {
     case Phase::Covering:

@@ -40,7 +40,7 @@ void MenuMusic::PlayNext() {
     source->Play();
 }
 
-void MenuMusic::OnFrame(float) {
+void MenuMusic::OnFrame(float /*dt*/) {
     if (Time::RealDelta() >= Hitch) return;
     if (targetFactor == 1 && !source->IsPlaying() && !playlist.empty()) return PlayNext();
 

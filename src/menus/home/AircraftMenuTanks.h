@@ -13,7 +13,7 @@ public:
     std::vector<Handle<SceneObject>> Tanks;
 
     void OnEnable() override { Refresh(true); }
-    void OnFrame(float) override { Refresh(false); }
+    void OnFrame(float /*dt*/) override { Refresh(false); }
 
 private:
     void Refresh(bool always);

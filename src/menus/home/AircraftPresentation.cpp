@@ -31,7 +31,7 @@ float AircraftPresentation::faderAlpha() const {
     return fader ? fader->Tint.a : 0;
 }
 
-void AircraftPresentation::setFaderAlpha(float alpha) {
+void AircraftPresentation::setFaderAlpha(float alpha) const {
     if (fader) fader->Tint = Color(0, 0, 0, alpha);
 }
 
@@ -78,7 +78,7 @@ void AircraftPresentation::OnFrame(float dt) {
     if (p >= 1) NewSet();
 }
 
-void AircraftPresentation::CustomRotation(Vec3 targetDelta) {
+void AircraftPresentation::CustomRotation(Vec3 targetDelta) const {
     if (!targetCamera || !center) return;
     SceneObject& camera = targetCamera->Object();
     // The elevation is taken round the point presented, which the orbit keeps between 5 and 85 degrees.

@@ -39,11 +39,11 @@ public:
     bool customMoving = false;
 
     float faderAlpha() const;
-    void setFaderAlpha(float alpha);
+    void setFaderAlpha(float alpha) const;
 
     void NewSet();
     /// Orbit by x and y degrees, zoom by z degrees of field of view.
-    void CustomRotation(Vec3 targetDelta);
+    void CustomRotation(Vec3 targetDelta) const;
     void StartCustomRotation() { customMoving = true; }
 
     void OnCreate() override;

@@ -21,41 +21,55 @@ void AircraftPresentationEvent::PlayDelayed() {
     CallAfter("Play", PlayDelay, [this] { Play(); });
 }
 
-void AircraftPresentationEvent_Rotate::OnCreate() {
-    original = Object().LocalEulerAngles();
+void AircraftPresentationPoseEvent::OnCreate() {
+    original = Pose();
     SetEnabled(false);
 }
 
-void AircraftPresentationEvent_Rotate::Play() {
+void AircraftPresentationPoseEvent::Play() {
     SetEnabled(true);
     isPlaying = true;
 }
 
-void AircraftPresentationEvent_Rotate::OnFrame(float dt) {
-    const Quat goal = FromEuler(isPlaying ? target : original);
-    Object().SetLocalRotation(Lerp(Object().LocalRotation(), goal, velocity * dt));
-    if (isPlaying || DegreesBetween(Object().LocalRotation(), goal) > RestDegrees) return;
-    Object().SetLocalRotation(goal);
-    SetEnabled(false);
-}
-
-void AircraftPresentationEvent_Translate::OnCreate() {
-    original = Object().LocalPosition();
-    SetEnabled(false);
-}
-
-void AircraftPresentationEvent_Translate::Play() {
-    SetEnabled(true);
-    isPlaying = true;
-}
-
-void AircraftPresentationEvent_Translate::OnFrame(float dt) {
+void AircraftPresentationPoseEvent::OnFrame(float dt) {
     const Vec3 goal = isPlaying ? target : original;
+    Approach(goal, dt);
+    if (isPlaying || !Reached(goal)) return;
+    SetPose(goal);
+    SetEnabled(false);
+}
+
+Vec3 AircraftPresentationEvent_Rotate::Pose() const {
+    return Object().LocalEulerAngles();
+}
+
+void AircraftPresentationEvent_Rotate::SetPose(Vec3 pose) {
+    Object().SetLocalEulerAngles(pose);
+}
+
+void AircraftPresentationEvent_Rotate::Approach(Vec3 goal, float dt) {
+    Object().SetLocalRotation(Lerp(Object().LocalRotation(), FromEuler(goal), velocity * dt));
+}
+
+bool AircraftPresentationEvent_Rotate::Reached(Vec3 goal) const {
+    return DegreesBetween(Object().LocalRotation(), FromEuler(goal)) <= RestDegrees;
+}
+
+Vec3 AircraftPresentationEvent_Translate::Pose() const {
+    return Object().LocalPosition();
+}
+
+void AircraftPresentationEvent_Translate::SetPose(Vec3 pose) {
+    Object().SetLocalPosition(pose);
+}
+
+void AircraftPresentationEvent_Translate::Approach(Vec3 goal, float dt) {
     const Vec3 at = Object().LocalPosition();
     Object().SetLocalPosition(at + (goal - at) * Clamp01(velocity * dt));
-    if (isPlaying || Length(goal - Object().LocalPosition()) >= RestDistance) return;
-    Object().SetLocalPosition(goal);
-    SetEnabled(false);
+}
+
+bool AircraftPresentationEvent_Translate::Reached(Vec3 goal) const {
+    return Length(goal - Object().LocalPosition()) < RestDistance;
 }
 
 void AircraftPresentationEvent_PlayAnimation::Play() {

@@ -19,28 +19,41 @@ public:
     void PlayDelayed();
 };
 
-/// Turns its object to `target` while it plays and back to where it was when stopped, then sleeps until played again.
-class AircraftPresentationEvent_Rotate : public AircraftPresentationEvent {
+/// A part that goes to `target` while it plays and back to `original`, where it was when it woke, once stopped; there
+/// it is set exactly and sleeps until played again.
+class AircraftPresentationPoseEvent : public AircraftPresentationEvent {
 public:
-    Vec3 target;   ///< Local Euler angles, degrees.
-    Vec3 original; ///< Taken when it wakes.
+    Vec3 target, original;
     float velocity = 2;
 
     void OnCreate() override;
     void Play() override;
     void OnFrame(float dt) override;
+
+protected:
+    virtual Vec3 Pose() const = 0;
+    virtual void SetPose(Vec3 pose) = 0;
+    /// Moves the part a frame's way towards `goal`.
+    virtual void Approach(Vec3 goal, float dt) = 0;
+    virtual bool Reached(Vec3 goal) const = 0;
 };
 
-/// Moves its object to `target` while it plays and back to where it was when stopped, then sleeps until played again.
-class AircraftPresentationEvent_Translate : public AircraftPresentationEvent {
-public:
-    Vec3 target;   ///< Local position.
-    Vec3 original; ///< Taken when it wakes.
-    float velocity = 2;
+/// Turns its object; the poses are local Euler angles in degrees.
+class AircraftPresentationEvent_Rotate : public AircraftPresentationPoseEvent {
+protected:
+    Vec3 Pose() const override;
+    void SetPose(Vec3 pose) override;
+    void Approach(Vec3 goal, float dt) override;
+    bool Reached(Vec3 goal) const override;
+};
 
-    void OnCreate() override;
-    void Play() override;
-    void OnFrame(float dt) override;
+/// Moves its object; the poses are local positions.
+class AircraftPresentationEvent_Translate : public AircraftPresentationPoseEvent {
+protected:
+    Vec3 Pose() const override;
+    void SetPose(Vec3 pose) override;
+    void Approach(Vec3 goal, float dt) override;
+    bool Reached(Vec3 goal) const override;
 };
 
 /// Plays a clip forwards, and backwards from its end when stopped.

@@ -13,7 +13,7 @@ Vec2 RotateHangar::Normalised(Vec2 pixel) {
 }
 
 bool RotateHangar::Counts(Vec2 pixel) {
-    const float width = float(Screen::Width()), height = float(Screen::Height());
+    const auto width = float(Screen::Width()), height = float(Screen::Height());
     const bool inside = pixel.x >= 0 && pixel.x <= width && pixel.y >= 0.2f * height && pixel.y <= height;
     // A press on a slider or a button belongs to it, not to the camera.
     return inside && !Pointer::ObjectAt(pixel);

@@ -32,7 +32,7 @@ void MenuViewServer::InitView() {
     OnFrame(0);
 }
 
-void MenuViewServer::OnFrame(float) {
+void MenuViewServer::OnFrame(float /*dt*/) {
     LblText->Text = Say("serverhelp", ownAddress) + "\n\n" +
                     Say(Master::RemoteControlled ? "networkhelp2" : "networkhelp", KNetworkManager::instance->clientIP);
 }
@@ -50,7 +50,7 @@ void MenuViewRemote::InitView() {
     LblText->Text = Say("serversearch", OwnAddress()) + "\n\n" + Localization::Get("networkhelp");
 }
 
-void MenuViewRemote::OnFrame(float) {
+void MenuViewRemote::OnFrame(float /*dt*/) {
     const std::string& host = KNetworkManager::instance->ServerIP;
     if (host.empty() || std::exchange(connected, true)) return;
     LblText->Text = Say("connectedto", host);

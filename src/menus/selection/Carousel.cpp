@@ -49,7 +49,7 @@ void Carousel::SetDraggingOff() {
     dragging = Slided = false;
 }
 
-void Carousel::Shift(int direction) {
+void Carousel::Shift(int direction) const {
     if (Strip) Strip->SetLocalPosition(Strip->LocalPosition() + Vec3(float(direction) * pagesize * float(pages), 0, 0));
     if (PanelCamera)
         PanelCamera->SetLocalPosition(PanelCamera->LocalPosition() +
@@ -78,7 +78,7 @@ void Carousel::PrevPage() {
     OnPageChanged();
 }
 
-void Carousel::SetPage(float OffsetX, float) {
+void Carousel::SetPage(float OffsetX, float /*OffsetY*/) {
     if (!Strip || pagesize <= 0 || pages <= 0) return;
     const int under = std::min(FloorToInt(std::abs(Strip->Position().x + OffsetX) / pagesize), pages - 1);
     if (under == page) return;
@@ -86,7 +86,7 @@ void Carousel::SetPage(float OffsetX, float) {
     OnPageChanged();
 }
 
-void Carousel::setPanelPosition(float y) {
+void Carousel::setPanelPosition(float y) const {
     if (test)
         test->SetLocalPosition(
             {0, std::clamp(y, SideListTop, SideListTop + SideListPitch * float(std::max(0, pages - 9))), 0});
@@ -102,7 +102,7 @@ void Carousel::JumpToSelection() {
 }
 
 bool Carousel::InBand(Vec2 pixel) {
-    const float height = float(Screen::Height());
+    const auto height = float(Screen::Height());
     return pixel.y >= BandBottom * height && pixel.y < BandTop * height && pixel.x >= 0 &&
            pixel.x < float(Screen::Width());
 }

@@ -43,7 +43,7 @@ public:
     /// The page under a point of the strip.
     void SetPage(float OffsetX, float OffsetY);
     void SetDraggingOff();
-    void setPanelPosition(float y);
+    void setPanelPosition(float y) const;
     /// Shows the page of the present selection, if it has one.
     void JumpToSelection();
 
@@ -67,7 +67,7 @@ private:
     void Release();
     void Settle();
     /// Moves the strip and the camera by the whole strip, so that a wrap keeps easing the same way.
-    void Shift(int direction);
+    void Shift(int direction) const;
     static bool InBand(Vec2 pixel);
     static bool OnControl(Vec2 pixel);
 

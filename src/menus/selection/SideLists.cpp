@@ -21,7 +21,7 @@ void ListItem::OnCreate() {
     if (button) button->Clicked.Subscribe(*this, [this] { Action(); });
 }
 
-void ListItem::checkAvailable() {
+void ListItem::checkAvailable() const {
     if (sprStatus) sprStatus->Tint = statusAvailable;
 }
 
@@ -34,7 +34,7 @@ void ListItem::OnDisable() {
     CancelCall("checkAvailable");
 }
 
-void ListItem::OnFrame(float) {
+void ListItem::OnFrame(float /*dt*/) {
     const std::string selection = Selection();
     if (lastSelection == selection) return;
     const bool selected = selection == Item();
@@ -116,7 +116,7 @@ std::string MissionListItem::Item() const {
     return playbox ? playbox->ID : "";
 }
 
-void ScenarioListManager::refreshSlideScenario() {
+void ScenarioListManager::refreshSlideScenario() const {
     if (slideScenario) slideScenario->ReloadLoadScenario();
 }
 
@@ -133,7 +133,7 @@ void ScenarioListManager::OnStart() {
     }
 }
 
-void AircraftListManager::refreshSlideAircraft() {
+void AircraftListManager::refreshSlideAircraft() const {
     if (slideAircraft) slideAircraft->ReloadLoadAircraft();
 }
 
@@ -148,7 +148,7 @@ void AircraftListManager::OnStart() {
     }
 }
 
-void MissionListManager::refreshSlideMission() {
+void MissionListManager::refreshSlideMission() const {
     if (slideMission) slideMission->ReloadLoadMission();
 }
 
@@ -160,7 +160,7 @@ void MissionListManager::OnEnable() {
         auto& rowItem = *row.Get<MissionListItem>();
         rowItem.carousel = slideMission;
         rowItem.Load(entry);
-        items.push_back(&row);
+        items.emplace_back(&row);
     }
 }
 

@@ -34,7 +34,7 @@ public:
     Color statusAvailable, statusNotAvailable, textSelected, textNormal;
 
     /// Every item of the catalogues can be flown.
-    void checkAvailable();
+    void checkAvailable() const;
     /// Makes the row's item the selection.
     virtual void Action() = 0;
 
@@ -98,7 +98,7 @@ public:
     std::string RowTemplate;
     Handle<SlideScenario> slideScenario;
 
-    void refreshSlideScenario();
+    void refreshSlideScenario() const;
     void OnStart() override;
 };
 
@@ -107,7 +107,7 @@ public:
     std::string RowTemplate;
     Handle<SlideAircraft> slideAircraft;
 
-    void refreshSlideAircraft();
+    void refreshSlideAircraft() const;
     void OnStart() override;
 };
 
@@ -118,7 +118,7 @@ public:
     Handle<SlideMission> slideMission;
     std::vector<Handle<SceneObject>> items;
 
-    void refreshSlideMission();
+    void refreshSlideMission() const;
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -9,7 +9,9 @@
 #include "engine/ui/Localization.h"
 #include "game/Master.h"
 #include "levels/PlayBox.h"
+#include "menus/flight/Briefing.h"
 #include "menus/framework/MenuMaster.h"
+#include "menus/widgets/MenuWeatherManager.h"
 #include "menus/widgets/UILabelWriter.h"
 
 namespace torvane {
@@ -147,6 +149,7 @@ void SlideMission::OnPageChanged() {
     const AircraftItem* aircraft = entry->AircraftItem();
     Write(Hint, mission && aircraft ? Text::Fill(Localization::Get("AircraftHint"), aircraft->Name) : "", true);
     Write(MissionRecord, mission && entry->record > 0 ? entry->formatValue(entry->record) : "", true);
+    if (Forecast) Briefing::ShowForecast(*Forecast, true);
 }
 
 void SlideMission::BoxKeyUp() {

@@ -9,6 +9,7 @@
 namespace torvane {
 
 class Control;
+class MenuWeatherManager;
 class PlayBox;
 
 /// One page of the scenario carousel, with up to five tabs of which one is on.
@@ -70,6 +71,7 @@ class SlideMission : public Carousel {
 public:
     std::vector<std::shared_ptr<PlayBox>> Missions;
     Handle<UILabelWriter> Hint, MissionRecord;
+    Handle<MenuWeatherManager> Forecast;
     /// Called after the entries are gathered again, to build a page for each.
     std::function<void(SlideMission&)> PagesChanged;
 

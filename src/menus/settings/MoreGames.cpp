@@ -37,7 +37,7 @@ void MoreBox::OnStart() {
     }
 }
 
-Routine MoreBox::Download(std::string address) {
+Routine MoreBox::Download(std::string address) const {
     if (!Device::IsWebAddress(address)) co_return;
     WebRequest request(address, MenuViewMoregames::TimeoutSeconds, MaxIconBytes);
     while (!request.Poll()) co_await WaitFrame();
@@ -46,7 +46,7 @@ Routine MoreBox::Download(std::string address) {
     if (image && TexIcon) TexIcon->Source = std::make_shared<Texture>(std::move(*image));
 }
 
-void MoreBox::ItemClick() {
+void MoreBox::ItemClick() const {
     KAnalytics::DesignEvents("MOREPRODUCTS", "Choose", LblTitle ? LblTitle->Text : "");
     if (!Url.empty()) Device::OpenUrl(Url);
 }
@@ -101,7 +101,7 @@ Routine MenuViewMoregames::checkMoreGames() {
     CallAfter("repos", 0.1f, [this] { repos(); });
 }
 
-void MenuViewMoregames::repos() {
+void MenuViewMoregames::repos() const {
     if (!grid) return;
     std::vector<Entry> entries = moregames.empty() ? std::vector<Entry>{} : Parse(moregames);
     if (entries.empty()) entries = BuiltIn();

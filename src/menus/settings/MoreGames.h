@@ -24,12 +24,12 @@ public:
     void LoadItem(std::string_view icon, std::string_view title, std::string_view description,
                   std::string_view url = {});
     /// Opens the link, if it is a web address.
-    void ItemClick();
+    void ItemClick() const;
 
     void OnStart() override;
 
 private:
-    Routine Download(std::string address);
+    Routine Download(std::string address) const;
 };
 
 /// Other games, from the game's server when it has a list, and otherwise the list built into the game.
@@ -54,7 +54,7 @@ public:
     void InitView() override;
     void Home();
     void Back() override { Home(); }
-    void repos();
+    void repos() const;
 
 private:
     Routine checkMoreGames();

@@ -89,7 +89,7 @@ void MenuViewSettings::QualityChanged() {
     }
 }
 
-void MenuViewSettings::SaveAudioSettings() {
+void MenuViewSettings::SaveAudioSettings() const {
     if (SldSensitivity) Master::SetSensitivity(SldSensitivity->Value());
     if (SldMaster) Master::SetSoundOn(On(SldMaster));
     if (SldMusic) Master::SetMusicEnabled(On(SldMusic));
@@ -109,15 +109,15 @@ void MenuViewSettings::Keys() {
     Open("Keys");
 }
 
-void MenuViewSettings::Reset() {
+void MenuViewSettings::Reset() const {
     if (On(SldReset)) Open("Reset");
 }
 
-void MenuViewSettings::Server() {
+void MenuViewSettings::Server() const {
     if (On(SldServer)) Open("Server");
 }
 
-void MenuViewSettings::Remote() {
+void MenuViewSettings::Remote() const {
     if (On(SldRemote)) Open("Remote");
 }
 
@@ -238,20 +238,20 @@ void MenuViewMeteo::InitView() {
     MeteoWind();
 }
 
-void MenuViewMeteo::Mode() {
+void MenuViewMeteo::Mode() const {
     const float mode = SldMode ? SldMode->Value() : 0;
     for (Slider* slider : {SldTime.Get(), SldClouds.Get(), SldType.Get(), SldWind.Get()})
         if (slider) slider->SetEnabled(mode == 0);
     if (PanelOff) PanelOff->Alpha = mode == 1 ? 0.6f : 1;
 }
 
-void MenuViewMeteo::MeteoTime() {
+void MenuViewMeteo::MeteoTime() const {
     if (SldTime && LblMeteoTime)
         LblMeteoTime->Text =
             fmt::format("{} UTC {:02}:00", Localization::Get("TIME"), RoundToInt(SldTime->Value() * 24));
 }
 
-void MenuViewMeteo::MeteoClouds() {
+void MenuViewMeteo::MeteoClouds() const {
     static constexpr std::string_view Names[] = {"meteo_CLOUDSNONE", "meteo_CLOUDSFEW", "meteo_CLOUDSSCATTERED",
                                                  "meteo_CLOUDSBROKEN", "meteo_CLOUDSOVERCAST"};
     if (!SldClouds) return;
@@ -261,7 +261,7 @@ void MenuViewMeteo::MeteoClouds() {
     if (index < 4 && SldType && SldType->Value() > 0.25f) SldType->SetValue(0);
 }
 
-void MenuViewMeteo::MeteoType() {
+void MenuViewMeteo::MeteoType() const {
     static constexpr std::string_view Names[] = {"meteo_NORMAL", "meteo_FOG", "meteo_RAIN", "meteo_STORM",
                                                  "meteo_SNOW"};
     if (!SldType) return;
@@ -270,7 +270,7 @@ void MenuViewMeteo::MeteoType() {
     if (index >= 2 && SldClouds && SldClouds->Value() != 1) SldClouds->SetValue(1);
 }
 
-void MenuViewMeteo::MeteoWind() {
+void MenuViewMeteo::MeteoWind() const {
     if (SldWind && LblMeteoWind)
         LblMeteoWind->Text = Text::Fill(Localization::Get("meteo_wind"), RoundToInt(SldWind->Value() * 30));
 }
@@ -301,7 +301,7 @@ void MenuViewHangar::InitView() {
     if (LblFuel) LblFuel->Text = FuelText(aircraft, originalFuel);
 }
 
-void MenuViewHangar::FuelChanged() {
+void MenuViewHangar::FuelChanged() const {
     if (!SldFuel) return;
     AircraftItem& aircraft = Master::SelectedAircraftItem();
     aircraft.SetSettingFuel(SldFuel->Value());

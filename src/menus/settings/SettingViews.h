@@ -30,7 +30,7 @@ public:
 
     void InitView() override;
     void QualityChanged();
-    void SaveAudioSettings();
+    void SaveAudioSettings() const;
     void Home();
     void System() { Panels.FadeTo("System"); }
     void Profile() { Panels.FadeTo("Profile"); }
@@ -38,9 +38,9 @@ public:
     void Audio() { Panels.FadeTo("Audio"); }
     void Info() { Panels.FadeTo("Info"); }
     void Keys();
-    void Reset();
-    void Server();
-    void Remote();
+    void Reset() const;
+    void Server() const;
+    void Remote() const;
     void Rate();
     void Privacy();
 
@@ -95,11 +95,11 @@ public:
     Handle<Panel> PanelOff;
 
     void InitView() override;
-    void Mode();
-    void MeteoTime();
-    void MeteoClouds();
-    void MeteoType();
-    void MeteoWind();
+    void Mode() const;
+    void MeteoTime() const;
+    void MeteoClouds() const;
+    void MeteoType() const;
+    void MeteoWind() const;
     void Home();
     void Back() override { Home(); }
 };
@@ -115,7 +115,7 @@ public:
     static std::string FuelText(const AircraftItem& aircraft, float setting);
 
     void InitView() override;
-    void FuelChanged();
+    void FuelChanged() const;
     void Back() override;
     void Confirm();
 };

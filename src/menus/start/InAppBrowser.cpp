@@ -206,7 +206,7 @@ Routine WebView::Load(std::string url) {
     RefreshButtons();
 }
 
-void WebView::ShowPage(std::string_view title, std::string_view text) {
+void WebView::ShowPage(std::string_view title, std::string_view text) const {
     if (m_titleUrl) m_titleUrl->Text = title;
     if (m_pageText) m_pageText->Text = text;
     if (m_scroller) m_scroller->SetOffset(0);

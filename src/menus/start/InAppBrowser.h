@@ -57,7 +57,7 @@ public:
 
 private:
     Routine Load(std::string url);
-    void ShowPage(std::string_view title, std::string_view text);
+    void ShowPage(std::string_view title, std::string_view text) const;
     void Navigate(int step);
     void RefreshButtons();
 

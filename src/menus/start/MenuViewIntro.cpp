@@ -85,7 +85,7 @@ std::string MenuViewIntro::MarketUrl() {
     return Settings::GetString("STORE_URL", Device::Server());
 }
 
-void MenuViewIntro::CheckUpdate(std::function<void()> callback) {
+void MenuViewIntro::CheckUpdate(const std::function<void()>& callback) {
     if (!RequireUpdateVersion()) {
         LoadNextScene();
         return;

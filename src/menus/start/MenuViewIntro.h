@@ -24,7 +24,7 @@ public:
     /// its dots removed, requires nothing.
     static bool RequireUpdateVersion();
     static bool MandatoryUpdateVersion();
-    static void CheckUpdate(std::function<void()> callback);
+    static void CheckUpdate(const std::function<void()>& callback);
     /// Where the game can be updated: the stored "STORE_URL", or the game's server.
     static std::string MarketUrl();
     static void LoadNextScene();

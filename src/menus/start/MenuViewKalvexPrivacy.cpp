@@ -9,13 +9,13 @@
 
 namespace torvane {
 
-void MenuViewKalvexPrivacy::LinkClick() {
+void MenuViewKalvexPrivacy::LinkClick() const {
     const std::string url = linkUrl.empty() ? Device::Server() + "/privacy.html" : linkUrl;
     Log::Info("{}", url);
     Device::OpenUrl(url);
 }
 
-Routine MenuViewKalvexPrivacy::LoadIcon(std::string icon) {
+Routine MenuViewKalvexPrivacy::LoadIcon(std::string icon) const {
     if (!Device::IsWebAddress(icon)) co_return;
     WebRequest request(icon, 10, MaxIconBytes);
     while (!request.Poll()) co_await WaitFrame();

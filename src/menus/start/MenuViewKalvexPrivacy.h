@@ -20,9 +20,9 @@ public:
     std::string linkUrl;
 
     /// Hands the address to the desktop's browser, if it is a web address.
-    void LinkClick();
+    void LinkClick() const;
     /// Puts the picture at a web address on `BtnTexture`, in opaque white.
-    Routine LoadIcon(std::string icon);
+    Routine LoadIcon(std::string icon) const;
 };
 
 } // namespace torvane

@@ -61,7 +61,7 @@ int RemoteConfig::StoreEntries(std::string_view text) {
     int stored = 0;
     for (const std::string_view line : Text::Split(text, '\n')) {
         const std::size_t equals = line.find('=');
-        if (equals == line.npos) continue;
+        if (equals == std::string_view::npos) continue;
         const std::string_view key = line.substr(0, equals);
         if (IsProtectedKey(key)) {
             Log::Warning("RC refused line {}", line);
@@ -108,7 +108,7 @@ void RemoteConfig::OnStart() {
     else CheckPrivacy();
 }
 
-void RemoteConfig::OnFrame(float) {
+void RemoteConfig::OnFrame(float /*dt*/) {
     if (Input::Pressed(Key::Escape)) Device::Quit();
 }
 
@@ -183,7 +183,7 @@ Label* RemoteConfig::PrivacyTextLabel() const {
     return goPrivacyText->GetInChildren<Label>(Search::IncludeInactive);
 }
 
-void RemoteConfig::AcceptPrivacy() {
+void RemoteConfig::AcceptPrivacy() const {
     Settings::SetString(AcceptedKey, CodicePrivacy);
     LoadIntro();
 }

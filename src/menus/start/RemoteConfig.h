@@ -13,7 +13,7 @@ class RemoteConfig : public Behaviour {
 public:
     static constexpr float TimeoutSeconds = 5;
     /// A configuration is a page of text; anything longer is not one.
-    static constexpr std::size_t MaxBytes = 64 * 1024;
+    static constexpr std::size_t MaxBytes = std::size_t{64} * 1024;
 
     float CheckHoursInterval = 24;
     /// The server's folder that holds the configuration files.
@@ -35,7 +35,7 @@ public:
     bool DownloadDue() const;
     bool PrivacyNeeded() const;
 
-    void AcceptPrivacy();
+    void AcceptPrivacy() const;
     void GoToPrivacyLink();
 
     void OnStart() override;

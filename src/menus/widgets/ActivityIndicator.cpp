@@ -15,7 +15,7 @@ void ActivityIndicator::Hide() {
     SetEnabled(false);
 }
 
-void ActivityIndicator::OnFrame(float) {
+void ActivityIndicator::OnFrame(float /*dt*/) {
     m_loading->RotateLocal({0, 0, -m_speed * Time::RealDelta()});
 }
 

@@ -32,7 +32,7 @@ void MenuWeatherManager::initFromWeatherCondition(const KW_Weather& condition, b
     if (animated) StartRoutine(RealTimeRamp(animationTime, [this](float t) { ShowEntrance(t); }), "animate");
 }
 
-void MenuWeatherManager::initRandom(bool) {
+void MenuWeatherManager::initRandom(bool /*animated*/) const {
     weaterSetGroup->Name = "icon_meteo_random";
     weathersetLabel->setText(Localization::Get("RANDOM"), true);
     windGroup->SetEnabled(false);

@@ -17,7 +17,7 @@ public:
     float animationTime = 1;
 
     void initFromWeatherCondition(const KW_Weather& condition, bool animated);
-    void initRandom(bool animated);
+    void initRandom(bool animated) const;
 
 private:
     void ShowEntrance(float progress);

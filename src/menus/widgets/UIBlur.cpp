@@ -28,7 +28,7 @@ private:
 };
 
 Camera& AddPass(SceneObject& passes, glm::ivec2 size) {
-    Camera& camera = passes.AddChild("Pass").Add<Camera>();
+    auto& camera = passes.AddChild("Pass").Add<Camera>();
     camera.Depth = FirstPassDepth + passes.ChildCount();
     camera.Target = std::make_shared<RenderTexture>(size.x, size.y);
     return camera;

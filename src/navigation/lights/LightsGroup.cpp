@@ -23,7 +23,7 @@ void SetDescendantsActive(SceneObject& object, bool active) {
 } // namespace
 
 void LightsGroup::OnStart() {
-    if (KW_WeatherSet::instance) KW_WeatherSet::instance->lightsGroups.push_back(this);
+    if (KW_WeatherSet::instance) KW_WeatherSet::instance->lightsGroups.emplace_back(this);
     SetNight(IsNight());
 }
 
@@ -35,7 +35,7 @@ void LightsGroup::SetOn(bool on) {
 void LightsGroup::SetNight(bool night) {
     const bool on = inverted ? !night : night && QualitySet::Lights >= LightQualityLevel && ison;
     if (Halo* halo = Object().Get<Halo>()) halo->SetEnabled(on);
-    if (TimeLights* blinker = Object().Get<TimeLights>()) blinker->SetEnabled(on);
+    if (auto* blinker = Object().Get<TimeLights>()) blinker->SetEnabled(on);
     SetDescendantsActive(Object(), on);
 }
 

@@ -33,7 +33,9 @@ constexpr Pattern Waves{"Waves", 1, 20}, Ripples{"Ripples", 0.19f, -23}, Swell{"
 
 void KalvexWater::OnCreate() {
     Camera::BeforeAnyDraws.Subscribe(*this, [this](Camera& camera) {
-        if (ReflectsFor(camera)) DrawReflection(camera);
+        if (!ReflectsFor(camera)) return;
+        mirrored = sighting.Seen();
+        if (mirrored) DrawReflection(camera);
     });
 }
 
@@ -117,11 +119,12 @@ void KalvexWater::Submit(DrawList& list) {
     const auto setPicture = [&](std::string_view name, const std::shared_ptr<Texture>& picture) {
         mat.Set(name, picture ? Material::Value(picture) : Material::Value(0.0f));
     };
-    setPicture("Reflection", reflectionCamera && ReflectsFor(list.Viewer()) ? reflectionCamera->Target : nullptr);
+    const bool reflects = ReflectsFor(list.Viewer());
+    setPicture("Reflection", reflectionCamera && reflects && mirrored ? reflectionCamera->Target : nullptr);
     setPicture("WaterMap", Watermap);
     const Vec2 mapScale = WatermapTile / WatermapSpan;
     mat.Set("WaterMapPlace", Vec4(mapScale, Vec2(eye.x, eye.z) * mapScale + 0.5f));
-    list.Add(surface, mat, {{eye.x, Object().Position().y, eye.z}});
+    list.Add(surface, mat, {{eye.x, Object().Position().y, eye.z}}, 0, reflects ? &sighting : nullptr);
 }
 
 } // namespace torvane

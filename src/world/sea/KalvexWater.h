@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Renderer.h"
+#include "engine/render/Sighting.h"
 #include "engine/scene/SceneObject.h"
 
 namespace torvane {
@@ -8,7 +9,8 @@ namespace torvane {
 class Camera;
 
 /// The sea: a level surface at its object's height that reaches to the horizon around any camera, with waves that
-/// stay fixed to the Earth. At the highest detail it mirrors the scene for the two flight cameras.
+/// stay fixed to the Earth. At the highest detail it mirrors the scene for the two flight cameras, while any of it
+/// shows: over land that hides it, the mirror waits until it shows again.
 class KalvexWater : public Renderer {
 public:
     enum class WaterMode { Simple, Reflective };
@@ -49,6 +51,10 @@ private:
     void DrawReflection(const Camera& camera);
 
     Handle<Camera> reflectionCamera;
+    /// Whether the surface showed to the camera that it mirrors for.
+    Sighting sighting;
+    /// The reflection was drawn for this frame's flight camera.
+    bool mirrored = false;
 };
 
 } // namespace torvane

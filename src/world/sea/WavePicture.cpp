@@ -16,7 +16,7 @@ std::shared_ptr<Texture> MakeWaves() {
     std::array<float, Size> sine;
     for (int i = 0; i < Size; ++i) sine[i] = SinDeg(360.0f * i / Size);
 
-    std::vector<Vec3> sum(Size * Size);
+    std::vector<Vec3> sum(std::size_t(Size) * Size);
     for (int wave = 0; wave < WaveCount; ++wave) {
         const float crests = LongestWave * std::pow(ShortestWave / LongestWave, std::sqrt(Noise::Hash(wave, 0)));
         const float heading = 75 * (Noise::Hash(wave, 1) - Noise::Hash(wave, 2));

@@ -14,7 +14,7 @@ void KW_SkyDome::OnCreate() {
     tod_Sky->FineClouds = false;
 }
 
-void KW_SkyDome::refreshSkyboxCube() {
+void KW_SkyDome::refreshSkyboxCube() const {
     if (!probe->ActiveSelf()) return;
     Log::Info("UPDATE PROBE");
     tod_Sky->Refresh();

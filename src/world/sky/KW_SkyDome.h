@@ -16,7 +16,7 @@ public:
     Handle<SceneObject> probe;
 
     /// Brings what is mirrored up to date after a move to another place.
-    void refreshSkyboxCube();
+    void refreshSkyboxCube() const;
 
     void OnCreate() override;
 };

@@ -16,7 +16,7 @@ struct SkyColors {
 class SkyPalette {
 public:
     /// From a list like "colors" in sky/day.yaml.
-    explicit SkyPalette(const Data& rows);
+    explicit SkyPalette(const Data& list);
 
     SkyColors At(float sunElevation) const;
 

@@ -34,7 +34,7 @@ void DistantGround::Follow() {
     });
 }
 
-void DistantGround::OnLateFrame(float) {
+void DistantGround::OnLateFrame(float /*dt*/) {
     if (patches.empty()) return;
     bool madeOne = false;
     ForEachOffset([&](glm::ivec2 offset) {

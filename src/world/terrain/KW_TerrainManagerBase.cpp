@@ -24,7 +24,7 @@ void KW_TerrainManagerBase::Unload() {
     Object().SetActive(false);
 }
 
-void KW_TerrainManagerBase::OnFrame(float) {
+void KW_TerrainManagerBase::OnFrame(float /*dt*/) {
     if (Loaded || !IsLoading) return;
     const int stage = index++;
     RunStage(stage);
@@ -40,7 +40,7 @@ void KW_TerrainManagerBase::FinishLoad() {
     if (Listener()) Listener()->Completed();
 }
 
-void KW_TerrainManagerBase::OnStep(float) {
+void KW_TerrainManagerBase::OnStep(float /*dt*/) {
     if (Master::Replay || !Loaded) return;
     const Vec3 aircraft = Level::ActiveLevel->ActiveAircraft->Object().Position();
     const KW_Coordinate place = Locate(aircraft);

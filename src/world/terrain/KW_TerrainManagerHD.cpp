@@ -15,7 +15,7 @@ constexpr float FewestClouds = 100, MostClouds = 200; ///< Under an overcast sky
 
 } // namespace
 
-void KW_TerrainManagerHD::BeginLoad(const KW_Coordinate&) {
+void KW_TerrainManagerHD::BeginLoad(const KW_Coordinate& /*place*/) {
     zone = KW_WorldManager::instance->CurrentZoneHD.value();
     Log::Info("LoadWorldHD {}", zone.ID);
 }

@@ -17,7 +17,7 @@ constexpr float TemplateAnchor = -1128;
 constexpr float AirportAnchor = -1130.1f;
 
 /// A cell is wider than most airfields, so it counts as one as soon as any of several points in it does.
-bool Touches(const KAirportCompactDefinition& layout, Rect cell) {
+bool Touches(const KAirportCompactDefinition& layout, const Rect& cell) {
     for (const float z : {0.15f, 0.5f, 0.85f})
         for (const float x : {0.15f, 0.5f, 0.85f})
             if (layout.BaseContains(cell.Min + cell.Size * Vec2(x, z))) return true;
@@ -72,7 +72,7 @@ void KW_TerrainPart::PlaceBuildings() {
         Log::Info("{}", building.ResourceName);
         if (SceneObject* object =
                 TryInstantiate(building.ResourceName, *Elements, PositionOf(building, TemplateAnchor)))
-            world.InstantiatedElements.push_back(object);
+            world.InstantiatedElements.emplace_back(object);
     }
 }
 
@@ -81,7 +81,7 @@ void KW_TerrainPart::PlaceAirport(const KW_Airport& airport) {
     Log::Info("Loading airport:{}", airport.Ident);
     SceneObject& object = Elements->AddChild(airport.Ident + "_airport");
     object.SetPosition(PositionOf(airport, AirportAnchor));
-    world.InstantiatedElements.push_back(&object);
+    world.InstantiatedElements.emplace_back(&object);
 
     auto layout = world.AirportCompactDatabase->Get(airport.Ident);
     if (!layout) return Log::Error("Airport compact definition missing: {}", airport.Ident);

@@ -42,7 +42,7 @@ void PlacePremadeAirport(const KW_Airport& airport, SceneObject& parent, Vec3 po
     SceneObject* object = TryInstantiate(Folder + airport.Ident, parent, position);
     if (!object) return;
     object->Name = "Airport";
-    KW_WorldManager::instance->InstantiatedElements.push_back(object);
+    KW_WorldManager::instance->InstantiatedElements.emplace_back(object);
     if (object->ChildCount() == 0) return Log::Error("The airport template of {} is empty", airport.Ident);
 
     SceneObject& container = object->Child(0);

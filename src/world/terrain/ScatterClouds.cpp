@@ -6,7 +6,7 @@
 
 namespace torvane {
 
-void ScatterClouds(SceneObject& parent, float fewest, float most, Rect area, float height) {
+void ScatterClouds(SceneObject& parent, float fewest, float most, const Rect& area, float height) {
     parent.DestroyChildren();
     const float density = KW_WeatherSet::instance->cloudDensity;
     for (int left = Random::Range(RoundToInt(fewest * density), RoundToInt(most * density)); left >= 0; --left) {

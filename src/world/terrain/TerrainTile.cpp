@@ -14,7 +14,7 @@ constexpr float FewestClouds = 20, MostClouds = 30; ///< Under an overcast sky.
 
 } // namespace
 
-void TerrainTile::InitTerrain() {
+void TerrainTile::InitTerrain() const {
     if (QualitySet::GlobalLevel <= 1) return;
     ScatterClouds(*CloudsTransform, FewestClouds, MostClouds, {{}, Vec2(TerrainManager->TileWidth)}, CloudHeight);
 }
@@ -60,7 +60,7 @@ void TerrainTile::LoadTerrainStep2() {
 }
 
 // Until the tile is painted, the distant ground goes on showing in its place.
-void TerrainTile::ElaborateTerrainSplats() {
+void TerrainTile::ElaborateTerrainSplats() const {
     Surface->ElaborateTerrainSplats();
     Surface->Ground().SetEnabled(true);
 }

@@ -14,7 +14,7 @@ public:
     Handle<SceneObject> Elements; ///< What stands on the tile.
 
     /// Gives the tile new clouds.
-    void InitTerrain();
+    void InitTerrain() const;
     /// `offset` is its column from the west and its row from the south in the grid.
     void LoadTerrain(glm::ivec2 offset);
     void LoadTerrain(glm::ivec2 offset, float delay);
@@ -30,7 +30,7 @@ protected:
 private:
     void LoadTerrainStep1(glm::ivec2 tile);
     void LoadTerrainStep2();
-    void ElaborateTerrainSplats();
+    void ElaborateTerrainSplats() const;
     void Then(std::string_view name, std::function<void()> step);
 };
 

@@ -39,7 +39,7 @@ void TileGrid::Arrange(glm::ivec2 newFirstTile, float tileWidth) {
     for (int i = 0; i < TileCount; ++i) Place(terrainPart[i]->Object(), OffsetOf(i));
 }
 
-void TileGrid::LoadTile(int stage) {
+void TileGrid::LoadTile(int stage) const {
     const glm::ivec2 offset(stage % Side, Side - 1 - stage / Side);
     At(offset).InitTerrain();
     At(offset).LoadTerrain(offset);

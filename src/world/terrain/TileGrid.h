@@ -38,7 +38,7 @@ protected:
     /// Lays the tiles out for a load.
     void Arrange(glm::ivec2 newFirstTile, float tileWidth);
     /// The load's first stages: one tile each, from the north-west.
-    void LoadTile(int stage);
+    void LoadTile(int stage) const;
     void setNeighbors();
     /// Moves on by one tile. The three recycled tiles load `interval` seconds apart.
     void Shift(glm::ivec2 direction, float interval);

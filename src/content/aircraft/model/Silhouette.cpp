@@ -11,6 +11,7 @@ constexpr int Size = 192;
 /// Fills a convex face row by row, between the points where its edges cross each row.
 void Fill(Image& image, const Face& face, float side) {
     std::vector<Vec2> corners;
+    corners.reserve(face.Corners.size());
     for (const Face::Corner& corner : face.Corners)
         corners.push_back((Horizontal(corner.Position) / side + 0.5f) * float(Size) - 0.5f);
     const auto [lowest, highest] = std::ranges::minmax(corners, {}, [](Vec2 corner) { return corner.y; });

@@ -13,7 +13,7 @@ public:
     using Outline = std::vector<Vec2>;
 
     /// With an `element`, it passes over every other.
-    Stencil(const Shape& shape, View view, Outline outline, std::string element);
+    Stencil(const Shape& shape, View view, Outline points, std::string element);
     /// From an entry with `view`, `on`, and one of `band`, `box` and `outline`.
     static Stencil Read(const Shape& shape, const Data& entry);
     static View ReadView(const Data& entry);

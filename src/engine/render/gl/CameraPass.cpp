@@ -4,6 +4,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/Projector.h"
 #include "engine/render/Roster.h"
+#include "engine/render/Sighting.h"
 #include "engine/render/gl/MeshBuffers.h"
 #include "engine/render/gl/Shader.h"
 #include "engine/scene/Time.h"
@@ -108,7 +109,8 @@ bool CameraPass::Sees(const Bounds& bounds, const Transform::DrawnPose& pose) co
     return view.Sees(Transformed(bounds, view.ModelMatrix(pose)));
 }
 
-void CameraPass::Add(const Mesh& mesh, const Material& material, const Transform::DrawnPose& pose, int order) {
+void CameraPass::Add(const Mesh& mesh, const Material& material, const Transform::DrawnPose& pose, int order,
+                     Sighting* sighting) {
     if (mesh.Indices.empty() || (camera.Override && material.Blending != Blend::Opaque)) return;
     const Mat4 model = view.ModelMatrix(pose);
     const Bounds& bounds = MeshBuffers::BoundsOf(mesh);
@@ -125,6 +127,7 @@ void CameraPass::Add(const Mesh& mesh, const Material& material, const Transform
     items.push_back({&mesh,
                      &surface,
                      ShadowOn(bounds, model),
+                     sighting,
                      model,
                      {material.Queue, order, distance},
                      ahead - reach,
@@ -180,7 +183,9 @@ void CameraPass::DrawRange(float nearClip, float farClip, bool withSky) const {
         const bool mirrored = (glm::determinant(Mat3(item.Model)) < 0) != camera.MirrorHeight.has_value();
         glFrontFace(mirrored ? GL_CCW : GL_CW);
         program->SetModel(item.Model);
+        if (item.Watch) item.Watch->Begin();
         MeshBuffers::Draw(*item.Geometry);
+        if (item.Watch) item.Watch->End();
         previous = &item;
     }
 }

@@ -20,7 +20,8 @@ public:
     const Camera& Viewer() const override { return camera; }
     const Viewpoint& View() const override { return view; }
     bool Sees(const Bounds& bounds, const Transform::DrawnPose& pose) const override;
-    void Add(const Mesh& mesh, const Material& material, const Transform::DrawnPose& pose, int order) override;
+    void Add(const Mesh& mesh, const Material& material, const Transform::DrawnPose& pose, int order,
+             Sighting* sighting) override;
 
 private:
     struct Shadow {
@@ -33,6 +34,7 @@ private:
         const Mesh* Geometry;
         const Material* Surface;
         const Shadow* Shade;
+        Sighting* Watch;
         Mat4 Model;
         /// Queue, order and distance.
         std::tuple<int, int, float> Rank;

@@ -1,5 +1,6 @@
 #include "engine/render/gl/Canvas.h"
 
+#include <fmt/format.h>
 #include <stdexcept>
 
 namespace torvane::gl {

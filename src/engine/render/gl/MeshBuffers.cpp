@@ -1,5 +1,7 @@
 #include "engine/render/gl/MeshBuffers.h"
 
+#include <array>
+
 namespace torvane {
 
 namespace {
@@ -69,14 +71,17 @@ void MeshBuffers::Upload(const Mesh& mesh) {
             continue;
         }
         glBufferSubData(GL_ARRAY_BUFFER, offset, attribute.Bytes(), attribute.Data);
-        glVertexAttribPointer(location, attribute.Floats, GL_FLOAT, GL_FALSE, 0, reinterpret_cast<void*>(offset));
+        // GL takes the attribute's offset into the bound buffer as a pointer.
+        glVertexAttribPointer(location, attribute.Floats, GL_FLOAT, GL_FALSE, 0,
+                              reinterpret_cast<void*>(offset)); // NOLINT(performance-no-int-to-ptr)
         glEnableVertexAttribArray(location);
         offset += attribute.Bytes();
     }
 
     indexCount = GLsizei(mesh.Indices.size());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Name());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexCount * sizeof(std::uint32_t), mesh.Indices.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.Indices.size() * sizeof(std::uint32_t)), mesh.Indices.data(),
+                 usage);
     uploadedRevision = mesh.Revision;
 }
 

@@ -3,6 +3,8 @@
 #include "engine/core/Assets.h"
 #include "engine/render/gl/TextureState.h"
 
+#include <fmt/format.h>
+
 namespace torvane::gl {
 
 namespace {
@@ -45,7 +47,7 @@ struct Widen {
     Vec4 operator()(Vec3 value) const { return {value, 0}; }
     Vec4 operator()(Vec4 value) const { return value; }
     Vec4 operator()(Color value) const { return value.Rgba(); }
-    Vec4 operator()(const auto&) const { return {}; }
+    Vec4 operator()(const auto& /*other*/) const { return {}; }
 };
 
 } // namespace

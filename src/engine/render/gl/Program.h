@@ -18,7 +18,7 @@ public:
 
     /// Makes this the program in use, with the material's values.
     void Apply(const Material& material) const;
-    void SetModel(const Mat4& model) const;
+    void SetModel(const Mat4& matrix) const;
     void SetShadow(const Mat4& toProjector, float strength, const Texture& picture) const;
 
 private:

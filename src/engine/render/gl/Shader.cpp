@@ -34,7 +34,7 @@ void AppendFile(std::string& source, const std::string& file, std::set<std::stri
 
 std::vector<std::string> SwitchesIn(const std::string& source) {
     std::set<std::string> names;
-    for (std::size_t at = source.find(SwitchPrefix); at != source.npos; at = source.find(SwitchPrefix, at)) {
+    for (std::size_t at = source.find(SwitchPrefix); at != std::string::npos; at = source.find(SwitchPrefix, at)) {
         const std::size_t start = at += SwitchPrefix.size();
         while (std::isalnum(static_cast<unsigned char>(source[at])) || source[at] == '_') ++at;
         names.insert(source.substr(start, at - start));

@@ -93,8 +93,8 @@ Glyph LookUp(char32_t character, Typeface face) {
 
 /// With a clear pixel all round.
 Raster Rasterise(const Glyph& glyph, float pixels, float shift) {
-    const FT_Face face = glyph.Font->Face;
-    const FT_GlyphSlot slot = face->glyph;
+    FT_Face face = glyph.Font->Face;
+    FT_GlyphSlot slot = face->glyph;
     FT_Set_Char_Size(face, 0, RoundToInt(pixels * FixedOne), 0, 0);
     if (FT_Load_Glyph(face, glyph.Index, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING))
         return {.Pixels = Image(1, 1, {0, 0, 0, 0})};
@@ -102,7 +102,7 @@ Raster Rasterise(const Glyph& glyph, float pixels, float shift) {
     FT_Outline_Translate(&slot->outline, RoundToInt(shift * FixedOne), 0);
     FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL);
 
-    const int width = slot->bitmap.width, height = slot->bitmap.rows;
+    const int width = int(slot->bitmap.width), height = int(slot->bitmap.rows);
     Image image(width + 2, height + 2, {0, 0, 0, 0});
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {

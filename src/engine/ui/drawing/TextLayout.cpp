@@ -17,7 +17,7 @@ std::optional<Color> ColorTag(std::u32string_view text) {
     if (text.size() < 8 || text[0] != '[' || text[7] != ']') return {};
     std::uint32_t value = 0;
     for (char32_t character : text.substr(1, 6)) {
-        const int digit = u_digit(character, 16);
+        const int digit = u_digit(UChar32(character), 16);
         if (digit < 0) return {};
         value = value << 4 | digit;
     }
@@ -49,7 +49,7 @@ Typeface Bolder(Typeface face) {
 }
 
 bool IsHangul(char32_t character) {
-    return ublock_getCode(character) == UBLOCK_HANGUL_SYLLABLES;
+    return ublock_getCode(UChar32(character)) == UBLOCK_HANGUL_SYLLABLES;
 }
 
 } // namespace
@@ -68,7 +68,7 @@ void TextLayout::Read(const Label& style, std::u32string_view text) {
             continue;
         }
         if (text[i] == '\r') continue;
-        const char32_t character = style.Uppercase ? u_toupper(text[i]) : text[i];
+        const char32_t character = style.Uppercase ? char32_t(u_toupper(UChar32(text[i]))) : text[i];
         const Glyph& glyph = Glyph::Of(std::max(character, U' '), markup.Bold ? Bolder(style.Face) : style.Face);
         Letters.push_back({character, int(i), &glyph, {}, glyph.Advance + style.Tracking});
         if (!markup.Colors.empty()) Letters.back().Tint = markup.Colors.back();
@@ -103,7 +103,8 @@ bool TextLayout::Break(float width) {
             if (letter.MayStartLine && line.End > begin) atLastGap = line;
             pen += letter.Advance;
             if (letter.Character == ' ') continue;
-            if ((full = pen > width && line.End > begin)) break;
+            full = pen > width && line.End > begin;
+            if (full) break;
             line.Width = pen;
         }
         wordsWhole &= !full || atLastGap;
