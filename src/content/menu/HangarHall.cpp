@@ -288,6 +288,7 @@ public:
                 if (Inside(camera.Object().DrawnPosition())) LightTheHall(Lighting::Current());
             });
     }
+    /// The aircraft brings its own shadow onto the turntable; the hall only comes and goes with it.
     void OnLateFrame(float) override {
         if (Building) Building->SetActive(showcase && Inside(showcase->Object().Position()));
     }
