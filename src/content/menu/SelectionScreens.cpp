@@ -144,13 +144,15 @@ void AddScenarios(MenuMaster& menus) {
     auto& manager = list.Add<ScenarioListManager>();
     manager.RowTemplate = "Menu/ScenarioRow";
 
-    SceneObject& card = TextCard(view, CardHeight);
+    // A scenario says little beside its picture: its card is shorter than the others.
+    constexpr float Height = 480, Top = Height / 2 - PictureHeight / 2;
+    SceneObject& card = TextCard(view, Height);
     auto& slide = card.Add<SlideScenario>();
     view.slide = &slide;
     manager.slideScenario = &slide;
     slide.test = &list;
     // The pictures fill the top of the card.
-    SceneObject& strip = Strip(card, slide, PictureY, PictureHeight);
+    SceneObject& strip = Strip(card, slide, Top, PictureHeight);
     for (const std::string_view id : ScenarioListManager::Order) {
         if (!Master::FindScenario(id)) continue;
         SceneObject& page = Kit::Group(strip, id, {float(slide.Scenarios.size()) * slide.pagesize, 0});
@@ -168,11 +170,13 @@ void AddScenarios(MenuMaster& menus) {
     }
     slide.pages = static_cast<int>(slide.Scenarios.size());
 
-    const TextColumn texts = AddTexts(card, 190, PictureY - PictureHeight / 2);
-    // The picture bears the name.
+    const TextColumn texts = AddTexts(card, 100, Top - PictureHeight / 2);
+    // The picture bears the name, and the text takes the title's place.
     texts.Title->Object().SetActive(false);
+    SceneObject& description = texts.Description->Object();
+    description.SetLocalPosition(description.LocalPosition() + Vec3(0, 34 + Gap, 0));
     slide.Description = &Kit::Writer(*texts.Description);
-    const float width = CardWidth - 2 * Padding, buttonY = -CardHeight / 2 + Padding + ControlHeight / 2;
+    const float width = CardWidth - 2 * Padding, buttonY = -Height / 2 + Padding + ControlHeight / 2;
     view.FirstControlFocus =
         &Kit::Primary(card, "scenarios_select", {0, buttonY}, width, Calls(view, &MenuViewScenarios::Select), "check")
              .Object();
