@@ -26,23 +26,29 @@ expect() {
     grep -v ABILITO "$work/log" | tail -n 15 >&2
     exit 1
 }
+# Waits for a view and its fade in.
+view() { expect "Menu view $1"; sleep 2; }
 press() { xdotool key --delay 150 "$@"; sleep 1.5; }
 hold() { xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"; }
 
-expect "Load menu scene"
-sleep 2
+# Each step waits for the view that it presses on, and for the view's fade, so that a busy machine only slows the
+# flight down.
+view Home
 press Return # Home: Missions
+view Home/Missions
 press Return # the first entry, a carrier approach: Fly
 expect "Play scene scene1"
-sleep 3
+view Start
 press Return # the briefing: Start
+expect "Menu view Start/InGame"
 hold Down 1  # nose up
 hold Left 0.5
 hold s 1     # more throttle
 press Escape # pause
+view Start/InGame/Pause
 press Down Down Return # End flight
 expect "gameover: level=0125"
-sleep 3 # the result comes in
+view Start/InGame/Pause/End
 press Down Return # the result: Menu
 expect "Play scene menu"
 sleep 2

@@ -1,3 +1,4 @@
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
@@ -8,6 +9,7 @@
 #include "menus/flight/MenuViewPause.h"
 #include "menus/flight/MenuViewReplay.h"
 #include "menus/flight/MenuViewStart.h"
+#include "menus/widgets/ScreenBlurBase.h"
 #include "navigation/KW_WeatherSet.h"
 #include "support/CockpitTest.h"
 #include "world/sky/Sky.h"
@@ -17,6 +19,8 @@ namespace {
 
 class FlightScreensTest : public CockpitTest {
 protected:
+    using CockpitTest::CockpitTest;
+
     template <class View>
     static View& Shown() {
         return dynamic_cast<View&>(*MenuMaster::instance->ActiveMenuView);
@@ -121,6 +125,48 @@ TEST_F(FlightScreensTest, AnEmptyReplayKeepsItsThumbAtTheLeftAndReturnsToTheSumm
     game.Advance(0.5f);
     EXPECT_EQ(ShownView(), "End");
     EXPECT_TRUE(Scene::Find("Summary"));
+}
+
+/// The same, drawn: the views' blurred stills need pictures of the flight.
+class DrawnFlightScreensTest : public FlightScreensTest {
+protected:
+    DrawnFlightScreensTest()
+        : FlightScreensTest({.Output = RuntimeOptions::Display::Offscreen, .Width = 320, .Height = 180}) {}
+
+    /// Escape, with every frame drawn.
+    void DrawnEscape() {
+        InputFeed::SetKey(Key::Escape, true);
+        Frames(5);
+        InputFeed::SetKey(Key::Escape, false);
+        Frames(5);
+    }
+    void Frames(int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            game.Tick(0.02f);
+            game.Capture();
+        }
+    }
+};
+
+TEST_F(DrawnFlightScreensTest, APauseLiesOverASoftenedStillOfTheFlightTakenAnewEachTime) {
+    Fly(InTheAir);
+    const auto pause = [&] {
+        DrawnEscape();
+        Frames(ScreenBlurBase::Passes);
+        EXPECT_EQ(ShownView(), "Pause");
+        const auto* blur = Shown<MenuViewPause>().Main->GetInChildren<ScreenBlurInGame>();
+        return blur ? blur->GetBlurredTexture() : nullptr;
+    };
+    const auto first = pause();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Width(), 40);
+    const Color sky = first->Pixels().At(20, 20).ToColor();
+    EXPECT_GT(sky.b, 0.3f) << "a still of the sky over the sea, not an empty target";
+    EXPECT_EQ(Shown<MenuViewPause>().Main->Children().front()->Name, "BlurredStill") << "under the veil and cards";
+
+    DrawnEscape();
+    EXPECT_EQ(ShownView(), "InGame");
+    EXPECT_NE(pause(), first) << "a second pause shows the flight as it is then";
 }
 
 TEST_F(FlightScreensTest, ListsTheLastTenScoresNewestFirst) {

@@ -261,6 +261,9 @@ TEST(ScreenBlurBase, ShowsTheCameraViewSoftenedAndThenSaysSo) {
     EXPECT_GT(centre.g, 0.9f) << "the capture holds the camera's view";
     EXPECT_LT(centre.r, 0.1f);
     EXPECT_TRUE(told);
+    const Rect shown = backdrop.Get<Picture>()->UvRect;
+    EXPECT_GE(shown.Min.x * 16, 1) << "the unsoftened border is out of sight";
+    EXPECT_LE(shown.Max().y * 16, 15);
     runtime.Tick(0.02f);
     EXPECT_FALSE(camera.Object().FindChild("BlurCapture")) << "the capture's camera is gone";
 

@@ -6,6 +6,7 @@
 #include "game/Master.h"
 #include "levels/PlayBox.h"
 #include "menus/MenuScreenTest.h"
+#include "menus/selection/SideLists.h"
 #include "menus/selection/Slides.h"
 #include "menus/settings/MoreGames.h"
 #include "menus/settings/SettingViews.h"
@@ -120,6 +121,23 @@ TEST_F(SettingScreensTest, TheMoreGamesListIsBuiltOnceAVisit) {
     const auto parsed = MenuViewMoregames::Parse("a;One;First;http://x\nb;Two;Second;https://y\nshort;line\n\n");
     ASSERT_EQ(parsed.size(), 2u);
     EXPECT_EQ(parsed[1].Title, "Two");
+}
+
+TEST_F(SettingScreensTest, OnlyTheSelectedRowOfASideListStandsOutInBold) {
+    Master::Scenario = "Islands";
+    Open("Missions");
+    const auto boldRows = [] {
+        std::vector<std::string> titles;
+        for (const MissionListItem* row : Scene::FindAllOfType<MissionListItem>())
+            if (row->title->Face == Typeface::Bold) titles.push_back(row->title->Text);
+        return titles;
+    };
+    const auto rows = Scene::FindAllOfType<MissionListItem>();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_THAT(boldRows(), testing::ElementsAre(rows[0]->title->Text));
+    rows[1]->Action();
+    game.Advance(0.5f);
+    EXPECT_THAT(boldRows(), testing::ElementsAre(rows[1]->title->Text)) << "the row left behind returns to its face";
 }
 
 TEST_F(SettingScreensTest, DraggingTheMissionsTurnsThePagesAndWraps) {

@@ -129,6 +129,7 @@ void AddChecklist(MenuViewPause& view) {
 
 void AddPauseView(MenuMaster& menus) {
     auto& view = Kit::View<MenuViewPause>(menus, "Pause");
+    Kit::BlurredStill(*view.Main);
     Kit::Veil(*view.Main, 0.3f);
     AddChecklist(view);
 
@@ -152,6 +153,7 @@ Sheet BeginSummary(MenuViewResult& view, std::string_view verdictKey, Color verd
     SceneObject& summary = view.Main->AddChild("Summary");
     summary.SetActive(false);
     view.SummaryPanel = &summary.Add<Panel>();
+    Kit::BlurredStill(summary);
     Sheet sheet = MainSheet(summary, view.FullTitleAndNumber);
     Label& verdict = Kit::Title(sheet.Content(), verdictKey, sheet.RowStart(52), TextWidth, Pivots::Left);
     verdict.Tint = verdictColor;

@@ -12,6 +12,7 @@
 #include "menus/selection/SideLists.h"
 #include "menus/selection/Slides.h"
 #include "menus/widgets/MenuWeatherManager.h"
+#include "menus/widgets/TweenFont.h"
 #include "menus/widgets/UILabelWriter.h"
 
 #include <fmt/format.h>
@@ -40,6 +41,8 @@ void BuildRow(SceneObject& root, std::string_view mark, Color markTint) {
     item.sprMark = &Kit::Icon(item.button->Object(), mark, {RowSize.x / 2 - 20, 0}, 22, markTint).Object();
     item.scale = &Tween::Scale(item.button->Object(), 1, 1.04f, 0.15f);
     item.scale->PlaysByItself = false;
+    item.font = &item.title->Object().template Add<TweenFont>(0.15f);
+    item.font->PlaysByItself = false;
     item.statusAvailable = Green;
     item.statusNotAvailable = Red;
     item.textSelected = Amber;

@@ -11,6 +11,7 @@
 #include "menus/widgets/ConsoleLog.h"
 #include "menus/widgets/MenuInfoBox.h"
 #include "menus/widgets/MenuWeatherManager.h"
+#include "menus/widgets/ScreenBlurBase.h"
 #include "menus/widgets/UIBlur.h"
 #include "menus/widgets/UILabelWriter.h"
 #include "menus/widgets/UIPopup.h"
@@ -119,6 +120,14 @@ MenuInfoBox& InfoBar(SceneObject& canvas) {
                                    Calls(box, &MenuInfoBox::DetailButtonClicked))
                             .Object();
     return box;
+}
+
+ScreenBlurInGame& BlurredStill(SceneObject& parent) {
+    SceneObject& object = Edge(parent, Pivots::Center);
+    object.Name = "BlurredStill";
+    object.Get<Anchor>()->Stretch = Vec2(1);
+    object.Add<Picture>().Cover = true;
+    return object.Add<ScreenBlurInGame>();
 }
 
 ConsoleLog& Console(SceneObject& canvas) {

@@ -12,6 +12,7 @@ class UILabelWriter;
 class UIPopup;
 class MenuInfoBox;
 class ConsoleLog;
+class ScreenBlurInGame;
 
 /// Registers "Menu/MenuMusic", which the first `MenuMaster` creates.
 void RegisterMenuMusic();
@@ -63,6 +64,8 @@ UIPopup& Popup(SceneObject& canvas);
 ActivityIndicator& Spinner(SceneObject& canvas);
 /// The bar that slides up from the bottom edge with a message, and its detail under it.
 MenuInfoBox& InfoBar(SceneObject& canvas);
+/// A softened still of the flight over the whole screen, taken each time its object is shown.
+ScreenBlurInGame& BlurredStill(SceneObject& parent);
 /// The log over the whole screen, kept across scenes; it starts inactive.
 ConsoleLog& Console(SceneObject& canvas);
 /// The sky's icon and text, and beside them the wind's: 440 by 56 units around `at`.

@@ -56,6 +56,7 @@ MenuView* MenuMaster::Enter(std::string_view viewName) {
     }
     const bool replacesPath = path.empty() || Text::Contains(viewName, "/") || IsInPath(viewName);
     path = (replacesPath ? "" : path + '/') + std::string(viewName);
+    Log::Info("Menu view {}", path);
     return view;
 }
 

@@ -38,9 +38,10 @@ void ListItem::OnFrame(float /*dt*/) {
     const std::string selection = Selection();
     if (lastSelection == selection) return;
     const bool selected = selection == Item();
-    if (scale) {
-        if (selected) scale->PlayForward();
-        else scale->PlayReverse();
+    for (Tween* tween : {scale.Get(), font.Get()}) {
+        if (!tween) continue;
+        if (selected) tween->PlayForward();
+        else tween->PlayReverse();
     }
     if (button) button->SetEnabled(!selected);
     if (title) title->Tint = selected ? textSelected : textNormal;

@@ -29,6 +29,8 @@ public:
     Handle<SceneObject> sprMark;
     Handle<Button> button;
     Handle<Tween> scale;
+    /// Played with `scale`: the selection's title in a heavier face. May be absent.
+    Handle<Tween> font;
     Color statusAvailable, statusNotAvailable, textSelected, textNormal;
 
     /// Every item of the catalogues can be flown.

@@ -62,7 +62,13 @@ Routine ScreenBlurBase::Blur() {
     auto still = std::make_shared<Texture>(target->Pixels(), Texture::Options{.Repeat = false, .Mipmaps = true});
     EndCapture();
     UnsetCamera();
-    if (uiTexture) uiTexture->Source = still;
+    if (uiTexture) {
+        uiTexture->Source = still;
+        // The border takes no part in the softening: it stays out of sight, with the half pixel that filtering draws
+        // in from it.
+        const Vec2 inset = Vec2(1.5f) / Vec2(size);
+        uiTexture->UvRect = {inset, Vec2(1) - 2.0f * inset};
+    }
 
     for (int pass = 0; pass < Passes; ++pass) {
         Smooth(still->Edit());
