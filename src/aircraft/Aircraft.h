@@ -48,8 +48,8 @@ public:
     float PitchRate() const;
 
     std::unique_ptr<ObjectFrame> RecordReplayFrame() override;
-    void InitReplay(const ObjectFrame& frame) override;
-    void SetReplayFrame(const ObjectFrame& frame) override;
+    void InitReplay(const ObjectFrame& record) override;
+    void SetReplayFrame(const ObjectFrame& record) override;
     void ReplayPauseChanged(bool replayPaused);
 
 protected:

@@ -97,7 +97,7 @@ void SetMusicVolume(float volume);
 /// Applies the two music preferences to the object "MenuMusic", if there is one.
 void SetMusicVolume();
 float Sensitivity();
-void SetSensitivity(float sensitivity);
+void SetSensitivity(float value);
 int CameraView();
 void SetCameraView(int view);
 bool ControlModeSimulation();

@@ -13,6 +13,8 @@
 #include "menus/widgets/MenuWeatherManager.h"
 #include "menus/widgets/UILabelWriter.h"
 
+#include <span>
+
 namespace torvane {
 
 namespace MenuParts {
@@ -32,7 +34,7 @@ constexpr float ColumnsTop = 768.0f / 2 - Margin - ControlHeight - 2 * Gap;
 /// One entry, to be pressed for its briefing.
 MissionBox& AddBox(SceneObject& parent, const PlayBox& entry, Vec2 at, Loading& overlay) {
     SceneObject& object = Kit::Group(parent, entry.ID, at);
-    MissionBox& box = object.Add<MissionBox>();
+    auto& box = object.Add<MissionBox>();
     box.PlayBoxID = entry.ID;
     const auto choose = [box = Handle<MissionBox>(&box), overlay = Handle<Loading>(&overlay)] {
         if (!box || !overlay) return;
@@ -153,14 +155,14 @@ void AddCompetitions(MenuMaster& menus, Loading& overlay) {
 Loading& AddOverlay(SceneObject& canvas) {
     constexpr float Width = 480;
     SceneObject& layer = Kit::Layer(canvas, "Briefing", Kit::Depths::Views + 50);
-    Loading& overlay = layer.Add<Loading>();
+    auto& overlay = layer.Add<Loading>();
     auto& trap = layer.Add<FocusTrap>();
     Kit::Veil(layer, 0.35f);
 
     Sheet sheet(layer, Pivots::Left, Width);
     SceneObject& panel = sheet.Object();
     panel.Add<Panel>();
-    StartPanelManager& manager = panel.Add<StartPanelManager>();
+    auto& manager = panel.Add<StartPanelManager>();
     overlay.startPanelManager = &manager;
     manager.FullTitleAndNumber = &Kit::Line(sheet.Content(), "", sheet.RowStart(28), Width, Pivots::Left);
     manager.FullTitleAndNumber->FontSize = 26;

@@ -97,7 +97,7 @@ void AddMissions(MenuMaster& menus) {
         if (!Assets::Exists(picture)) continue;
         SceneObject& image = Kit::Group(card, id, {0, PictureY});
         image.Add<Picture>(Texture::Load(picture), Vec2(CardWidth, PictureHeight)).Cover = true;
-        view.ScenarioImages.push_back(&image);
+        view.ScenarioImages.emplace_back(&image);
     }
     SceneObject& strip = Strip(card, slide, PictureY, PictureHeight);
     slide.PagesChanged = [strip = Handle<SceneObject>(&strip)](SlideMission& carousel) {

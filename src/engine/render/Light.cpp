@@ -61,7 +61,7 @@ void Light::Refresh() {
     }
 }
 
-void Light::OnLateFrame(float) {
+void Light::OnLateFrame(float /*dt*/) {
     Refresh();
     if (!thrower || !thrower->Enabled()) return;
     const float distance = Lighting::Current().ShadowDistance;

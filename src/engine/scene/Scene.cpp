@@ -131,7 +131,7 @@ void Scene::StartNewcomers() {
 void Scene::CallHook(const std::vector<Handle<Behaviour>>& roster, void (Behaviour::*hook)(float)) {
     StartNewcomers();
     // By index, since a hook may enrol others.
-    for (std::size_t i = 0; i < roster.size(); ++i)
+    for (std::size_t i = 0; i < roster.size(); ++i) // NOLINT(modernize-loop-convert): the roster grows meanwhile
         if (Behaviour* behaviour = roster[i]; behaviour && behaviour->running && behaviour->started)
             (behaviour->*hook)(Time::Delta());
 }

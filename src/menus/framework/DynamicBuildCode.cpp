@@ -45,7 +45,7 @@ const std::string& NativeBuildCode() {
 
 void Read(std::string_view text, std::string& build, std::string& version, std::string& native) {
     const auto fields = Text::Split(text, ';');
-    build = fields.size() > 0 ? std::string(fields[0]) : "";
+    build = !fields.empty() ? std::string(fields[0]) : "";
     version = fields.size() > 1 ? std::string(fields[1]) : "";
     native.clear();
     if (fields.size() > 2)
@@ -71,7 +71,7 @@ int VersionToNumber(std::string_view version) {
 } // namespace DynamicBuildCode
 
 void DynamicBuildCodeLabel::OnStart() {
-    if (Label* label = Object().Get<Label>())
+    if (auto* label = Object().Get<Label>())
         label->Text = DynamicBuildCode::NativeBuildCode() + "-" + DynamicBuildCode::BuildCode();
 }
 

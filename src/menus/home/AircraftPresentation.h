@@ -59,7 +59,7 @@ class AircraftPresentationManager : public Behaviour {};
 /// owner calls `_Update` when it wants the panel turned.
 class AircraftPresentationPanel : public Behaviour {
 public:
-    void _Update();
+    void _Update(); // NOLINT(bugprone-reserved-identifier): the name its callers know it by
 };
 
 } // namespace torvane

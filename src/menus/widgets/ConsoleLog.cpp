@@ -29,8 +29,8 @@ void ConsoleLog::Add(std::string_view kind, std::string_view message, std::strin
     changed = true;
 }
 
-void ConsoleLog::OnLateFrame(float) {
-    Label* label = Object().Get<Label>();
+void ConsoleLog::OnLateFrame(float /*dt*/) {
+    auto* label = Object().Get<Label>();
     const std::lock_guard lock(guard);
     if (!changed || !label) return;
     changed = false;

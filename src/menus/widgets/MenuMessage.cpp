@@ -21,12 +21,12 @@ void MenuMessage::DisplayMessage(std::string_view text, float seconds, float wai
     if (Label) Label->Text.clear();
 }
 
-void MenuMessage::OnFrame(float) {
+void MenuMessage::OnFrame(float /*dt*/) {
     const float now = Time::Real();
     timeElapsed += now - lastTime;
     lastTime = now;
     if (timeElapsed < delay) return;
-    AudioSource* typing = Object().Get<AudioSource>();
+    auto* typing = Object().Get<AudioSource>();
     if (timeElapsed >= duration) {
         if (typing) typing->Stop();
         if (Label) Label->Text.clear();

@@ -20,7 +20,7 @@ public:
 
     /// Both in seconds; a duration that is not positive keeps the message for good.
     void DisplayMessage(std::string_view text, float duration) { DisplayMessage(text, duration, 0); }
-    void DisplayMessage(std::string_view text, float duration, float delay);
+    void DisplayMessage(std::string_view text, float seconds, float wait);
 
     void OnFrame(float dt) override;
 

@@ -4,7 +4,7 @@ namespace torvane {
 
 void TweenFont::setValue(float factor) {
     _value = factor;
-    if (Label* label = Object().Get<Label>()) label->Face = factor > 0.01f ? FontEnd : FontStart;
+    if (auto* label = Object().Get<Label>()) label->Face = factor > 0.01f ? FontEnd : FontStart;
 }
 
 } // namespace torvane

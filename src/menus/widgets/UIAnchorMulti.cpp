@@ -49,7 +49,7 @@ void UIAnchorMulti::OnStart() {
     mStarted = true;
 }
 
-void UIAnchorMulti::OnFrame(float) {
+void UIAnchorMulti::OnFrame(float /*dt*/) {
     Position();
 }
 

@@ -16,7 +16,7 @@ void UIWidgetSimpleFadeIn::OnEnable() {
     start = Time::Now();
 }
 
-void UIWidgetSimpleFadeIn::OnFrame(float) {
+void UIWidgetSimpleFadeIn::OnFrame(float /*dt*/) {
     if (start <= 0 || !widget) return;
     const float t = Clamp01((Time::Now() - start) / TimeToFade);
     widget->Tint = Lerp(from, to, t);
