@@ -25,7 +25,7 @@ class InFlightTest : public testing::Test {
 protected:
     explicit InFlightTest(const char* type = "F18") : sortie(game, {.Entry = "0129", .Aircraft = type}) {
         sortie.Pilot().Lingers = true;
-        sortie.FlyUntil([this] { return plane().Altitude > 300 && !plane().Stallo; });
+        sortie.FlyUntil([] { return plane().Altitude > 300 && !plane().Stallo; });
     }
 
     static Aircraft& plane() { return *Level::ActiveLevel->ActiveAircraft; }

@@ -11,6 +11,8 @@
 #include "game/MeshHelper.h"
 #include "support/GameTest.h"
 
+#include <utility>
+
 namespace torvane {
 namespace {
 
@@ -19,7 +21,11 @@ using Pivot = Zone::PivotEnum;
 
 KAirportDesignerRunway Runway(float length, float width, float heading = 0, std::string low = "",
                               std::string high = "") {
-    return {.lenght = length, .width = width, .orientation = heading, .low_Ident = low, .high_Ident = high};
+    return {.lenght = length,
+            .width = width,
+            .orientation = heading,
+            .low_Ident = std::move(low),
+            .high_Ident = std::move(high)};
 }
 
 /// The area that the zones of some runways draw, from the vertices that they add.
@@ -224,10 +230,12 @@ TEST(Welding, KeepsTheFirstOfTheVerticesThatMatch) {
     std::vector<Vec2> keptUvs;
     std::vector<std::uint32_t> expected;
     for (std::uint32_t index : mesh.Indices) {
+        const auto same = [&](std::size_t j) {
+            return Distance(kept[j], mesh.Positions[index]) <= 0.0001f &&
+                   Distance(keptUvs[j], mesh.Uvs[index]) <= 0.0001f;
+        };
         std::size_t j = 0;
-        while (j < kept.size() && !(Distance(kept[j], mesh.Positions[index]) <= 0.0001f &&
-                                    Distance(keptUvs[j], mesh.Uvs[index]) <= 0.0001f))
-            ++j;
+        while (j < kept.size() && !same(j)) ++j;
         if (j == kept.size()) kept.push_back(mesh.Positions[index]), keptUvs.push_back(mesh.Uvs[index]);
         expected.push_back(std::uint32_t(j));
     }

@@ -20,6 +20,8 @@
 #include "world/KW_Main.h"
 #include "world/KW_WorldManager.h"
 
+#include <fmt/format.h>
+
 namespace torvane {
 namespace {
 

@@ -16,6 +16,8 @@
 #include "navigation/KW_NavigationManager.h"
 #include "support/CockpitTest.h"
 
+#include <fmt/format.h>
+
 #include <tuple>
 
 namespace torvane {

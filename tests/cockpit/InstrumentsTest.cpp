@@ -112,11 +112,13 @@ TEST_F(InstrumentsTest, ATapeRelabelsOnlyWhenItCrossesIntoAnotherBand) {
     object.SetActive(false);
     SceneObject& labels = object.AddChild("Labels");
     std::vector<Label*> texts;
+    texts.reserve(4);
     for (int i = 0; i < 4; ++i) texts.push_back(&labels.AddChild("Label").Add<Label>("scene"));
     auto& tape = object.Add<GUI_Ruler_Alt>();
     tape.targetValue = &object.AddChild("Target");
     const auto shown = [&] {
         std::vector<std::string> values;
+        values.reserve(texts.size());
         for (const Label* label : texts) values.push_back(label->Text);
         return values;
     };

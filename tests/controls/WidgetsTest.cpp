@@ -59,7 +59,7 @@ TEST_F(WidgetsTest, BrightensUnderAFingerAndLingersBeforeItDims) {
 
 TEST_F(WidgetsTest, ANewHighlightEndsTheOneBefore) {
     auto& help = Make<SingleControlManager>([](auto& control) {
-        for (auto verb : {"up", "down"})
+        for (const auto* verb : {"up", "down"})
             control.Object().AddChild(verb).template Add<Sprite>().Object().SetActive(false);
     });
     SceneObject &up = *help.Object().FindChild("up"), &down = *help.Object().FindChild("down");

@@ -19,7 +19,7 @@ constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Black = Color::Grey(0);
 using Undrawn = EngineTest;
 
 TEST_F(Undrawn, CameraConvertsPointsBothWays) {
-    Camera& camera = Scene::Create("Camera").Add<Camera>();
+    auto& camera = Scene::Create("Camera").Add<Camera>();
     camera.Object().SetPosition({100, 0, 0});
     camera.Object().SetEulerAngles({0, 90, 0});
     camera.FieldOfView = 90;
@@ -32,7 +32,7 @@ TEST_F(Undrawn, CameraConvertsPointsBothWays) {
 }
 
 TEST_F(Undrawn, AnEffectStillEndsOnTime) {
-    ParticleSystem& effect = Scene::Create("Smoke").Add<ParticleSystem>(ParticleStyle{.Loop = false, .Duration = 2});
+    auto& effect = Scene::Create("Smoke").Add<ParticleSystem>(ParticleStyle{.Loop = false, .Duration = 2});
     effect.Play();
     runtime.Advance(1.9f);
     EXPECT_TRUE(effect.IsPlaying());
@@ -64,7 +64,7 @@ TEST_F(Drawn, EveryShaderCompilesWithAllItsSwitchesOffAndOn) {
         Material rich = plain;
         rich.MainTexture = picture;
         const std::string source = Assets::Read("shaders/" + file);
-        for (auto at = source.find("HAS_"); at != source.npos; at = source.find("HAS_", at + 1))
+        for (auto at = source.find("HAS_"); at != std::string::npos; at = source.find("HAS_", at + 1))
             rich.Set(source.substr(at + 4, source.find_first_of("\n) ", at) - at - 4), 1.0f);
         for (const Material& material : {plain, rich}) AddCard({0, 0, 5}, 1, std::make_shared<Material>(material));
     }
@@ -87,7 +87,7 @@ TEST_F(Drawn, DepthResolvesFromTheCockpitToTheHorizon) {
 TEST_F(Drawn, BlendsFromFarToNearAndStacksCamerasByDepth) {
     AddCard({0, 0, 5}, 20, Material::Translucent("Unlit", Blend::Alpha, Green));
     AddCard({0, 0, 9}, 20, Material::Translucent("Unlit", Blend::Alpha, Red));
-    Camera& inset = Scene::Create("Inset").Add<Camera>();
+    auto& inset = Scene::Create("Inset").Add<Camera>();
     inset.Viewport = {{0, 0}, {0.5f, 0.5f}};
     inset.Layers = 0;
     inset.Depth = 1;
@@ -111,7 +111,7 @@ TEST_F(Drawn, AMirrorShowsWhatIsAboveItUpsideDown) {
 TEST_F(Drawn, AProjectorDarkensOnlyItsBoxAndSparesIgnoredLayers) {
     AddCard({0, 0, 10}, 20, Material::Lit());
     const float lit = ColorAt(0.5f, 0.5f).g;
-    Projector& projector = Scene::Create("Shadow").Add<Projector>();
+    auto& projector = Scene::Create("Shadow").Add<Projector>();
     projector.Picture = std::make_shared<Texture>(Image(2, 2));
     projector.Size = Vec2(2);
     EXPECT_LT(ColorAt(0.5f, 0.5f).g, lit * 0.6f);
@@ -126,7 +126,7 @@ TEST_F(Drawn, ALightWithHardShadowsThrowsItsCastersOutlinesOnTheRestWithinItsDis
     AddCard({0, 0, 10}, 20, Material::Lit());
     MeshRenderer& caster = AddCard({-2.5f, 0, 5}, 2, Material::Lit());
     caster.Object().Layer = 8;
-    Light& sun = Scene::Create("Sun").Add<Light>();
+    auto& sun = Scene::Create("Sun").Add<Light>();
     sun.Casters = MaskOf(8);
     const auto shade = [&] {
         runtime.Advance(0.1f);
@@ -151,7 +151,7 @@ TEST_F(Drawn, RoughTerrainShowsNoCracksAndFollowsItsField) {
     const auto field = std::make_shared<HeightField>(300, Vec3(6000, 600, 6000));
     for (int z = 0; z < 300; ++z)
         for (int x = 0; x < 300; ++x) field->At(x, z) = 0.5f + 0.3f * Noise::Fractal(Vec2(x, z) / 40.0f, 5);
-    Terrain& terrain = Scene::Create("Ground").Add<Terrain>(field);
+    auto& terrain = Scene::Create("Ground").Add<Terrain>(field);
     terrain.Layers = {{std::make_shared<Texture>(Image(2, 2, Pixel::From(Green)))}};
     terrain.PixelError = 2;
     Lighting::Current().Fog = false;
@@ -194,7 +194,7 @@ TEST_F(Drawn, ASightingLearnsAFrameLateWhetherItsMeshShowed) {
 
     // Of two draws in one frame, one that shows is enough: here the second camera's, from behind the wall.
     wall.SetPosition({0, 0, 5});
-    Camera& second = Scene::Create("Second").Add<Camera>();
+    auto& second = Scene::Create("Second").Add<Camera>();
     second.Object().SetPosition({0, 0, 6});
     second.Depth = 1;
     second.Layers = 0;

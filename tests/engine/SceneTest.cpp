@@ -30,7 +30,7 @@ struct Diarist : Behaviour {
     void OnStart() override { Note("start"); }
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
-    void OnTriggerEnter(Collider&) override { Note("trigger"); }
+    void OnTriggerEnter(Collider& /*other*/) override { Note("trigger"); }
 
 private:
     static Routine Rest() { co_await WaitSeconds(1); }
@@ -39,11 +39,11 @@ private:
 
 struct Walker : Behaviour {
     int Steps = 0, Frames = 0;
-    void OnStep(float) override {
+    void OnStep(float /*dt*/) override {
         ++Steps;
         Object().Move(AxisX);
     }
-    void OnFrame(float) override { ++Frames; }
+    void OnFrame(float /*dt*/) override { ++Frames; }
 };
 
 struct JournalHolder {

@@ -15,6 +15,8 @@
 #include "sortie/Sortie.h"
 #include "support/GameTest.h"
 
+#include <algorithm>
+
 namespace torvane {
 namespace {
 
@@ -112,9 +114,9 @@ TEST_F(ReplayTest, ACarrierLandingPlaysBackGearHookAndWireFromEveryStartPoint) {
     ASSERT_TRUE(Master::Replay);
 
     const auto wireBent = [] {
-        for (CarrierWire* wire : Scene::FindAllOfType<CarrierWire>())
-            if (wire->Object().Get<LineRenderer>()->Points.size() > 2) return true;
-        return false;
+        return std::ranges::any_of(Scene::FindAllOfType<CarrierWire>(), [](const CarrierWire* wire) {
+            return wire->Object().Get<LineRenderer>()->Points.size() > 2;
+        });
     };
     for (int start = 0; start < Level_Replay::StartPoints; ++start) {
         SCOPED_TRACE(start);

@@ -20,6 +20,7 @@ TEST(PinSearch, RepeatedTapsOnACrowdedSpotGoThroughItNearestFirst) {
     group.Add(PinAt("B", 2 / Degree, 0));
     group.Add(PinAt("FAR", 1, 0));
     std::vector<std::string> picked;
+    picked.reserve(4);
     for (int tap = 0; tap < 4; ++tap) picked.push_back(group.nearAt({0, 0, 0}, 6)->Id);
     EXPECT_EQ(picked, (std::vector<std::string>{"A", "B", "C", "A"}));
 

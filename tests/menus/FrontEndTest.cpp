@@ -372,7 +372,7 @@ TEST_F(RemoteConfigTest, ThePrivacyPageLoadsOnlyAWebPictureOfBoundedSize) {
 
 TEST_F(FrontEndTest, ATypewriterTypesAnUnclosedBracketAsPlainText) {
     SceneObject& object = Scene::Create("Typed");
-    Label& label = object.Add<Label>();
+    auto& label = object.Add<Label>();
     auto& writer = object.Add<UILabelWriter>();
     writer.setText("Wind [b 12 m/s", true);
     game.Advance(2);

@@ -120,7 +120,7 @@ TEST_F(MenuWidgetsTest, ATypedMessageTypesAtItsRateAfterItsDelayAndGoesAtItsEnd)
 
 TEST_F(MenuWidgetsTest, TheConsoleKeepsTheLastLinesAndMarksTheErrors) {
     SceneObject& object = Scene::Create("Console");
-    Label& label = object.Add<Label>();
+    auto& label = object.Add<Label>();
     auto& console = object.Add<ConsoleLog>();
     runtime.Advance(0.1f);
     Log::Info("one\ntwo\nthree");
@@ -141,7 +141,7 @@ TEST_F(MenuWidgetsTest, TheConsoleKeepsTheLastLinesAndMarksTheErrors) {
 TEST_F(MenuWidgetsTest, AWidgetFadesInEachTimeItIsShownAndHoldsWhileTheGameStands) {
     SceneObject& object = Scene::Create("Faded");
     object.SetActive(false);
-    Label& label = object.Add<Label>("Ready");
+    auto& label = object.Add<Label>("Ready");
     object.Add<UIWidgetSimpleFadeIn>();
     runtime.Advance(0.1f);
     object.SetActive(true);
@@ -164,7 +164,7 @@ TEST_F(MenuWidgetsTest, AWidgetFadesInEachTimeItIsShownAndHoldsWhileTheGameStand
 TEST_F(MenuWidgetsTest, AFontTweenChangesTheFaceOnceItLeavesItsStart) {
     SceneObject& object = Scene::Create("Title");
     object.SetActive(false);
-    Label& label = object.Add<Label>("Hangar");
+    auto& label = object.Add<Label>("Hangar");
     auto& tween = object.Add<TweenFont>(0.5f);
     tween.PlaysByItself = false;
     object.SetActive(true);
@@ -233,7 +233,7 @@ TEST(ScreenBlurBase, TakesASmallCaptureAndSoftensItsInnerPixels) {
 
 TEST(ScreenBlurBase, ShowsTheCameraViewSoftenedAndThenSaysSo) {
     Runtime runtime{{.Output = RuntimeOptions::Display::Offscreen, .Width = 128, .Height = 128}};
-    Camera& camera = Scene::Create("Camera").Add<Camera>();
+    auto& camera = Scene::Create("Camera").Add<Camera>();
     SceneObject& card = Scene::Create("Card");
     card.SetPosition({0, 0, 5});
     card.Add<MeshRenderer>(Shapes::Quad(Vec2(20)), Material::Unlit(Color{0, 1, 0}));

@@ -1,6 +1,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Data.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <map>

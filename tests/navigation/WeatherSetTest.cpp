@@ -87,7 +87,7 @@ TEST_F(WeatherSet, RainEndsAboveTheOvercastAndReturnsBelowIt) {
 }
 
 TEST_F(WeatherSet, FollowsTheNearestReportAndKeepsTheClock) {
-    KW_WorldManager& world = dormant.Add<KW_WorldManager>();
+    auto& world = dormant.Add<KW_WorldManager>();
     KW_WorldManager::instance = &world;
     Master::WeatherEngine = "real";
     world.Weathers = {{50, 0, "AAAA 27010KT SN OVC020"}, {1, 0, "BBBB 27010KT RA BKN020"}};

@@ -15,8 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
-
-extern char** environ;
+#include <utility>
 
 namespace torvane {
 
@@ -82,7 +81,7 @@ bool DeviceProcess::ReadLine(float seconds) {
     const auto deadline =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(seconds));
     while (true) {
-        if (const std::size_t end = pending.find('\n'); end != pending.npos) {
+        if (const std::size_t end = pending.find('\n'); end != std::string::npos) {
             const std::string text = pending.substr(0, end);
             pending.erase(0, end + 1);
             std::size_t parsed = 0;

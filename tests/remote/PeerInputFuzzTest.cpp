@@ -103,7 +103,7 @@ private:
         const std::size_t at = Below(packet.size() + 1);
         switch (Below(7)) {
         case 0:
-            if (at < packet.size()) packet[at] ^= static_cast<char>(1 << Below(8));
+            if (at < packet.size()) packet[at] = static_cast<char>(packet[at] ^ (1 << Below(8)));
             break;
         case 1:
             if (at < packet.size()) packet[at] = static_cast<char>(generator());

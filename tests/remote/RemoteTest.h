@@ -8,9 +8,10 @@ namespace torvane {
 
 /// The game as one device of a remote flight, with the other device's messages handed straight to it.
 class RemoteTest : public CockpitTest {
-protected:
+public:
     ~RemoteTest() override { NetworkMain::IsServer = NetworkMain::IsClient = Master::RemoteControlled = false; }
 
+protected:
     static void BecomeHost() { NetworkMain::IsServer = Master::RemoteControlled = true; }
     static void BecomeController() { NetworkMain::IsClient = true; }
     /// A host's flight, which only its controller starts.

@@ -14,12 +14,13 @@ namespace {
 using testing::ElementsAre;
 
 class WorldDatabase : public EngineTest {
-protected:
+public:
     ~WorldDatabase() override {
         Assets::Overlay({});
         KW_Main::Airports.clear();
     }
 
+protected:
     static void Load() {
         KW_Main::initialized = false;
         KW_Main::Airports.clear();

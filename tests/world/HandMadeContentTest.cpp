@@ -11,16 +11,20 @@
 #include "world/terrain/KW_TerrainManager.h"
 #include "world/terrain/KW_TerrainPart.h"
 
+#include <fmt/format.h>
+
 namespace torvane {
 namespace {
 
 /// Zones, add-on objects, premade airports and painted tiles: none is shipped, so these make their own.
 class HandMadeContent : public GameTest {
+public:
+    ~HandMadeContent() override { Assets::Overlay({}); }
+
 protected:
     HandMadeContent() {
         Scene::RegisterTemplate("Test/Tent", [](SceneObject&) {});
     }
-    ~HandMadeContent() override { Assets::Overlay({}); }
 
     static void AddRunway(SceneObject& airport, int index) {
         SceneObject& runway = airport.AddChild("over_runway", {100.0f * float(index), 0, 0});

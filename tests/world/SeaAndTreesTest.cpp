@@ -95,6 +95,7 @@ TEST_F(Trees, ThePoolGoesToTreesInViewAndComesBack) {
     camera.Tag = "MainCamera";
     camera.Add<Camera>();
     std::vector<Vec3> places;
+    places.reserve(1200);
     for (int i = 0; i < 1200; ++i) places.emplace_back(0, 0, 40 + i * 3);
     Scene::Create("Island", [&](SceneObject& island) { BuildWoods(island, places); });
     KTreeManager& manager = *Scene::FindOfType<KTreeManager>();
