@@ -89,7 +89,7 @@ void Stage(SceneObject& studio, std::string_view id, std::span<const View> views
         const AircraftModel model = AircraftModel::Build(studio, id, view.Pose);
         model.Root->SetLayerRecursively(++layer);
         if (view.AtWork) SetToWork(model);
-        Camera& camera = studio.AddChild("Camera").Add<Camera>();
+        auto& camera = studio.AddChild("Camera").Add<Camera>();
         camera.Layers = MaskOf(layer);
         camera.Background = Backdrop;
         camera.UseFog = false;

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <random>
 
 namespace torvane {
@@ -69,7 +70,11 @@ std::string Mutate(std::string text, const std::vector<std::string>& seeds, std:
         const std::size_t at = below(text.size() + 1);
         switch (random() % 7) {
         case 0:
-            if (!text.empty()) text[below(text.size())] ^= char(1 << (random() % 8));
+            if (!text.empty()) {
+                const int bit = 1 << (random() % 8);
+                char& flipped = text[below(text.size())];
+                flipped = char(flipped ^ bit);
+            }
             break;
         case 1: text.insert(at, 1, char(random() % 256)); break;
         case 2: text.erase(at, below(16)); break;
@@ -126,7 +131,7 @@ Reader MoreGamesLists() {
 
 Reader LabelMarkup() {
     SceneObject& object = Scene::Create("Fuzzed label");
-    Label& label = object.Add<Label>();
+    auto& label = object.Add<Label>();
     label.Size = {300, 0};
     return {{"[b]Bold[/b] and [ff8800]amber[-] text", "Плохая [00ff00]погода[-] 日本語 [b]한국어"},
             [&label](const std::string& text) { TextLayout layout(label, text); }};
@@ -134,7 +139,7 @@ Reader LabelMarkup() {
 
 Reader Announcements() {
     SceneObject& object = Scene::Create("Fuzzed discovery");
-    LANBroadcastService& service = object.Add<LANBroadcastService>();
+    auto& service = object.Add<LANBroadcastService>();
     return {{"Torvane70", "Torvane70;192.168.1.5"}, [&service](const std::string& text) {
                 const std::size_t cut = text.empty() ? 0 : text.size() / 3;
                 service.Hear({text.substr(0, cut), text.substr(cut)});

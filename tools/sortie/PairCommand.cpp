@@ -81,7 +81,10 @@ public:
     }
 
     void Watch() {
-        if (Changed(scene, Scene::Name()) | NewMenus()) {
+        // Both are asked every time, as each keeps what it saw last.
+        const bool sceneChanged = Changed(scene, Scene::Name());
+        const bool menusChanged = NewMenus();
+        if (sceneChanged || menusChanged) {
             Say("scene {} {}", scene, Master::ActiveMenu);
             if (scene == "menu") SaySettings();
             if (scene == "menu" && !everPaired) MenuMaster::instance->LoadView(IsController() ? "Remote" : "Server");

@@ -7,6 +7,8 @@
 #include "menus/framework/MenuMaster.h"
 #include "sortie/ThrowawayGame.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 namespace torvane {

@@ -11,7 +11,7 @@ namespace {
 /// Filters two turns of a loop and keeps the second, in which the filter has settled.
 Signal BandOfLoop(const Signal& loop, double low, double high) {
     Signal twice = BandPass(Signal(loop).Mix(loop.Seconds(), loop), low, high);
-    twice.Samples.erase(twice.Samples.begin(), twice.Samples.begin() + loop.Samples.size());
+    twice.Samples.erase(twice.Samples.begin(), twice.Samples.begin() + std::ptrdiff_t(loop.Samples.size()));
     return twice.Normalised();
 }
 
@@ -25,7 +25,7 @@ Noise::Noise(std::string_view name) {
 
 // The standard distributions differ between libraries; the generator itself does not.
 double Noise::Between(double low, double high) {
-    return std::lerp(low, high, double(generator()) / generator.max());
+    return std::lerp(low, high, double(generator()) / std::mt19937::max());
 }
 
 Noise Noise::Branch(double a, double b, double c) const {

@@ -38,7 +38,7 @@ public:
     void Encode(const Channels& channels) {
         const std::size_t length = channels.front().Samples.size();
         for (std::size_t start = 0; start < length; start += BlockSamples) {
-            const int count = std::min(BlockSamples, length - start);
+            const int count = int(std::min(BlockSamples, length - start));
             float** buffer = vorbis_analysis_buffer(&state, count);
             for (const Signal& channel : channels) std::copy_n(&channel.Samples[start], count, *buffer++);
             Submit(count);
@@ -86,7 +86,7 @@ private:
 
 void WriteOgg(const std::filesystem::path& file, const Channels& channels) {
     std::ofstream out(file, std::ios::binary);
-    Encoder(out, channels.size()).Encode(channels);
+    Encoder(out, int(channels.size())).Encode(channels);
     if (!out.flush()) throw std::runtime_error("cannot write " + file.string());
 }
 

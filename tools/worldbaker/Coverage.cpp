@@ -4,6 +4,7 @@
 
 #include <shapefil.h>
 
+#include <cmath>
 #include <memory>
 
 namespace torvane::baker {
@@ -38,7 +39,7 @@ void AddShape(Crossings& crossings, const SHPObject& shape) {
 Crossings ReadCrossings(const Path& shapeFile) {
     const std::unique_ptr<SHPInfo, void (*)(SHPHandle)> file(SHPOpen(shapeFile.c_str(), "rb"), SHPClose);
     if (!file) throw std::runtime_error("cannot read " + shapeFile.string());
-    Crossings crossings(GridHeight * LinesPerRow);
+    Crossings crossings(std::size_t(GridHeight) * LinesPerRow);
     for (int i = 0; i < file->nRecords; ++i) {
         const std::unique_ptr<SHPObject, void (*)(SHPObject*)> shape(SHPReadObject(file.get(), i), SHPDestroyObject);
         if (shape) AddShape(crossings, *shape);
@@ -63,7 +64,8 @@ Raster<uint8_t> Coverage(const Path& shapeFile) {
     for (int y = 0; y < GridHeight; ++y, progress.Step()) {
         std::vector<float> row(GridWidth);
         for (int line = 0; line < LinesPerRow; ++line) FillSpans(row, crossings[y * LinesPerRow + line]);
-        for (int x = 0; x < GridWidth; ++x) coverage(x, y) = uint8_t(std::min(1.f, row[x] / LinesPerRow) * 255 + 0.5f);
+        for (int x = 0; x < GridWidth; ++x)
+            coverage(x, y) = uint8_t(std::lround(std::min(1.f, row[x] / LinesPerRow) * 255));
     }
     return coverage;
 }

@@ -31,7 +31,7 @@ glm::dvec4 CatmullRomWeights(double t) {
 
 Elevation::Elevation(const Sources& sources) : metres(TileColumns * TileSize, TileRows * TileSize) {
     const auto scale = ReadScale(sources.HeightScale());
-    Progress progress("Reading heights", TileColumns * TileRows);
+    Progress progress("Reading heights", std::size_t(TileColumns) * TileRows);
     for (int row = 0; row < TileRows; ++row) {
         for (int column = 0; column < TileColumns; ++column, progress.Step()) {
             const auto tile = ReadImage(sources.HeightTiles() / fmt::format("{0:06}/{0:06}_{1:06}.jpg", row, column));

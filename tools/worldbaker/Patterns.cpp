@@ -52,7 +52,7 @@ Tessera Mosaic(Point at, int cells, int seed) {
         Dice dice = DiceAt(cellAround(i), cells, seed);
         offsets[i] = scaled - Point(cellAround(i)) - Point{dice.Between(0.12, 0.88), dice.Between(0.12, 0.88)};
     }
-    const auto nearest = std::ranges::min_element(offsets, {}, [](Point offset) { return glm::dot(offset, offset); });
+    auto* const nearest = std::ranges::min_element(offsets, {}, [](Point offset) { return glm::dot(offset, offset); });
     double inside = 1;
     for (const Point& other : offsets)
         if (&other != nearest)

@@ -26,7 +26,7 @@ void Trace(Raster<uint8_t>& land, glm::ivec2 start, const std::function<void(glm
         if (land[at] >= SolidLandCover) return;
         if (land[at] < LeastLandCover) visit(at);
         land[at] = SolidLandCover;
-        front.push({(at.x + GridWidth) % GridWidth, at.y});
+        front.emplace((at.x + GridWidth) % GridWidth, at.y);
     };
     for (enter(start); !front.empty(); front.pop())
         for (const glm::ivec2 step : Neighbours) enter(front.front() + step);
@@ -95,7 +95,7 @@ void WriteHeightImages(const Relief& relief, const Path& folder) {
     std::fill_n(image.Data(), QuadroSize * QuadroSize, Rgb(Ground::SeaBed, 255, 0));
     WritePng(folder / "heightdata_0.png", image);
 
-    Progress progress("Writing heights", QuadroColumns * QuadroRows);
+    Progress progress("Writing heights", std::size_t(QuadroColumns) * QuadroRows);
     for (int row = 0; row < QuadroRows; ++row) {
         for (int column = 0; column < QuadroColumns; ++column, progress.Step()) {
             bool allSea = true;

@@ -38,7 +38,7 @@ void BakeWorld(const Sources& sources, const Path& output) {
 } // namespace
 } // namespace torvane::baker
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace torvane::baker;
     Sources sources;
     Path output = "assets/kworld";
@@ -55,10 +55,9 @@ int main(int argc, char** argv) {
         WriteGroundTextures(output / "textures");
         WriteNoiseImages(output / "scene");
     });
-    try {
-        CLI11_PARSE(app, argc, argv);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "worldbaker: {}\n", error.what());
-        return 1;
-    }
+    CLI11_PARSE(app, argc, argv);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "worldbaker: {}\n", error.what());
+    return 1;
 }

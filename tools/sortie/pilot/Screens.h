@@ -14,7 +14,7 @@ public:
 
 private:
     /// Clicks the button of that name every few frames, for as long as it shows.
-    void Click(std::string_view button);
+    void Click(std::string_view name);
 
     int frames = 0;
 };
