@@ -97,7 +97,8 @@ TEST_F(Planner, ANewUserPlansARouteFromTheCardsAndConfirmsIt) {
     EXPECT_EQ(Map().FindPin("ROUTELIRF")->ResourceName, "RoutePointEnd");
     const KLineRender& line = *Scene::Find("Route")->Get<KLineRender>();
     EXPECT_TRUE(line.filter()->Enabled());
-    EXPECT_EQ(line.vertices.size(), 3u * 4 * (Plan().points.size() - 1)) << "a segment a leg, in each of three copies";
+    EXPECT_EQ(line.vertices.size(), std::size_t(3 * 4) * (Plan().points.size() - 1))
+        << "a segment a leg, in each of three copies";
     EXPECT_EQ(Distance(), Master::AppCulture.Format(Plan().TotalDistance * 0.54f, "#,##0.0") + " nm");
     EXPECT_THAT(Distance(), testing::StartsWith("2")); // some 230 nm
 

@@ -49,6 +49,7 @@ DeviceProcess::DeviceProcess(const std::vector<std::string>& options) {
     std::vector<std::string> arguments{SORTIE_PROGRAM, "pair"};
     arguments.insert(arguments.end(), options.begin(), options.end());
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 
