@@ -14,6 +14,8 @@
 #include "menus/settings/SettingViews.h"
 #include "menus/widgets/ActivityIndicator.h"
 
+#include <fmt/format.h>
+
 namespace torvane {
 namespace {
 

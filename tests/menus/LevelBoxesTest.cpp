@@ -8,6 +8,8 @@
 #include "levels/PlayBox.h"
 #include "support/GameTest.h"
 
+#include <fmt/format.h>
+
 namespace torvane {
 namespace {
 

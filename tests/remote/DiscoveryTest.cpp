@@ -2,6 +2,8 @@
 #include "remote/Lan.h"
 #include "support/GameTest.h"
 
+#include <fmt/format.h>
+
 namespace torvane {
 namespace {
 
