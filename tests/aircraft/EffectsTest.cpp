@@ -24,8 +24,8 @@ class Inert : public T {
 public:
     void OnCreate() override {}
     void OnStart() override {}
-    void OnStep(float) override {}
-    void OnFrame(float) override {}
+    void OnStep(float /*dt*/) override {}
+    void OnFrame(float /*dt*/) override {}
 };
 
 class EffectsTest : public GameTest {

@@ -27,7 +27,7 @@ protected:
         return box;
     }
     MissionBox& Mission() {
-        MissionBox& box = Make<MissionBox>();
+        auto& box = Make<MissionBox>();
         SceneObject& object = box.Object();
         box.LblTitle = &object.AddChild("Title").Add<Label>();
         box.LblScore = &object.AddChild("Score").Add<Label>();
@@ -113,7 +113,7 @@ TEST_F(LevelBoxesTest, ACatapultStartRefusesALandBasedAircraftUntilACarrierOneIs
 }
 
 TEST_F(LevelBoxesTest, AMissionBoxFillsItselfFromItsIdWhenItStarts) {
-    MissionBox& box = Make<MissionBox>();
+    auto& box = Make<MissionBox>();
     box.PlayBoxID = "0125";
     box.LblTitle = &box.Object().AddChild("Title").Add<Label>();
     box.Object().SetActive(true);
@@ -123,7 +123,7 @@ TEST_F(LevelBoxesTest, AMissionBoxFillsItselfFromItsIdWhenItStarts) {
 }
 
 TEST_F(LevelBoxesTest, FreeFlightAndTrainingBoxesCheckAsTheyAreShown) {
-    FreeFlightBox& flight = Make<FreeFlightBox>();
+    auto& flight = Make<FreeFlightBox>();
     Handle<Button> flightButton = button;
     flight.OnlyCarrierEnabled = true;
     Master::Aircraft = "C130";
@@ -134,7 +134,7 @@ TEST_F(LevelBoxesTest, FreeFlightAndTrainingBoxesCheckAsTheyAreShown) {
     flight.Object().SetActive(true);
     EXPECT_TRUE(flightButton->Enabled());
 
-    TutorialBox& training = Make<TutorialBox>();
+    auto& training = Make<TutorialBox>();
     training.MissionID = "tutorial1";
     training.LblTime = &training.Object().AddChild("Time").Add<Label>();
     training.Object().SetActive(true);

@@ -193,7 +193,7 @@ TEST_F(PeerInputTest, TheControllersChoicesAreLentAndGivenBack) {
 }
 
 TEST_F(PeerInputTest, TheControllersRatesComeFromTheHostsClock) {
-    StateManager& snapshot = Scene::Create("StateManager").Add<StateManager>();
+    auto& snapshot = Scene::Create("StateManager").Add<StateManager>();
     BecomeController();
     const auto at = [&](float height, float speed, float levelTime) {
         EXPECT_TRUE(Deliver(RpcSetAircraft, {0, height, 0}, {}, speed, height, 0, false, 1, levelTime));

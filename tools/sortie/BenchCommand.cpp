@@ -21,8 +21,6 @@
 #include <sys/wait.h>
 #include <variant>
 
-extern char** environ;
-
 namespace torvane {
 
 namespace {
@@ -120,7 +118,7 @@ std::vector<double> Measure(const MenuCase& moment, ThrowawayGame& game, int fra
     return times;
 }
 
-std::vector<double> Measure(const LoadCase& load, ThrowawayGame& game, int) {
+std::vector<double> Measure(const LoadCase& load, ThrowawayGame& game, int /*frames*/) {
     ChooseDetail("Low");
     std::vector<double> times;
     for (int time = 0; time < load.Times; ++time) {
@@ -159,6 +157,7 @@ bool RunApart(std::string_view name, int frames, const RuntimeOptions& display) 
                                           "--frames", std::to_string(frames),
                                           "--size",   fmt::format("{}x{}", display.Width, display.Height)};
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
     pid_t child = 0;

@@ -149,14 +149,14 @@ Signal Beep(double seconds, double pitch) {
     return Tone(seconds, pitch, {1, 0.12, 0.25, 0, 0.06}) * Hold(0.008, seconds - 0.02, 0.02);
 }
 
-Signal StallAlarm(Noise&) {
+Signal StallAlarm(Noise& /*noise*/) {
     Signal alarm = Signal::Silence(1);
     for (double at : {0.02, 0.27, 0.52, 0.77}) alarm.Mix(at, Beep(0.16, 784));
     return alarm;
 }
 
 /// Falling pairs: it cannot be taken for the stall alarm, and says which way to go.
-Signal AltitudeAlarm(Noise&) {
+Signal AltitudeAlarm(Noise& /*noise*/) {
     Signal alarm;
     for (double at : {0.0, 0.55, 1.1}) alarm.Mix(at, Beep(0.18, 988)).Mix(at + 0.18, Beep(0.24, 659));
     return alarm;
@@ -240,7 +240,7 @@ Signal Click(Noise& noise) {
     return (Pip(880, 0.018) + Pip(1320, 0.01) * 0.5 + Burst(noise, 1500, 6000, 0.0005, 0.002) * 0.2).Ended(0.15, 0.03);
 }
 
-Signal Hover(Noise&) {
+Signal Hover(Noise& /*noise*/) {
     return Pip(1175, 0.009).Ended(0.08, 0.02);
 }
 
@@ -249,7 +249,7 @@ Signal Switch(Noise& noise) {
     return (snap * 0.4).Mix(0.035, snap).Ended(0.15, 0.03);
 }
 
-Signal Refused(Noise&) {
+Signal Refused(Noise& /*noise*/) {
     return Beep(0.09, 311).Mix(0.12, Beep(0.16, 233));
 }
 

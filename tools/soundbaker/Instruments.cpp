@@ -8,7 +8,7 @@ namespace torvane {
 namespace {
 
 /// A soft, felted piano: two slightly stiff strings to a note, whose upper partials die first.
-Signal Piano(double frequency, double seconds, Noise&) {
+Signal Piano(double frequency, double seconds, Noise& /*noise*/) {
     constexpr double Damper = 0.7, Stiffness = 0.0002;
     const double length = seconds + Damper;
     const double sustain = 2.2 * std::sqrt(262 / frequency);
@@ -23,7 +23,7 @@ Signal Piano(double frequency, double seconds, Noise&) {
 }
 
 /// Nothing damps a harp string, so neighbouring notes overlap.
-Signal Harp(double frequency, double, Noise&) {
+Signal Harp(double frequency, double /*seconds*/, Noise& /*noise*/) {
     constexpr double Length = 2.5, PluckedAt = 0.27;
     Signal note;
     for (int n = 1; n <= 8; ++n)
@@ -32,7 +32,7 @@ Signal Harp(double frequency, double, Noise&) {
     return note * Hold(0.004, Length - 1, 1);
 }
 
-Signal Bell(double frequency, double, Noise&) {
+Signal Bell(double frequency, double /*seconds*/, Noise& /*noise*/) {
     constexpr double Length = 4;
     const Signal bar = Sine(Length, frequency, 1.1) + Sine(Length, 2 * frequency, 0.5) * 0.2 +
                        Sine(Length, 4 * frequency, 0.12) * 0.12;
@@ -55,7 +55,7 @@ Signal Strings(double frequency, double seconds, Noise& noise) {
 }
 
 /// Brightens as the breath builds, and takes on a little vibrato when held.
-Signal Horn(double frequency, double seconds, Noise&) {
+Signal Horn(double frequency, double seconds, Noise& /*noise*/) {
     constexpr double Release = 0.25;
     const auto pitch = [=](double t) { return frequency * Throb(5, 0.003 * SmoothStep(t - 0.2))(t); };
     const Signal body = Glide(seconds + Release, pitch, {0.8, 0.4, 0.12});
@@ -63,13 +63,13 @@ Signal Horn(double frequency, double seconds, Noise&) {
     return (body + edge * Strike(0.2, 2)) * Hold(0.06, seconds - 0.05, Release) * Settle(1, 0.7, 1);
 }
 
-Signal Bass(double frequency, double seconds, Noise&) {
+Signal Bass(double frequency, double seconds, Noise& /*noise*/) {
     constexpr double Release = 0.15;
     return Tone(seconds + Release, frequency, {1, 0.45, 0.16, 0.05}) * Strike(0.025, 2.5) *
            Hold(0.025, seconds - 0.05, Release);
 }
 
-Signal Drum(double frequency, double, Noise& noise) {
+Signal Drum(double frequency, double /*seconds*/, Noise& noise) {
     constexpr double Length = 2.5;
     const Signal head = Sine(Length, frequency, 0.45) + Sine(Length, 1.5 * frequency, 0.3) * 0.5 +
                         Sine(Length, 1.98 * frequency, 0.2) * 0.3;

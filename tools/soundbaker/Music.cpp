@@ -47,7 +47,7 @@ double FrequencyOf(const std::string& name, const YAML::Node& source) {
     static const std::regex pattern("([A-G])([#b]?)([0-8])");
     std::smatch parts;
     if (!std::regex_match(name, parts, pattern)) throw YAML::Exception(source.Mark(), name + " is not a note");
-    const int letter = std::string_view("C D EF G A B").find(parts.str(1));
+    const int letter = int(std::string_view("C D EF G A B").find(parts.str(1)));
     const int semitones = 12 * std::stoi(parts[3]) + letter + (parts[2] == "#") - (parts[2] == "b");
     constexpr int ConcertA = 57;
     return 440 * std::exp2((semitones - ConcertA) / 12.0);
@@ -68,7 +68,7 @@ std::vector<Note> ReadNotes(const YAML::Node& voice, const Piece& piece) {
     for (std::size_t i = 0; beat < end; ++i, beat += beats) {
         const std::string& word = words[i % words.size()];
         const std::size_t colon = word.find(':');
-        if (colon != word.npos) beats = std::atof(&word[colon + 1]);
+        if (colon != std::string::npos) beats = std::atof(&word[colon + 1]);
         if (!(beats > 0)) throw YAML::Exception(voice.Mark(), word + " has no length");
         const Chord& chord = piece.Bars[std::size_t(beat) / BeatsInBar];
         for (const std::string& tone : Split(word.substr(0, colon), '+'))

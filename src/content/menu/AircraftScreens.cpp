@@ -92,7 +92,7 @@ public:
 /// Shows only the stand of the chosen aircraft, so that each comes into view as it is chosen.
 class ChosenStand : public Behaviour {
 public:
-    void OnFrame(float) override {
+    void OnFrame(float /*dt*/) override {
         for (SceneObject* stand : Object().Children()) stand->SetActive(stand->Name == Master::Aircraft);
     }
 };
@@ -122,7 +122,7 @@ std::vector<Handle<SceneObject>> AddStands(RotateAR1& viewer) {
         const Fit fit = FitOf(id);
         SceneObject& stand = parent.AddChild(id, Raised - fit.Middle * fit.Scale);
         stand.SetLocalScale(Vec3(fit.Scale));
-        stands.push_back(&stand);
+        stands.emplace_back(&stand);
     }
     return stands;
 }

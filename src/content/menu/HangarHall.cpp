@@ -246,12 +246,16 @@ void BuildFittings(SceneObject& hall) {
     const Vec3 cart{right - 0.5f, 0, 6};
     Block(kit, cart + Vec3(0, 0.85f, 0), {1.3f, 1.1f, 2.0f}, Color::Grey(0.78f));
     Block(kit, cart + Vec3(0, 0.25f, 0), {1.2f, 0.3f, 1.8f}, Tyre);
-    for (int i = 0; i < 5; ++i)
-        Block(kit, {right - float(i % 2) * 1.3f, 0.6f + float(i / 2) * 1.2f, 16 + float(i % 3) * 0.2f}, Vec3(1.2f),
+    for (int i = 0; i < 5; ++i) {
+        const int layer = i / 2; // two crates a layer, stacked
+        Block(kit, {right - float(i % 2) * 1.3f, 0.6f + float(layer) * 1.2f, 16 + float(i % 3) * 0.2f}, Vec3(1.2f),
               Olive);
+    }
 
-    for (int i = 0; i < 6; ++i)
-        Drum(kit, {left + float(i % 3) * 0.7f, 0, -12 + float(i / 3) * 0.7f}, 0.3f, 0.9f, Drums);
+    for (int i = 0; i < 6; ++i) {
+        const int row = i / 3; // two rows of three
+        Drum(kit, {left + float(i % 3) * 0.7f, 0, -12 + float(row) * 0.7f}, 0.3f, 0.9f, Drums);
+    }
     for (const float z : {-20.0f, 0.0f, 20.0f}) {
         Block(kit, {-Width / 2 + 0.5f, 1.6f, z}, {0.05f, 1.2f, 0.7f}, Color::Grey(0.9f));
         Drum(kit, {-Width / 2 + 0.7f, 0.9f, z}, 0.13f, 0.55f, Tool);
@@ -289,7 +293,7 @@ public:
             });
     }
     /// The aircraft brings its own shadow onto the turntable; the hall only comes and goes with it.
-    void OnLateFrame(float) override {
+    void OnLateFrame(float /*dt*/) override {
         if (Building) Building->SetActive(showcase && Inside(showcase->Object().Position()));
     }
 

@@ -33,13 +33,13 @@ std::shared_ptr<Material> Cladding() {
         const float streaks = Noise::Fractal(uv * Vec2(16, 0) + Vec2(0, 0.5f), 2, 5, 16) * glm::fract(panel.y);
         return Color::Grey(0.93f + 0.04f * Noise::Hash(int(panel.x), int(panel.y)) + 0.04f * streaks - seam);
     });
-    const auto material = Material::Lit();
+    auto material = Material::Lit();
     material->MainTexture = panels;
     return material;
 }
 
 std::shared_ptr<Material> Glazing() {
-    const auto material = Material::Lit({}, 0.6f);
+    auto material = Material::Lit({}, 0.6f);
     material->MainTexture = PaintTexture(1, [](Vec2) { return Color{}.WithAlpha(0); });
     material->Set("NightEmission", Color::Hex(0xE8B468));
     return material;

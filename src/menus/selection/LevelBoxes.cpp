@@ -98,8 +98,7 @@ void MissionBox::Play() {
 
 void FreeFlightBox::OnEnable() {
     const AircraftItem* aircraft = Master::FindAircraft(Master::Aircraft);
-    if (Button* button = FindButton())
-        button->SetEnabled(!(aircraft && !aircraft->CarrierEnabled && OnlyCarrierEnabled));
+    if (Button* button = FindButton()) button->SetEnabled(!aircraft || aircraft->CarrierEnabled || !OnlyCarrierEnabled);
 }
 
 void TutorialBox::OnEnable() {

@@ -50,7 +50,7 @@ Routine ScreenBlurBase::Blur() {
     InitCamera();
     auto target = std::make_shared<RenderTexture>(size.x, size.y);
     capture = &source->Object().AddChild("BlurCapture");
-    Camera& copy = capture->Add<Camera>();
+    auto& copy = capture->Add<Camera>();
     copy.FieldOfView = source->FieldOfView;
     copy.NearClip = source->NearClip;
     copy.FarClip = source->FarClip;
