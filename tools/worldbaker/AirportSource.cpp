@@ -85,11 +85,11 @@ Runway ReadRunway(Row& row, Place reference) {
 }
 
 /// Whether `other` runs along on top of `runway`, as a grass strip or an outdated record may.
-bool LiesOn(const Runway& runway, const Runway& other) {
-    const Point offset = other.Centre - runway.Centre;
-    return std::abs(glm::dot(runway.Forward(), other.Right())) < 0.1 &&
-           std::abs(glm::dot(offset, runway.Right())) < (runway.Width + other.Width) / 2 + 25 &&
-           std::abs(glm::dot(offset, runway.Forward())) < (runway.Length + other.Length) / 2;
+bool LiesOn(const Runway& base, const Runway& other) {
+    const Point offset = other.Centre - base.Centre;
+    return std::abs(glm::dot(base.Forward(), other.Right())) < 0.1 &&
+           std::abs(glm::dot(offset, base.Right())) < (base.Width + other.Width) / 2 + 25 &&
+           std::abs(glm::dot(offset, base.Forward())) < (base.Length + other.Length) / 2;
 }
 
 void KeepSoundRunways(Airport& airport) {

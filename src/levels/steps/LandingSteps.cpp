@@ -47,7 +47,9 @@ bool LevelStep_LandingWater::HasLanded() const {
 }
 
 void LevelStep_LandingNear::Update(float dt) {
-    if (HasLanded() && DistanceToTarget() < Distance && (timeleft -= dt) < 0) Land();
+    if (!HasLanded() || !(DistanceToTarget() < Distance)) return;
+    timeleft -= dt;
+    if (timeleft < 0) Land();
 }
 
 void LevelStep_TouchAndGo::Init() {
