@@ -48,14 +48,7 @@ void RotateAR1::Commit() {
 
 bool RotateAR1::ReadMouse() {
     const Vec2 pixel = Input::MousePosition();
-    if (mousedown < 0) {
-        const bool left = Input::Pressed(MouseButton::Left), right = Input::Pressed(MouseButton::Right);
-        if (!left && !right) return true;
-        if (!Inside(pixel)) return false;
-        mousedown = left ? 0 : 1;
-        fingers.First = RotateHangar::Normalised(pixel);
-        return true;
-    }
+    if (mousedown < 0) return fingers.PressMouse(mousedown, Inside(pixel), RotateHangar::Normalised(pixel));
     if (Input::Released(MouseButton::Left) || Input::Released(MouseButton::Right)) {
         Commit();
         TargetPanDelta = {};

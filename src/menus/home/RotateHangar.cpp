@@ -47,14 +47,7 @@ void RotateHangar::BeginDrag() {
 
 bool RotateHangar::ReadMouse() {
     const Vec2 pixel = Input::MousePosition();
-    if (mousedown < 0) {
-        const bool left = Input::Pressed(MouseButton::Left), right = Input::Pressed(MouseButton::Right);
-        if (!left && !right) return true;
-        if (!Counts(pixel)) return false;
-        mousedown = left ? 0 : 1;
-        fingers.First = Normalised(pixel);
-        return true;
-    }
+    if (mousedown < 0) return fingers.PressMouse(mousedown, Counts(pixel), Normalised(pixel));
     if (Input::Released(MouseButton::Left) || Input::Released(MouseButton::Right)) {
         mousedown = -1;
         dragging = false;

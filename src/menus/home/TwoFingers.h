@@ -29,6 +29,17 @@ struct TwoFingers {
         return true;
     }
     float Spread() const { return Length(First - Second); }
+
+    /// Reads the mouse while no button is held: a press of the left or right button where `allowed` makes `button`
+    /// 0 or 1 and starts the drag from `at`. False for a press elsewhere, which the caller leaves to others.
+    bool PressMouse(int& button, bool allowed, Vec2 at) {
+        const bool left = Input::Pressed(MouseButton::Left), right = Input::Pressed(MouseButton::Right);
+        if (!left && !right) return true;
+        if (!allowed) return false;
+        button = left ? 0 : 1;
+        First = at;
+        return true;
+    }
 };
 
 } // namespace torvane
