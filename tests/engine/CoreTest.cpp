@@ -1,6 +1,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Culture.h"
 #include "engine/core/Data.h"
+#include "engine/core/Image.h"
 #include "engine/core/Mesh.h"
 #include "engine/core/Text.h"
 #include "support/EngineTest.h"
@@ -85,6 +86,23 @@ TEST(Data, NamesTheFileLineAndKeyOfABadValue) {
     EXPECT_THAT([&] { data["wing"]["tip"].As<int>(); }, fails("jet.yaml:3: tip: missing"));
     EXPECT_THAT([] { Data::Parse("a: [1,\nb: {", "bad.yaml"); }, fails("bad.yaml:"));
     EXPECT_THAT([] { Data::Load("nothing.yaml"); }, fails("nothing.yaml"));
+}
+
+TEST(GreyImage, KeepsEvery16BitLevelWithTheBottomRowFirst) {
+    using namespace std::string_view_literals;
+    // Two by two, high bytes first as PNG keeps them: the top row 0102 FFFE, the bottom row 8000 0001.
+    constexpr std::string_view Png =
+        "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x02\0\0\0\x02\x10\0\0\0\0\x07\x4d\x8e\xbb\0\0\0\x04gAMA\0\x01\x86"
+        "\xa0\x31\xe8\x96\x5f\0\0\0\x20"
+        "cHRM\0\0\x7a\x26\0\0\x80\x84\0\0\xfa\0\0\0\x80\xe8\0\0\x75\x30\0\0\xea\x60\0\0"
+        "\x3a\x98\0\0\x17\x70\x9c\xba\x51\x3c\0\0\0\x12IDAT\x08\x99\x63\x60\x64\xfa\xff\x8f\xa1\x81\x81\x81\x11\0\x0f"
+        "\x11\x02\x82\x19\x5d\xca\x14\0\0\0\0IEND\xae\x42\x60\x82"sv;
+    const std::optional<GreyImage> image = GreyImage::Decode(Png, 2);
+    ASSERT_TRUE(image);
+    EXPECT_THAT(image->Levels, testing::ElementsAre(0x8000, 0x0001, 0x0102, 0xFFFE));
+    EXPECT_FALSE(GreyImage::Decode(Png, 1)) << "wider than allowed";
+    EXPECT_FALSE(GreyImage::Decode(Png.substr(0, 60), 2)) << "cut short";
+    EXPECT_FALSE(GreyImage::Decode("\xff\xd8\xff", 2)) << "not a PNG";
 }
 
 TEST(Shapes, FaceOutwardEvenWhenMirrored) {

@@ -4,6 +4,7 @@
 #include "engine/core/Assets.h"
 
 #include <fmt/format.h>
+#include <png.h>
 
 using namespace torvane;
 
@@ -23,11 +24,28 @@ Ground Shape(const Data& land, const Data& places) {
     return ground;
 }
 
-Image PictureOfHeights(const Ground& ground) {
-    Image picture(ground.Resolution, ground.Resolution);
-    for (int z = 0; z < picture.Height; ++z)
-        for (int x = 0; x < picture.Width; ++x) picture.At(x, z) = LandMaps::FromHeight(ground.At(x, z).Height);
-    return picture;
+/// Writes rows `first` to `last` (exclusive, counted from the bottom) as a grey 16-bit PNG.
+void SaveHeightStrip(const Ground& ground, int first, int last, const std::filesystem::path& file) {
+    std::vector<png_uint_16> steps;
+    steps.reserve(std::size_t(ground.Resolution) * (last - first));
+    for (int z = first; z < last; ++z)
+        for (int x = 0; x < ground.Resolution; ++x) steps.push_back(LandMaps::StepsOf(ground.At(x, z).Height));
+    png_image header{.version = PNG_IMAGE_VERSION,
+                     .width = png_uint_32(ground.Resolution),
+                     .height = png_uint_32(last - first),
+                     .format = PNG_FORMAT_LINEAR_Y};
+    // A negative stride gives the rows from the bottom one up.
+    if (!png_image_write_to_file(&header, file.c_str(), 0, steps.data(), -ground.Resolution, nullptr))
+        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), header.message));
+}
+
+void SaveHeights(const Ground& ground, const std::filesystem::path& folder) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const int rows = (ground.Resolution + LandMaps::HeightStrips - 1) / LandMaps::HeightStrips;
+    for (int strip = 0; strip * rows < ground.Resolution; ++strip)
+        SaveHeightStrip(ground, strip * rows, std::min((strip + 1) * rows, ground.Resolution),
+                        folder / fmt::format("{}.png", strip));
 }
 
 void Bake(std::string_view scenario) {
@@ -35,7 +53,7 @@ void Bake(std::string_view scenario) {
     const Data land = Data::Load(folder + "land.yaml");
     const Ground ground = Shape(land, Data::Load(folder + "places.yaml")["Places"]);
     const std::filesystem::path output = Assets::PathOf(folder + "land.yaml").parent_path();
-    PictureOfHeights(ground).SavePng(output / "heights.png");
+    SaveHeights(ground, output / "heights");
     PaintCover(ground, land["Layers"]).SavePng(output / "cover.png");
 }
 

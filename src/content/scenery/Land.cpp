@@ -3,6 +3,7 @@
 #include "content/environment/Environment.h"
 #include "content/scenery/GroundPictures.h"
 #include "content/scenery/LandMaps.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Noise.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Graphics.h"
@@ -12,22 +13,49 @@
 
 #include <fmt/format.h>
 
+#include <future>
+
 namespace torvane {
 
 namespace {
 
-/// The last field is kept, so that a restart does not decode it again.
-std::shared_ptr<HeightField> LoadHeights(const std::string& asset, float size) {
-    static std::string keptAsset;
-    static std::shared_ptr<HeightField> kept;
-    if (asset == keptAsset) return kept;
+/// Decodes the strips of heights side by side, each on a thread of its own, and writes them into one field.
+std::shared_ptr<HeightField> DecodeHeights(const std::string& folder, float size) {
+    std::vector<std::future<GreyImage>> decoding;
+    for (std::string asset; Assets::Exists(asset = fmt::format("{}{}.png", folder, decoding.size()));)
+        decoding.push_back(std::async(std::launch::async, [asset] { return GreyImage::Load(asset); }));
+    std::vector<GreyImage> strips;
+    for (auto& strip : decoding) strips.push_back(strip.get());
 
-    const Image picture = Image::Load(asset);
-    kept = std::make_shared<HeightField>(picture.Width, Vec3(size, LandMaps::Range, size));
-    for (int z = 0; z < picture.Height; ++z)
-        for (int x = 0; x < picture.Width; ++x)
-            kept->At(x, z) = (LandMaps::ToHeight(picture.At(x, z)) - LandMaps::Floor) / LandMaps::Range;
-    keptAsset = asset;
+    const int resolution = strips.empty() ? 0 : strips.front().Width;
+    int rows = 0;
+    for (const GreyImage& strip : strips) {
+        if (strip.Width != resolution) throw AssetError(folder + ": the strips of heights differ in width");
+        rows += strip.Height;
+    }
+    if (resolution == 0 || rows != resolution) throw AssetError(folder + ": the strips of heights make no square");
+
+    auto field = std::make_shared<HeightField>(resolution, Vec3(size, LandMaps::Range, size));
+    std::vector<std::future<void>> converting;
+    for (int z = 0; const GreyImage& strip : strips) {
+        converting.push_back(std::async(std::launch::async, [&field, &strip, z] {
+            for (int row = 0; row < strip.Height; ++row)
+                for (int x = 0; x < strip.Width; ++x)
+                    field->At(x, z + row) = (LandMaps::ToHeight(strip.At(x, row)) - LandMaps::Floor) / LandMaps::Range;
+        }));
+        z += strip.Height;
+    }
+    for (auto& strip : converting) strip.get();
+    return field;
+}
+
+/// The last field is kept, so that a restart does not decode it again.
+std::shared_ptr<HeightField> LoadHeights(const std::string& folder, float size) {
+    static std::string keptFolder;
+    static std::shared_ptr<HeightField> kept;
+    if (folder == keptFolder) return kept;
+    kept = DecodeHeights(folder, size);
+    keptFolder = folder;
     return kept;
 }
 
@@ -50,7 +78,7 @@ SplatMap LoadCover(const std::string& asset, int layerCount) {
 Land::Land(std::string_view scenario)
     : folder(fmt::format("scenery/{}/", scenario)), data(Data::Load(folder + "land.yaml")),
       corner(data["Corner"][0].As<float>(), LandMaps::Floor, data["Corner"][1].As<float>()),
-      heights(LoadHeights(folder + "heights.png", data["Size"].As<float>())) {}
+      heights(LoadHeights(folder + "heights/", data["Size"].As<float>())) {}
 
 Vec3 Land::At(Vec2 place) const {
     return {place.x, corner.y + heights->HeightAt(place - Horizontal(corner)), place.y};

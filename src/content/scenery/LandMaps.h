@@ -10,15 +10,18 @@ namespace LandMaps {
 /// The heights that a picture can hold, in metres.
 constexpr float Floor = -64, Step = 0.25f, Range = 2048;
 
-/// A height is counted in steps above the floor: the high byte in red, the low one in green.
-inline Pixel FromHeight(float metres) {
-    const int steps = RoundToInt((Clamp(metres, Floor, Floor + Range) - Floor) / Step);
-    return {std::uint8_t(steps >> 8), std::uint8_t(steps), 0};
+/// A height is counted in 16-bit steps above the floor.
+inline std::uint16_t StepsOf(float metres) {
+    return std::uint16_t(RoundToInt((Clamp(metres, Floor, Floor + Range) - Floor) / Step));
 }
 
-inline float ToHeight(Pixel pixel) {
-    return Floor + Step * float(pixel.r << 8 | pixel.g);
+inline float ToHeight(std::uint16_t steps) {
+    return Floor + Step * float(steps);
 }
+
+/// The heights are kept in strips of rows, from the bottom row up: "heights/0.png", "heights/1.png" and so on,
+/// each a grey 16-bit PNG. Apart, they can be decoded at the same time.
+constexpr int HeightStrips = 8;
 
 /// The cover's four channels are the weights of layers 1 to 4; layer 0 takes what they leave.
 constexpr int MostLayers = 5;

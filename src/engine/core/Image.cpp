@@ -14,6 +14,7 @@ namespace torvane {
 namespace {
 
 constexpr int Channels = sizeof(Pixel);
+constexpr int LargestSide = 16384;
 
 bool IsPngOrJpeg(std::string_view bytes) {
     return bytes.starts_with("\x89PNG") || bytes.starts_with("\xff\xd8");
@@ -27,7 +28,6 @@ Pixel Pixel::From(Color color) {
 }
 
 Image Image::Load(std::string_view asset) {
-    constexpr int LargestSide = 16384;
     std::optional<Image> image = Decode(Assets::Read(asset), LargestSide);
     if (!image) throw AssetError("the asset " + std::string(asset) + " is not a readable picture");
     return std::move(*image);
@@ -46,6 +46,29 @@ std::optional<Image> Image::Decode(std::string_view bytes, int maxSide) {
     Image image(width, height);
     const std::size_t stride = std::size_t(width) * Channels;
     for (int y = 0; y < height; ++y) std::memcpy(&image.At(0, height - 1 - y), rows.get() + y * stride, stride);
+    return image;
+}
+
+GreyImage GreyImage::Load(std::string_view asset) {
+    std::optional<GreyImage> image = Decode(Assets::Read(asset), LargestSide);
+    if (!image) throw AssetError("the asset " + std::string(asset) + " is not a readable PNG");
+    return std::move(*image);
+}
+
+std::optional<GreyImage> GreyImage::Decode(std::string_view bytes, int maxSide) {
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const auto size = static_cast<int>(bytes.size());
+    int width = 0, height = 0;
+    if (!bytes.starts_with("\x89PNG") || !stbi_info_from_memory(data, size, &width, &height, nullptr)) return {};
+    if (width > maxSide || height > maxSide) return {};
+
+    const std::unique_ptr<stbi_us, void (*)(void*)> rows(
+        stbi_load_16_from_memory(data, size, &width, &height, nullptr, 1), stbi_image_free);
+    if (!rows) return {};
+    GreyImage image{width, height, std::vector<std::uint16_t>(std::size_t(width) * height)};
+    const std::size_t stride = std::size_t(width);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&image.Levels[(height - 1 - y) * stride], rows.get() + y * stride, stride * sizeof(stbi_us));
     return image;
 }
 

@@ -41,4 +41,18 @@ struct Image {
     Color Sample(Vec2 uv) const;
 };
 
+/// A picture of one 16-bit channel, such as a map of heights. Row 0 is the bottom one, as in `Image`.
+struct GreyImage {
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint16_t> Levels;
+
+    /// A PNG asset, grey or not; an 8-bit one is widened to 16 bits. Throws `AssetError`.
+    static GreyImage Load(std::string_view asset);
+    /// Empty unless the bytes are a PNG with neither side above `maxSide`.
+    static std::optional<GreyImage> Decode(std::string_view bytes, int maxSide);
+
+    std::uint16_t At(int x, int y) const { return Levels[std::size_t(y) * Width + x]; }
+};
+
 } // namespace torvane
