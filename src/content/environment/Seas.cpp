@@ -14,11 +14,15 @@ namespace {
 
 constexpr Color DeepWater = Color::Hex(0x0B3A5C), Lagoon = Color::Hex(0x1690A4), Shoal = Color::Hex(0x6CCCBE);
 
-float DepthAt(Vec2 place, std::span<Terrain* const> terrains) {
+/// A terrain as the shallows are painted from it: its field, the field's revision, its size and its position.
+using Ground = std::tuple<std::shared_ptr<HeightField>, std::uint32_t, Vec3, Vec3>;
+
+/// Reads only what it is given, so that the bands of the map can be painted at the same time.
+float DepthAt(Vec2 place, const std::vector<Ground>& grounds) {
     float depth = INFINITY;
-    for (const Terrain* terrain : terrains)
-        if (Rect{Horizontal(terrain->Object().Position()), Horizontal(terrain->Heights->Size)}.Contains(place))
-            depth = std::min(depth, -terrain->HeightAt({place.x, 0, place.y}));
+    for (const auto& [heights, revision, size, position] : grounds)
+        if (Rect{Horizontal(position), Horizontal(size)}.Contains(place))
+            depth = std::min(depth, -(position.y + heights->HeightAt(place - Horizontal(position))));
     return depth;
 }
 
@@ -53,7 +57,6 @@ KalvexWater& BuildSea(SceneObject& scene) {
 void PaintShallows(KalvexWater& sea, std::span<Terrain* const> terrains, float reach) {
     if (!Graphics::IsAvailable()) return;
     // The last map is kept with what it was painted from, so that a scene loaded again over the same ground has it.
-    using Ground = std::tuple<std::shared_ptr<HeightField>, std::uint32_t, Vec3, Vec3>;
     static std::pair<std::vector<Ground>, float> keptShore;
     static std::shared_ptr<Texture> keptMap;
     std::pair<std::vector<Ground>, float> shore{{}, reach};
@@ -69,7 +72,7 @@ void PaintShallows(KalvexWater& sea, std::span<Terrain* const> terrains, float r
     sea.Watermap = keptMap =
         PaintTexture(1536,
                      [&](Vec2 uv) {
-                         const float depth = DepthAt((uv * 2.0f - 1.0f) * reach, terrains);
+                         const float depth = DepthAt((uv * 2.0f - 1.0f) * reach, shore.first);
                          return Lerp(Shoal, Lagoon, depth / 8).WithAlpha(Square(InverseLerp(28, 0, depth)));
                      },
                      {.Repeat = false, .Mipmaps = false});

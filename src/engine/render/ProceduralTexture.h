@@ -6,7 +6,8 @@
 
 namespace torvane {
 
-/// A square texture whose colours `paint` gives for the middle of each pixel, in 0..1 across the picture.
+/// A square texture whose colours `paint` gives for the middle of each pixel, in 0..1 across the picture. A large
+/// one is painted in bands on several threads at once, so `paint` must only read what it shares.
 std::shared_ptr<Texture> PaintTexture(int size, const std::function<Color(Vec2 uv)>& paint,
                                       Texture::Options options = {});
 
