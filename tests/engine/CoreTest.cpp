@@ -3,9 +3,11 @@
 #include "engine/core/Data.h"
 #include "engine/core/Image.h"
 #include "engine/core/Mesh.h"
+#include "engine/core/Parallel.h"
 #include "engine/core/Text.h"
 #include "support/EngineTest.h"
 
+#include <atomic>
 #include <set>
 
 namespace torvane {
@@ -103,6 +105,27 @@ TEST(GreyImage, KeepsEvery16BitLevelWithTheBottomRowFirst) {
     EXPECT_FALSE(GreyImage::Decode(Png, 1)) << "wider than allowed";
     EXPECT_FALSE(GreyImage::Decode(Png.substr(0, 60), 2)) << "cut short";
     EXPECT_FALSE(GreyImage::Decode("\xff\xd8\xff", 2)) << "not a PNG";
+}
+
+TEST(ForEachBand, HandsOutEveryIndexOnceAndPassesOnAFailure) {
+    for (const auto [count, least] : {std::pair{0, 8}, {5, 8}, {64, 8}, {1001, 7}, {2049, 64}}) {
+        std::vector<std::atomic<int>> visits(count);
+        ForEachBand(
+            count,
+            [&](int first, int last) {
+                for (int i = first; i < last; ++i) ++visits[i];
+            },
+            least);
+        EXPECT_TRUE(std::ranges::all_of(visits, [](const std::atomic<int>& seen) { return seen == 1; }))
+            << count << " in bands of " << least;
+    }
+    EXPECT_THROW(ForEachBand(
+                     256,
+                     [](int first, int last) {
+                         if (first <= 200 && 200 < last) throw AssetError("a late band fails");
+                     },
+                     16),
+                 AssetError);
 }
 
 TEST(Shapes, FaceOutwardEvenWhenMirrored) {

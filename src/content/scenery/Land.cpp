@@ -5,6 +5,7 @@
 #include "content/scenery/LandMaps.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Noise.h"
+#include "engine/core/Parallel.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Terrain.h"
@@ -28,24 +29,23 @@ std::shared_ptr<HeightField> DecodeHeights(const std::string& folder, float size
     for (auto& strip : decoding) strips.push_back(strip.get());
 
     const int resolution = strips.empty() ? 0 : strips.front().Width;
-    int rows = 0;
-    for (const GreyImage& strip : strips) {
+    std::vector<int> firstRows;
+    for (int rows = 0; const GreyImage& strip : strips) {
         if (strip.Width != resolution) throw AssetError(folder + ": the strips of heights differ in width");
-        rows += strip.Height;
+        firstRows.push_back(std::exchange(rows, rows + strip.Height));
     }
-    if (resolution == 0 || rows != resolution) throw AssetError(folder + ": the strips of heights make no square");
+    if (resolution == 0 || firstRows.back() + strips.back().Height != resolution)
+        throw AssetError(folder + ": the strips of heights make no square");
 
     auto field = std::make_shared<HeightField>(resolution, Vec3(size, LandMaps::Range, size));
-    std::vector<std::future<void>> converting;
-    for (int z = 0; const GreyImage& strip : strips) {
-        converting.push_back(std::async(std::launch::async, [&field, &strip, z] {
-            for (int row = 0; row < strip.Height; ++row)
-                for (int x = 0; x < strip.Width; ++x)
-                    field->At(x, z + row) = (LandMaps::ToHeight(strip.At(x, row)) - LandMaps::Floor) / LandMaps::Range;
-        }));
-        z += strip.Height;
-    }
-    for (auto& strip : converting) strip.get();
+    const auto convert = [&](int first, int last) {
+        for (int index = first; index < last; ++index)
+            for (int row = 0; row < strips[index].Height; ++row)
+                for (int x = 0; x < resolution; ++x)
+                    field->At(x, firstRows[index] + row) =
+                        (LandMaps::ToHeight(strips[index].At(x, row)) - LandMaps::Floor) / LandMaps::Range;
+    };
+    ForEachBand(int(strips.size()), convert, 1);
     return field;
 }
 

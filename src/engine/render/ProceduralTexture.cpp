@@ -1,32 +1,20 @@
 #include "engine/render/ProceduralTexture.h"
 
 #include "engine/core/Noise.h"
-
-#include <algorithm>
-#include <future>
-#include <thread>
+#include "engine/core/Parallel.h"
 
 namespace torvane {
 
-namespace {
-
-/// Rows that one thread paints at the least: below that, starting a thread costs more than it saves.
-constexpr int RowsPerThread = 32;
-
-} // namespace
-
 std::shared_ptr<Texture> PaintTexture(int size, const std::function<Color(Vec2)>& paint, Texture::Options options) {
+    constexpr int LeastRows = 32;
     Image image(size, size);
-    const auto paintRows = [&](int first, int last) {
-        for (int y = first; y < last; ++y)
-            for (int x = 0; x < size; ++x) image.At(x, y) = Pixel::From(paint((Vec2(x, y) + 0.5f) / float(size)));
-    };
-    const int threads = std::clamp(size / RowsPerThread, 1, int(std::max(1u, std::thread::hardware_concurrency())));
-    std::vector<std::future<void>> bands;
-    for (int band = 1; band < threads; ++band)
-        bands.push_back(std::async(std::launch::async, paintRows, size * band / threads, size * (band + 1) / threads));
-    paintRows(0, size / threads);
-    for (auto& band : bands) band.get();
+    ForEachBand(
+        size,
+        [&](int first, int last) {
+            for (int y = first; y < last; ++y)
+                for (int x = 0; x < size; ++x) image.At(x, y) = Pixel::From(paint((Vec2(x, y) + 0.5f) / float(size)));
+        },
+        LeastRows);
     return std::make_shared<Texture>(std::move(image), options);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/Terrain.h"
 
+#include "engine/core/Parallel.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ProceduralTexture.h"
 #include "engine/render/TerrainMesh.h"
@@ -21,6 +22,8 @@ constexpr float GrainDistance = 700;
 /// Snow reaches no farther below its line than this, in metres.
 constexpr float SnowReach = 700;
 constexpr Texture::Options MapOptions{.Repeat = false, .Mipmaps = false};
+/// The maps are painted in bands of rows on several threads; a band smaller than this is not worth a thread.
+constexpr int LeastRowsPerThread = 64;
 
 enum Side { West, North, East, South };
 
@@ -107,14 +110,17 @@ void Terrain::State::PaintNormals() {
     const int resolution = KnownHeights->Resolution();
     const Vec2 steepness = KnownSize.y * (resolution - 1) / (2.0f * Horizontal(KnownSize));
     Image image(resolution, resolution);
-    for (int z = 0; z < resolution; ++z) {
-        for (int x = 0; x < resolution; ++x) {
-            const Vec2 fall = steepness * Vec2(HeightOfSample(x - 1, z) - HeightOfSample(x + 1, z),
-                                               HeightOfSample(x, z - 1) - HeightOfSample(x, z + 1));
-            const Vec3 packed = glm::normalize(Vec3(fall.x, 1, fall.y)) * 0.5f + 0.5f;
-            image.At(x, z) = Pixel::From({packed.x, packed.y, packed.z});
+    const auto paintRows = [&](int first, int last) {
+        for (int z = first; z < last; ++z) {
+            for (int x = 0; x < resolution; ++x) {
+                const Vec2 fall = steepness * Vec2(HeightOfSample(x - 1, z) - HeightOfSample(x + 1, z),
+                                                   HeightOfSample(x, z - 1) - HeightOfSample(x, z + 1));
+                const Vec3 packed = glm::normalize(Vec3(fall.x, 1, fall.y)) * 0.5f + 0.5f;
+                image.At(x, z) = Pixel::From({packed.x, packed.y, packed.z});
+            }
         }
-    }
+    };
+    ForEachBand(resolution, paintRows, LeastRowsPerThread);
     Normals = std::make_shared<Texture>(std::move(image), MapOptions);
     if (alone) std::tie(keptFrom, kept) = std::tuple(from, Normals);
 }
@@ -137,12 +143,15 @@ void Terrain::State::PaintWeights() {
     for (int first = 0; first < MaxLayers; first += 4) {
         const int size = first < Splats.LayerCount ? Splats.Resolution + 2 : 1;
         Image image(size, size);
-        for (int z = 0; z < size; ++z) {
-            for (int x = 0; x < size; ++x) {
-                const auto weight = [&](int i) { return WeightOfCell(x - 1, z - 1, first + i); };
-                image.At(x, z) = Pixel::From({weight(0), weight(1), weight(2), weight(3)});
+        const auto paintRows = [&](int firstRow, int lastRow) {
+            for (int z = firstRow; z < lastRow; ++z) {
+                for (int x = 0; x < size; ++x) {
+                    const auto weight = [&](int i) { return WeightOfCell(x - 1, z - 1, first + i); };
+                    image.At(x, z) = Pixel::From({weight(0), weight(1), weight(2), weight(3)});
+                }
             }
-        }
+        };
+        ForEachBand(size, paintRows, LeastRowsPerThread);
         Weights[first / 4] = std::make_shared<Texture>(std::move(image), MapOptions);
     }
 }
