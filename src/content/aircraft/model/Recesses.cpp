@@ -1,6 +1,7 @@
 // Darkens the skin wherever the airframe hides the sky from it: wing roots, the gap between fins, behind intakes.
 
 #include "content/aircraft/model/Airframe.h"
+#include "engine/core/Parallel.h"
 
 namespace torvane {
 
@@ -65,15 +66,21 @@ private:
 
 void ShadeRecesses(Airframe& airframe) {
     constexpr float Depth = 0.42f;
+    constexpr int LeastFaces = 256;
     const Occupancy occupancy(airframe.Hull());
+    std::vector<Face*> painted;
     for (Piece& piece : airframe.Pieces) {
         // A swing wing would carry the glove's shade out into the open.
         if (piece.Kind == Piece::Role::SwingWing) continue;
         for (Face& face : piece.Surface.Faces)
-            if (face.Coat == Face::Finish::Paint)
-                for (Face::Corner& corner : face.Corners)
-                    corner.Colour = corner.Colour * (1 - Depth * occupancy.Enclosure(corner.Position, corner.Normal));
+            if (face.Coat == Face::Finish::Paint) painted.push_back(&face);
     }
+    const auto shade = [&](int first, int last) {
+        for (int i = first; i < last; ++i)
+            for (Face::Corner& corner : painted[i]->Corners)
+                corner.Colour = corner.Colour * (1 - Depth * occupancy.Enclosure(corner.Position, corner.Normal));
+    };
+    ForEachBand(int(painted.size()), shade, LeastFaces);
 }
 
 } // namespace torvane
