@@ -2,6 +2,7 @@
 
 #include "content/aircraft/AircraftEffects.h"
 #include "content/aircraft/model/AircraftModel.h"
+#include "content/aircraft/model/Airframe.h"
 #include "content/environment/Lamps.h"
 #include "content/scenery/Solids.h"
 #include "engine/core/Noise.h"
@@ -101,6 +102,13 @@ ParticleStyle Plume(float width, Color color) {
             .FadeIn = 0.04f};
 }
 
+void Draw(SceneObject& object, Mesh mesh, std::shared_ptr<Material> surface, float sight) {
+    if (mesh.Indices.empty()) return;
+    auto& renderer = object.Add<MeshRenderer>(std::move(mesh), std::move(surface));
+    renderer.MaxDistance = sight;
+    renderer.Mirrored = sight == BuildingSight;
+}
+
 SceneObject& AddAt(SceneObject& parent, std::string_view name, const Mat4& pose) {
     SceneObject& child = parent.AddChild(name, pose[3]);
     child.SetLocalRotation(LookRotation(pose[2], pose[1]));
@@ -147,10 +155,7 @@ void Props::AddPart(const Data& part, const Mat4& pose, Color color) {
 
 void Props::Park(const Data& part, const Mat4& pose) {
     blockers.Append(Solids::Block({5, 3, 13}), pose);
-    if (!Graphics::IsAvailable()) return;
-    const auto& [model, under] = ParkedModel(part["aircraft"].As<std::string>(), part["folded"].Or(false));
-    aircraft.Append(model, pose);
-    shade.Append(under, pose, Color::Hex(0x2A2D33));
+    parked.push_back({part, pose, {}});
 }
 
 SceneObject& Props::Build(SceneObject& parent, std::string_view name) const {
@@ -163,16 +168,9 @@ SceneObject& Props::Build(SceneObject& parent, std::string_view name) const {
 }
 
 void Props::Show(SceneObject& object) const {
-    const auto show = [&](Mesh mesh, std::shared_ptr<Material> surface, float sight) {
-        if (mesh.Indices.empty()) return;
-        auto& renderer = object.Add<MeshRenderer>(std::move(mesh), std::move(surface));
-        renderer.MaxDistance = sight;
-        renderer.Mirrored = sight == BuildingSight;
-    };
-    show(Clad(walls), Cladding(), BuildingSight);
-    show(windows, Glazing(), BuildingSight);
-    show(aircraft, AircraftPaint(), AircraftSight);
-    show(shade, Material::Lit(), AircraftSight / 3);
+    Draw(object, Clad(walls), Cladding(), BuildingSight);
+    Draw(object, windows, Glazing(), BuildingSight);
+    ShowParked(object);
     ShowLamps(object);
 
     for (const auto& [part, pose, color] : rotors) {
@@ -196,6 +194,20 @@ void Props::Show(SceneObject& object) const {
             lowered.disableMode = QualitySetDestroy::QualitySetDisableMode::Destroy;
         }
     }
+}
+
+void Props::ShowParked(SceneObject& object) const {
+    std::vector<std::string> types;
+    for (const Fitting& spot : parked) types.push_back(spot.Part["aircraft"].As<std::string>());
+    Airframe::Prepare(types);
+    Mesh aircraft, shade;
+    for (const auto& [part, pose, color] : parked) {
+        const auto& [model, under] = ParkedModel(part["aircraft"].As<std::string>(), part["folded"].Or(false));
+        aircraft.Append(model, pose);
+        shade.Append(under, pose, Color::Hex(0x2A2D33));
+    }
+    Draw(object, std::move(aircraft), AircraftPaint(), AircraftSight);
+    Draw(object, std::move(shade), Material::Lit(), AircraftSight / 3);
 }
 
 void Props::ShowLamps(SceneObject& object) const {

@@ -31,11 +31,13 @@ private:
     void Park(const Data& part, const Mat4& pose);
     void Show(SceneObject& object) const;
     void ShowLamps(SceneObject& object) const;
+    /// The parked aircraft, their types built side by side first.
+    void ShowParked(SceneObject& object) const;
 
-    Mesh walls, windows, aircraft, shade;
+    Mesh walls, windows;
     /// Boxes that stand in for the aircraft in collisions.
     Mesh blockers;
-    std::vector<Fitting> lamps, rotors, plumes;
+    std::vector<Fitting> lamps, rotors, plumes, parked;
 };
 
 } // namespace torvane

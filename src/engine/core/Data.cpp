@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <map>
+#include <mutex>
 
 namespace torvane {
 
@@ -43,6 +44,9 @@ Vector ReadVector(const Data& data) {
 } // namespace
 
 Data Data::Load(std::string_view asset) {
+    // Builders on several threads may load files at the same time.
+    static std::mutex guard;
+    const std::scoped_lock lock(guard);
     static std::map<std::filesystem::path, Data> parsed;
     const std::filesystem::path path = Assets::PathOf(asset);
     if (const auto found = parsed.find(path); found != parsed.end()) return found->second;

@@ -20,7 +20,7 @@ class Data {
 public:
     /// A missing value.
     Data() = default;
-    /// Each file is parsed once.
+    /// Each file is parsed once, whichever thread asks.
     static Data Load(std::string_view asset);
     static Data Parse(std::string_view yaml, std::string_view name);
 

@@ -1,5 +1,7 @@
 #include "content/aircraft/model/Airframe.h"
 
+#include "engine/core/Parallel.h"
+
 #include <map>
 
 namespace torvane {
@@ -85,6 +87,12 @@ bool IsStructure(Role role) {
     return std::ranges::count(Extras, role) == 0;
 }
 
+/// Every type built so far, by its name.
+std::map<std::string, Airframe, std::less<>>& Built() {
+    static std::map<std::string, Airframe, std::less<>> built;
+    return built;
+}
+
 } // namespace
 
 Quat HingeFrame(Vec3 arm, Vec3 towards) {
@@ -97,9 +105,23 @@ const AircraftGeometry& AircraftGeometry::Of(std::string_view id) {
 }
 
 const Airframe& Airframe::Of(std::string_view id) {
-    static std::map<std::string, Airframe, std::less<>> built;
+    auto& built = Built();
     const auto found = built.find(id);
     return found != built.end() ? found->second : built.emplace(id, Assemble(Shape(id))).first->second;
+}
+
+void Airframe::Prepare(const std::vector<std::string>& ids) {
+    std::vector<std::string> missing;
+    for (const std::string& id : ids)
+        if (!Built().contains(id) && std::ranges::find(missing, id) == missing.end()) missing.push_back(id);
+    std::vector<std::optional<Airframe>> made(missing.size());
+    ForEachBand(
+        int(missing.size()),
+        [&](int first, int last) {
+            for (int i = first; i < last; ++i) made[i].emplace(Assemble(Shape(missing[i])));
+        },
+        1);
+    for (std::size_t i = 0; i < missing.size(); ++i) Built().emplace(missing[i], std::move(*made[i]));
 }
 
 int Airframe::Add(Piece piece) {

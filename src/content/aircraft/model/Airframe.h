@@ -76,6 +76,8 @@ struct Airframe {
     std::optional<Vec3> Fold;
 
     static const Airframe& Of(std::string_view id);
+    /// Builds the types not yet built side by side, so that `Of` finds them ready.
+    static void Prepare(const std::vector<std::string>& ids);
 
     Skin& Hull() { return Pieces[0].Surface; }
     /// These return the new piece's index. One that lies to the right of the centre line gets a twin from `AddPair`.
