@@ -11,6 +11,7 @@
 #include "aircraft/engines/EnginesManager.h"
 #include "aircraft/tankers/Refuel.h"
 #include "content/aircraft/AircraftEffects.h"
+#include "content/aircraft/model/Airframe.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Data.h"
 #include "engine/physics/Collider.h"
@@ -31,10 +32,18 @@ namespace {
 /// The nose tyre's sideways grip against the main tyres'. With grip in proportion to the load, the nose and the mains
 /// would balance exactly in yaw, and braking, which loads the nose, would turn any swerve into a ground loop.
 constexpr float NoseWheelGrip = 0.3f;
+/// The tanker whose basket every probe is measured against.
+constexpr std::string_view Tanker = "E767";
 
 /// Empty where the model has fewer.
 Handle<SceneObject> Nth(const AircraftModel::Parts& parts, std::size_t index) {
     return index < parts.size() ? parts[index] : nullptr;
+}
+
+/// The type's geometry; the tanker's, which the probe needs too, is built beside it.
+const AircraftGeometry& GeometryOf(std::string_view id) {
+    Airframe::Prepare({std::string(id), std::string(Tanker)});
+    return AircraftGeometry::Of(id);
 }
 
 Collider& AddTrigger(SceneObject& object, const ColliderShape& shape) {
@@ -48,7 +57,7 @@ class Assembly {
 public:
     Assembly(Aircraft& aircraft, std::string_view id)
         : aircraft(aircraft), root(aircraft.Object()), id(id), item(*Master::FindAircraft(id)),
-          geometry(AircraftGeometry::Of(id)), model(AircraftModel::Build(root, id)) {}
+          geometry(GeometryOf(id)), model(AircraftModel::Build(root, id)) {}
 
     AircraftModel Build() {
         aircraft.ReadTuning(Data::Load(fmt::format("aircraft/{}/tuning.yaml", id)));
@@ -168,7 +177,7 @@ private:
         AddTrigger(probe, SphereShape{1}).SetEnabled(false);
         probe.Add<Refuel>();
         aircraft.goRefuels = {&probe, model.Probe};
-        aircraft.RefuelOffset = AircraftGeometry::Of("E767").Basket - geometry.ProbeTip;
+        aircraft.RefuelOffset = AircraftGeometry::Of(Tanker).Basket - geometry.ProbeTip;
     }
 
     void AddEngines() {

@@ -3,6 +3,7 @@
 #include "content/aircraft/model/AircraftModel.h"
 #include "content/aircraft/model/Airframe.h"
 #include "engine/core/Noise.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <map>
@@ -46,13 +47,14 @@ SceneObject& BuildWreck(SceneObject& parent, std::string_view id) {
     static std::map<const Airframe*, std::shared_ptr<Mesh>> meshes;
     const Airframe& airframe = Airframe::Of(id);
     std::shared_ptr<Mesh>& mesh = meshes[&airframe];
-    if (!mesh) mesh = std::make_shared<Mesh>(WreckMesh(airframe));
+    // With nothing to draw on, the wreck needs no shape.
+    if (!mesh && Graphics::IsAvailable()) mesh = std::make_shared<Mesh>(WreckMesh(airframe));
 
     SceneObject& wreck = parent.AddChild("Wreck");
     wreck.SetActive(false);
     const auto soot = Material::Lit();
     soot->Culling = Cull::None;
-    wreck.Add<MeshRenderer>(mesh, soot);
+    wreck.Add<MeshRenderer>(mesh ? mesh : std::make_shared<Mesh>(), soot);
     AircraftEffects::AddExplosion(wreck);
     AircraftEffects::AddFire(wreck, 0.22f * airframe.Geometry.Extent.Size().z);
 
