@@ -102,6 +102,7 @@ ParticleStyle Plume(float width, Color color) {
             .FadeIn = 0.04f};
 }
 
+/// Draws the mesh up to `sight` metres away, if it has anything; the buildings also show in mirrors.
 void Draw(SceneObject& object, Mesh mesh, std::shared_ptr<Material> surface, float sight) {
     if (mesh.Indices.empty()) return;
     auto& renderer = object.Add<MeshRenderer>(std::move(mesh), std::move(surface));
