@@ -11,9 +11,11 @@ namespace {
 
 /// A scenario of a 4 x 4 field, 30 m a side, whose strips of heights a test writes.
 class LandStrips : public testing::Test {
+public:
+    ~LandStrips() override { Assets::Overlay({}); }
+
 protected:
     LandStrips() { Assets::Overlay(fixtures.Path); }
-    ~LandStrips() override { Assets::Overlay({}); }
 
     /// A strip whose rows, from the bottom up, are grey at these levels; an 8-bit grey g is 257 g steps.
     void WriteStrip(std::string_view scenario, int index, int width, const std::vector<std::uint8_t>& rows) const {

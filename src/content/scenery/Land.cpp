@@ -26,6 +26,7 @@ std::shared_ptr<HeightField> DecodeHeights(const std::string& folder, float size
     for (std::string asset; Assets::Exists(asset = fmt::format("{}{}.png", folder, decoding.size()));)
         decoding.push_back(std::async(std::launch::async, [asset] { return GreyImage::Load(asset); }));
     std::vector<GreyImage> strips;
+    strips.reserve(decoding.size());
     for (auto& strip : decoding) strips.push_back(strip.get());
 
     const int resolution = strips.empty() ? 0 : strips.front().Width;

@@ -199,6 +199,7 @@ void Props::Show(SceneObject& object) const {
 
 void Props::ShowParked(SceneObject& object) const {
     std::vector<std::string> types;
+    types.reserve(parked.size());
     for (const Fitting& spot : parked) types.push_back(spot.Part["aircraft"].As<std::string>());
     Airframe::Prepare(types);
     Mesh aircraft, shade;

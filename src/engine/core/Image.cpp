@@ -66,7 +66,7 @@ std::optional<GreyImage> GreyImage::Decode(std::string_view bytes, int maxSide) 
         stbi_load_16_from_memory(data, size, &width, &height, nullptr, 1), stbi_image_free);
     if (!rows) return {};
     GreyImage image{width, height, std::vector<std::uint16_t>(std::size_t(width) * height)};
-    const std::size_t stride = std::size_t(width);
+    const auto stride = std::size_t(width);
     for (int y = 0; y < height; ++y)
         std::memcpy(&image.Levels[(height - 1 - y) * stride], rows.get() + y * stride, stride * sizeof(stbi_us));
     return image;
