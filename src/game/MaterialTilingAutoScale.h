@@ -16,7 +16,7 @@ public:
         std::shared_ptr<Material>& surface = Object().Get<MeshRenderer>()->Surface;
         surface = ownMaterial = std::make_shared<Material>(*surface);
     }
-    void OnFrame(float) override {
+    void OnFrame(float /*dt*/) override {
         const float repeats = std::floor(Screen::Height() / Height / RefCamera->OrthographicSize);
         ownMaterial->TextureScale = Vec2(ScaleX, ScaleY) * repeats;
     }

@@ -9,6 +9,7 @@
 #include "sortie/Sortie.h"
 #include "sortie/pilot/Airmanship.h"
 #include "sortie/pilot/TestPilot.h"
+#include "support/HandFlownTest.h"
 
 #include <gtest/gtest.h>
 
@@ -18,89 +19,69 @@ namespace {
 
 constexpr float Frame = 0.02f;
 
-void Idle() {}
-
 /// A free flight that the test pilot has taken off into, and left to the test, well clear of the ground.
-class InFlightTest : public testing::Test {
+class InFlightTest : public HandFlownTest {
 protected:
-    explicit InFlightTest(const char* type = "F18") : sortie(game, {.Entry = "0129", .Aircraft = type}) {
-        sortie.Pilot().Lingers = true;
-        sortie.FlyUntil([] { return plane().Altitude > 300 && !plane().Stallo; });
+    explicit InFlightTest(const char* type = "F18") : HandFlownTest("0129", type) {
+        sortie.FlyUntil([] { return Plane().Altitude > 300 && !Plane().Stallo; });
     }
-
-    static Aircraft& plane() { return *Level::ActiveLevel->ActiveAircraft; }
-
-    /// Flies `manoeuvre` until `done`, for at most `seconds` of game time; false if that ran out.
-    bool FlyUntil(float seconds, const std::function<void()>& manoeuvre, const std::function<bool()>& done) {
-        for (float time = 0; time < seconds; time += Frame) {
-            air.BeginFrame(Frame);
-            manoeuvre();
-            game.Tick(Frame);
-            if (done()) return true;
-        }
-        return false;
-    }
-
-    ThrowawayGame game;
-    Sortie sortie;
-    Airmanship air;
 };
 
 TEST_F(InFlightTest, TheTankerThatThePlayerCallsIsCaughtAndFillsTanksThatRanDry) {
-    const Vec3 forward = plane().Object().Forward();
+    const Vec3 forward = Plane().Object().Forward();
     // High above the islands' hills, which it would fly straight into.
-    Vec3 ahead = plane().Object().Position() + 4000.0f * Normalized(Vec3(forward.x, 0, forward.z));
+    Vec3 ahead = Plane().Object().Position() + 4000.0f * Normalized(Vec3(forward.x, 0, forward.z));
     ahead.y = 2500;
     const Handle<SceneObject> tanker = &Scene::Instantiate("Aircrafts/E767/E767KW", ahead, {});
     ASSERT_LT(tanker->Get<E767KW>()->Speed, 150);
 
-    const auto catchIt = [&] { air.CatchTanker(*tanker); };
-    ASSERT_TRUE(FlyUntil(400, catchIt, [] { return plane().Stato == eAereoState::REFUELING; }));
-    EXPECT_TRUE(plane().Body().IsKinematic);
+    ASSERT_TRUE(
+        FlyUntil([&] { air.CatchTanker(*tanker); }, [] { return Plane().Stato == eAereoState::REFUELING; }, 400));
+    EXPECT_TRUE(Plane().Body().IsKinematic);
     // The last drops burn away while the fuel flows.
-    plane().FuelLeft = 0.1f;
-    FlyUntil(1, Idle, [] { return false; });
-    ASSERT_FALSE(plane().goAudioTurbina->IsPlaying());
+    Plane().FuelLeft = 0.1f;
+    FlyUntil([] {}, [] { return false; }, 1);
+    ASSERT_FALSE(Plane().goAudioTurbina->IsPlaying());
 
-    ASSERT_TRUE(FlyUntil(30, catchIt, [] { return plane().Stato == eAereoState::INVOLO; }));
-    EXPECT_EQ(plane().FuelLeft, plane().InitialFuel);
-    EXPECT_TRUE(plane().goAudioTurbina->IsPlaying());
-    EXPECT_FALSE(plane().Body().IsKinematic);
+    ASSERT_TRUE(FlyUntil([&] { air.CatchTanker(*tanker); }, [] { return Plane().Stato == eAereoState::INVOLO; }, 30));
+    EXPECT_EQ(Plane().FuelLeft, Plane().InitialFuel);
+    EXPECT_TRUE(Plane().goAudioTurbina->IsPlaying());
+    EXPECT_FALSE(Plane().Body().IsKinematic);
 
     // It stays a while, then goes.
-    EXPECT_TRUE(FlyUntil(20, Idle, [&] { return !tanker; }));
+    EXPECT_TRUE(FlyUntil([] {}, [&] { return !tanker; }, 20));
 }
 
 TEST_F(InFlightTest, AWreckIsNeitherRefuelledNorSetFlying) {
-    plane().Collisione("Terrain");
-    const Vec3 at = plane().Object().Position();
-    plane().StartRefueling(at + 500.0f * AxisY, {}, 120, true);
-    EXPECT_EQ(plane().Stato, eAereoState::ESPLOSO);
-    EXPECT_FALSE(plane().Body().IsKinematic);
-    EXPECT_FALSE(plane().ControlsDisabled);
+    Plane().Collisione("Terrain");
+    const Vec3 at = Plane().Object().Position();
+    Plane().StartRefueling(at + 500.0f * AxisY, {}, 120, true);
+    EXPECT_EQ(Plane().Stato, eAereoState::ESPLOSO);
+    EXPECT_FALSE(Plane().Body().IsKinematic);
+    EXPECT_FALSE(Plane().ControlsDisabled);
 
-    plane().StopRefueling();
-    EXPECT_EQ(plane().Stato, eAereoState::ESPLOSO);
-    EXPECT_FALSE(plane().Body().IsKinematic);
-    EXPECT_EQ(plane().Object().Position(), at);
+    Plane().StopRefueling();
+    EXPECT_EQ(Plane().Stato, eAereoState::ESPLOSO);
+    EXPECT_FALSE(Plane().Body().IsKinematic);
+    EXPECT_EQ(Plane().Object().Position(), at);
 }
 
 TEST_F(InFlightTest, TheAutopilotHoldsItsCourse) {
-    plane().SetAutoPilot(true);
-    ASSERT_TRUE(plane().AutoPilot);
-    const float heading = plane().Object().EulerAngles().y, height = plane().Object().Position().y;
-    EXPECT_FALSE(FlyUntil(60, Idle, [] { return plane().IsCrashed() || !plane().AutoPilot; }));
-    EXPECT_NEAR(DeltaAngle(plane().Object().EulerAngles().y, heading), 0, 3);
-    EXPECT_NEAR(plane().Object().Position().y, height, 100);
+    Plane().SetAutoPilot(true);
+    ASSERT_TRUE(Plane().AutoPilot);
+    const float heading = Plane().Object().EulerAngles().y, height = Plane().Object().Position().y;
+    EXPECT_FALSE(FlyUntil([] {}, [] { return Plane().IsCrashed() || !Plane().AutoPilot; }, 60));
+    EXPECT_NEAR(DeltaAngle(Plane().Object().EulerAngles().y, heading), 0, 3);
+    EXPECT_NEAR(Plane().Object().Position().y, height, 100);
 }
 
 TEST_F(InFlightTest, AWreckUnderTheAutopilotFalls) {
-    plane().SetAutoPilot(true);
-    ASSERT_TRUE(plane().AutoPilot);
-    ASSERT_FALSE(plane().Body().UseGravity);
-    plane().Collisione("Terrain");
-    EXPECT_FALSE(plane().AutoPilot);
-    EXPECT_TRUE(plane().Body().UseGravity);
+    Plane().SetAutoPilot(true);
+    ASSERT_TRUE(Plane().AutoPilot);
+    ASSERT_FALSE(Plane().Body().UseGravity);
+    Plane().Collisione("Terrain");
+    EXPECT_FALSE(Plane().AutoPilot);
+    EXPECT_TRUE(Plane().Body().UseGravity);
 }
 
 class SwingWingTest : public InFlightTest, public testing::WithParamInterface<const char*> {
@@ -109,20 +90,20 @@ protected:
 };
 
 TEST_P(SwingWingTest, TheWingsSweepBackAndSpreadAgain) {
-    const float spread = plane().StallSpeed;
-    const auto wingsAre = [](eGearState state) { return [state] { return plane().WingsState == state; }; };
+    const float spread = Plane().StallSpeed;
+    const auto wingsAre = [](eGearState state) { return [state] { return Plane().WingsState == state; }; };
     InputManager::ActiveInputManager->AnimWingsDown();
-    EXPECT_EQ(plane().WingsState, eGearState::TODOWN);
-    EXPECT_EQ(plane().StallSpeed, 80);
-    ASSERT_TRUE(FlyUntil(6, Idle, wingsAre(eGearState::DOWN)));
-    EXPECT_EQ(plane().WingsAngle, -40);
-    EXPECT_GT(Dot(plane().goWingDx->Forward(), plane().Object().Right()), SinDeg(30));
+    EXPECT_EQ(Plane().WingsState, eGearState::TODOWN);
+    EXPECT_EQ(Plane().StallSpeed, 80);
+    ASSERT_TRUE(FlyUntil([] {}, wingsAre(eGearState::DOWN), 6));
+    EXPECT_EQ(Plane().WingsAngle, -40);
+    EXPECT_GT(Dot(Plane().goWingDx->Forward(), Plane().Object().Right()), SinDeg(30));
 
     InputManager::ActiveInputManager->AnimWingsUp();
-    ASSERT_TRUE(FlyUntil(6, Idle, wingsAre(eGearState::UP)));
-    EXPECT_EQ(plane().WingsAngle, 0);
-    EXPECT_EQ(plane().StallSpeed, spread);
-    EXPECT_FALSE(plane().IsCrashed());
+    ASSERT_TRUE(FlyUntil([] {}, wingsAre(eGearState::UP), 6));
+    EXPECT_EQ(Plane().WingsAngle, 0);
+    EXPECT_EQ(Plane().StallSpeed, spread);
+    EXPECT_FALSE(Plane().IsCrashed());
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, SwingWingTest, testing::Values("F14", "TORNADO"),
