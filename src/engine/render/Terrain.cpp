@@ -236,8 +236,8 @@ void Terrain::Submit(DrawList& list) {
             continue;
         }
         if (!patch.LayersShown) patch.LayersShown = state->LayersOn(patch);
-        list.Add(state->Patches->GeometryOf(patch), state->MaterialFor(*patch.LayersShown, distance < GrainDistance),
-                 pose);
+        list.Add(state->Patches->GeometryOf(patch, HiddenBelow - pose.Position.y),
+                 state->MaterialFor(*patch.LayersShown, distance < GrainDistance), pose);
     }
 }
 

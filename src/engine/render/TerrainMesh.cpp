@@ -1,5 +1,6 @@
 #include "engine/render/TerrainMesh.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace torvane {
@@ -59,21 +60,27 @@ float TerrainMesh::MeasureError(const Patch& patch) const {
     return worst * heights.Size.y;
 }
 
-const Mesh& TerrainMesh::GeometryOf(Patch& patch) const {
+const Mesh& TerrainMesh::GeometryOf(Patch& patch, float hiddenBelow) const {
     Mesh& mesh = patch.Geometry;
-    if (!mesh.Indices.empty()) return mesh;
+    if (patch.MeshedAbove == hiddenBelow) return mesh;
+    mesh.Clear();
+    patch.MeshedAbove = hiddenBelow;
 
     constexpr std::uint32_t Row = PatchCells + 1;
     for (std::uint32_t i = 0; i < Row * Row; ++i)
         mesh.Positions.push_back(
             PointAt(glm::min(patch.First + glm::ivec2(i % Row, i / Row) * patch.Stride, patch.Last)));
+    const auto shows = [&](std::initializer_list<std::uint32_t> corners) {
+        return std::ranges::any_of(corners, [&](std::uint32_t at) { return mesh.Positions[at].y >= hiddenBelow; });
+    };
     for (std::uint32_t z = 0; z < PatchCells; ++z) {
         for (std::uint32_t at = z * Row; at < z * Row + PatchCells; ++at) {
-            mesh.AddTriangle(at, at + Row, at + 1);
-            mesh.AddTriangle(at + 1, at + Row, at + Row + 1);
+            if (shows({at, at + Row, at + 1})) mesh.AddTriangle(at, at + Row, at + 1);
+            if (shows({at + 1, at + Row, at + Row + 1})) mesh.AddTriangle(at + 1, at + Row, at + Row + 1);
         }
     }
 
+    // A skirt reaches no lower than what is hidden, and under an edge that is all hidden it is not needed.
     const float skirt = 3 * patch.Error + 0.5f * patch.Stride * heights.Size.x / float(heights.Resolution());
     constexpr struct {
         int Start, Step;
@@ -81,8 +88,9 @@ const Mesh& TerrainMesh::GeometryOf(Patch& patch) const {
     for (const auto& side : Sides) {
         for (int i = 0; i <= PatchCells; ++i) {
             const std::uint32_t top = side.Start + i * side.Step, bottom = std::uint32_t(mesh.Positions.size());
-            mesh.Positions.push_back(mesh.Positions[top] - AxisY * skirt);
-            if (i > 0) mesh.AddQuad(bottom - 1, top - side.Step, top, bottom);
+            const Vec3 edge = mesh.Positions[top];
+            mesh.Positions.push_back({edge.x, std::max(edge.y - skirt, std::min(edge.y, hiddenBelow)), edge.z});
+            if (i > 0 && shows({top - side.Step, top})) mesh.AddQuad(bottom - 1, top - side.Step, top, bottom);
         }
     }
     return mesh;

@@ -9,7 +9,8 @@
 namespace torvane {
 
 /// A height field as a quadtree of patches, each with the same few cells however much ground it covers. A patch is
-/// meshed when first drawn, with a skirt that hides the cracks towards coarser neighbours.
+/// meshed when first drawn, with a skirt that hides the cracks towards coarser neighbours. What lies below a given
+/// height, under an opaque sea, is left out of the mesh.
 class TerrainMesh {
 public:
     struct Patch {
@@ -23,13 +24,17 @@ public:
         /// One bit for each ground layer that shows on it, once known.
         std::optional<unsigned> LayersShown;
         Mesh Geometry;
+        /// The height below which `Geometry` was cut, once meshed.
+        std::optional<float> MeshedAbove;
         std::vector<Patch> Quarters;
     };
 
     explicit TerrainMesh(const HeightField& field);
 
     Patch& Root() { return root; }
-    const Mesh& GeometryOf(Patch& patch) const;
+    /// Without the triangles and the parts of skirts that lie wholly below `hiddenBelow`, a height in the field's own
+    /// space; it may then be empty.
+    const Mesh& GeometryOf(Patch& patch, float hiddenBelow = -INFINITY) const;
     void ForgetLayers();
 
 private:
