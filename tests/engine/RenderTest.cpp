@@ -76,6 +76,24 @@ TEST(TerrainMeshTest, APatchLeavesOutWhatLiesWhollyBelowItsHiddenHeight) {
     }
 }
 
+TEST(TerrainMeshTest, SkirtsHangOnlyAlongSidesWithoutANeighbourOfTheSameSize) {
+    const HeightField field(65, Vec3(640, 100, 640));
+    TerrainMesh patches(field);
+    std::vector<TerrainMesh::Patch>& quarters = patches.Root().Quarters;
+    ASSERT_EQ(quarters.size(), 4u);
+    // The first quarter in four smaller patches beside the other three; sides are -z, +x, +z, -x from the lowest bit.
+    std::vector<const TerrainMesh::Patch*> drawn;
+    for (const TerrainMesh::Patch& patch : quarters[0].Quarters) drawn.push_back(&patch);
+    for (int i = 1; i < 4; ++i) drawn.push_back(&quarters[i]);
+    EXPECT_THAT(TerrainMesh::SkirtsAmong(drawn),
+                testing::ElementsAre(0b1001, 0b0011, 0b1100, 0b0110, 0b1011, 0b1101, 0b0110));
+
+    const Mesh& bare = patches.GeometryOf(quarters[3], -INFINITY, 0);
+    EXPECT_EQ(bare.Indices.size(), 3u * 16 * 16 * 2);
+    EXPECT_EQ(patches.GeometryOf(quarters[3], -INFINITY, 0b0110).Indices.size(), 3u * (16 * 16 * 2 + 2 * 16 * 2));
+    EXPECT_EQ(&patches.GeometryOf(quarters[3], -INFINITY, 0), &bare) << "two ways of meshing a patch are kept";
+}
+
 class Drawn : public testing::Test {
 protected:
     static constexpr int Size = 128;
