@@ -48,7 +48,8 @@ TEST(TerrainMeshTest, APatchLeavesOutWhatLiesWhollyBelowItsHiddenHeight) {
     TerrainMesh patches(field);
     constexpr std::uint32_t EdgeStart = 17 * 17, SurfaceIndices = 3 * 16 * 16 * 2;
     for (TerrainMesh::Patch& patch : patches.Root().Quarters) {
-        const Mesh whole = patches.GeometryOf(patch);
+        // A copy, as the patch keeps only the last two of the meshes asked for.
+        const Mesh whole = patches.GeometryOf(patch); // NOLINT(performance-unnecessary-copy-initialization)
         ASSERT_EQ(whole.Indices.size(), SurfaceIndices + 6 * 4 * 16);
         for (const float hidden : {40.0f, 50.0f, 60.0f}) {
             const Mesh& cut = patches.GeometryOf(patch, hidden);
@@ -56,8 +57,9 @@ TEST(TerrainMeshTest, APatchLeavesOutWhatLiesWhollyBelowItsHiddenHeight) {
             const auto showing = [&](const Mesh& mesh, std::size_t from, std::size_t to, std::size_t step) {
                 std::size_t count = 0;
                 for (std::size_t at = from; at < to; at += step)
-                    count += std::any_of(mesh.Indices.begin() + at, mesh.Indices.begin() + at + step,
-                                         [&](auto i) { return i < EdgeStart && mesh.Positions[i].y >= hidden; });
+                    count += std::ranges::any_of(std::span(mesh.Indices).subspan(at, step), [&](std::uint32_t i) {
+                        return i < EdgeStart && mesh.Positions[i].y >= hidden;
+                    });
                 return count;
             };
             const std::size_t surface = showing(whole, 0, SurfaceIndices, 3),

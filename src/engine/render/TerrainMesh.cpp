@@ -109,7 +109,7 @@ const Mesh& TerrainMesh::GeometryOf(Patch& patch, float hiddenBelow, unsigned sk
         for (int i = 0; i <= PatchCells; ++i) {
             const std::uint32_t top = start + i * step, bottom = std::uint32_t(mesh.Positions.size());
             const Vec3 edge = mesh.Positions[top];
-            mesh.Positions.push_back({edge.x, std::max(edge.y - skirt, std::min(edge.y, hiddenBelow)), edge.z});
+            mesh.Positions.emplace_back(edge.x, std::max(edge.y - skirt, std::min(edge.y, hiddenBelow)), edge.z);
             if (i > 0 && shows({top - step, top})) mesh.AddQuad(bottom - 1, top - step, top, bottom);
         }
     }
