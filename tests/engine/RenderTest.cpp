@@ -9,6 +9,7 @@
 #include "engine/render/Projector.h"
 #include "engine/render/Sighting.h"
 #include "engine/render/Terrain.h"
+#include "engine/render/TerrainMesh.h"
 #include "support/EngineTest.h"
 
 namespace torvane {
@@ -38,6 +39,61 @@ TEST_F(Undrawn, AnEffectStillEndsOnTime) {
     EXPECT_TRUE(effect.IsPlaying());
     runtime.Advance(0.2f);
     EXPECT_FALSE(effect.IsPlaying());
+}
+
+TEST(TerrainMeshTest, APatchLeavesOutWhatLiesWhollyBelowItsHiddenHeight) {
+    HeightField field(33, Vec3(320, 100, 320));
+    for (int z = 0; z < 33; ++z)
+        for (int x = 0; x < 33; ++x) field.At(x, z) = 0.5f + 0.4f * Noise::Fractal(Vec2(x, z) / 9.0f, 3);
+    TerrainMesh patches(field);
+    constexpr std::uint32_t EdgeStart = 17 * 17, SurfaceIndices = 3 * 16 * 16 * 2;
+    for (TerrainMesh::Patch& patch : patches.Root().Quarters) {
+        // A copy, as the patch keeps only the last two of the meshes asked for.
+        const Mesh whole = patches.GeometryOf(patch); // NOLINT(performance-unnecessary-copy-initialization)
+        ASSERT_EQ(whole.Indices.size(), SurfaceIndices + 6 * 4 * 16);
+        for (const float hidden : {40.0f, 50.0f, 60.0f}) {
+            const Mesh& cut = patches.GeometryOf(patch, hidden);
+            // Surface triangles, then skirt quads, each counted when any of its corners on the edge shows.
+            const auto showing = [&](const Mesh& mesh, std::size_t from, std::size_t to, std::size_t step) {
+                std::size_t count = 0;
+                for (std::size_t at = from; at < to; at += step)
+                    count += std::ranges::any_of(std::span(mesh.Indices).subspan(at, step), [&](std::uint32_t i) {
+                        return i < EdgeStart && mesh.Positions[i].y >= hidden;
+                    });
+                return count;
+            };
+            const std::size_t surface = showing(whole, 0, SurfaceIndices, 3),
+                              skirt = showing(whole, SurfaceIndices, whole.Indices.size(), 6);
+            ASSERT_EQ(cut.Indices.size(), 3 * surface + 6 * skirt) << hidden;
+            EXPECT_EQ(showing(cut, 0, 3 * surface, 3), surface) << "nothing is kept that lies wholly hidden";
+            EXPECT_EQ(showing(cut, 3 * surface, cut.Indices.size(), 6), skirt);
+            // A skirt hangs from the vertex of the edge at the same place.
+            for (const std::uint32_t at : cut.Indices) {
+                const Vec3 bottom = cut.Positions[at];
+                const auto top = std::find_if(cut.Positions.begin(), cut.Positions.begin() + EdgeStart,
+                                              [&](Vec3 point) { return Horizontal(point) == Horizontal(bottom); });
+                EXPECT_GE(bottom.y, std::min(hidden, top->y)) << "a skirt reaches too low";
+            }
+        }
+    }
+}
+
+TEST(TerrainMeshTest, SkirtsHangOnlyAlongSidesWithoutANeighbourOfTheSameSize) {
+    const HeightField field(65, Vec3(640, 100, 640));
+    TerrainMesh patches(field);
+    std::vector<TerrainMesh::Patch>& quarters = patches.Root().Quarters;
+    ASSERT_EQ(quarters.size(), 4u);
+    // The first quarter in four smaller patches beside the other three; sides are -z, +x, +z, -x from the lowest bit.
+    std::vector<const TerrainMesh::Patch*> drawn;
+    for (const TerrainMesh::Patch& patch : quarters[0].Quarters) drawn.push_back(&patch);
+    for (int i = 1; i < 4; ++i) drawn.push_back(&quarters[i]);
+    EXPECT_THAT(TerrainMesh::SkirtsAmong(drawn),
+                testing::ElementsAre(0b1001, 0b0011, 0b1100, 0b0110, 0b1011, 0b1101, 0b0110));
+
+    const Mesh& bare = patches.GeometryOf(quarters[3], -INFINITY, 0);
+    EXPECT_EQ(bare.Indices.size(), 3u * 16 * 16 * 2);
+    EXPECT_EQ(patches.GeometryOf(quarters[3], -INFINITY, 0b0110).Indices.size(), 3u * (16 * 16 * 2 + 2 * 16 * 2));
+    EXPECT_EQ(&patches.GeometryOf(quarters[3], -INFINITY, 0), &bare) << "two ways of meshing a patch are kept";
 }
 
 class Drawn : public testing::Test {

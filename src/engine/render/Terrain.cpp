@@ -234,7 +234,8 @@ void Terrain::Submit(DrawList& list) {
     const Camera& camera = list.Viewer();
     const Vec3 eye = list.View().Eye - pose.Position;
     const float tolerance = PixelError * 2 * list.View().HalfSize.y / camera.PixelRect().Size.y;
-    std::vector<TerrainMesh::Patch*> pending{&state->Patches->Root()};
+    std::vector<TerrainMesh::Patch*> pending{&state->Patches->Root()}, drawn;
+    std::vector<float> distances;
     while (!pending.empty()) {
         TerrainMesh::Patch& patch = *pending.back();
         pending.pop_back();
@@ -244,9 +245,16 @@ void Terrain::Submit(DrawList& list) {
             for (TerrainMesh::Patch& quarter : patch.Quarters) pending.push_back(&quarter);
             continue;
         }
+        drawn.push_back(&patch);
+        distances.push_back(distance);
+    }
+
+    const std::vector<unsigned> skirts = TerrainMesh::SkirtsAmong(drawn);
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        TerrainMesh::Patch& patch = *drawn[i];
         if (!patch.LayersShown) patch.LayersShown = state->LayersOn(patch);
-        list.Add(state->Patches->GeometryOf(patch), state->MaterialFor(*patch.LayersShown, distance < GrainDistance),
-                 pose);
+        list.Add(state->Patches->GeometryOf(patch, HiddenBelow - pose.Position.y, skirts[i]),
+                 state->MaterialFor(*patch.LayersShown, distances[i] < GrainDistance), pose);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "engine/render/TerrainMesh.h"
 
+#include <algorithm>
 #include <bit>
+#include <set>
 
 namespace torvane {
 
@@ -59,33 +61,77 @@ float TerrainMesh::MeasureError(const Patch& patch) const {
     return worst * heights.Size.y;
 }
 
-const Mesh& TerrainMesh::GeometryOf(Patch& patch) const {
-    Mesh& mesh = patch.Geometry;
-    if (!mesh.Indices.empty()) return mesh;
+const Mesh& TerrainMesh::GeometryOf(Patch& patch, float hiddenBelow, unsigned skirts) const {
+    std::vector<Patch::Meshed>& meshes = patch.Meshes;
+    const auto known = std::ranges::find_if(meshes, [&](const Patch::Meshed& meshed) {
+        return meshed.HiddenBelow == hiddenBelow && meshed.Skirts == skirts;
+    });
+    if (known != meshes.end()) {
+        patch.LastMeshed = int(known - meshes.begin());
+        return known->Geometry;
+    }
+    // The meshes stay where they are, so that each keeps what it has sent to the card; the other one is made again.
+    if (meshes.size() < 2) {
+        meshes.reserve(2);
+        meshes.emplace_back();
+        patch.LastMeshed = int(meshes.size()) - 1;
+    } else {
+        patch.LastMeshed = 1 - patch.LastMeshed;
+    }
+    Patch::Meshed& meshed = meshes[patch.LastMeshed];
+    meshed.HiddenBelow = hiddenBelow;
+    meshed.Skirts = skirts;
+    Mesh& mesh = meshed.Geometry;
+    mesh.Clear();
 
     constexpr std::uint32_t Row = PatchCells + 1;
     for (std::uint32_t i = 0; i < Row * Row; ++i)
         mesh.Positions.push_back(
             PointAt(glm::min(patch.First + glm::ivec2(i % Row, i / Row) * patch.Stride, patch.Last)));
+    const auto shows = [&](std::initializer_list<std::uint32_t> corners) {
+        return std::ranges::any_of(corners, [&](std::uint32_t at) { return mesh.Positions[at].y >= hiddenBelow; });
+    };
     for (std::uint32_t z = 0; z < PatchCells; ++z) {
         for (std::uint32_t at = z * Row; at < z * Row + PatchCells; ++at) {
-            mesh.AddTriangle(at, at + Row, at + 1);
-            mesh.AddTriangle(at + 1, at + Row, at + Row + 1);
+            if (shows({at, at + Row, at + 1})) mesh.AddTriangle(at, at + Row, at + 1);
+            if (shows({at + 1, at + Row, at + Row + 1})) mesh.AddTriangle(at + 1, at + Row, at + Row + 1);
         }
     }
 
+    // A skirt reaches no lower than what is hidden, and under an edge that is all hidden it is not needed.
     const float skirt = 3 * patch.Error + 0.5f * patch.Stride * heights.Size.x / float(heights.Resolution());
     constexpr struct {
         int Start, Step;
     } Sides[] = {{0, 1}, {Row - 1, Row}, {Row * Row - 1, -1}, {Row * (Row - 1), -int(Row)}};
-    for (const auto& side : Sides) {
+    for (unsigned side = 0; side < 4; ++side) {
+        if (!(skirts >> side & 1)) continue;
+        const auto [start, step] = Sides[side];
         for (int i = 0; i <= PatchCells; ++i) {
-            const std::uint32_t top = side.Start + i * side.Step, bottom = std::uint32_t(mesh.Positions.size());
-            mesh.Positions.push_back(mesh.Positions[top] - AxisY * skirt);
-            if (i > 0) mesh.AddQuad(bottom - 1, top - side.Step, top, bottom);
+            const std::uint32_t top = start + i * step, bottom = std::uint32_t(mesh.Positions.size());
+            const Vec3 edge = mesh.Positions[top];
+            mesh.Positions.emplace_back(edge.x, std::max(edge.y - skirt, std::min(edge.y, hiddenBelow)), edge.z);
+            if (i > 0 && shows({top - step, top})) mesh.AddQuad(bottom - 1, top - step, top, bottom);
         }
     }
     return mesh;
+}
+
+// Two patches of one size that meet along a side share all its samples, as both end where the field does.
+std::vector<unsigned> TerrainMesh::SkirtsAmong(std::span<const Patch* const> drawn) {
+    std::set<std::tuple<int, int, int>> places;
+    for (const Patch* patch : drawn) places.emplace(patch->Stride, patch->First.x, patch->First.y);
+    constexpr glm::ivec2 Across[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+    std::vector<unsigned> skirts;
+    skirts.reserve(drawn.size());
+    for (const Patch* patch : drawn) {
+        unsigned sides = AllSides;
+        for (unsigned side = 0; side < 4; ++side) {
+            const glm::ivec2 first = patch->First + Across[side] * patch->Stride * PatchCells;
+            if (places.contains({patch->Stride, first.x, first.y})) sides &= ~(1u << side);
+        }
+        skirts.push_back(sides);
+    }
+    return skirts;
 }
 
 void TerrainMesh::ForgetLayers() {

@@ -5,11 +5,13 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 
 namespace torvane {
 
 /// A height field as a quadtree of patches, each with the same few cells however much ground it covers. A patch is
-/// meshed when first drawn, with a skirt that hides the cracks towards coarser neighbours.
+/// meshed when first drawn, with skirts that hide the cracks towards neighbours of another size. What lies below a
+/// given height, under an opaque sea, is left out of the mesh.
 class TerrainMesh {
 public:
     struct Patch {
@@ -22,14 +24,30 @@ public:
         float Error = 0;
         /// One bit for each ground layer that shows on it, once known.
         std::optional<unsigned> LayersShown;
-        Mesh Geometry;
         std::vector<Patch> Quarters;
+
+        /// The meshes last asked for, at most two, so that two cameras that see the patch differently share it.
+        struct Meshed {
+            Mesh Geometry;
+            float HiddenBelow;
+            unsigned Skirts;
+        };
+        std::vector<Meshed> Meshes;
+        int LastMeshed = 0;
     };
+
+    /// The sides of a patch, as bits: towards -z, +x, +z and -x.
+    static constexpr unsigned AllSides = 0b1111;
 
     explicit TerrainMesh(const HeightField& field);
 
     Patch& Root() { return root; }
-    const Mesh& GeometryOf(Patch& patch) const;
+    /// With skirts on the given sides, and without the triangles and the parts of skirts that lie wholly below
+    /// `hiddenBelow`, a height in the field's own space; it may then be empty.
+    const Mesh& GeometryOf(Patch& patch, float hiddenBelow = -INFINITY, unsigned skirts = AllSides) const;
+    /// For each of patches drawn together, the sides along which a crack may open: all but those that it shares with
+    /// another of them of its own size.
+    static std::vector<unsigned> SkirtsAmong(std::span<const Patch* const> drawn);
     void ForgetLayers();
 
 private:
