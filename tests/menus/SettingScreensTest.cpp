@@ -2,6 +2,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/Slider.h"
 #include "game/Master.h"
 #include "levels/PlayBox.h"
@@ -67,6 +68,35 @@ TEST_F(SettingScreensTest, TheSettingsOpenOnTheirLastPanelOrTheControls) {
     }
     Choose("tab_System");
     EXPECT_EQ(Settings::GetString("LastSettings"), "System");
+}
+
+/// Where a widget lies on the screen, in pixels: its lower and upper corners.
+std::pair<Vec2, Vec2> OnScreen(const Widget& widget) {
+    const Rect rect = widget.LocalRect();
+    const Vec2 a = Pointer::ScreenPoint(widget.Object(), rect.Min),
+               b = Pointer::ScreenPoint(widget.Object(), rect.Max());
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+TEST_F(SettingScreensTest, EachPanelsCardHoldsItsControlsWithNoRoomToSpare) {
+    Open("Settings");
+    const auto& panels = Screen<MenuViewSettings>().Panels;
+    ASSERT_FALSE(panels.Frame.empty());
+    for (const std::string_view name : MenuViewSettings::PanelNames) {
+        Choose(fmt::format("tab_{}", name));
+        ASSERT_EQ(panels.ActivePanel->Name, name);
+        const auto [cardLow, cardHigh] = OnScreen(*panels.Frame.front());
+        float lowest = cardHigh.y;
+        for (const Widget* widget : panels.ActivePanel->GetAllInChildren<Widget>()) {
+            if (widget->Size.y <= 0) continue;
+            const auto [low, high] = OnScreen(*widget);
+            EXPECT_GE(low.y, cardLow.y - 1) << name << ": " << widget->Object().Name << " hangs below the card";
+            EXPECT_LE(high.y, cardHigh.y + 1) << name << ": " << widget->Object().Name;
+            lowest = std::min(lowest, low.y);
+        }
+        // No more than the padding of the card and half a row lies under its lowest control.
+        EXPECT_LT(lowest - cardLow.y, 60 * Screen::Size().y / 720) << name << " ends in an empty strip";
+    }
 }
 
 TEST_F(SettingScreensTest, ChoicesSurviveARestartAndReachTheFlight) {
