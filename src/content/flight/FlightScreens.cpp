@@ -89,19 +89,29 @@ Toggle& AddSetting(Sheet& sheet, SceneObject& group, std::string_view key) {
 void AddStartView(MenuMaster& menus) {
     auto& view = Kit::View<MenuViewStart>(menus, "Start");
     Sheet sheet = MainSheet(*view.Main, view.FullTitleAndNumber);
-    view.briefingText = &Kit::Writer(sheet.AddParagraph(168));
+    // The card ends its text where the briefing does, and closes up over the switches that a level hides.
+    sheet.BeginStretch();
+    Label& text = sheet.AddParagraph(168);
+    const int textStretch = sheet.EndStretch();
+    view.briefingText = &Kit::Writer(text);
     view.briefingText->charPerSecond = 120;
     view.menuWeatherManager = &Kit::WeatherBadge(sheet.Content(), sheet.Row(56));
     sheet.AddRule();
 
+    sheet.BeginStretch();
     view.Settings = &sheet.Content().AddChild("Settings");
     view.SldControls = &AddSetting(sheet, *view.Settings, "flight_full_controls");
     // It changes only how tilting steers.
     if (!Master::InputKeyboard) view.SldMode = &AddSetting(sheet, *view.Settings, "flight_simulation");
+    const int settingsStretch = sheet.EndStretch();
 
     view.FirstControlFocus =
         &sheet.AddMainButton({"flight_start", "play", Calls(view, &MenuViewStart::StartLevel)}).Object();
     sheet.AddButtons({{"flight_home", "home", Calls(view, &MenuViewStart::Home)}});
+    view.Filled.Subscribe(view, [sheet, textStretch, settingsStretch, &view](float textHeight) mutable {
+        sheet.Resize(textStretch, 2 * Gap + textHeight);
+        sheet.Resize(settingsStretch, view.Settings->ActiveSelf() ? INFINITY : 0);
+    });
 
     Sheet tilt(*view.Main, Pivots::BottomRight, SideWidth);
     tilt.AddParagraph(84).SetKey("flight_hold_device");
@@ -117,23 +127,24 @@ void BuildStepRow(SceneObject& row) {
     order.LineHeight = 1.05f;
 }
 
-void AddChecklist(MenuViewPause& view) {
-    Sheet sheet = MainSheet(*view.Main, view.FullTitleAndNumber, Pivots::TopLeft);
-    const Vec2 corner = sheet.RowStart(0);
-    view.briefingText =
-        &Kit::Writer(Kit::Paragraph(sheet.Content(), "", corner, StepRowSize * Vec2(1, MenuViewPause::MaxRows)));
+/// The checklist, or the mission's text, under the header: a stretch of the card, which closes up under what it lists.
+int AddChecklist(MenuViewPause& view, Sheet& sheet) {
+    sheet.BeginStretch();
+    const Vec2 listSize = StepRowSize * Vec2(1, MenuViewPause::MaxRows);
+    const Vec2 corner = sheet.RowStart(listSize.y) + Vec2(0, listSize.y / 2);
+    view.briefingText = &Kit::Writer(Kit::Paragraph(sheet.Content(), "", corner, listSize));
     view.Grid = &Kit::Group(sheet.Content(), "Grid", corner).Add<Grid>(StepRowSize, 1, Pivots::TopLeft);
-    view.Filled.Subscribe(view, [sheet](float height) { sheet.Fit(height); });
     Scene::RegisterTemplate("Menu/Step", BuildStepRow);
+    return sheet.EndStretch();
 }
 
 void AddPauseView(MenuMaster& menus) {
     auto& view = Kit::View<MenuViewPause>(menus, "Pause");
     Kit::BlurredStill(*view.Main);
     Kit::Veil(*view.Main, 0.3f);
-    AddChecklist(view);
-
-    Sheet sheet(*view.Main, Pivots::BottomLeft, TextWidth);
+    Sheet sheet = MainSheet(*view.Main, view.FullTitleAndNumber);
+    const int list = AddChecklist(view, sheet);
+    sheet.AddRule();
     Button& resume = sheet.AddMainButton({"flight_resume", "play", Calls(view, &MenuViewPause::Resume)});
     resume.Shortcuts = {Key::PadStart};
     view.FirstControlFocus = &resume.Object();
@@ -145,6 +156,7 @@ void AddPauseView(MenuMaster& menus) {
     if (!Master::InputKeyboard)
         last.push_back({"flight_calibrate", "calibrate", Calls(view, &MenuViewPause::Calibrate)});
     sheet.AddButtons(last);
+    view.Filled.Subscribe(view, [sheet, list](float height) mutable { sheet.Resize(list, 2 * Gap + height); });
     AddKeyLegend(*view.Main);
 }
 

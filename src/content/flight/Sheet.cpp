@@ -7,7 +7,7 @@ using Theme::Gap;
 
 Sheet::Sheet(SceneObject& parent, Vec2 pivot, float width)
     : root(&Kit::Edge(parent, pivot, (Pivots::Center - pivot) * 2.0f * Theme::Margin)), card(&Kit::Card(*root, {}, {})),
-      content(&root->AddChild("Content")), pivot(pivot), width(width) {}
+      content(&root->AddChild("Content")), fill(content), pivot(pivot), width(width) {}
 
 Vec2 Sheet::Row(float height, float gapAbove) {
     used += (used > 0 ? gapAbove : 0) + height;
@@ -28,20 +28,41 @@ void Sheet::Fit(float roomBelow) const {
     content->SetLocalPosition(centre + AxisY * height / 2.0f);
 }
 
+void Sheet::BeginStretch() {
+    stretchStart = used;
+}
+
+int Sheet::EndStretch() {
+    const float made = used - stretchStart;
+    SceneObject& after = fill->AddChild("After");
+    stretches.push_back({&after, made, made});
+    fill = &after;
+    return static_cast<int>(stretches.size()) - 1;
+}
+
+void Sheet::Resize(int stretch, float height) {
+    Stretch& resized = stretches.at(static_cast<std::size_t>(stretch));
+    height = std::clamp(height, 0.0f, resized.made);
+    used += height - resized.height;
+    resized.height = height;
+    resized.after->SetLocalPosition(AxisY * (resized.made - height));
+    Fit();
+}
+
 Label& Sheet::AddCaption(std::string_view key) {
-    return Kit::Caption(*content, key, RowStart(20), width, Pivots::Left);
+    return Kit::Caption(*fill, key, RowStart(20), width, Pivots::Left);
 }
 
 Label& Sheet::AddParagraph(float height) {
-    return Kit::Paragraph(*content, "", RowStart(height) + Vec2(0, height / 2), {width, height});
+    return Kit::Paragraph(*fill, "", RowStart(height) + Vec2(0, height / 2), {width, height});
 }
 
 void Sheet::AddRule() {
-    Kit::Rule(*content, Row(1), width);
+    Kit::Rule(*fill, Row(1), width);
 }
 
 Button& Sheet::AddMainButton(const Choice& choice) {
-    return Kit::Primary(*content, choice.Key, Row(ControlHeight), width, choice.Action, choice.Icon);
+    return Kit::Primary(*fill, choice.Key, Row(ControlHeight), width, choice.Action, choice.Icon);
 }
 
 std::vector<Button*> Sheet::AddButtons(const std::vector<Choice>& choices) {
@@ -49,7 +70,7 @@ std::vector<Button*> Sheet::AddButtons(const std::vector<Choice>& choices) {
     Vec2 at = RowStart(ControlHeight, Gap) + Vec2((pitch - Gap) / 2, 0);
     std::vector<Button*> buttons;
     for (const auto& [key, icon, action] : choices) {
-        buttons.push_back(&Kit::Secondary(*content, key, at, pitch - Gap, action, icon));
+        buttons.push_back(&Kit::Secondary(*fill, key, at, pitch - Gap, action, icon));
         at.x += pitch;
     }
     return buttons;

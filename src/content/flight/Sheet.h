@@ -18,7 +18,8 @@ public:
     Sheet(SceneObject& parent, Vec2 pivot, float width);
 
     SceneObject& Object() const { return *root; }
-    SceneObject& Content() const { return *content; }
+    /// Where what is put on the sheet goes: the content, or within it the group after the last stretch.
+    SceneObject& Content() const { return *fill; }
 
     /// These two make room for a row, and return its centre or the middle of its left end, in `Content`.
     Vec2 Row(float height, float gapAbove = 2 * Theme::Gap);
@@ -34,11 +35,24 @@ public:
     /// Sizes the card for its rows and so much room below them, for a list that changes.
     void Fit(float roomBelow = 0) const;
 
+    /// The rows made between these two are a stretch whose height changes once they are filled: what is put on the
+    /// sheet after it goes into a group of its own, which `Resize` moves. `EndStretch` returns the stretch's number.
+    void BeginStretch();
+    int EndStretch();
+    /// Gives a stretch this height, from 0 to that of its rows as they were made, and fits the card.
+    void Resize(int stretch, float height);
+
 private:
-    Handle<SceneObject> root, card, content;
+    struct Stretch {
+        Handle<SceneObject> after;
+        float made, height;
+    };
+
+    Handle<SceneObject> root, card, content, fill;
     Vec2 pivot;
     float width;
-    float used = 0;
+    float used = 0, stretchStart = 0;
+    std::vector<Stretch> stretches;
 };
 
 } // namespace torvane
