@@ -1,9 +1,7 @@
-#include "engine/platform/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Pointer.h"
 #include "engine/ui/Toggle.h"
 #include "levels/CompetitionScores.h"
 #include "levels/steps/LevelStep.h"
@@ -62,18 +60,6 @@ TEST_F(FlightScreensTest, StartStoresOnlyTheSettingsThatItShowed) {
     }
 }
 
-/// How far on the screen, in pixels at 720 rows, the end of a text lies above the top of the control named.
-float RoomBetween(const Label& text, std::string_view below) {
-    const SceneObject* control = Scene::Find(below);
-    EXPECT_TRUE(control) << below;
-    if (!control) return 0;
-    const Widget& plate = *control->Get<Widget>();
-    const Rect rect = text.LocalRect();
-    const float textEnd = Pointer::ScreenPoint(text.Object(), rect.Min + Vec2(0, rect.Size.y - text.PrintedSize().y)).y;
-    const float controlTop = Pointer::ScreenPoint(*control, {0, plate.LocalRect().Max().y}).y;
-    return (textEnd - controlTop) * 720 / Screen::Size().y;
-}
-
 TEST_F(FlightScreensTest, TheBriefingAndThePauseCloseUpUnderTheirText) {
     // The weather's row, and the switches where they are shown, lie between the briefing and its Start.
     for (const bool lesson : {false, true}) {
@@ -81,7 +67,7 @@ TEST_F(FlightScreensTest, TheBriefingAndThePauseCloseUpUnderTheirText) {
         TheLevel().IsTutorial = lesson;
         auto& view = Shown<MenuViewStart>();
         view.InitView();
-        const float room = RoomBetween(*view.briefingText->Object().Get<Label>(), "flight_start");
+        const float room = RoomAbove(*view.briefingText->Object().Get<Label>(), "flight_start");
         EXPECT_GT(room, 56) << "lesson " << lesson;
         EXPECT_LT(room, lesson ? 120 : 185) << "lesson " << lesson;
     }
@@ -90,7 +76,7 @@ TEST_F(FlightScreensTest, TheBriefingAndThePauseCloseUpUnderTheirText) {
     auto& pause = Shown<MenuViewPause>();
     const auto rows = pause.Grid->Object().GetAllInChildren<Label>();
     ASSERT_FALSE(rows.empty());
-    const float room = RoomBetween(*rows.back(), "flight_resume");
+    const float room = RoomAbove(*rows.back(), "flight_resume");
     EXPECT_GT(room, 0);
     EXPECT_LT(room, 60) << "the buttons follow the checklist";
 }

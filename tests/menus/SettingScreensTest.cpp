@@ -2,11 +2,13 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Slider.h"
 #include "game/Master.h"
 #include "levels/PlayBox.h"
 #include "menus/MenuScreenTest.h"
+#include "menus/home/MenuViewHome.h"
 #include "menus/selection/SideLists.h"
 #include "menus/selection/Slides.h"
 #include "menus/settings/MoreGames.h"
@@ -97,6 +99,21 @@ TEST_F(SettingScreensTest, EachPanelsCardHoldsItsControlsWithNoRoomToSpare) {
         // No more than the padding of the card and half a row lies under its lowest control.
         EXPECT_LT(lowest - cardLow.y, 60 * Screen::Size().y / 720) << name << " ends in an empty strip";
     }
+}
+
+TEST_F(SettingScreensTest, AQuestionsCardClosesUpUnderItsTextInEveryLength) {
+    for (const char* language : {"english", "russian", "japanese"}) {
+        Master::SetLanguage(language);
+        Open("Exit");
+        const Label* text = nullptr;
+        for (const Label* label : Screen<MenuViewExit>().Main->GetAllInChildren<Label>())
+            if (label->Text == Localization::Get("exit_text")) text = label;
+        ASSERT_TRUE(text) << language;
+        const float room = RoomAbove(*text, "exit_stay");
+        EXPECT_GT(room, 0) << language;
+        EXPECT_LT(room, 50) << language << ": the rule and the buttons follow the text";
+    }
+    Master::SetLanguage("english");
 }
 
 TEST_F(SettingScreensTest, ChoicesSurviveARestartAndReachTheFlight) {

@@ -160,7 +160,8 @@ void AddPauseView(MenuMaster& menus) {
     AddKeyLegend(*view.Main);
 }
 
-/// What the three result screens begin with: the header, the verdict, a text of the given height and the weather.
+/// What the three result screens begin with: the header, the verdict, a text of at most the given height, which is
+/// stretch 0, and the weather.
 Sheet BeginSummary(MenuViewResult& view, std::string_view verdictKey, Color verdictColor, float textHeight) {
     SceneObject& summary = view.Main->AddChild("Summary");
     summary.SetActive(false);
@@ -170,7 +171,9 @@ Sheet BeginSummary(MenuViewResult& view, std::string_view verdictKey, Color verd
     Label& verdict = Kit::Title(sheet.Content(), verdictKey, sheet.RowStart(52), TextWidth, Pivots::Left);
     verdict.Tint = verdictColor;
     verdict.Object().Name = "Verdict";
+    sheet.BeginStretch();
     view.briefingText = &Kit::Writer(sheet.AddParagraph(textHeight));
+    sheet.EndStretch();
     view.menuWeatherManager = &Kit::WeatherBadge(sheet.Content(), sheet.Row(56));
     return sheet;
 }
@@ -197,23 +200,26 @@ Button& AddWinButtons(Sheet& sheet, MenuViewResult& view) {
 
 void AddWinView(MenuMaster& menus) {
     auto& view = Kit::View<MenuViewWin>(menus, "Win");
-    Sheet sheet = BeginSummary(view, "", Theme::Green, 56);
-    view.missionTitle = sheet.Content().FindChild("Verdict")->Get<Label>();
+    Sheet sheet = BeginSummary(view, "", Theme::Green, 112);
+    view.missionTitle = sheet.Object().FindDescendant("Verdict")->Get<Label>();
     view.BtnNext = &AddWinButtons(sheet, view);
+    sheet.FollowText(0, *view.briefingText->Object().Get<Label>());
 }
 
 void AddCompetitionWinView(MenuMaster& menus) {
     auto& view = Kit::View<MenuViewWinA>(menus, "WinA");
     Sheet sheet = BeginSummary(view, "mission_result_success", Theme::Green, 112);
     view.FirstControlFocus = &AddWinButtons(sheet, view).Object();
+    sheet.FollowText(0, *view.briefingText->Object().Get<Label>());
     view.LblText3 = &AddScoreList(view.SummaryPanel->Object(), view.LblText1, view.LblText2);
 }
 
 void AddEndView(MenuMaster& menus) {
     auto& view = Kit::View<MenuViewEnd>(menus, "End");
-    Sheet sheet = BeginSummary(view, "mission_result_failure", Theme::Red, 56);
+    Sheet sheet = BeginSummary(view, "mission_result_failure", Theme::Red, 112);
     view.FirstControlFocus = &sheet.AddMainButton(RestartChoice(view)).Object();
     sheet.AddButtons({HomeChoice(view), ReplayChoice(view)});
+    sheet.FollowText(0, *view.briefingText->Object().Get<Label>());
     AddScoreList(view.SummaryPanel->Object(), view.LblText1, view.LblText2);
 }
 

@@ -1,6 +1,34 @@
 #include "content/flight/Sheet.h"
 
+#include "engine/scene/Behaviour.h"
+#include "engine/ui/Label.h"
+
 namespace torvane {
+
+namespace {
+
+/// Fits a stretch of a sheet to the text in it, after the frame's changes to the text.
+class StretchToText : public Behaviour {
+public:
+    StretchToText(const Sheet& sheet, int stretch, Label& text, float above)
+        : sheet(sheet), stretch(stretch), text(&text), above(above) {}
+
+    void OnLateFrame(float /*dt*/) override {
+        if (!text) return;
+        const float height = text->PrintedSize().y;
+        if (height == fitted) return;
+        fitted = height;
+        sheet.Resize(stretch, above + height);
+    }
+
+private:
+    Sheet sheet;
+    int stretch;
+    Handle<Label> text;
+    float above, fitted = -1;
+};
+
+} // namespace
 
 using Theme::ControlHeight;
 using Theme::Gap;
@@ -47,6 +75,10 @@ void Sheet::Resize(int stretch, float height) {
     resized.height = height;
     resized.after->SetLocalPosition(AxisY * (resized.made - height));
     Fit();
+}
+
+void Sheet::FollowText(int stretch, Label& text, float above) const {
+    root->Add<StretchToText>(*this, stretch, text, above);
 }
 
 Label& Sheet::AddCaption(std::string_view key) {

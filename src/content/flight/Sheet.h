@@ -41,6 +41,9 @@ public:
     int EndStretch();
     /// Gives a stretch this height, from 0 to that of its rows as they were made, and fits the card.
     void Resize(int stretch, float height);
+    /// From then on keeps a stretch as high as a text in it and `above` it, whenever the text changes. Called once
+    /// the sheet is full.
+    void FollowText(int stretch, Label& text, float above = 2 * Theme::Gap) const;
 
 private:
     struct Stretch {
