@@ -1,3 +1,4 @@
+#include "content/ui/Theme.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Grid.h"
@@ -67,9 +68,17 @@ TEST_F(FlightScreensTest, TheBriefingAndThePauseCloseUpUnderTheirText) {
         TheLevel().IsTutorial = lesson;
         auto& view = Shown<MenuViewStart>();
         view.InitView();
-        const float room = RoomAbove(*view.briefingText->Object().Get<Label>(), "flight_start");
+        game.Advance(0.1f);
+        const Label& text = *view.briefingText->Object().Get<Label>();
+        const float room = RoomAbove(text, "flight_start");
         EXPECT_GT(room, 56) << "lesson " << lesson;
         EXPECT_LT(room, lesson ? 120 : 185) << "lesson " << lesson;
+        // The card ends its padding under the last buttons.
+        const SceneObject& card = *text.Object().Parent()->Parent()->FindChild("Card");
+        const SceneObject& menu = *Scene::Find("flight_home");
+        const float cardEnd = Pointer::ScreenPoint(card, card.Get<Widget>()->LocalRect().Min).y;
+        const float menuEnd = Pointer::ScreenPoint(menu, menu.Get<Widget>()->LocalRect().Min).y;
+        EXPECT_NEAR((menuEnd - cardEnd) * 720 / Screen::Size().y, Theme::Padding, 2) << "lesson " << lesson;
     }
     Tap(Key::Return);
     Tap(Key::Escape);

@@ -108,10 +108,8 @@ void AddStartView(MenuMaster& menus) {
     view.FirstControlFocus =
         &sheet.AddMainButton({"flight_start", "play", Calls(view, &MenuViewStart::StartLevel)}).Object();
     sheet.AddButtons({{"flight_home", "home", Calls(view, &MenuViewStart::Home)}});
-    view.Filled.Subscribe(view, [sheet, textStretch, settingsStretch, &view](float textHeight) mutable {
-        sheet.Resize(textStretch, 2 * Gap + textHeight);
-        sheet.Resize(settingsStretch, view.Settings->ActiveSelf() ? INFINITY : 0);
-    });
+    sheet.FollowText(textStretch, text);
+    sheet.FollowShown(settingsStretch, *view.Settings);
 
     Sheet tilt(*view.Main, Pivots::BottomRight, SideWidth);
     tilt.AddParagraph(84).SetKey("flight_hold_device");

@@ -38,7 +38,6 @@ void MenuViewStart::InitView() {
     if (Briefing::IsCompetition()) Briefing::ListScores(*LblText1, *LblText2);
     Briefing::ShowForecast(*menuWeatherManager, false);
     briefingText->setText(BriefingFor(*Master::SelectedPlayBox), true);
-    Filled.Raise(briefingText->Object().Get<Label>()->PrintedSize().y);
     FullTitleAndNumber->Text = Briefing::Header();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Event.h"
 #include "menus/framework/MenuView.h"
 
 namespace torvane {
@@ -20,8 +19,6 @@ public:
     Handle<Toggle> SldControls, SldMode;
     Handle<SceneObject> Settings1;    ///< For a device that is held in the hands.
     Handle<Label> LblText1, LblText2; ///< The competition's last scores.
-    /// Tells the height that the briefing's whole text takes, once the switches are shown or hidden.
-    Event<float> Filled;
 
     void OnCreate() override;
     void InitView() override;
