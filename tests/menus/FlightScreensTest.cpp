@@ -210,5 +210,19 @@ TEST_F(FlightScreensTest, ListsTheLastTenScoresNewestFirst) {
     EXPECT_THAT(older.Text, testing::AllOf(testing::StartsWith("05:"), testing::EndsWith("01: [b]2,000[/b] pts\n")));
 }
 
+TEST_F(FlightScreensTest, TheCompetitionsBriefingSaysSoWhileThereAreNoScores) {
+    const auto noteShown = [] {
+        const SceneObject* note = Scene::Find("flight_no_landings");
+        return note && note->IsActive();
+    };
+    Open("9902");
+    game.Advance(0.1f);
+    EXPECT_TRUE(noteShown());
+    CompetitionScores::Add(1000);
+    Open("9902");
+    game.Advance(0.1f);
+    EXPECT_FALSE(noteShown()) << "the list stands in its place";
+}
+
 } // namespace
 } // namespace torvane

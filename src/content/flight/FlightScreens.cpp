@@ -5,8 +5,10 @@
 #include "content/flight/Sheet.h"
 #include "content/ui/MenuKit.h"
 #include "controls/InputKeys.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Grid.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "game/Master.h"
 #include "menus/flight/Briefing.h"
@@ -63,6 +65,17 @@ void AddKeyLegend(SceneObject& parent) {
     }
 }
 
+/// Shows a note in place of a list while the list is empty.
+class NoneYet : public Behaviour {
+public:
+    Handle<Label> List;
+    Handle<SceneObject> Note;
+
+    void OnLateFrame(float /*dt*/) override {
+        if (List && Note) Note->SetActive(List->Text.empty());
+    }
+};
+
 /// The card is there only in the competition. Returns the line under the two columns.
 Label& AddScoreList(SceneObject& parent, Handle<Label>& newer, Handle<Label>& older) {
     Sheet sheet(parent, Pivots::TopRight, SideWidth);
@@ -73,6 +86,12 @@ Label& AddScoreList(SceneObject& parent, Handle<Label>& newer, Handle<Label>& ol
     older = &Kit::Paragraph(sheet.Content(), "", corner + Vec2(Column.x, 0), Column);
     newer->FontSize = older->FontSize = 20;
     older->Tint = Theme::Muted;
+    Label& note = Kit::Paragraph(sheet.Content(), "flight_no_landings", corner, {SideWidth, Column.y});
+    note.FontSize = 20;
+    note.Tint = Theme::Muted;
+    auto& none = sheet.Object().Add<NoneYet>();
+    none.List = newer;
+    none.Note = &note.Object();
     sheet.Object().SetActive(Briefing::IsCompetition());
     return Kit::Line(sheet.Content(), "", sheet.RowStart(24, 0), SideWidth, Pivots::Left);
 }
