@@ -189,12 +189,14 @@ void AddAircrafts(MenuMaster& menus) {
     auto& manager = list.Add<AircraftListManager>();
     manager.RowTemplate = "Menu/AircraftRow";
 
-    SceneObject& card = TextCard(view, CardHeight);
+    // As high as the figures of the type with the most lines need.
+    constexpr float Height = 500, StripAt = Height / 2 - (CardHeight / 2 - StripY);
+    SceneObject& card = TextCard(view, Height);
     auto& slide = card.Add<SlideAircraft>();
     view.slide = &slide;
     manager.slideAircraft = &slide;
     slide.test = &list;
-    SceneObject& strip = Strip(card, slide, StripY, StripHeight);
+    SceneObject& strip = Strip(card, slide, StripAt, StripHeight);
     for (const std::string_view id : SlideAircraft::PageIds) {
         const AircraftItem* item = Master::FindAircraft(id);
         SceneObject& page = Page(strip, float(slide.pages++) * slide.pagesize, item ? item->Name : id, "");
@@ -202,12 +204,12 @@ void AddAircrafts(MenuMaster& menus) {
         page.Child(1).Get<Label>()->SetKey(item && item->CarrierEnabled ? "aircraft_carrier" : "aircraft_land");
     }
 
-    const TextColumn texts = AddTexts(card, 220);
+    const TextColumn texts = AddTexts(card, 185, StripAt - StripHeight / 2);
     slide.Title = &Kit::Writer(*texts.Title);
     Label& details = *texts.Description;
     details.FontSize = SmallSize + 1;
     slide.Description = &Kit::Writer(details);
-    const float width = CardWidth - 2 * Padding, buttonY = -CardHeight / 2 + Padding + ControlHeight / 2;
+    const float width = CardWidth - 2 * Padding, buttonY = -Height / 2 + Padding + ControlHeight / 2;
     const float third = (width - 2 * Gap) / 3, pitch = third + Gap;
     view.FirstControlFocus = &Kit::Primary(card, "aircrafts_select", {pitch, buttonY}, third,
                                            Calls(view, &MenuViewAircrafts::Select), "check")
