@@ -1,8 +1,10 @@
 #include "controls/InputKeys.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Slider.h"
 #include "game/Master.h"
@@ -114,6 +116,24 @@ TEST_F(SettingScreensTest, AQuestionsCardClosesUpUnderItsTextInEveryLength) {
         EXPECT_LT(room, 50) << language << ": the rule and the buttons follow the text";
     }
     Master::SetLanguage("english");
+}
+
+TEST_F(SettingScreensTest, ARowThatTheKeysReachIsChosenAndScrollsIntoTheList) {
+    Open("Missions");
+    SceneObject& rows = *Screen<MenuView>().Main->FindDescendant("Rows");
+    const auto all = rows.Children();
+    ASSERT_GT(all.size(), 9u) << "more rows than the list shows";
+    const SceneObject& list = *rows.Parent()->Parent();
+    const Rect clip = *list.Get<Panel>()->Clip;
+    const float low = Pointer::ScreenPoint(list, clip.Min).y, high = Pointer::ScreenPoint(list, clip.Max()).y;
+    Focus::SetShown(true);
+    for (SceneObject* row : {all.back(), all.front()}) {
+        Focus::Select(row->FindChild("Button"));
+        game.Advance(1);
+        const float y = Pointer::ScreenPoint(*row).y;
+        EXPECT_GT(y, low) << row->Name;
+        EXPECT_LT(y, high) << row->Name;
+    }
 }
 
 TEST_F(SettingScreensTest, ChoicesSurviveARestartAndReachTheFlight) {

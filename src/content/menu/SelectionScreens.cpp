@@ -2,6 +2,7 @@
 #include "engine/core/Assets.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Picture.h"
@@ -35,6 +36,11 @@ void BuildRow(SceneObject& root, std::string_view mark, Color markTint) {
     const Vec2 centre{Padding - 32 + RowSize.x / 2, 0};
     Item& item = root.Add<Item>();
     item.button = &Kit::Plate(root, "Button", centre, RowSize, {}, Kit::Tone::Quiet);
+    // A row that the keys or the pad reach is chosen, as a click chooses it, so that the list, which follows the
+    // choice, scrolls it into view.
+    item.button->Focused.Subscribe(root, [chosen = Handle<Item>(&item)] {
+        if (chosen && Focus::IsShown()) chosen->Action();
+    });
     item.sprStatus = &Kit::Shape(root, "pill", centre - Vec2(RowSize.x / 2 - 14, 0), {6, 22});
     item.title = &Kit::Line(item.button->Object(), "", {-RowSize.x / 2 + 28, 0}, RowSize.x - 68, Pivots::Left);
     item.title->FontSize = 20;
