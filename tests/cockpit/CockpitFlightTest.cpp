@@ -10,6 +10,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/Sprite.h"
 #include "levels/Manager.h"
 #include "navigation/KW_ILS.h"
@@ -63,6 +64,22 @@ TEST_F(CockpitFlightTest, TabGoesThroughTheViewsAndEachShowsItsOwnInstruments) {
     }
     EXPECT_TRUE(Panel().HUDNumbers->IsActive());
     EXPECT_FALSE(TheLevel().Cockpit->IsActive());
+}
+
+TEST_F(CockpitFlightTest, TheTapesMarkTheirTargetsBesideTheTicksAndClearOfTheNumbers) {
+    Fly(InTheAir);
+    game.Advance(0.5f);
+    for (const auto [name, ticksRight] : {std::pair{"SpeedTape", true}, {"AltitudeTape", false}}) {
+        SceneObject* tape = Panel().Object().FindDescendant(name);
+        ASSERT_TRUE(tape) << name;
+        const SceneObject& mark = *tape->FindDescendant("hud_pointer_target");
+        const SceneObject& number = *tape->FindDescendant("Labels")->Children().front();
+        const SceneObject& middle = *tape->FindChild("Tape");
+        const float side = ticksRight ? 1 : -1;
+        const float markX = Pointer::ScreenPoint(mark).x, middleX = Pointer::ScreenPoint(middle).x;
+        EXPECT_GT(side * (markX - middleX), 30 * Screen::Size().y / 720) << name << ": at the ticks' edge";
+        EXPECT_LT(side * (Pointer::ScreenPoint(number).x - middleX), 0) << name << ": the numbers at the other side";
+    }
 }
 
 TEST_F(CockpitFlightTest, TheFlightPathMarkerLiesOnThePointFlownAtAtAnySize) {

@@ -1,3 +1,4 @@
+#include "content/ui/Theme.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Grid.h"
@@ -10,6 +11,7 @@
 #include "menus/flight/MenuViewReplay.h"
 #include "menus/flight/MenuViewStart.h"
 #include "menus/widgets/ScreenBlurBase.h"
+#include "menus/widgets/UILabelWriter.h"
 #include "navigation/KW_WeatherSet.h"
 #include "support/CockpitTest.h"
 #include "world/sky/Sky.h"
@@ -57,6 +59,35 @@ TEST_F(FlightScreensTest, StartStoresOnlyTheSettingsThatItShowed) {
         EXPECT_EQ(Master::ControlModeFull(), shown);
         EXPECT_EQ(Master::ControlModeSimulation(), shown);
     }
+}
+
+TEST_F(FlightScreensTest, TheBriefingAndThePauseCloseUpUnderTheirText) {
+    // The weather's row, and the switches where they are shown, lie between the briefing and its Start.
+    for (const bool lesson : {false, true}) {
+        Open(InTheAir);
+        TheLevel().IsTutorial = lesson;
+        auto& view = Shown<MenuViewStart>();
+        view.InitView();
+        game.Advance(0.1f);
+        const Label& text = *view.briefingText->Object().Get<Label>();
+        const float room = RoomAbove(text, "flight_start");
+        EXPECT_GT(room, 56) << "lesson " << lesson;
+        EXPECT_LT(room, lesson ? 120 : 185) << "lesson " << lesson;
+        // The card ends its padding under the last buttons.
+        const SceneObject& card = *text.Object().Parent()->Parent()->FindChild("Card");
+        const SceneObject& menu = *Scene::Find("flight_home");
+        const float cardEnd = Pointer::ScreenPoint(card, card.Get<Widget>()->LocalRect().Min).y;
+        const float menuEnd = Pointer::ScreenPoint(menu, menu.Get<Widget>()->LocalRect().Min).y;
+        EXPECT_NEAR((menuEnd - cardEnd) * 720 / Screen::Size().y, Theme::Padding, 2) << "lesson " << lesson;
+    }
+    Tap(Key::Return);
+    Tap(Key::Escape);
+    auto& pause = Shown<MenuViewPause>();
+    const auto rows = pause.Grid->Object().GetAllInChildren<Label>();
+    ASSERT_FALSE(rows.empty());
+    const float room = RoomAbove(*rows.back(), "flight_resume");
+    EXPECT_GT(room, 0);
+    EXPECT_LT(room, 60) << "the buttons follow the checklist";
 }
 
 TEST_F(FlightScreensTest, ALongChecklistShowsTheNextTenStepsOnce) {
@@ -177,6 +208,20 @@ TEST_F(FlightScreensTest, ListsTheLastTenScoresNewestFirst) {
     Briefing::ListScores(newer, older, "7CFC00");
     EXPECT_THAT(newer.Text, testing::StartsWith("[7CFC00]10: [b]11,000[/b] pts\n[FFFFFF]09:"));
     EXPECT_THAT(older.Text, testing::AllOf(testing::StartsWith("05:"), testing::EndsWith("01: [b]2,000[/b] pts\n")));
+}
+
+TEST_F(FlightScreensTest, TheCompetitionsBriefingSaysSoWhileThereAreNoScores) {
+    const auto noteShown = [] {
+        const SceneObject* note = Scene::Find("flight_no_landings");
+        return note && note->IsActive();
+    };
+    Open("9902");
+    game.Advance(0.1f);
+    EXPECT_TRUE(noteShown());
+    CompetitionScores::Add(1000);
+    Open("9902");
+    game.Advance(0.1f);
+    EXPECT_FALSE(noteShown()) << "the list stands in its place";
 }
 
 } // namespace

@@ -1,11 +1,16 @@
 #include "controls/InputKeys.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/Slider.h"
 #include "game/Master.h"
 #include "levels/PlayBox.h"
 #include "menus/MenuScreenTest.h"
+#include "menus/home/MenuViewHome.h"
 #include "menus/selection/SideLists.h"
 #include "menus/selection/Slides.h"
 #include "menus/settings/MoreGames.h"
@@ -67,6 +72,68 @@ TEST_F(SettingScreensTest, TheSettingsOpenOnTheirLastPanelOrTheControls) {
     }
     Choose("tab_System");
     EXPECT_EQ(Settings::GetString("LastSettings"), "System");
+}
+
+/// Where a widget lies on the screen, in pixels: its lower and upper corners.
+std::pair<Vec2, Vec2> OnScreen(const Widget& widget) {
+    const Rect rect = widget.LocalRect();
+    const Vec2 a = Pointer::ScreenPoint(widget.Object(), rect.Min),
+               b = Pointer::ScreenPoint(widget.Object(), rect.Max());
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+TEST_F(SettingScreensTest, EachPanelsCardHoldsItsControlsWithNoRoomToSpare) {
+    Open("Settings");
+    const auto& panels = Screen<MenuViewSettings>().Panels;
+    ASSERT_FALSE(panels.Frame.empty());
+    for (const std::string_view name : MenuViewSettings::PanelNames) {
+        Choose(fmt::format("tab_{}", name));
+        ASSERT_EQ(panels.ActivePanel->Name, name);
+        const auto [cardLow, cardHigh] = OnScreen(*panels.Frame.front());
+        float lowest = cardHigh.y;
+        for (const Widget* widget : panels.ActivePanel->GetAllInChildren<Widget>()) {
+            if (widget->Size.y <= 0) continue;
+            const auto [low, high] = OnScreen(*widget);
+            EXPECT_GE(low.y, cardLow.y - 1) << name << ": " << widget->Object().Name << " hangs below the card";
+            EXPECT_LE(high.y, cardHigh.y + 1) << name << ": " << widget->Object().Name;
+            lowest = std::min(lowest, low.y);
+        }
+        // No more than the padding of the card and half a row lies under its lowest control.
+        EXPECT_LT(lowest - cardLow.y, 60 * Screen::Size().y / 720) << name << " ends in an empty strip";
+    }
+}
+
+TEST_F(SettingScreensTest, AQuestionsCardClosesUpUnderItsTextInEveryLength) {
+    for (const char* language : {"english", "russian", "japanese"}) {
+        Master::SetLanguage(language);
+        Open("Exit");
+        const Label* text = nullptr;
+        for (const Label* label : Screen<MenuViewExit>().Main->GetAllInChildren<Label>())
+            if (label->Text == Localization::Get("exit_text")) text = label;
+        ASSERT_TRUE(text) << language;
+        const float room = RoomAbove(*text, "exit_stay");
+        EXPECT_GT(room, 0) << language;
+        EXPECT_LT(room, 50) << language << ": the rule and the buttons follow the text";
+    }
+    Master::SetLanguage("english");
+}
+
+TEST_F(SettingScreensTest, ARowThatTheKeysReachIsChosenAndScrollsIntoTheList) {
+    Open("Missions");
+    SceneObject& rows = *Screen<MenuView>().Main->FindDescendant("Rows");
+    const auto all = rows.Children();
+    ASSERT_GT(all.size(), 9u) << "more rows than the list shows";
+    const SceneObject& list = *rows.Parent()->Parent();
+    const Rect clip = *list.Get<Panel>()->Clip;
+    const float low = Pointer::ScreenPoint(list, clip.Min).y, high = Pointer::ScreenPoint(list, clip.Max()).y;
+    Focus::SetShown(true);
+    for (SceneObject* row : {all.back(), all.front()}) {
+        Focus::Select(row->FindChild("Button"));
+        game.Advance(1);
+        const float y = Pointer::ScreenPoint(*row).y;
+        EXPECT_GT(y, low) << row->Name;
+        EXPECT_LT(y, high) << row->Name;
+    }
 }
 
 TEST_F(SettingScreensTest, ChoicesSurviveARestartAndReachTheFlight) {

@@ -3,6 +3,8 @@
 #include "aircraft/Aircraft.h"
 #include "controls/InputManager.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Pointer.h"
 #include "game/Master.h"
 #include "levels/Level.h"
@@ -48,6 +50,18 @@ protected:
         game.Advance(seconds);
         InputFeed::SetMouseButton(MouseButton::Left, false);
         game.Advance(0.1f);
+    }
+
+    /// How far on the screen, in pixels at 720 rows, the end of a text lies above the top of the control named.
+    static float RoomAbove(const Label& text, std::string_view control) {
+        const SceneObject* below = Scene::Find(control);
+        EXPECT_TRUE(below) << control;
+        if (!below) return 0;
+        const Rect rect = text.LocalRect();
+        const float textEnd =
+            Pointer::ScreenPoint(text.Object(), rect.Min + Vec2(0, rect.Size.y - text.PrintedSize().y)).y;
+        const float controlTop = Pointer::ScreenPoint(*below, {0, below->Get<Widget>()->LocalRect().Max().y}).y;
+        return (textEnd - controlTop) * 720 / Screen::Size().y;
     }
 
     static Level& TheLevel() { return *Level::ActiveLevel; }

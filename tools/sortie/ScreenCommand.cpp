@@ -25,6 +25,7 @@ void ScreenCommand::Describe(OptionList& options) {
     options.Optional("--language", language, "Such as german or japanese");
     options.Optional("--seconds", seconds, "How long the view is shown before the picture");
     options.Optional("--detail", detail, "Low, Medium or Full; the player's first detail level if not given");
+    options.Optional("--panel", panel, "The tab that a view with tabs opens on, such as Audio on Settings");
     options.Size(display);
 }
 
@@ -35,6 +36,7 @@ int ScreenCommand::Run() {
         Settings::SetString("DetailLevel", fmt::format("Details {}", detail));
         QualitySet::Init();
     }
+    if (!panel.empty()) Settings::SetString("LastSettings", panel);
     const std::string scene = SceneOf(name);
     if (scene == "start") {
         // Terms that ask for consent, in every language's keys.

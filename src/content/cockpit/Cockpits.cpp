@@ -90,6 +90,19 @@ SceneObject& Strut(SceneObject& parent, Vec3 from, Vec3 to, float thickness, Col
     return strut;
 }
 
+/// A flat post of a window frame from one point to another: `width` across the view of an eye at the origin, and
+/// `depth` along it, so that it hides little of the view however close it is.
+SceneObject& Post(SceneObject& parent, Vec3 from, Vec3 to, float width, float depth, Color paint) {
+    const Vec3 along = to - from, middle = (from + to) / 2.0f;
+    const Vec3 forward = Normalized(along);
+    // Towards the eye, square to the post.
+    const Vec3 toEye = Normalized(-middle - forward * Dot(-middle, forward));
+    SceneObject& post = parent.AddChild("Post", middle);
+    post.SetLocalRotation(LookRotation(forward, toEye));
+    post.Add<MeshRenderer>(Shapes::Box({width, depth, Length(along)}), Material::Lit(paint, 0.15f));
+    return post;
+}
+
 /// A side console: a tub with a rounded top, rows of knobs and, on the left, the throttle.
 void Console(SceneObject& frame, float side, float half, Color paint) {
     constexpr Vec3 Size{0.16f, 0.14f, 0.95f};
@@ -375,10 +388,13 @@ void AddFrame(SceneObject& frame, const Fit& fit) {
     const Color metal = fit.Paint * 1.3f;
 
     if (fit.Kind == Family::Transport) {
+        // Flat posts between the panes, and the frames of the side windows, in the cabin's paint.
+        const Color post = fit.Paint * 0.9f;
         for (const float side : {-1.0f, 0.0f, 1.0f})
-            Strut(frame, {side * half, -0.12f, 0.64f}, {side * half * 0.9f, 0.34f, 0.52f}, 0.024f, metal);
+            Post(frame, {side * half, -0.12f, 0.64f}, {side * half * 0.9f, 0.34f, 0.52f}, 0.014f, 0.04f, post);
         for (const float side : {-1.0f, 1.0f})
-            Strut(frame, {side * (half + 0.06f), -0.12f, 0.6f}, {side * (half + 0.12f), 0.3f, -0.2f}, 0.028f, metal);
+            Post(frame, {side * (half + 0.06f), -0.12f, 0.6f}, {side * (half + 0.12f), 0.3f, -0.2f}, 0.016f, 0.04f,
+                 post);
         Solid(frame, "Roof", {0, 0.4f, 0.1f}, {fit.Width + 0.3f, 0.04f, 0.9f}, metal * 0.7f);
         SceneObject& front = Glass(frame, "glassfront", {0, 0.11f, 0.6f}, {fit.Width, 0.48f}, {-15, 0, 0});
         AddRain(front, {fit.Width, 0.48f});

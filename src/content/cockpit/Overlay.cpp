@@ -134,8 +134,10 @@ Kind& AddTape(SceneObject& parent, std::string_view name, float x, int stepValue
     ruler.stepValue = stepValue;
     ruler.ratio = 2.0f / static_cast<float>(stepValue);
     ruler.labelStep = TapeLabelStep;
-    SceneObject& pointer = Kit::Group(tape, "Target", {ticksRight ? TapeWidth / 2 + 8 : -TapeWidth / 2 - 8, 0});
-    Sprite& mark = HudShape(pointer, "hud_pointer_target", {}, {12, 20});
+    // The ruler moves the target's pointer up and down the middle of the tape; its mark stands at the tick side.
+    SceneObject& pointer = Kit::Group(tape, "Target");
+    Sprite& mark =
+        HudShape(pointer, "hud_pointer_target", {ticksRight ? TapeWidth / 2 + 8 : -TapeWidth / 2 - 8, 0}, {12, 20});
     mark.FlipX = ticksRight;
     mark.Tint = Theme::Amber;
     ruler.targetValue = &pointer;

@@ -5,7 +5,10 @@
 #include "content/ui/MenuKit.h"
 #include "controls/InputKeys.h"
 #include "controls/widgets/Buttons.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/ui/Anchor.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Sprite.h"
 #include "levels/Level_Replay.h"
 #include "menus/flight/MenuViewInGame.h"
 #include "menus/flight/MenuViewReplay.h"
@@ -66,6 +69,20 @@ void AddSkyButtons(MenuViewInGame& view) {
     view.WeatherIcon = &weather.Object().FindChild("Icon")->Add<GUI_CurrentWeather_Sprite>();
 }
 
+/// Fills the timeline in amber from its start to the thumb, as the sliders of the menus are.
+class PlayedPart : public Behaviour {
+public:
+    Handle<SceneObject> Thumb;
+    Handle<Sprite> Fill;
+
+    void OnLateFrame(float /*dt*/) override {
+        if (!Thumb || !Fill) return;
+        const float start = -(Canvas::Size().x / 2 - MenuViewReplay::ThumbMargin);
+        Fill->Object().SetLocalPosition({start, 0, 0});
+        Fill->Size.x = std::max(0.0f, Thumb->LocalPosition().x - start);
+    }
+};
+
 void AddTimeline(MenuViewReplay& view) {
     constexpr float Height = 28, Margin = MenuViewReplay::ThumbMargin;
     SceneObject& bottom = Kit::Edge(*view.Main, Pivots::Bottom, {0, Height});
@@ -81,9 +98,14 @@ void AddTimeline(MenuViewReplay& view) {
                         .Add<Anchor>(Pivots::Bottom, Vec2(0, Height));
     stretch.Stretch = {1, 0};
     stretch.Inset = {2 * Margin, 0};
+    Sprite& played = Kit::Shape(bottom, "pill", {}, {0, 6}, Theme::Amber);
+    played.Pivot = Pivots::Left;
     Sprite& thumb = Kit::Shape(bottom, "disc", {}, {20, 20}, Theme::Amber);
     thumb.Depth = 1;
     view.ThumbReplay = &thumb.Object();
+    auto& fill = bottom.Add<PlayedPart>();
+    fill.Thumb = &thumb.Object();
+    fill.Fill = &played;
 
     for (int point = 0; point < Level_Replay::StartPoints; ++point) {
         constexpr Vec2 Size{44, 36};

@@ -5,8 +5,10 @@
 #include "content/flight/Sheet.h"
 #include "content/ui/MenuKit.h"
 #include "controls/InputKeys.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Grid.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "game/Master.h"
 #include "menus/flight/Briefing.h"
@@ -63,6 +65,17 @@ void AddKeyLegend(SceneObject& parent) {
     }
 }
 
+/// Shows a note in place of a list while the list is empty.
+class NoneYet : public Behaviour {
+public:
+    Handle<Label> List;
+    Handle<SceneObject> Note;
+
+    void OnLateFrame(float /*dt*/) override {
+        if (List && Note) Note->SetActive(List->Text.empty());
+    }
+};
+
 /// The card is there only in the competition. Returns the line under the two columns.
 Label& AddScoreList(SceneObject& parent, Handle<Label>& newer, Handle<Label>& older) {
     Sheet sheet(parent, Pivots::TopRight, SideWidth);
@@ -73,6 +86,12 @@ Label& AddScoreList(SceneObject& parent, Handle<Label>& newer, Handle<Label>& ol
     older = &Kit::Paragraph(sheet.Content(), "", corner + Vec2(Column.x, 0), Column);
     newer->FontSize = older->FontSize = 20;
     older->Tint = Theme::Muted;
+    Label& note = Kit::Paragraph(sheet.Content(), "flight_no_landings", corner, {SideWidth, Column.y});
+    note.FontSize = 20;
+    note.Tint = Theme::Muted;
+    auto& none = sheet.Object().Add<NoneYet>();
+    none.List = newer;
+    none.Note = &note.Object();
     sheet.Object().SetActive(Briefing::IsCompetition());
     return Kit::Line(sheet.Content(), "", sheet.RowStart(24, 0), SideWidth, Pivots::Left);
 }
@@ -89,19 +108,27 @@ Toggle& AddSetting(Sheet& sheet, SceneObject& group, std::string_view key) {
 void AddStartView(MenuMaster& menus) {
     auto& view = Kit::View<MenuViewStart>(menus, "Start");
     Sheet sheet = MainSheet(*view.Main, view.FullTitleAndNumber);
-    view.briefingText = &Kit::Writer(sheet.AddParagraph(168));
+    // The card ends its text where the briefing does, and closes up over the switches that a level hides.
+    sheet.BeginStretch();
+    Label& text = sheet.AddParagraph(168);
+    const int textStretch = sheet.EndStretch();
+    view.briefingText = &Kit::Writer(text);
     view.briefingText->charPerSecond = 120;
     view.menuWeatherManager = &Kit::WeatherBadge(sheet.Content(), sheet.Row(56));
     sheet.AddRule();
 
+    sheet.BeginStretch();
     view.Settings = &sheet.Content().AddChild("Settings");
     view.SldControls = &AddSetting(sheet, *view.Settings, "flight_full_controls");
     // It changes only how tilting steers.
     if (!Master::InputKeyboard) view.SldMode = &AddSetting(sheet, *view.Settings, "flight_simulation");
+    const int settingsStretch = sheet.EndStretch();
 
     view.FirstControlFocus =
         &sheet.AddMainButton({"flight_start", "play", Calls(view, &MenuViewStart::StartLevel)}).Object();
     sheet.AddButtons({{"flight_home", "home", Calls(view, &MenuViewStart::Home)}});
+    sheet.FollowText(textStretch, text);
+    sheet.FollowShown(settingsStretch, *view.Settings);
 
     Sheet tilt(*view.Main, Pivots::BottomRight, SideWidth);
     tilt.AddParagraph(84).SetKey("flight_hold_device");
@@ -117,23 +144,24 @@ void BuildStepRow(SceneObject& row) {
     order.LineHeight = 1.05f;
 }
 
-void AddChecklist(MenuViewPause& view) {
-    Sheet sheet = MainSheet(*view.Main, view.FullTitleAndNumber, Pivots::TopLeft);
-    const Vec2 corner = sheet.RowStart(0);
-    view.briefingText =
-        &Kit::Writer(Kit::Paragraph(sheet.Content(), "", corner, StepRowSize * Vec2(1, MenuViewPause::MaxRows)));
+/// The checklist, or the mission's text, under the header: a stretch of the card, which closes up under what it lists.
+int AddChecklist(MenuViewPause& view, Sheet& sheet) {
+    sheet.BeginStretch();
+    const Vec2 listSize = StepRowSize * Vec2(1, MenuViewPause::MaxRows);
+    const Vec2 corner = sheet.RowStart(listSize.y) + Vec2(0, listSize.y / 2);
+    view.briefingText = &Kit::Writer(Kit::Paragraph(sheet.Content(), "", corner, listSize));
     view.Grid = &Kit::Group(sheet.Content(), "Grid", corner).Add<Grid>(StepRowSize, 1, Pivots::TopLeft);
-    view.Filled.Subscribe(view, [sheet](float height) { sheet.Fit(height); });
     Scene::RegisterTemplate("Menu/Step", BuildStepRow);
+    return sheet.EndStretch();
 }
 
 void AddPauseView(MenuMaster& menus) {
     auto& view = Kit::View<MenuViewPause>(menus, "Pause");
     Kit::BlurredStill(*view.Main);
     Kit::Veil(*view.Main, 0.3f);
-    AddChecklist(view);
-
-    Sheet sheet(*view.Main, Pivots::BottomLeft, TextWidth);
+    Sheet sheet = MainSheet(*view.Main, view.FullTitleAndNumber);
+    const int list = AddChecklist(view, sheet);
+    sheet.AddRule();
     Button& resume = sheet.AddMainButton({"flight_resume", "play", Calls(view, &MenuViewPause::Resume)});
     resume.Shortcuts = {Key::PadStart};
     view.FirstControlFocus = &resume.Object();
@@ -145,10 +173,12 @@ void AddPauseView(MenuMaster& menus) {
     if (!Master::InputKeyboard)
         last.push_back({"flight_calibrate", "calibrate", Calls(view, &MenuViewPause::Calibrate)});
     sheet.AddButtons(last);
+    view.Filled.Subscribe(view, [sheet, list](float height) mutable { sheet.Resize(list, 2 * Gap + height); });
     AddKeyLegend(*view.Main);
 }
 
-/// What the three result screens begin with: the header, the verdict, a text of the given height and the weather.
+/// What the three result screens begin with: the header, the verdict, a text of at most the given height, which is
+/// stretch 0, and the weather.
 Sheet BeginSummary(MenuViewResult& view, std::string_view verdictKey, Color verdictColor, float textHeight) {
     SceneObject& summary = view.Main->AddChild("Summary");
     summary.SetActive(false);
@@ -158,7 +188,9 @@ Sheet BeginSummary(MenuViewResult& view, std::string_view verdictKey, Color verd
     Label& verdict = Kit::Title(sheet.Content(), verdictKey, sheet.RowStart(52), TextWidth, Pivots::Left);
     verdict.Tint = verdictColor;
     verdict.Object().Name = "Verdict";
+    sheet.BeginStretch();
     view.briefingText = &Kit::Writer(sheet.AddParagraph(textHeight));
+    sheet.EndStretch();
     view.menuWeatherManager = &Kit::WeatherBadge(sheet.Content(), sheet.Row(56));
     return sheet;
 }
@@ -185,23 +217,26 @@ Button& AddWinButtons(Sheet& sheet, MenuViewResult& view) {
 
 void AddWinView(MenuMaster& menus) {
     auto& view = Kit::View<MenuViewWin>(menus, "Win");
-    Sheet sheet = BeginSummary(view, "", Theme::Green, 56);
-    view.missionTitle = sheet.Content().FindChild("Verdict")->Get<Label>();
+    Sheet sheet = BeginSummary(view, "", Theme::Green, 112);
+    view.missionTitle = sheet.Object().FindDescendant("Verdict")->Get<Label>();
     view.BtnNext = &AddWinButtons(sheet, view);
+    sheet.FollowText(0, *view.briefingText->Object().Get<Label>());
 }
 
 void AddCompetitionWinView(MenuMaster& menus) {
     auto& view = Kit::View<MenuViewWinA>(menus, "WinA");
     Sheet sheet = BeginSummary(view, "mission_result_success", Theme::Green, 112);
     view.FirstControlFocus = &AddWinButtons(sheet, view).Object();
+    sheet.FollowText(0, *view.briefingText->Object().Get<Label>());
     view.LblText3 = &AddScoreList(view.SummaryPanel->Object(), view.LblText1, view.LblText2);
 }
 
 void AddEndView(MenuMaster& menus) {
     auto& view = Kit::View<MenuViewEnd>(menus, "End");
-    Sheet sheet = BeginSummary(view, "mission_result_failure", Theme::Red, 56);
+    Sheet sheet = BeginSummary(view, "mission_result_failure", Theme::Red, 112);
     view.FirstControlFocus = &sheet.AddMainButton(RestartChoice(view)).Object();
     sheet.AddButtons({HomeChoice(view), ReplayChoice(view)});
+    sheet.FollowText(0, *view.briefingText->Object().Get<Label>());
     AddScoreList(view.SummaryPanel->Object(), view.LblText1, view.LblText2);
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/ui/Kit.h"
 
+#include <memory>
 #include <vector>
 
 namespace torvane {
@@ -18,7 +19,8 @@ public:
     Sheet(SceneObject& parent, Vec2 pivot, float width);
 
     SceneObject& Object() const { return *root; }
-    SceneObject& Content() const { return *content; }
+    /// Where what is put on the sheet goes: the content, or within it the group after the last stretch.
+    SceneObject& Content() const { return *layout->fill; }
 
     /// These two make room for a row, and return its centre or the middle of its left end, in `Content`.
     Vec2 Row(float height, float gapAbove = 2 * Theme::Gap);
@@ -34,11 +36,34 @@ public:
     /// Sizes the card for its rows and so much room below them, for a list that changes.
     void Fit(float roomBelow = 0) const;
 
+    /// The rows made between these two are a stretch whose height changes once they are filled: what is put on the
+    /// sheet after it goes into a group of its own, which `Resize` moves. `EndStretch` returns the stretch's number.
+    void BeginStretch();
+    int EndStretch();
+    /// Gives a stretch this height, from 0 to that of its rows as they were made, and fits the card.
+    void Resize(int stretch, float height);
+    /// From then on keeps a stretch as high as a text in it and `above` it, whenever the text changes. Called once
+    /// the sheet is full.
+    void FollowText(int stretch, Label& text, float above = 2 * Theme::Gap) const;
+    /// From then on closes a stretch up while an object in it is hidden. Called once the sheet is full.
+    void FollowShown(int stretch, SceneObject& shown) const;
+
 private:
+    struct Stretch {
+        Handle<SceneObject> after;
+        float made, height;
+    };
+    /// What the rows take and where the next ones go, shared by the copies that fit the card later.
+    struct Layout {
+        Handle<SceneObject> fill;
+        float used = 0, stretchStart = 0;
+        std::vector<Stretch> stretches;
+    };
+
     Handle<SceneObject> root, card, content;
     Vec2 pivot;
     float width;
-    float used = 0;
+    std::shared_ptr<Layout> layout;
 };
 
 } // namespace torvane

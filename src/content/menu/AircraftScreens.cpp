@@ -145,7 +145,9 @@ void AddAircraftView(MenuMaster& menus, SceneObject& scene, SceneObject& camera)
 
     Sheet about(*view.Main, Pivots::BottomLeft, LeftWidth);
     view.LblAircraftTitle = &Kit::Heading(about.Content(), "", about.RowStart(34), LeftWidth, Pivots::Left);
-    Label& details = about.AddParagraph(122);
+    about.BeginStretch();
+    Label& details = about.AddParagraph(8 * SmallSize * 1.25f);
+    about.FollowText(about.EndStretch(), details);
     details.FontSize = SmallSize;
     details.Tint = Muted;
     view.LblAircraftDetails = &details;

@@ -167,14 +167,20 @@ Loading& AddOverlay(SceneObject& canvas) {
     manager.FullTitleAndNumber = &Kit::Line(sheet.Content(), "", sheet.RowStart(28), Width, Pivots::Left);
     manager.FullTitleAndNumber->FontSize = 26;
     sheet.AddRule();
-    manager.briefingText = &Kit::Writer(sheet.AddParagraph(150));
+    // The card closes up under the text, and over the record where the entry has none.
+    sheet.BeginStretch();
+    Label& text = sheet.AddParagraph(150);
+    const int textStretch = sheet.EndStretch();
+    manager.briefingText = &Kit::Writer(text);
     manager.briefingText->charPerSecond = 120;
     manager.menuWeatherManager = &Kit::WeatherBadge(sheet.Content(), sheet.Row(56) + Vec2(20, 0));
 
+    sheet.BeginStretch();
     SceneObject& record = sheet.Content().AddChild("Record");
     manager.challengerInfoBox = &record;
     manager.ChallengeTitle = &Kit::Writer(Kit::Line(record, "", sheet.RowStart(24), Width, Pivots::Left));
     manager.challengerResultManager = &Kit::ResultBox(record, sheet.Row(170));
+    const int recordStretch = sheet.EndStretch();
     sheet.AddRule();
 
     SceneObject& buttons = sheet.Content().AddChild("Buttons");
@@ -192,6 +198,8 @@ Loading& AddOverlay(SceneObject& canvas) {
     manager.BtnContinue = &Kit::Secondary(buttons, "briefing_continue", pair + Vec2((half + Gap) / 2, 0), half,
                                           Calls(overlay, &Loading::Continue), "next")
                                .Object();
+    sheet.FollowText(textStretch, text);
+    sheet.FollowShown(recordStretch, record);
 
     Label& loading = Kit::Heading(Kit::Edge(layer, Pivots::Center), "loading_flight", {}, 600);
     loading.Object().SetActive(false);

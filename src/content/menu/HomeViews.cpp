@@ -94,7 +94,10 @@ void AddSummary(MenuViewHome& home) {
     summary.AddCaption("home_aircraft");
     Label& aircraft = Kit::Heading(summary.Content(), "", summary.RowStart(34, Gap), SummaryWidth, Pivots::Left);
     home.AircraftTitle = &Kit::Writer(aircraft);
-    Label& details = summary.AddParagraph(132);
+    // The figures take the room that they need, up to eight lines.
+    summary.BeginStretch();
+    Label& details = summary.AddParagraph(8 * SmallSize * 1.25f);
+    const int stretch = summary.EndStretch();
     details.FontSize = SmallSize;
     details.Tint = Muted;
     home.AircraftDescription = &Kit::Writer(details);
@@ -113,6 +116,7 @@ void AddSummary(MenuViewHome& home) {
     Label& weather = Kit::Paragraph(summary.Content(), "", texts + Vec2(half + 2 * Gap, 0), {half, 84});
     weather.FontSize = SmallSize + 1;
     home.MeteoText = &Kit::Writer(weather);
+    summary.FollowText(stretch, details);
 }
 
 } // namespace
@@ -123,7 +127,10 @@ void Question(MenuView& view, std::string_view titleKey, std::string_view textKe
     Kit::Veil(*view.Main, 0.4f);
     Sheet sheet(*view.Main, Pivots::Center, Width);
     Kit::Heading(sheet.Content(), titleKey, sheet.Row(36), Width);
-    sheet.AddParagraph(100).SetKey(textKey);
+    sheet.BeginStretch();
+    Label& text = sheet.AddParagraph(100);
+    text.SetKey(textKey);
+    const int stretch = sheet.EndStretch();
     sheet.AddRule();
     const float pitch = (Width + Gap) / static_cast<float>(answers.size());
     Vec2 at = sheet.RowStart(ControlHeight) + Vec2((pitch - Gap) / 2, 0);
@@ -133,6 +140,7 @@ void Question(MenuView& view, std::string_view titleKey, std::string_view textKe
         if (!view.FirstControlFocus) view.FirstControlFocus = &button.Object();
         at.x += pitch;
     }
+    sheet.FollowText(stretch, text);
 }
 
 void AddHomeViews(MenuMaster& menus) {

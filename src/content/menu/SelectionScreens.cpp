@@ -2,6 +2,7 @@
 #include "engine/core/Assets.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Picture.h"
@@ -35,6 +36,11 @@ void BuildRow(SceneObject& root, std::string_view mark, Color markTint) {
     const Vec2 centre{Padding - 32 + RowSize.x / 2, 0};
     Item& item = root.Add<Item>();
     item.button = &Kit::Plate(root, "Button", centre, RowSize, {}, Kit::Tone::Quiet);
+    // A row that the keys or the pad reach is chosen, as a click chooses it, so that the list, which follows the
+    // choice, scrolls it into view.
+    item.button->Focused.Subscribe(root, [chosen = Handle<Item>(&item)] {
+        if (chosen && Focus::IsShown()) chosen->Action();
+    });
     item.sprStatus = &Kit::Shape(root, "pill", centre - Vec2(RowSize.x / 2 - 14, 0), {6, 22});
     item.title = &Kit::Line(item.button->Object(), "", {-RowSize.x / 2 + 28, 0}, RowSize.x - 68, Pivots::Left);
     item.title->FontSize = 20;
@@ -189,12 +195,14 @@ void AddAircrafts(MenuMaster& menus) {
     auto& manager = list.Add<AircraftListManager>();
     manager.RowTemplate = "Menu/AircraftRow";
 
-    SceneObject& card = TextCard(view, CardHeight);
+    // As high as the figures of the type with the most lines need.
+    constexpr float Height = 500, StripAt = Height / 2 - (CardHeight / 2 - StripY);
+    SceneObject& card = TextCard(view, Height);
     auto& slide = card.Add<SlideAircraft>();
     view.slide = &slide;
     manager.slideAircraft = &slide;
     slide.test = &list;
-    SceneObject& strip = Strip(card, slide, StripY, StripHeight);
+    SceneObject& strip = Strip(card, slide, StripAt, StripHeight);
     for (const std::string_view id : SlideAircraft::PageIds) {
         const AircraftItem* item = Master::FindAircraft(id);
         SceneObject& page = Page(strip, float(slide.pages++) * slide.pagesize, item ? item->Name : id, "");
@@ -202,12 +210,12 @@ void AddAircrafts(MenuMaster& menus) {
         page.Child(1).Get<Label>()->SetKey(item && item->CarrierEnabled ? "aircraft_carrier" : "aircraft_land");
     }
 
-    const TextColumn texts = AddTexts(card, 220);
+    const TextColumn texts = AddTexts(card, 185, StripAt - StripHeight / 2);
     slide.Title = &Kit::Writer(*texts.Title);
     Label& details = *texts.Description;
     details.FontSize = SmallSize + 1;
     slide.Description = &Kit::Writer(details);
-    const float width = CardWidth - 2 * Padding, buttonY = -CardHeight / 2 + Padding + ControlHeight / 2;
+    const float width = CardWidth - 2 * Padding, buttonY = -Height / 2 + Padding + ControlHeight / 2;
     const float third = (width - 2 * Gap) / 3, pitch = third + Gap;
     view.FirstControlFocus = &Kit::Primary(card, "aircrafts_select", {pitch, buttonY}, third,
                                            Calls(view, &MenuViewAircrafts::Select), "check")

@@ -44,11 +44,24 @@ Vec2 RowAt(SceneObject& panel, int row, std::string_view key, std::string_view n
     return {ControlX, y};
 }
 
-/// The card of a screen with panels, under a row of tabs; each tab opens its panel. Returns the panels by name.
+/// The height of a card that holds `rows` rows.
+constexpr float RowsHeight(int rows) {
+    return 2 * Padding + RowHeight * float(rows);
+}
+
+/// The card of a screen with panels, under a row of tabs; each tab opens its panel. The card keeps its top and takes
+/// the height of the panel shown, from `heights` or else the whole `PanelSize`. Returns the panels by name.
 std::vector<SceneObject*> Tabbed(MenuView& view, PanelSwitch& panels, std::span<const std::string_view> names,
-                                 std::string_view keyPrefix, const std::vector<Kit::Action>& opens) {
+                                 std::string_view keyPrefix, const std::vector<Kit::Action>& opens,
+                                 std::span<const float> heights = {}) {
     SceneObject& centre = Kit::Edge(*view.Main, Pivots::Center, {0, -30});
-    Kit::Card(centre, {}, PanelSize);
+    SceneObject& card = Kit::Card(centre, {0, PanelSize.y / 2}, PanelSize);
+    for (SceneObject* part : {&card, card.FindChild("outline")}) {
+        auto* widget = part->Get<Sprite>();
+        widget->Pivot = Pivots::Top;
+        panels.Frame.emplace_back(widget);
+    }
+    panels.Heights.assign(heights.begin(), heights.end());
     // The panels fade behind the screen's own fader, not the switcher's.
     SceneObject& fader = Kit::Layer(centre, "Fader", 0);
     auto& fade = fader.Add<MenuCrossFade>();
@@ -79,10 +92,14 @@ std::vector<SceneObject*> Tabbed(MenuView& view, PanelSwitch& panels, std::span<
 void AddSettings(MenuMaster& menus) {
     auto& view = Kit::View<MenuViewSettings>(menus, "Settings");
     Kit::Header(view, "settings_title");
+    // System, Pairing, Controls, Sound and About: each card as tall as its rows.
+    constexpr float InfoHeight = 360;
+    constexpr float heights[] = {RowsHeight(4), RowsHeight(2), RowsHeight(2), RowsHeight(4), InfoHeight};
     const auto panels = Tabbed(view, view.Panels, MenuViewSettings::PanelNames, "settings_tab_",
                                {Calls(view, &MenuViewSettings::System), Calls(view, &MenuViewSettings::Profile),
                                 Calls(view, &MenuViewSettings::Controls), Calls(view, &MenuViewSettings::Audio),
-                                Calls(view, &MenuViewSettings::Info)});
+                                Calls(view, &MenuViewSettings::Info)},
+                               heights);
     const auto slider = [&](SceneObject& panel, int row, std::string_view key, std::string_view note,
                             Handle<Slider>& field, const Kit::Action& changed, int steps = 0) {
         Slider& made = Kit::SliderBar(panel, key, RowAt(panel, row, key, note), 300, [changed](float) { changed(); });
@@ -123,8 +140,10 @@ void AddSettings(MenuMaster& menus) {
     SceneObject& info = *panels[4];
     const float width = PanelSize.x - 2 * Padding, top = PanelSize.y / 2 - Padding;
     view.Title = &Kit::Heading(info, "", {-width / 2, top - 18}, width, Pivots::Left);
-    Kit::Paragraph(info, "settings_info_text", {-width / 2, top - 52}, {width, 200});
-    const float half = (width - Gap) / 2, buttonY = -PanelSize.y / 2 + Padding + ControlHeight / 2;
+    const float half = (width - Gap) / 2, buttonY = top + Padding - InfoHeight + Padding + ControlHeight / 2;
+    // The text shrinks, if it must, to end above the build's line.
+    const float textTop = top - 52, textBottom = buttonY + ControlHeight / 2 + Gap + 24;
+    Kit::Paragraph(info, "settings_info_text", {-width / 2, textTop}, {width, textTop - textBottom});
     Kit::Secondary(info, "settings_privacy", {-(half + Gap) / 2, buttonY}, half,
                    Calls(view, &MenuViewSettings::Privacy), "info");
     Kit::Secondary(info, "settings_rate", {(half + Gap) / 2, buttonY}, half, Calls(view, &MenuViewSettings::Rate),

@@ -24,6 +24,11 @@ void PanelSwitch::ShowOnly(std::string_view name, std::initializer_list<std::str
 void PanelSwitch::MarkTabs() const {
     for (std::size_t i = 0; i < Marks.size() && i < Panels.size(); ++i)
         if (Marks[i]) Marks[i]->SetActive(Panels[i] == ActivePanel);
+    for (std::size_t i = 0; i < Heights.size() && i < Panels.size(); ++i) {
+        if (Panels[i] != ActivePanel) continue;
+        for (const auto& widget : Frame)
+            if (widget) widget->Size.y = Heights[i];
+    }
 }
 
 void PanelSwitch::FadeTo(std::string_view name) {

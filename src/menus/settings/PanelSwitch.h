@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Widget.h"
 
 namespace torvane {
 
@@ -14,6 +15,10 @@ public:
     Handle<MenuCrossFade> CrossFade;
     /// For each panel, what marks its tab while it is shown. Optional.
     std::vector<Handle<SceneObject>> Marks;
+    /// The card behind the panels, whose top stays and whose height becomes that of the panel shown: by index, from
+    /// `Heights`. Optional, as are the heights of panels at the end.
+    std::vector<Handle<Widget>> Frame;
+    std::vector<float> Heights;
     Handle<SceneObject> ActivePanel, nextPanel;
 
     SceneObject* Find(std::string_view name) const;
@@ -25,6 +30,7 @@ public:
     void Swap();
 
 private:
+    /// Marks the tab of the panel shown and fits the card to it.
     void MarkTabs() const;
 };
 
