@@ -57,6 +57,10 @@ Outlook OutlookOf(const KW_Weather& weather) {
     return {"", "meteo_NORMAL"};
 }
 
+std::string IconAt(const KW_Weather& weather, float sunZenith) {
+    return std::string(sunZenith > 90 ? "night" : "day") + OutlookOf(weather).IconSuffix;
+}
+
 } // namespace
 
 KW_Weather::KW_Weather(float timeUtc, KW_WeatherType weatherType, KW_CloudType cloudType, float cloudsBase, float wind,
@@ -120,7 +124,11 @@ void KW_Weather::UpdateDateTimeTo(Device::Instant date) {
 }
 
 std::string KW_Weather::getMeteoIcon() const {
-    return std::string(SkyZenith.value_or(initialSolarZenith) > 90 ? "night" : "day") + OutlookOf(*this).IconSuffix;
+    return IconAt(*this, SkyZenith.value_or(initialSolarZenith));
+}
+
+std::string KW_Weather::OwnMeteoIcon() const {
+    return IconAt(*this, initialSolarZenith);
 }
 
 std::string KW_Weather::getMeteoDescription() const {

@@ -59,6 +59,8 @@ public:
 
     /// A sprite name: "day" or "night", alone or with "_clouds", "_fog", "_rain" or "_snow".
     std::string getMeteoIcon() const;
+    /// The same at the condition's own moment and place, whatever the sky draws now: the icon of a flight to come.
+    std::string OwnMeteoIcon() const;
     /// The time, and below it the condition in the player's language.
     std::string getMeteoDescription() const;
 };

@@ -49,6 +49,15 @@ TEST_F(WeatherTest, FollowsTheSettings) {
     EXPECT_THAT(KW_Weather(3.6f, Clear, None, 0, 0, 0).getMeteoDescription(), testing::StartsWith("03:36"));
 }
 
+TEST_F(WeatherTest, TheIconOfAFlightToComeFollowsItsOwnHourWhateverTheSkyDraws) {
+    const KW_Weather night(1, Clear, Few, 3000, 2, 20);
+    KW_Weather::SkyZenith = 30; // the menu's sky at noon
+    EXPECT_EQ(night.getMeteoIcon(), "day");
+    EXPECT_EQ(night.OwnMeteoIcon(), "night");
+    EXPECT_EQ(KW_Weather(12, Rain, Overcast, 800, 5, 0).OwnMeteoIcon(), "day_rain");
+    KW_Weather::SkyZenith.reset();
+}
+
 TEST_F(WeatherTest, RandomRainFallsFromAnOvercastSky) {
     for (int i = 0; i < 200; ++i) {
         const KW_Weather weather = KW_Weather::GetRandom();

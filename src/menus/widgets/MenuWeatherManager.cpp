@@ -20,7 +20,8 @@ const char* WindIcon(float metresPerSecond) {
 } // namespace
 
 void MenuWeatherManager::initFromWeatherCondition(const KW_Weather& condition, bool animated) {
-    weaterSetGroup->Name = condition.getMeteoIcon();
+    // The card tells of the flight to come, not of the sky behind the menu.
+    weaterSetGroup->Name = condition.OwnMeteoIcon();
     weathersetLabel->setText(condition.getMeteoDescription(), animated);
     windGroup->Name = WindIcon(condition.Wind);
     windGroup->SetEnabled(true);
