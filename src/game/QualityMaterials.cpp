@@ -7,7 +7,7 @@
 namespace torvane {
 
 void QualityMaterials::OnCreate() {
-    MeshRenderer* renderer = Object().Get<MeshRenderer>();
+    auto* renderer = Object().Get<MeshRenderer>();
     if (!renderer) return;
     // A level beyond the two leaves the mesh as it was made.
     if (QualitySet::MaterialsLevel == 0) renderer->Surface = materialQuality0;

@@ -14,7 +14,7 @@ namespace {
 using MaterialsAndLamps = EngineTest;
 
 TEST_F(MaterialsAndLamps, ATiledPatternRepeatsWithTheScreensHeightAndTheCamerasZoom) {
-    Camera& camera = Scene::Create("Eye").Add<Camera>();
+    auto& camera = Scene::Create("Eye").Add<Camera>();
     camera.Orthographic = true;
     const auto shared = Material::Unlit();
     MeshRenderer* pattern = nullptr;
