@@ -1,20 +1,20 @@
 #pragma once
 
-#include "engine/render/MeshRenderer.h"
-#include "engine/scene/SceneObject.h"
-#include "game/QualitySet.h"
+#include "engine/scene/Behaviour.h"
+
+#include <memory>
 
 namespace torvane {
 
-/// Gives its object's mesh the material that suits the quality profile.
+struct Material;
+
+/// Gives its object's mesh the material of the quality profile's material level (`QualitySet::MaterialsLevel`): the
+/// first at level 0, the second at 1. It chooses once, when it is created.
 class QualityMaterials : public Behaviour {
 public:
     std::shared_ptr<Material> materialQuality0, materialQuality1;
 
-    void OnCreate() override {
-        if (QualitySet::MaterialsLevel == 0) Object().Get<MeshRenderer>()->Surface = materialQuality0;
-        if (QualitySet::MaterialsLevel == 1) Object().Get<MeshRenderer>()->Surface = materialQuality1;
-    }
+    void OnCreate() override;
 };
 
 } // namespace torvane

@@ -1,4 +1,6 @@
+#include "aircraft/StateManager.h"
 #include "cockpit/GUIMessage.h"
+#include "cockpit/Units.h"
 #include "controls/SingleControlManager.h"
 #include "engine/ui/Label.h"
 #include "levels/Level.h"
@@ -38,6 +40,21 @@ TEST_F(LessonTest, TheFirstLessonRevealsItsControlsOneByOne) {
     EXPECT_EQ(sortie.Outcome(), Sortie::Result::Win);
     EXPECT_THAT(taught, testing::IsSupersetOf({"Throttle", "Launch", "Radar"}));
     EXPECT_EQ(taught.front(), "Throttle") << "nothing is highlighted before the first instruction";
+}
+
+TEST_F(LessonTest, TheTargetMarksShowWhatTheTextsAskToHold) {
+    struct Case {
+        std::string_view Entry;
+        float Knots, Feet;
+    };
+    // The first lesson and the two approaches name 200 knots and 2,500 ft; the displays lesson names none.
+    for (const auto [entry, knots, feet] :
+         {Case{"0001", 200, 2500}, {"0005", 200, 2500}, {"0006", 200, 2500}, {"0002", 350, 11500}}) {
+        const Sortie sortie(game, {.Entry = std::string(entry)});
+        const StateManager& state = *StateManager::ActiveStateManager;
+        EXPECT_NEAR(Units::Knots(state.TargetSpeed), knots, 0.5f) << entry;
+        EXPECT_NEAR(Units::Feet(state.TargetAlt), feet, 0.5f) << entry;
+    }
 }
 
 TEST_F(LessonTest, AnInstructionComesBackAfterAPause) {

@@ -70,6 +70,12 @@ TEST_F(FrontEndTest, ANewPlayerGoesFromTheTitleThroughTheTutorialOfferToAFlightA
     EXPECT_EQ(Master::SelectedPlayBox->ID, "0126") << "the carousel reopens on the entry last shown";
 }
 
+TEST_F(FrontEndTest, TheTrainingScenariosOwnSceneReturnsToTheMenu) {
+    game.Enter("scene0");
+    game.Advance(0.5f);
+    EXPECT_EQ(Scene::Name(), "menu");
+}
+
 TEST_F(FrontEndTest, TheMenuOpensOnAViewThatItHas) {
     const std::pair<std::string, std::string> cases[] = {
         {"", "TutorialStart"}, {"Missions", "Missions"}, {"Career", "Career"}, {"NoSuchView", "Home"}};

@@ -1,6 +1,7 @@
 #include "content/levels/LevelTemplates.h"
 
 #include "aircraft/AircraftState.h"
+#include "aircraft/StateManager.h"
 #include "content/levels/LevelProps.h"
 #include "engine/scene/Scene.h"
 #include "levels/challenges/ScoredChallenges.h"
@@ -38,6 +39,15 @@ void ReadStart(Level& level, const Data& data) {
 }
 
 // What some kinds of level have besides their start.
+
+/// The speed and the height that the level's texts ask the pilot to hold, shown by the cockpit's target labels and the
+/// tapes' pointers. A level without them keeps the snapshot's own.
+void ReadHold(const Data& hold) {
+    StateManager* state = StateManager::ActiveStateManager;
+    if (!hold || !state) return;
+    hold["Speed"].ReadInto(state->TargetSpeed);
+    hold["Altitude"].ReadInto(state->TargetAlt);
+}
 
 void Equip(Level& /*level*/, const Data& /*data*/) {}
 
@@ -78,8 +88,10 @@ void Equip(Level_HitPoint& level, const Data& data) {
 template <class Kind>
 void Register(std::string_view name) {
     Scene::RegisterTemplate(fmt::format("Levels/{}", name), [name](SceneObject& root) {
-        const Data data = Data::Load("levels/levels.yaml")[name];
+        const Data levels = Data::Load("levels/levels.yaml");
+        const Data data = levels[name];
         if (!data) data.Fail("no such level");
+        ReadHold(levels["Holds"][name]);
         data["RootName"].ReadInto(root.Name);
         Kind& level = root.Add<Kind>();
         ReadStart(level, data);

@@ -14,6 +14,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ProceduralTexture.h"
 #include "engine/scene/SceneObject.h"
+#include "game/QualityMaterials.h"
 #include "game/QualitySetDestroy.h"
 #include "menus/RotateAR3.h"
 
@@ -103,11 +104,20 @@ ParticleStyle Plume(float width, Color color) {
 }
 
 /// Draws the mesh up to `sight` metres away, if it has anything; the buildings also show in mirrors.
-void Draw(SceneObject& object, Mesh mesh, std::shared_ptr<Material> surface, float sight) {
-    if (mesh.Indices.empty()) return;
+MeshRenderer* Draw(SceneObject& object, Mesh mesh, std::shared_ptr<Material> surface, float sight) {
+    if (mesh.Indices.empty()) return nullptr;
     auto& renderer = object.Add<MeshRenderer>(std::move(mesh), std::move(surface));
     renderer.MaxDistance = sight;
     renderer.Mirrored = sight == BuildingSight;
+    return &renderer;
+}
+
+/// The paint of the aircraft, matt where the quality profile asks for plain materials, as the flown aircraft's is.
+void PaintByQuality(MeshRenderer& aircraft) {
+    auto& paint = aircraft.Object().Add<QualityMaterials>();
+    paint.materialQuality1 = aircraft.Surface;
+    paint.materialQuality0 = std::make_shared<Material>(*aircraft.Surface);
+    paint.materialQuality0->Set("Gloss", 0.0f);
 }
 
 SceneObject& AddAt(SceneObject& parent, std::string_view name, const Mat4& pose) {
@@ -198,6 +208,7 @@ void Props::Show(SceneObject& object) const {
 }
 
 void Props::ShowParked(SceneObject& object) const {
+    if (parked.empty()) return;
     std::vector<std::string> types;
     types.reserve(parked.size());
     for (const Fitting& spot : parked) types.push_back(spot.Part["aircraft"].As<std::string>());
@@ -208,8 +219,12 @@ void Props::ShowParked(SceneObject& object) const {
         aircraft.Append(model, pose);
         shade.Append(under, pose, Color::Hex(0x2A2D33));
     }
-    Draw(object, std::move(aircraft), AircraftPaint(), AircraftSight);
-    Draw(object, std::move(shade), Material::Lit(), AircraftSight / 3);
+    // On an object of their own, whose one renderer the paint is chosen for, and which a carrier hides with the shade
+    // at the lowest detail.
+    SceneObject& shown = object.AddChild("Aircrafts");
+    if (MeshRenderer* renderer = Draw(shown, std::move(aircraft), AircraftPaint(), AircraftSight))
+        PaintByQuality(*renderer);
+    Draw(shown.AddChild("Shade"), std::move(shade), Material::Lit(), AircraftSight / 3);
 }
 
 void Props::ShowLamps(SceneObject& object) const {

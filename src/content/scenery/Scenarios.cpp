@@ -11,6 +11,7 @@
 #include "content/scenery/Volcano.h"
 #include "engine/scene/Scene.h"
 #include "game/Layers.h"
+#include "game/back.h"
 #include "navigation/TargetTag.h"
 
 #include <fmt/format.h>
@@ -65,6 +66,7 @@ void BuildScenery(SceneObject& scene, std::string_view scenario) {
 }
 
 void RegisterScenarios() {
+    Scene::Register("scene0", [](SceneObject& scene) { scene.AddChild("Back").Add<back>(); });
     for (const auto& scenario : {std::pair("scene1", "islands"), {"scene2", "canyon"}}) {
         Scene::Register(scenario.first, [folder = scenario.second](SceneObject& scene) {
             BuildScenery(scene, folder);

@@ -1,21 +1,19 @@
 #pragma once
 
-#include "engine/render/Halo.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/core/Handle.h"
 #include "game/UpdateEveryBase.h"
 
 namespace torvane {
 
-/// Keeps its object's lamp at the colour and the intensity of another.
+class Halo;
+
+/// Keeps its object's lamp at the colour and the intensity of another, refreshed on the base's period of game time.
 class AereoLight : public UpdateEveryBase {
 public:
     Handle<Halo> referenceLight;
 
-    void OnCreate() override { thisLight = Object().Get<Halo>(); }
-    void UpdateEvery() override {
-        thisLight->Tint = referenceLight->Tint;
-        thisLight->Intensity = referenceLight->Intensity;
-    }
+    void OnCreate() override;
+    void UpdateEvery() override;
 
 private:
     Handle<Halo> thisLight;

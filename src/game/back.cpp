@@ -1,0 +1,11 @@
+#include "game/back.h"
+
+#include "engine/scene/Scene.h"
+
+namespace torvane {
+
+void back::OnStart() {
+    Scene::Load("menu");
+}
+
+} // namespace torvane
