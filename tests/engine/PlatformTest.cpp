@@ -1,5 +1,7 @@
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/WebRequest.h"
@@ -9,7 +11,13 @@
 
 #include <sys/wait.h>
 
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
+
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace torvane {
@@ -151,6 +159,38 @@ TEST_F(AudioTest, ASoundAdvancesAndEndsWithNoDevice) {
     EXPECT_TRUE(source.IsPlaying());
     runtime.Advance(0.2f);
     EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST(AudioClipLength, ReadFromThePagesAgreesWithTheDecoderOnEveryShippedSound) {
+    int sounds = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Assets::PathOf("Audio"))) {
+        if (entry.path().extension() != ".ogg") continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string ogg = (std::ostringstream() << file.rdbuf()).str();
+        int error = 0;
+        stb_vorbis* stream = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(ogg.data()),
+                                                    static_cast<int>(ogg.size()), &error, nullptr);
+        ASSERT_NE(stream, nullptr) << entry.path();
+        const float decoded = stb_vorbis_stream_length_in_seconds(stream);
+        stb_vorbis_close(stream);
+        EXPECT_EQ(OggVorbisLength(ogg), decoded) << entry.path();
+        ++sounds;
+    }
+    EXPECT_GT(sounds, 10);
+}
+
+TEST(AudioClipLength, IsMissingOrCutShortForBrokenBytes) {
+    const std::string ogg = Assets::Read("Audio/Effects/Explosion.ogg");
+    const float whole = OggVorbisLength(ogg).value();
+    EXPECT_GT(whole, 0);
+    for (const std::string& broken : {std::string(), std::string("not a sound at all, but long enough to be read"),
+                                      "OggS" + std::string(40, '\0'), ogg.substr(1)})
+        EXPECT_EQ(OggVorbisLength(broken), std::nullopt) << broken.size();
+    // A stream cut inside its last pages counts what remains.
+    const std::optional<float> cut = OggVorbisLength(ogg.substr(0, ogg.size() / 2));
+    ASSERT_TRUE(cut.has_value());
+    EXPECT_LT(*cut, whole);
+    EXPECT_THROW(AudioClip("Broken", "OggS"), AssetError);
 }
 
 } // namespace

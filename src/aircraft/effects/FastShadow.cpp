@@ -1,6 +1,7 @@
 #include "aircraft/effects/FastShadow.h"
 
 #include "engine/physics/Physics.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Lighting.h"
 
 namespace torvane {
@@ -11,6 +12,8 @@ void FastShadow::OnCreate() {
 }
 
 void FastShadow::OnLateFrame(float /*dt*/) {
+    // Only a picture shows it: with nothing drawn, its ray would be wasted.
+    if (!Graphics::IsAvailable()) return;
     constexpr float Reach = 100, Lift = 0.3f;
     const SceneObject& caster = *Object().Parent();
     const Vec3 sun = Lighting::Current().SunDirection;

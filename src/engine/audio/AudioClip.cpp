@@ -2,12 +2,57 @@
 
 #include "engine/core/Assets.h"
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
-
+#include <cstdint>
 #include <map>
+#include <optional>
 
 namespace torvane {
+
+namespace {
+
+constexpr std::size_t PageHeader = 27;
+constexpr unsigned char LastPage = 0x04;
+
+std::uint64_t ReadLittle(std::string_view bytes, std::size_t at, int size) {
+    std::uint64_t value = 0;
+    for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+} // namespace
+
+std::optional<float> OggVorbisLength(std::string_view ogg) {
+    // The pages, walked by their segment tables up to the one that ends the stream.
+    std::optional<std::uint32_t> rate;
+    std::uint64_t granule = 0;
+    for (std::size_t page = 0; page + PageHeader <= ogg.size();) {
+        // Whatever follows the last whole page is not counted.
+        if (ogg.compare(page, 4, "OggS") != 0 || ogg[page + 4] != 0) break;
+        const std::size_t segments = static_cast<unsigned char>(ogg[page + 26]);
+        const std::size_t body = page + PageHeader + segments;
+        if (body > ogg.size()) break;
+        std::size_t length = 0;
+        for (std::size_t i = 0; i < segments; ++i) length += static_cast<unsigned char>(ogg[page + PageHeader + i]);
+        if (body + length > ogg.size()) break;
+
+        if (!rate) {
+            // The identification header opens the first page: its type, "vorbis", the version, the channels and the
+            // sample rate.
+            constexpr std::size_t RateAt = 12, Identification = 16;
+            if (length < Identification || ogg.compare(body, 7, "\x01vorbis") != 0) return {};
+            rate = static_cast<std::uint32_t>(ReadLittle(ogg, body + RateAt, 4));
+            if (*rate == 0) return {};
+        }
+        granule = ReadLittle(ogg, page + 6, 8);
+        if (static_cast<unsigned char>(ogg[page + 5]) & LastPage) break;
+        page = body + length;
+    }
+    if (!rate) return {};
+    // An unknown position counts as no length; one past 32 bits, as the longest that fits.
+    if (granule == ~std::uint64_t{0}) return 0.0f;
+    const auto samples = static_cast<std::uint32_t>(std::min<std::uint64_t>(granule, 0xfffffffe));
+    return static_cast<float>(samples) / static_cast<float>(*rate);
+}
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
     static std::map<std::string, std::shared_ptr<AudioClip>> loaded;
@@ -19,12 +64,10 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
 
 AudioClip::AudioClip(std::string_view path, std::string bytes)
     : name(path.substr(path.rfind('/') + 1)), ogg(std::move(bytes)) {
-    int error = 0;
-    stb_vorbis* stream = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(ogg.data()),
-                                                static_cast<int>(ogg.size()), &error, nullptr);
-    if (!stream) throw AssetError("the asset " + std::string(path) + ".ogg is not a readable sound");
-    seconds = stb_vorbis_stream_length_in_seconds(stream);
-    stb_vorbis_close(stream);
+    // From the pages alone, without decoding the set-up headers, which the length does not need.
+    const std::optional<float> length = OggVorbisLength(ogg);
+    if (!length) throw AssetError("the asset " + std::string(path) + ".ogg is not a readable sound");
+    seconds = *length;
 }
 
 } // namespace torvane

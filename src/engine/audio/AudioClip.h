@@ -1,10 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace torvane {
+
+/// The length in seconds of an Ogg Vorbis stream, read from its pages without decoding it; none when the bytes are
+/// not one.
+std::optional<float> OggVorbisLength(std::string_view ogg);
 
 /// An Ogg sound. Its length is known without a sound device; its samples are decoded only when one plays it.
 class AudioClip {

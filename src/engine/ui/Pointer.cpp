@@ -50,7 +50,8 @@ Vec2 OnPlane(const SceneObject& object, const Ray& ray) {
     return Vec2(from + (to - from) * (from.z / (from.z - to.z)));
 }
 
-/// The rays through one pixel, each camera's worked out once: the areas of a screen mostly share a camera.
+/// The rays through one pixel, each camera's worked out once, and the camera of each panel looked up once: the areas
+/// of a screen mostly share a few panels and a camera.
 class RaysThrough {
 public:
     explicit RaysThrough(Vec2 pixel) : pixel(pixel) {}
@@ -61,19 +62,28 @@ public:
         return known.emplace_back(&camera, camera.ScreenRay(pixel)).second;
     }
 
+    const Camera* ViewerOf(const Panel* panel) {
+        if (!panel) return nullptr;
+        for (const auto& [seen, viewer] : viewers)
+            if (seen == panel) return viewer;
+        return viewers.emplace_back(panel, panel->Viewer()).second;
+    }
+
 private:
     Vec2 pixel;
     std::vector<std::pair<const Camera*, Ray>> known;
+    std::vector<std::pair<const Panel*, const Camera*>> viewers;
 };
 
 bool IsHit(const TouchArea& area, RaysThrough& rays) {
     const SceneObject& object = area.Object();
-    const Camera* camera = ViewerOf(object);
+    const Panel* const innermost = object.GetInParents<Panel>();
+    const Camera* camera = rays.ViewerOf(innermost);
     if (!camera || !camera->IsRunning()) return false;
 
     const Ray ray = rays.Of(*camera);
     if (!area.LocalRect().Contains(OnPlane(object, ray))) return false;
-    for (const Panel* panel = object.GetInParents<Panel>(); panel; panel = panel->Parent())
+    for (const Panel* panel = innermost; panel; panel = panel->Parent())
         if (panel->Clip && !panel->Clip->Contains(OnPlane(panel->Object(), ray))) return false;
     return true;
 }
