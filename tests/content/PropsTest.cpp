@@ -1,5 +1,6 @@
 #include "content/scenery/Props.h"
 #include "content/scenery/Carriers.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -61,6 +62,9 @@ TEST_F(PropsTest, TheCarriersParkedAircraftShowFromMediumDetail) {
         const SceneObject* parked = Scene::Find("Carrier/CAR")->FindDescendant("Aircrafts", Search::IncludeInactive);
         ASSERT_TRUE(parked) << preset;
         EXPECT_EQ(parked->ActiveSelf(), shown) << preset;
+        // Their blocks go with them: a hidden aircraft must not be hit.
+        ASSERT_TRUE(parked->Get<Collider>()) << preset;
+        EXPECT_EQ(parked->IsActive(), shown) << preset;
     }
 }
 

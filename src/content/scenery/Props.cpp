@@ -171,9 +171,10 @@ void Props::Park(const Data& part, const Mat4& pose) {
 
 SceneObject& Props::Build(SceneObject& parent, std::string_view name) const {
     SceneObject& object = parent.AddChild(name);
-    const auto solid = std::make_shared<Mesh>(walls);
-    solid->Append(blockers);
-    if (!solid->Indices.empty()) object.Add<Collider>(MeshShape{solid});
+    if (!walls.Indices.empty()) object.Add<Collider>(MeshShape{std::make_shared<Mesh>(walls)});
+    // The parked aircraft block on an object of their own, which a carrier hides at the lowest detail: what is not
+    // drawn must not be hit.
+    if (!parked.empty()) object.AddChild("Aircrafts").Add<Collider>(MeshShape{std::make_shared<Mesh>(blockers)});
     if (Graphics::IsAvailable()) Show(object);
     return object;
 }
@@ -219,9 +220,9 @@ void Props::ShowParked(SceneObject& object) const {
         aircraft.Append(model, pose);
         shade.Append(under, pose, Color::Hex(0x2A2D33));
     }
-    // On an object of their own, whose one renderer the paint is chosen for, and which a carrier hides with the shade
-    // at the lowest detail.
-    SceneObject& shown = object.AddChild("Aircrafts");
+    // On their own object, whose one renderer the paint is chosen for, and which a carrier hides with the shade at
+    // the lowest detail.
+    SceneObject& shown = *object.FindChild("Aircrafts");
     if (MeshRenderer* renderer = Draw(shown, std::move(aircraft), AircraftPaint(), AircraftSight))
         PaintByQuality(*renderer);
     Draw(shown.AddChild("Shade"), std::move(shade), Material::Lit(), AircraftSight / 3);
