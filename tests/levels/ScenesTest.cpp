@@ -83,10 +83,19 @@ TEST_F(ScenesTest, TheCanyonHoldsItsTargetsAndClearApproaches) {
     EXPECT_NEAR(GroundAt(start), start.y, 1);
 }
 
-TEST_F(ScenesTest, TheFirstLessonsCarrierStartsWellAwayFromTheAirbase) {
+// The lesson asks to follow the radar's pointer to the airbase, and only then to line up: the pointer's course must
+// already run along the runway, or the player meets it at an angle too close in to turn onto it.
+TEST_F(ScenesTest, TheFirstLessonsCarrierStartsWellAwayFromTheAirbaseOnItsRunwaysLine) {
     Open("0001");
     const Level& level = *Level::ActiveLevel;
-    EXPECT_GT(Distance(Horizontal(level.ActiveCarrier->Position()), Horizontal(Place("ARP1").Position())), 12000);
+    SceneObject& base = Place("ARP1");
+    const Vec2 course = Horizontal(base.Position()) - Horizontal(level.ActiveCarrier->Position());
+    EXPECT_GT(Length(course), 12000);
+
+    const Vec2 runway = Horizontal(base.FindDescendant("runwaystart1", Search::IncludeInactive)->Position()) -
+                        Horizontal(base.FindDescendant("runwaystart2", Search::IncludeInactive)->Position());
+    const float offLine = std::acos(std::abs(Dot(Normalized(course), Normalized(runway)))) * RadToDeg;
+    EXPECT_LT(offLine, 3) << "degrees between the pointer's course and the runway";
 }
 
 TEST_F(ScenesTest, TheDeckHoldsTheWingmanAtHisCatapult) {
