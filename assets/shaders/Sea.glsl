@@ -7,6 +7,8 @@
 VARYING vec3 vPosition;
 VARYING vec3 vFog;
 VARYING vec3 vSky;
+// The same over the whole sea.
+flat VARYING vec3 vLight, vWater;
 
 #ifdef VERTEX
 void main() {
@@ -15,6 +17,8 @@ void main() {
     vFog = SkyColor(sight);
     // The faces that show are those that lean towards the eye, so they mirror a higher sky than flat water would.
     vSky = SkyColor(normalize(vec3(sight.x, 0.07 + 0.35 * abs(sight.y), sight.z)));
+    vLight = Daylight(max(SunDirection.y, 0.0), 1.0);
+    vWater = mix(Tint.ggg * vec3(0.6, 0.92, 1.02), Tint.rgb, Glare);
     CastShadow(vPosition);
     gl_Position = Project(vPosition);
 }
@@ -49,8 +53,8 @@ void main() {
     float fresnel = grazing * grazing;
     fresnel = 0.03 + 0.9 * fresnel * fresnel;
 
-    vec3 light = Daylight(max(SunDirection.y, 0.0), 1.0);
-    vec3 water = mix(Tint.ggg * vec3(0.6, 0.92, 1.02), Tint.rgb, Glare);
+    vec3 light = vLight;
+    vec3 water = vWater;
     // White horses on the highest crests give the eye something to judge height and speed by.
     float surf = saturate((waves.z + 0.55 * ripples.z + 0.5 * swell.z + 0.25 * patches.w - 0.47) * 7.0) * 0.75;
 #ifdef HAS_WaterMap
