@@ -7,6 +7,17 @@
 VARYING vec3 vPosition;
 VARYING vec3 vFog;
 VARYING vec3 vSky;
+// The same over the whole sea.
+flat VARYING vec3 vLight, vWater;
+// Where the eye's place falls in each pattern, and in the map of the shallows.
+VARYING vec4 vWavesAndPatches, vSwellAndRipples;
+VARYING vec2 vShallows;
+
+// Each is the cosine and the sine of a pattern's turn, over its length, and then its offset.
+uniform vec4 Waves, Ripples, Swell, Patches;
+uniform vec4 WaterMapPlace;
+
+vec2 Place(vec4 pattern, vec3 position) { return mat2(pattern.xy, -pattern.y, pattern.x) * position.xz + pattern.zw; }
 
 #ifdef VERTEX
 void main() {
@@ -15,31 +26,31 @@ void main() {
     vFog = SkyColor(sight);
     // The faces that show are those that lean towards the eye, so they mirror a higher sky than flat water would.
     vSky = SkyColor(normalize(vec3(sight.x, 0.07 + 0.35 * abs(sight.y), sight.z)));
+    vLight = Daylight(max(SunDirection.y, 0.0), 1.0);
+    vWater = mix(Tint.ggg * vec3(0.6, 0.92, 1.02), Tint.rgb, Glare);
+    vWavesAndPatches = vec4(Place(Waves, vPosition), Place(Patches, vPosition));
+    vSwellAndRipples = vec4(Place(Swell, vPosition), Place(Ripples, vPosition));
+    vShallows = vPosition.xz * WaterMapPlace.xy + WaterMapPlace.zw;
     CastShadow(vPosition);
     gl_Position = Project(vPosition);
 }
 #else
-// Each is the cosine and the sine of a pattern's turn, over its length, and then its offset.
-uniform vec4 Waves, Ripples, Swell, Patches;
-uniform vec4 WaterMapPlace;
 uniform float SwellStrength, RippleStrength;
 uniform sampler2D Noise, WaterMap, Reflection;
-
-vec2 Place(vec4 pattern) { return mat2(pattern.xy, -pattern.y, pattern.x) * vPosition.xz + pattern.zw; }
 
 void main() {
     float distance = length(vPosition);
     vec3 sight = vPosition / distance;
 
     // Broad patches of rougher and calmer water also bend the waves, which hides their repeat.
-    vec4 patches = texture(Noise, Place(Patches), -1.0) - 0.5;
-    vec3 waves = texture(MainTexture, Place(Waves) + patches.yz * 1.5, -1.3).rgb - 0.5;
+    vec4 patches = texture(Noise, vWavesAndPatches.zw, -1.0) - 0.5;
+    vec3 waves = texture(MainTexture, vWavesAndPatches.xy + patches.yz * 1.5, -1.3).rgb - 0.5;
     vec3 swell = vec3(0.0), ripples = vec3(0.0);
 #ifdef HAS_SwellStrength
-    swell = (texture(MainTexture, Place(Swell) + patches.xy * 0.5, -1.5).rgb - 0.5) * SwellStrength;
+    swell = (texture(MainTexture, vSwellAndRipples.xy + patches.xy * 0.5, -1.5).rgb - 0.5) * SwellStrength;
 #endif
 #ifdef HAS_RippleStrength
-    ripples = (texture(MainTexture, Place(Ripples) + waves.xy * 0.03, -1.0).rgb - 0.5) * RippleStrength;
+    ripples = (texture(MainTexture, vSwellAndRipples.zw + waves.xy * 0.03, -1.0).rgb - 0.5) * RippleStrength;
 #endif
     float far = distance / (distance + 1500.0);
     vec2 slope = (swell.xy * (0.07 + 0.2 * far) + waves.xy * (0.42 - 0.16 * far) + ripples.xy * 0.42) * (1.0 + patches.z);
@@ -49,12 +60,12 @@ void main() {
     float fresnel = grazing * grazing;
     fresnel = 0.03 + 0.9 * fresnel * fresnel;
 
-    vec3 light = Daylight(max(SunDirection.y, 0.0), 1.0);
-    vec3 water = mix(Tint.ggg * vec3(0.6, 0.92, 1.02), Tint.rgb, Glare);
+    vec3 light = vLight;
+    vec3 water = vWater;
     // White horses on the highest crests give the eye something to judge height and speed by.
     float surf = saturate((waves.z + 0.55 * ripples.z + 0.5 * swell.z + 0.25 * patches.w - 0.47) * 7.0) * 0.75;
 #ifdef HAS_WaterMap
-    vec4 shallows = textureLod(WaterMap, vPosition.xz * WaterMapPlace.xy + WaterMapPlace.zw, 0.0);
+    vec4 shallows = textureLod(WaterMap, vShallows, 0.0);
     water = mix(water, shallows.rgb, shallows.a);
     float breakers = abs(fract(shallows.a * 9.0 - Time * 0.125 + swell.z) - 0.5);
     surf = max(surf, 0.8 * saturate(shallows.a * 9.0 - 7.9 - 1.2 * breakers + waves.z + ripples.z));

@@ -10,6 +10,7 @@
 #include "engine/render/Sighting.h"
 #include "engine/render/Terrain.h"
 #include "engine/render/TerrainMesh.h"
+#include "engine/render/gl/TextureState.h"
 #include "support/EngineTest.h"
 
 namespace torvane {
@@ -127,6 +128,41 @@ TEST_F(Drawn, EveryShaderCompilesWithAllItsSwitchesOffAndOn) {
     EXPECT_NO_THROW(runtime.Capture());
     Scene::Create("Shadow").Add<Projector>().Picture = picture;
     EXPECT_NO_THROW(runtime.Capture());
+}
+
+/// What the graphics card holds of a texture.
+Image CardCopy(Texture& texture) {
+    gl::Framebuffer frame;
+    glBindFramebuffer(GL_FRAMEBUFFER, frame.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Internals().Object.Name(), 0);
+    Image copy(texture.Width(), texture.Height());
+    glReadPixels(0, 0, copy.Width, copy.Height, GL_RGBA, GL_UNSIGNED_BYTE, copy.Pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return copy;
+}
+
+TEST_F(Drawn, ATextureEditedInPartsReachesTheCardWhole) {
+    Texture texture(Image(40, 30, {0, 0, 0, 0}), {.Repeat = false, .Mipmaps = false});
+    texture.Preload();
+    const auto paint = [&](std::uint8_t step, glm::ivec2 corner, glm::ivec2 size) {
+        Image& picture = texture.Edit(corner, size);
+        for (int y = std::max(corner.y, 0); y < std::min(corner.y + size.y, picture.Height); ++y)
+            for (int x = std::max(corner.x, 0); x < std::min(corner.x + size.x, picture.Width); ++x)
+                picture.At(x, y) = {std::uint8_t(x * 6), std::uint8_t(y * 8), step, 255};
+    };
+    // One rectangle, then two far apart before the next upload, then one hanging over the corner, then the whole.
+    paint(1, {3, 4}, {10, 5});
+    texture.Preload();
+    paint(2, {30, 2}, {4, 20});
+    paint(3, {0, 25}, {12, 3});
+    texture.Preload();
+    paint(4, {36, 26}, {8, 8});
+    texture.Preload();
+    EXPECT_EQ(CardCopy(texture).Pixels, texture.Pixels().Pixels);
+
+    texture.Edit().At(20, 15) = {9, 9, 9, 9};
+    texture.Preload();
+    EXPECT_EQ(CardCopy(texture).Pixels, texture.Pixels().Pixels);
 }
 
 TEST_F(Drawn, DepthResolvesFromTheCockpitToTheHorizon) {

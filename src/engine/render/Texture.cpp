@@ -28,6 +28,14 @@ void Upload(const Image& image, Texture::Options options) {
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, gl::Context::Anisotropy);
 }
 
+void UploadPart(const Image& image, Texture::Options options, glm::ivec2 from, glm::ivec2 to) {
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, image.Width);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, from.x, from.y, to.x - from.x, to.y - from.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    &image.At(from.x, from.y));
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    if (options.Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
 } // namespace
 
 Image& Texture::State::Loaded() {
@@ -45,8 +53,10 @@ gl::Canvas& Texture::State::BeginDrawing() {
 void Texture::State::Bind() {
     if (HasCanvas()) return Canvas->BindTexture();
     const bool stale = std::exchange(Edited, false) || !Object;
+    const auto changed = std::exchange(Changed, {});
     glBindTexture(GL_TEXTURE_2D, Object.Name());
     if (stale) Upload(Loaded(), Sampling);
+    else if (changed) UploadPart(Loaded(), Sampling, changed->first, changed->second);
 }
 
 Texture::Texture() : state(std::make_unique<State>()) {}
@@ -90,6 +100,16 @@ const Image& Texture::Pixels() const {
 Image& Texture::Edit() {
     state->Edited = true;
     return state->Loaded();
+}
+
+Image& Texture::Edit(glm::ivec2 corner, glm::ivec2 size) {
+    Image& picture = state->Loaded();
+    const glm::ivec2 from = glm::clamp(corner, glm::ivec2(0), glm::ivec2(picture.Width, picture.Height));
+    const glm::ivec2 to = glm::clamp(corner + size, from, glm::ivec2(picture.Width, picture.Height));
+    if (from == to) return picture;
+    auto& changed = state->Changed;
+    changed = changed ? std::pair(glm::min(changed->first, from), glm::max(changed->second, to)) : std::pair(from, to);
+    return picture;
 }
 
 void Texture::Preload() {

@@ -28,6 +28,9 @@ public:
     const Image& Pixels() const;
     /// For changing the picture; it is sent again before it is next drawn.
     Image& Edit();
+    /// For changing only the rectangle from `corner` of `size` pixels; only the rows and columns that any such call
+    /// covered are sent again.
+    Image& Edit(glm::ivec2 corner, glm::ivec2 size);
     /// Reads the file and sends it to the graphics card now, so that its first use costs nothing.
     void Preload();
 

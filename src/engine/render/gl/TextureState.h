@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace torvane {
 
@@ -16,6 +17,8 @@ struct Texture::State {
     std::string PendingAsset;
     /// The card's copy is behind `Picture`.
     bool Edited = true;
+    /// Only this part of the card's copy is behind `Picture`, from its first corner up to its second.
+    std::optional<std::pair<glm::ivec2, glm::ivec2>> Changed;
     gl::TextureObject Object;
 
     /// Only a render texture has one, once a camera has drawn into it.

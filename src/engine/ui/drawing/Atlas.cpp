@@ -20,7 +20,7 @@ public:
         if (!corner) return {};
 
         const glm::ivec2 at = *corner + Gutter;
-        Image& page = texture->Edit();
+        Image& page = texture->Edit(*corner, {image.Width + 2 * Gutter, image.Height + 2 * Gutter});
         for (int y = -Gutter; y < image.Height + Gutter; ++y)
             for (int x = -Gutter; x < image.Width + Gutter; ++x)
                 page.At(at.x + x, at.y + y) =
