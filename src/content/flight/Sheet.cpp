@@ -3,6 +3,8 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Label.h"
 
+#include <utility>
+
 namespace torvane {
 
 namespace {
@@ -11,8 +13,8 @@ namespace {
 /// it, or all or nothing as an object is shown or hidden.
 class StretchFollower : public Behaviour {
 public:
-    StretchFollower(const Sheet& sheet, int stretch, const Label* text, const SceneObject* shown, float above)
-        : sheet(sheet), stretch(stretch), text(text), shown(shown), above(above) {}
+    StretchFollower(Sheet sheet, int stretch, const Label* text, const SceneObject* shown, float above)
+        : sheet(std::move(sheet)), stretch(stretch), text(text), shown(shown), above(above) {}
 
     void OnLateFrame(float /*dt*/) override {
         float height = INFINITY;
