@@ -6,6 +6,7 @@
 #include <stb_image_write.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 
@@ -20,6 +21,39 @@ bool IsPngOrJpeg(std::string_view bytes) {
     return bytes.starts_with("\x89PNG") || bytes.starts_with("\xff\xd8");
 }
 
+const stbi_uc* Data(std::string_view bytes) {
+    return reinterpret_cast<const stbi_uc*>(bytes.data());
+}
+int Length(std::string_view bytes) {
+    return static_cast<int>(bytes.size());
+}
+
+/// Whether stb can read a picture from the bytes and neither of its sides is above `maxSide`.
+bool FitsWithin(std::string_view bytes, int maxSide) {
+    int width = 0, height = 0;
+    return stbi_info_from_memory(Data(bytes), Length(bytes), &width, &height, nullptr) && width <= maxSide &&
+           height <= maxSide;
+}
+
+/// What stb decodes, freed as stb asks.
+template <class Sample>
+using Decoded = std::unique_ptr<Sample, void (*)(void*)>;
+
+/// Copies rows that come top first into a picture whose row 0 is the bottom one.
+void CopyUpwards(const void* topFirst, void* bottomFirst, int height, std::size_t rowBytes) {
+    for (int y = 0; y < height; ++y)
+        std::memcpy(static_cast<std::byte*>(bottomFirst) + (height - 1 - y) * rowBytes,
+                    static_cast<const std::byte*>(topFirst) + y * rowBytes, rowBytes);
+}
+
+/// An asset decoded by `Picture::Decode`, or an `AssetError` that says what it should have been.
+template <class Picture>
+Picture LoadAsset(std::string_view asset, std::string_view kind) {
+    std::optional<Picture> picture = Picture::Decode(Assets::Read(asset), LargestSide);
+    if (!picture) throw AssetError("the asset " + std::string(asset) + " is not a readable " + std::string(kind));
+    return std::move(*picture);
+}
+
 } // namespace
 
 Pixel Pixel::From(Color color) {
@@ -28,47 +62,32 @@ Pixel Pixel::From(Color color) {
 }
 
 Image Image::Load(std::string_view asset) {
-    std::optional<Image> image = Decode(Assets::Read(asset), LargestSide);
-    if (!image) throw AssetError("the asset " + std::string(asset) + " is not a readable picture");
-    return std::move(*image);
+    return LoadAsset<Image>(asset, "picture");
 }
 
 std::optional<Image> Image::Decode(std::string_view bytes, int maxSide) {
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const auto size = static_cast<int>(bytes.size());
+    if (!IsPngOrJpeg(bytes) || !FitsWithin(bytes, maxSide)) return {};
     int width = 0, height = 0;
-    if (!IsPngOrJpeg(bytes) || !stbi_info_from_memory(data, size, &width, &height, nullptr)) return {};
-    if (width > maxSide || height > maxSide) return {};
-
-    const std::unique_ptr<stbi_uc, void (*)(void*)> rows(
-        stbi_load_from_memory(data, size, &width, &height, nullptr, Channels), stbi_image_free);
+    const Decoded<stbi_uc> rows(stbi_load_from_memory(Data(bytes), Length(bytes), &width, &height, nullptr, Channels),
+                                stbi_image_free);
     if (!rows) return {};
     Image image(width, height);
-    const std::size_t stride = std::size_t(width) * Channels;
-    for (int y = 0; y < height; ++y) std::memcpy(&image.At(0, height - 1 - y), rows.get() + y * stride, stride);
+    CopyUpwards(rows.get(), image.Pixels.data(), height, std::size_t(width) * sizeof(Pixel));
     return image;
 }
 
 GreyImage GreyImage::Load(std::string_view asset) {
-    std::optional<GreyImage> image = Decode(Assets::Read(asset), LargestSide);
-    if (!image) throw AssetError("the asset " + std::string(asset) + " is not a readable PNG");
-    return std::move(*image);
+    return LoadAsset<GreyImage>(asset, "PNG");
 }
 
 std::optional<GreyImage> GreyImage::Decode(std::string_view bytes, int maxSide) {
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const auto size = static_cast<int>(bytes.size());
+    if (!bytes.starts_with("\x89PNG") || !FitsWithin(bytes, maxSide)) return {};
     int width = 0, height = 0;
-    if (!bytes.starts_with("\x89PNG") || !stbi_info_from_memory(data, size, &width, &height, nullptr)) return {};
-    if (width > maxSide || height > maxSide) return {};
-
-    const std::unique_ptr<stbi_us, void (*)(void*)> rows(
-        stbi_load_16_from_memory(data, size, &width, &height, nullptr, 1), stbi_image_free);
+    const Decoded<stbi_us> rows(stbi_load_16_from_memory(Data(bytes), Length(bytes), &width, &height, nullptr, 1),
+                                stbi_image_free);
     if (!rows) return {};
     GreyImage image{width, height, std::vector<std::uint16_t>(std::size_t(width) * height)};
-    const auto stride = std::size_t(width);
-    for (int y = 0; y < height; ++y)
-        std::memcpy(&image.Levels[(height - 1 - y) * stride], rows.get() + y * stride, stride * sizeof(stbi_us));
+    CopyUpwards(rows.get(), image.Levels.data(), height, std::size_t(width) * sizeof(std::uint16_t));
     return image;
 }
 
