@@ -14,20 +14,20 @@
 
 #include <fmt/format.h>
 
-#include <future>
-
 namespace torvane {
 
 namespace {
 
-/// Decodes the strips of heights side by side, each on a thread of its own, and writes them into one field.
+/// Decodes the strips of heights side by side, and writes them into one field.
 std::shared_ptr<HeightField> DecodeHeights(const std::string& folder, float size) {
-    std::vector<std::future<GreyImage>> decoding;
-    for (std::string asset; Assets::Exists(asset = fmt::format("{}{}.png", folder, decoding.size()));)
-        decoding.push_back(std::async(std::launch::async, [asset] { return GreyImage::Load(asset); }));
-    std::vector<GreyImage> strips;
-    strips.reserve(decoding.size());
-    for (auto& strip : decoding) strips.push_back(strip.get());
+    std::vector<std::string> assets;
+    for (std::string asset; Assets::Exists(asset = fmt::format("{}{}.png", folder, assets.size()));)
+        assets.push_back(asset);
+    std::vector<GreyImage> strips(assets.size());
+    const auto decode = [&](int first, int last) {
+        for (int index = first; index < last; ++index) strips[index] = GreyImage::Load(assets[index]);
+    };
+    ForEachBand(int(assets.size()), decode, 1);
 
     const int resolution = strips.empty() ? 0 : strips.front().Width;
     std::vector<int> firstRows;
