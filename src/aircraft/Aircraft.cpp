@@ -21,6 +21,7 @@ using enum eAereoState;
 void Aircraft::OnStart() {
     AircraftBase::OnStart();
     if (!SteersByKeys()) ResetAttitudeFilter(LowPassFilterFactor);
+    InputKeys::FitStickKeys(SpeedFactorH, SpeedFactorV);
     if (Stato == INVOLO) Body().Velocity = Object().Forward() * Velocita;
 }
 
