@@ -3,10 +3,12 @@
 #include "cockpit/ApproachAids.h"
 #include "cockpit/EngineGauges.h"
 #include "cockpit/Hud.h"
+#include "cockpit/Instruments.h"
 #include "cockpit/Readouts.h"
 #include "cockpit/TargetMarks.h"
 #include "controls/ControlPanelManager.h"
 #include "controls/SingleControlManager.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -155,6 +157,48 @@ TEST_F(CockpitFlightTest, TheTargetMarkHoldsToTheScreenEdgeOnTheTargetsSide) {
         EXPECT_NEAR(mark->Object().LocalPosition().x, side * halfWidth, 1) << turnAway;
         EXPECT_TRUE(mark->Waypoint->Object().IsActive());
     }
+}
+
+TEST_F(CockpitFlightTest, AShipsMarkStandsAboveItsIslandNearAndOnItFarAway) {
+    Fly(InTheAir);
+    Tap(Key::Tab);
+    const TargetTag* target = Navigation().CurrentTargetTag();
+    ASSERT_TRUE(target && target->Name == "CAR");
+    const SceneObject& ship = target->Object();
+    const Camera& eyes = *TheLevel().CockpitCamera->Get<Camera>();
+    const auto overlayHeight = [&](Vec3 point) { return (eyes.WorldToViewport(point).y - 0.5f) * Canvas::Size().y; };
+    // How far above the ship's own point the mark stands, and how far its island's top, seen from `astern` metres.
+    const auto heights = [&](float astern) {
+        const Vec2 back = Normalized(Horizontal(ship.Forward())) * astern;
+        const Vec3 from = ship.Position() + Vec3(-back.x, astern * 0.07f, -back.y);
+        HoldAt(from, ToEuler(LookRotation(ship.Position() - from)), 0.3f);
+        const GUITargetMark* mark = nullptr;
+        for (const GUITargetMark* each : TheLevel().Gui->GetAllInChildren<GUITargetMark>())
+            if (each->Tag() == target) mark = each;
+        EXPECT_TRUE(mark && mark->Waypoint->Object().IsActive()) << astern;
+        const float shipAt = overlayHeight(ship.Position());
+        return std::pair{mark ? mark->Object().LocalPosition().y - shipAt : 0,
+                         overlayHeight(ship.TransformPoint({0, 60, 0})) - shipAt};
+    };
+    const auto [nearMark, island] = heights(2500);
+    EXPECT_GT(nearMark - GUITargetMark::Clearance, island);
+    EXPECT_LT(heights(15000).first, GUITargetMark::Clearance + 10);
+}
+
+TEST_F(CockpitFlightTest, TheStallLegendShowsOnlyNearTheStall) {
+    Fly(InTheAir);
+    const GUIStall* light = nullptr;
+    for (const GUIStall* each : TheLevel().Gui->GetAllInChildren<GUIStall>())
+        if (each->Legend) light = each;
+    ASSERT_TRUE(light);
+    game.Advance(0.5f);
+    ASSERT_GT(Player().Velocita, 1.3f * Player().StallSpeed);
+    EXPECT_FALSE(light->Legend->Object().ActiveSelf());
+    for (float time = 0; time < 0.5f; time += 0.02f) {
+        Player().Body().Velocity = Player().Object().Forward() * 1.05f * Player().StallSpeed;
+        game.Advance(0.02f);
+    }
+    EXPECT_TRUE(light->Legend->Object().ActiveSelf());
 }
 
 TEST_F(CockpitFlightTest, LessonsCanPointAtEachReadoutThatTheyName) {

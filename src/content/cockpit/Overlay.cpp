@@ -180,8 +180,9 @@ void AddSpeedSide(SceneObject& levels, SceneObject& numbers) {
 
     SceneObject& stall = Kit::Group(numbers, "Stall", {-TapeGap, -TapeHeight / 2 - 28});
     stall.Add<Sprite>("stall_lamp", Vec2(84, 26), Theme::Red);
-    stall.Add<GUIStall>();
-    Kit::Readout(stall, "STALL", {}, SmallFont).Tint = Hud.WithAlpha(0.45f);
+    Label& legend = Kit::Readout(stall, "STALL", {}, SmallFont);
+    legend.Tint = Hud.WithAlpha(0.45f);
+    stall.Add<GUIStall>().Legend = &legend;
 }
 
 void AddAltitudeSide(SceneObject& levels, SceneObject& numbers) {
@@ -301,7 +302,8 @@ void RegisterTargetMark() {
         mark.Target = &Kit::Shape(root, "mark_frame", {}, {64, 64}, Theme::Amber);
         mark.TargetAquired = &Kit::Shape(root, "mark_aquired", {}, {64, 64}, Theme::Red);
         mark.TargetID = &Kit::Readout(root, "", {0, 30}, SmallFont);
-        mark.TargetDistance = &Kit::Readout(root, "", {0, -28}, SmallFont);
+        // Above the picture, which stands above its target.
+        mark.TargetDistance = &Kit::Readout(root, "", {0, 28}, SmallFont);
         mark.TargetDistance->Tint = Theme::Amber;
         for (Widget* part :
              {mark.Waypoint.Get(), mark.Target.Get(), mark.TargetAquired.Get(),
