@@ -90,6 +90,26 @@ TEST(Data, NamesTheFileLineAndKeyOfABadValue) {
     EXPECT_THAT([] { Data::Load("nothing.yaml"); }, fails("nothing.yaml"));
 }
 
+TEST(Pixel, RoundsEachLevelToTheNearestByteAndClampsWhatLiesOutside) {
+    const std::vector<std::pair<float, int>> levels = {{0, 0},
+                                                       {1, 255},
+                                                       {0.5f, 128},
+                                                       {0.5f / 255, 1},
+                                                       {0.49f / 255, 0},
+                                                       {254.5f / 255, 255},
+                                                       {254.49f / 255, 254},
+                                                       {-0.3f, 0},
+                                                       {7, 255},
+                                                       {-INFINITY, 0},
+                                                       {INFINITY, 255},
+                                                       {NAN, 0}};
+    for (const auto& [level, byte] : levels)
+        EXPECT_EQ(Pixel::From({level, level, level, level}),
+                  (Pixel{std::uint8_t(byte), std::uint8_t(byte), std::uint8_t(byte), std::uint8_t(byte)}))
+            << level;
+    for (int byte = 0; byte < 256; ++byte) EXPECT_EQ(Pixel::From(Color::Grey(float(byte) / 255)).r, byte);
+}
+
 TEST(GreyImage, KeepsEvery16BitLevelWithTheBottomRowFirst) {
     using namespace std::string_view_literals;
     // Two by two, high bytes first as PNG keeps them: the top row 0102 FFFE, the bottom row 8000 0001.

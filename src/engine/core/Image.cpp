@@ -57,7 +57,11 @@ Picture LoadAsset(std::string_view asset, std::string_view kind) {
 } // namespace
 
 Pixel Pixel::From(Color color) {
-    const auto byte = [](float level) { return static_cast<std::uint8_t>(std::lround(Clamp01(level) * 255)); };
+    // Half a level up and truncation round as a library call would for these levels, at a fraction of its cost when a
+    // whole picture is painted. A level that is not a number is black rather than undefined.
+    const auto byte = [](float level) {
+        return static_cast<std::uint8_t>((level > 0 ? std::min(level, 1.0f) : 0.0f) * 255 + 0.5f);
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
