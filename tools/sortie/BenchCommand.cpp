@@ -185,6 +185,7 @@ bool RunApart(std::string_view name, int frames, const RuntimeOptions& display) 
                                           "--case",   std::string(name),
                                           "--frames", std::to_string(frames),
                                           "--size",   fmt::format("{}x{}", display.Width, display.Height)};
+    if (!display.DataFolder.empty()) arguments.insert(arguments.end(), {"--data-dir", display.DataFolder.string()});
     std::vector<char*> pointers;
     pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) pointers.push_back(argument.data());
@@ -202,10 +203,12 @@ void BenchCommand::Describe(OptionList& options) {
     options.Optional("--case", only, "One case alone, such as deck_low");
     options.Optional("--frames", frames, "Frames to time in each case");
     options.Size(display);
+    options.Optional("--data-dir", dataFolder, "The player's folder, where compiled programs are kept between runs");
 }
 
 int BenchCommand::Run() {
     if (frames < 1) throw std::runtime_error("--frames must be 1 or more");
+    display.DataFolder = dataFolder;
     if (only.empty()) {
         int failed = 0;
         for (const auto& [name, moment] : Cases) {

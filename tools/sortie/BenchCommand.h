@@ -21,6 +21,8 @@ private:
     /// Empty runs every case, each in a child process.
     std::string only;
     int frames = 150;
+    /// Empty keeps nothing between runs.
+    std::string dataFolder;
     RuntimeOptions display{.Output = RuntimeOptions::Display::Offscreen};
 };
 
