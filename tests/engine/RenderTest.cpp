@@ -11,6 +11,7 @@
 #include "engine/render/Terrain.h"
 #include "engine/render/TerrainMesh.h"
 #include "engine/render/gl/TextureState.h"
+#include "engine/ui/drawing/Glyph.h"
 #include "support/EngineTest.h"
 #include "support/TemporaryFolder.h"
 
@@ -22,6 +23,17 @@ namespace {
 constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Black = Color::Grey(0);
 
 using Undrawn = EngineTest;
+
+TEST(Glyphs, TheMonoFaceKeepsItsDigitsInCellsAndCloseUpItsPoints) {
+    for (const Typeface face : {Typeface::Mono, Typeface::MonoBold}) {
+        const float digit = Glyph::Of(U'4', face).Advance;
+        EXPECT_FLOAT_EQ(Glyph::Of(U'1', face).Advance, digit);
+        for (const char32_t mark : {U'.', U',', U':'}) {
+            EXPECT_GT(Glyph::Of(mark, face).Advance, 0);
+            EXPECT_LT(Glyph::Of(mark, face).Advance, 0.6f * digit);
+        }
+    }
+}
 
 TEST_F(Undrawn, CameraConvertsPointsBothWays) {
     auto& camera = Scene::Create("Camera").Add<Camera>();
