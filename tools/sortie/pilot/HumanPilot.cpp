@@ -20,6 +20,8 @@ using namespace HumanLimits;
 constexpr float FeetPerMinutePerKnot = 101.27f;
 constexpr float MetresPerMile = 1852;
 constexpr float FeetPerMetre = 3.281f;
+/// Seconds on a briefing before it is started.
+constexpr float Reading = 2;
 /// How long a player's memory of the screen needs to be.
 constexpr float Remembered = 2;
 
@@ -29,14 +31,20 @@ constexpr float CruiseFeet = 2500;
 constexpr float GlideSlope = 3.75f, DeckSlope = 3.75f;
 /// Feet a minute more or less of sink when the lens shows high or low.
 constexpr float LensCorrection = 500;
-/// On the glide path the aim is its lower edge, which leads to the wires rather than past them.
-constexpr float LensBias = 250;
+/// On the glide path it rides the band's lower half, which leads to the wires rather than past them.
+constexpr float LensBias = 150;
+/// Metres from the wire aimed at.
+constexpr float NearDeck = 700;
+/// The least throttle there.
+constexpr float DeckPower = 0.35f;
 constexpr float ShipKnots = 20;
 /// A runway's mark stands at its middle, this many metres beyond the touch-down.
 constexpr float RunwayMarkBeyond = 1200;
 /// Metres from the aim.
 constexpr float ShortFinal = 1500;
 constexpr float FlareFeet = 30, FlareSink = 250;
+/// The height read on the ground or on a deck.
+constexpr float OnTheWheels = 10;
 /// The carrier's deck above the sea.
 constexpr float DeckFeet = 75;
 
@@ -60,9 +68,9 @@ void HumanPilot::Act() {
     while (memory.size() > 2 && memory[1].Time < Time::Real() - Remembered) memory.pop_front();
 
     if (!Level::ActiveLevel->Started) {
-        // The briefing starts the flight on the key that pauses it later.
-        if (Time::Real() >= nextPress) keys.Tap(Buttons::Pause);
-        nextPress = std::max(nextPress, Time::Real() + 1);
+        // The briefing is read first, and then started on the key that pauses the flight later.
+        if (nextPress == 0) nextPress = Time::Real() + Reading;
+        if (Time::Real() >= nextPress) PressOnce(Buttons::Pause);
     } else if (done) {
         screens.LeaveFlight();
     } else if (Time::Real() >= nextDecision) {
@@ -212,8 +220,10 @@ void HumanPilot::Approach(bool deck) {
     const float out = -place.Beyond;
     const float runway = seen->RunwayBearing.value_or(seen->TargetBearing.value_or(0));
 
-    touched = deck ? seen->Feet < DeckFeet + 40 && seen->Knots < 60 : seen->Feet < 8 && out < ShortFinal;
-    if (deck && seen->Feet <= DeckFeet + 3 && seen->Knots > 60) return Bolter();
+    // Over the deck the height is read above the deck.
+    const bool down = seen->Feet < OnTheWheels && out < ShortFinal;
+    if (deck && down && seen->Knots > 60) return Bolter();
+    touched = touched || (down && (!deck || seen->Knots < 60));
     if (joined && (out < -100 || (out < 1200 && std::abs(place.Right) > 200))) joined = false;
     if (!joined) {
         // Towards a point on the extended line, far enough out to settle on it.
@@ -222,7 +232,7 @@ void HumanPilot::Approach(bool deck) {
                             place.Beyond * Vec2(SinDeg(runway), CosDeg(runway)));
         joined = Length(entry) < Joining ||
                  (out > 3000 && out < 12000 && std::abs(place.Right) < 0.2f * out && std::abs(runway) < 30);
-        HeadFor(AtanDeg(entry.x / std::max(std::abs(entry.y), 1.0f)) + (entry.y < 0 ? 180 * Sign(entry.x) : 0));
+        HeadFor(std::atan2(entry.x, entry.y) * RadToDeg);
         HoldHeight(std::max(CruiseFeet * 0.8f, 1500.0f));
         HoldSpeed(Length(entry) > 6000 ? CruiseKnots : ApproachKnots + 40);
         // Clean while far; a lesson asks for the gear and the flaps once the airbase is near.
@@ -236,6 +246,8 @@ void HumanPilot::Approach(bool deck) {
     const float cut = std::clamp(AtanDeg(-place.Right / (0.3f * std::max(out, 0.0f) + 300)), -40.0f, 40.0f);
     HeadFor(runway + cut, 25);
     HoldSpeed(deck ? DeckKnots : ApproachKnots);
+    // Close to the deck the engines stay spooled, for a wire that is missed.
+    if (deck && out < NearDeck && seen->Throttle < DeckPower) Throttle(DeckPower);
     Gear(true);
     Flaps(true);
     const float slope = deck ? DeckSlope : GlideSlope;
@@ -305,8 +317,13 @@ void HumanPilot::HoldSpeed(int knots) {
     if (off < -40) keys.Hold(Buttons::Spoilers, ThinkingTime);
 }
 
+/// A bearing behind the tail keeps the way round that was chosen, rather than swing from one to the other.
 void HumanPilot::HeadFor(float bearing, float steepest) {
-    bank = std::clamp(1.5f * SignedAngle(bearing), -steepest, steepest);
+    constexpr float Behind = 150;
+    float off = SignedAngle(bearing);
+    if (std::abs(off) > Behind && off * turning < 0) off += 360 * turning;
+    turning = off > 0 ? 1.0f : -1.0f;
+    bank = std::clamp(1.5f * off, -steepest, steepest);
 }
 
 void HumanPilot::SeeHeadUp() {

@@ -82,6 +82,7 @@ private:
     const Sight* earlier = nullptr;
     float pitch = 0, bank = 0; ///< Asked for.
     float incidence = 0;       ///< Degrees from the path up to the nose, as it has been of late.
+    float turning = 1;         ///< The way of the last turn: 1 to the right.
     float nextDecision = 0;
     float nextPress = 0; ///< Of a button whose answer takes a moment to show.
     float nextView = 0;
