@@ -181,6 +181,28 @@ TEST_F(CockpitFlightTest, TheLandingAidShowsLowOnThePathAndHighAtItsAngles) {
     EXPECT_EQ(GUIIflols::Reading(), GUIIflols::None) << "the gear is up";
 }
 
+TEST_F(CockpitFlightTest, TheScopesRunwayRunsAsTheDeckDoesFromTheNoseWhereverTheShipLies) {
+    Fly(InTheAir);
+    const KW_ILS* marker = Navigation().CurrentILS();
+    ASSERT_TRUE(marker) << "the flight's target is the carrier";
+    const SceneObject& deck = marker->Object();
+    const float deckHeading = deck.EulerAngles().y;
+    // Astern of the deck and off to either side, so that the ship lies well off the nose while the nose points along
+    // the deck.
+    for (const float aside : {-2500.0f, 0.0f, 2500.0f}) {
+        const Vec3 astern = deck.Position() - deck.Forward() * 5000.0f + deck.Right() * aside + AxisY * 400.0f;
+        for (const float offDeck : {0.0f, 30.0f}) {
+            HoldAt(astern, {0, deckHeading + offDeck, 0}, 0.3f);
+            for (const GUIRadarHeading* scope : Panel().Object().GetAllInChildren<GUIRadarHeading>()) {
+                ASSERT_TRUE(scope->Runway->IsActive());
+                const SceneObject& frame = *scope->Object().Parent();
+                const float drawn = scope->Runway->EulerAngles().z - frame.EulerAngles().z;
+                EXPECT_NEAR(DeltaAngle(drawn, offDeck), 0, 0.5f) << aside << " m aside, " << offDeck << " degrees off";
+            }
+        }
+    }
+}
+
 TEST_F(CockpitFlightTest, TheTargetMarkHoldsToTheScreenEdgeOnTheTargetsSide) {
     Fly(InTheAir);
     // Through the pilot's eyes, which turn with the aircraft at once.

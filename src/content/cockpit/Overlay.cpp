@@ -279,10 +279,12 @@ void AddRadar(SceneObject& radar) {
     heading.Factor = Range / Radius;
     heading.Limit = Range;
     heading.Target = &Kit::Shape(scope, "radar_blip", {}, {12, 12}, Theme::Amber).Object();
-    heading.Runway = &Kit::Shape(scope, "radar_runway", {}, {12, 60}, Hud).Object();
-    // The bar moves a tenth of a unit for each degree off the runway's line: a frame of its own shows it wider.
+    // The runway turns against the nose, as the scope does: within the scope it would be turned twice.
+    heading.Runway = &Kit::Shape(corner, "radar_runway", {}, {12, 60}, Hud).Object();
+    // The bar moves across the runway a tenth of a unit for each degree off its line: a frame of its own shows it
+    // wider.
     constexpr float AlignScale = 40;
-    SceneObject& align = Kit::Group(scope, "Align");
+    SceneObject& align = Kit::Group(*heading.Runway, "Align");
     align.SetLocalScale({AlignScale, AlignScale, 1});
     heading.HAlign = &Kit::Shape(align, "radar_halign", {}, Vec2(3, 44) / AlignScale, Theme::Amber).Object();
     for (SceneObject* part : {heading.Target.Get(), heading.Runway.Get(), heading.HAlign.Get()}) part->SetActive(false);
