@@ -3,9 +3,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Focus.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "levels/Level.h"
 #include "menus/flight/MenuViewPause.h"
+#include "menus/flight/StartPanelManager.h"
 #include "menus/selection/LevelBoxes.h"
 #include "menus/selection/SelectionViews.h"
 #include "menus/selection/Slides.h"
@@ -63,6 +65,20 @@ TEST_F(CareerTest, ABoxOpensItsBriefingOverTheViewWhichBackBringsAgainAndStartFl
     game.Advance(0.5f);
     EXPECT_EQ(Scene::Name(), PlayBox::Find("0103")->sceneName());
     EXPECT_FALSE(PlayBox::Find("0103")->Continue);
+}
+
+TEST_F(CareerTest, TheBriefingFadesInEachTimeItOpens) {
+    OpenMenu("Career");
+    const auto& panel = *Overlay().GetInChildren<StartPanelManager>()->Object().Get<Panel>();
+    for (int opening = 0; opening < 2; ++opening) {
+        Click("0103/Button");
+        game.Advance(0.1f);
+        EXPECT_GT(panel.Alpha, 0) << opening;
+        EXPECT_LT(panel.Alpha, 0.6f) << opening;
+        game.Advance(0.5f);
+        EXPECT_EQ(panel.Alpha, 1) << opening;
+        Choose("briefing_back");
+    }
 }
 
 TEST_F(CareerTest, BackFromTheBriefingOutsideTheMenuOpensTheCareer) {

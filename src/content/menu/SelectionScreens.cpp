@@ -278,6 +278,7 @@ void RegisterListRows() {
     Scene::RegisterTemplate("Menu/ScenarioRow",
                             [](SceneObject& row) { BuildRow<ScenarioListItem>(row, "star", Amber); });
     Scene::RegisterTemplate("Menu/MoreItem", BuildMoreItem);
+    Scene::RegisterTemplate("Menu/Banner", BuildBanner);
     Scene::RegisterTemplate("Menu/AircraftRow",
                             [](SceneObject& row) { BuildRow<AircraftListItem>(row, "star", Amber); });
 }

@@ -147,9 +147,10 @@ void Loading::StartLoading() {
         Focus::Select(FirstControlFocus);
     }
     if (SceneObject* panel = BriefingPanel()) {
+        // A fade of its own starts from nothing; a panel without one shows at once.
+        if (auto* fade = panel->Get<Panel>()) fade->Alpha = 1;
         panel->SetActive(true);
         panel->Send("StartFade");
-        if (auto* fade = panel->Get<Panel>()) fade->Alpha = 1;
         startPanelManager->init(true);
     }
     showMenuUnder(false);
