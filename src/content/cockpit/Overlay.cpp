@@ -309,6 +309,8 @@ void AddRadar(SceneObject& radar) {
     HudText(corner, {8, Below}, HudFont, Pivots::Left).Object().Add<GUI_Target_Distance_Label>().updateEvery = 0.5f;
     HudText(corner, {64, Below}, 13, Pivots::Left).Text = "NM";
     FlightKit::Glow(corner, "TargetDistance", {84, 28}).Object().SetLocalPosition({46, Below, 0});
+    // On an approach beam, what it says, under them: it ends short of the screen's edge.
+    HudText(corner, {Radius, Below - 24}, SmallFont, Pivots::Right).Object().Add<GUIApproachBeam>().updateEvery = 0.25f;
 
     SceneObject& lamps = Kit::Group(corner, "Lamps", {-130, 50});
     Kit::Group(lamps, "Limit").Add<Sprite>("RADAR_0", Vec2(40, 40)).Object().Add<GUIIls>();
