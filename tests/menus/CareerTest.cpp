@@ -3,8 +3,11 @@
 #include "engine/ui/Focus.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "levels/Level.h"
+#include "menus/flight/StartPanelManager.h"
 #include "menus/selection/LevelBoxes.h"
 #include "menus/selection/SelectionViews.h"
+#include "menus/widgets/UILabelWriter.h"
 #include "support/CockpitTest.h"
 
 namespace torvane {
@@ -57,6 +60,20 @@ TEST_F(CareerTest, ABoxOpensItsBriefingOverTheViewWhichBackBringsAgainAndStartFl
     game.Advance(0.5f);
     EXPECT_EQ(Scene::Name(), PlayBox::Find("0103")->sceneName());
     EXPECT_FALSE(PlayBox::Find("0103")->Continue);
+}
+
+TEST_F(CareerTest, TheBriefingNamesTheAircraftThatTheFlightIsFlownIn) {
+    // A mission that names another type is flown in the player's choice; a lesson in its own.
+    for (const auto& [entry, flown] : {std::pair("0201", "A6"), std::pair("0001", "F18")}) {
+        Master::Aircraft = "A6";
+        OpenMenu("Career");
+        Choose(std::string(entry) + "/Button");
+        const Label& briefing = *Overlay().GetInChildren<StartPanelManager>()->briefingText->Object().Get<Label>();
+        EXPECT_THAT(briefing.Text, testing::HasSubstr(Master::FindAircraft(flown)->Name)) << entry;
+        Click("flight_start");
+        game.Advance(0.5f);
+        EXPECT_EQ(Level::ActiveLevel->AircraftModel(), flown) << entry;
+    }
 }
 
 TEST_F(CareerTest, BackFromTheBriefingOutsideTheMenuOpensTheCareer) {
