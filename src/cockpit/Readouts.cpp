@@ -61,6 +61,15 @@ void GUI_Target_Speed_Label::UpdateEvery() {
 
 void GUI_Target_Distance_Label::UpdateEvery() {
     if (const KW_NavigationState* navigation = Navigation()) SetText(*label, MilesText(navigation->Distance));
+    PlaceUnit();
+}
+
+void GUI_Target_Distance_Label::PlaceUnit() {
+    if (!Unit) return;
+    const Vec3 figure = Object().LocalPosition();
+    const float left = figure.x - label->Pivot.x * label->PrintedSize().x;
+    Unit->Object().SetLocalPosition(
+        {left + label->PrintedSize().x + UnitGap, Unit->Object().LocalPosition().y, figure.z});
 }
 
 void GUI_CurrentTime_Label::OnEnable() {

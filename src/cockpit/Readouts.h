@@ -37,10 +37,16 @@ public:
     void UpdateEvery() override;
 };
 
-/// Nautical miles to the navigation target.
+/// Nautical miles to the navigation target, with its unit kept just after the figure, however long it grows.
 class GUI_Target_Distance_Label : public GUI_UpdateEvery_Label {
 public:
+    Handle<Label> Unit; ///< Optional; a sibling, placed from the figure's left end.
+    float UnitGap = 4;  ///< Interface units.
+
     void UpdateEvery() override;
+
+private:
+    void PlaceUnit();
 };
 
 /// The mission's clock: the time left when it has a limit, else the time flown. A free flight shows none.

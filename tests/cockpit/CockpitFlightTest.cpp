@@ -86,6 +86,43 @@ TEST_F(CockpitFlightTest, TheTapesMarkTheirTargetsBesideTheTicksAndClearOfTheNum
     }
 }
 
+/// Where a widget, or a label's text, lies on the screen.
+Rect ScreenRect(const SceneObject& object) {
+    const Widget& widget = *object.Get<Widget>();
+    Rect local = widget.LocalRect();
+    if (const auto* label = dynamic_cast<const Label*>(&widget))
+        local = {-label->Pivot * label->PrintedSize(), label->PrintedSize()};
+    const Vec2 a = Pointer::ScreenPoint(object, local.Min), b = Pointer::ScreenPoint(object, local.Max());
+    return {glm::min(a, b), glm::abs(b - a)};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.Min.x < b.Max().x && b.Min.x < a.Max().x && a.Min.y < b.Max().y && b.Min.y < a.Max().y;
+}
+
+TEST_F(CockpitFlightTest, TheRadarAndItsTargetLineStayClearOfTheAltitudeTapeAtEverySize) {
+    for (const Vec2 size : {Vec2(1024, 768), Vec2(960, 600), Vec2(1280, 720), Vec2(2560, 1080)}) {
+        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        Fly(InTheAir);
+        // Far enough that the distance has three figures before its point.
+        HoldAt(Player().Object().Position() + Vec3(250000, 0, 0), Player().Object().EulerAngles(), 1);
+        SceneObject& radar = *Panel().Radar->FindDescendant("Radar");
+        const Rect tape = ScreenRect(*Panel().Object().FindDescendant("AltitudeTape"));
+        const Rect button = ScreenRect(*Panel().Object().FindDescendant("RadarButton")->Children().front());
+        const Rect scope = ScreenRect(*radar.FindDescendant("radar_scope"));
+        const Label& distance = *radar.GetInChildren<GUI_Target_Distance_Label>()->Object().Get<Label>();
+        const Rect figure = ScreenRect(distance.Object());
+        const Rect unit = ScreenRect(radar.GetInChildren<GUI_Target_Distance_Label>()->Unit->Object());
+        const Rect name = ScreenRect(radar.GetInChildren<GUI_Target_Name_Label>()->Object());
+        ASSERT_GE(distance.Text.size(), 5u) << size.x;
+        for (const Rect& part : {scope, figure, unit, name}) {
+            EXPECT_FALSE(Overlap(part, tape)) << size.x << "x" << size.y;
+            EXPECT_FALSE(Overlap(part, button)) << size.x << "x" << size.y;
+        }
+        EXPECT_GT(unit.Min.x, figure.Max().x) << "the unit runs into the figure at " << size.x;
+    }
+}
+
 TEST_F(CockpitFlightTest, TheHorizonWashLiesOnTheLaddersHorizonAndTheStripsShowTheReadingAtTheTapesMiddle) {
     Fly(InTheAir);
     for (int tab = 0; TheLevel().CameraView != Views::HeadUp; ++tab) {

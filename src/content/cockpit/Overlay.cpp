@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ProceduralTexture.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Anchor.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Picture.h"
@@ -266,9 +267,25 @@ void AddScore(SceneObject& panel) {
     FlightKit::Glow(score, "Value", {130, 32});
 }
 
+/// Where the radar stands: beside the altitude tape on a wide screen, and on a narrower one smaller, above the tape
+/// and left of the radar's button.
+SceneObject& RadarCorner(SceneObject& radar) {
+    constexpr float Half = 100, LabelDepth = 128; // The scope's half width, and how far its labels reach below.
+    constexpr float TapeSide = TapeGap + TapeWidth / 2 + 64, TapeTop = TapeHeight / 2 + 56;
+    constexpr float Scale = 0.75f;
+    SceneObject& edge = Kit::Edge(radar, Pivots::TopRight, {-124, -226});
+    auto& anchor = *edge.Get<Anchor>();
+    anchor.NarrowBelow = 2 * (TapeSide + 124 + Half);
+    anchor.NarrowScale = Scale;
+    anchor.NarrowOffset = {-(FlightKit::Margin + FlightKit::BarButtonSize.x + Theme::Gap + Scale * Half),
+                           TapeTop + Scale * LabelDepth - Canvas::Height / 2};
+    anchor.Apply();
+    return Kit::Group(edge, "Radar");
+}
+
 void AddRadar(SceneObject& radar) {
     constexpr float Radius = 90, Range = 50000; // Metres at the rim.
-    SceneObject& corner = Kit::Group(Kit::Edge(radar, Pivots::TopRight, {-124, -226}), "Radar");
+    SceneObject& corner = RadarCorner(radar);
     corner.Add<SingleControlManager_Radar>().manageSizeAndPos = false;
     Kit::Shape(corner, "radar_scope", {}, {200, 200}, Color{});
     Kit::Shape(corner, "radar_ownship", {}, {14, 14}, Theme::Ink);
@@ -306,8 +323,10 @@ void AddRadar(SceneObject& radar) {
     constexpr float Below = -Radius - 26;
     HudText(corner, {-8, Below}, HudFont, Pivots::Right).Object().Add<GUI_Target_Name_Label>();
     FlightKit::Glow(corner, "TargetName", {70, 28}).Object().SetLocalPosition({-44, Below, 0});
-    HudText(corner, {8, Below}, HudFont, Pivots::Left).Object().Add<GUI_Target_Distance_Label>().updateEvery = 0.5f;
-    HudText(corner, {64, Below}, 13, Pivots::Left).Text = "NM";
+    auto& distance = HudText(corner, {8, Below}, HudFont, Pivots::Left).Object().Add<GUI_Target_Distance_Label>();
+    distance.updateEvery = 0.5f;
+    distance.Unit = &HudText(corner, {64, Below - 2}, 13, Pivots::Left);
+    distance.Unit->Text = "NM";
     FlightKit::Glow(corner, "TargetDistance", {84, 28}).Object().SetLocalPosition({46, Below, 0});
     // On an approach beam, what it says, under them: it ends short of the screen's edge.
     HudText(corner, {Radius, Below - 24}, SmallFont, Pivots::Right).Object().Add<GUIApproachBeam>().updateEvery = 0.25f;
