@@ -102,7 +102,7 @@ void Level::OnStep(float dt) {
     if (!IsPlaying()) return;
 
     if (ActiveAircraft->IsCrashed()) {
-        if (endtimeLeft <= 0) return GameOver();
+        if (endtimeLeft <= 0) return GameOver(Localization::Get("msg_crashed"));
         levelTime += dt;
         endtimeLeft -= dt;
     } else if (CurrentStep) {

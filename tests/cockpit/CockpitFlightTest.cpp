@@ -10,6 +10,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Sprite.h"
 #include "levels/Manager.h"
@@ -79,6 +81,47 @@ TEST_F(CockpitFlightTest, TheTapesMarkTheirTargetsBesideTheTicksAndClearOfTheNum
         const float markX = Pointer::ScreenPoint(mark).x, middleX = Pointer::ScreenPoint(middle).x;
         EXPECT_GT(side * (markX - middleX), 30 * Screen::Size().y / 720) << name << ": at the ticks' edge";
         EXPECT_LT(side * (Pointer::ScreenPoint(number).x - middleX), 0) << name << ": the numbers at the other side";
+    }
+}
+
+TEST_F(CockpitFlightTest, TheHorizonWashLiesOnTheLaddersHorizonAndTheStripsShowTheReadingAtTheTapesMiddle) {
+    Fly(InTheAir);
+    for (int tab = 0; TheLevel().CameraView != Views::HeadUp; ++tab) {
+        ASSERT_LT(tab, 10);
+        Tap(Key::Tab);
+    }
+    const auto& wash = *Shown<GUI_HorizontalHudTexture>().Object().Get<Picture>();
+    const SceneObject& ladder = *Shown<GUI_HUD>().InternalScale;
+    const Vec3 place = Player().Object().Position();
+    for (const float pitch : {10.0f, -12.0f, 25.0f}) {
+        HoldAt(place, {pitch, 30, 0}, 3);
+        // The middle of the picture shows the texture at v + 0.5; the horizon is at 0.5.
+        const float shown = wash.UvRect.Min.y + 0.5f;
+        const float horizon = (0.5f - (shown - std::round(shown - 0.5f))) * wash.Size.y;
+        EXPECT_NEAR(horizon, ladder.LocalPosition().y, 1) << pitch;
+    }
+
+    // Each figure stands as far from the tape's middle as its value from the reading, a strip's pitch a step.
+    const StateManager& state = *StateManager::ActiveStateManager;
+    struct Strip {
+        const char* Tape;
+        float Figures, Step, Pitch; ///< The reading in the figures' unit; a step of them; units a step.
+    };
+    for (const Strip strip :
+         {Strip{"SpeedTape", state.Speed / StateManager::meterToKnotDivision, 100, 100},
+          Strip{"AltitudeTape", state.Altitude / StateManager::meterToFeetDivision / 1000, 2, 50}}) {
+        SceneObject& tape = *Panel().Object().FindDescendant(strip.Tape);
+        const float middle = Canvas::FromScreen(Pointer::ScreenPoint(*tape.FindChild("Tape"))).y;
+        int checked = 0;
+        for (const SceneObject* child : tape.FindDescendant("Strip")->Children()) {
+            const Label* figure = child->Get<Label>();
+            if (!figure) continue;
+            const float expected = (std::stof(figure->Text) - strip.Figures) / strip.Step * strip.Pitch;
+            EXPECT_NEAR(Canvas::FromScreen(Pointer::ScreenPoint(*child)).y - middle, expected, 2)
+                << strip.Tape << " " << figure->Text;
+            ++checked;
+        }
+        EXPECT_GT(checked, 10) << strip.Tape;
     }
 }
 

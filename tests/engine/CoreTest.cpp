@@ -90,6 +90,60 @@ TEST(Data, NamesTheFileLineAndKeyOfABadValue) {
     EXPECT_THAT([] { Data::Load("nothing.yaml"); }, fails("nothing.yaml"));
 }
 
+TEST(Data, RefusesANumberThatIsNotFinite) {
+    const Data data = Data::Parse("power: 1e39\nspan: .nan\ndrag: -.inf\nmass: 1e400\n", "jet.yaml");
+    const auto fails = [](const char* text) { return testing::ThrowsMessage<AssetError>(testing::HasSubstr(text)); };
+    EXPECT_THAT([&] { data["power"].As<float>(); }, fails("jet.yaml:1: power: is too large a number"));
+    EXPECT_EQ(data["power"].As<double>(), 1e39);
+    for (const char* key : {"span", "drag", "mass"})
+        EXPECT_THAT([&] { data[key].As<double>(); }, fails(": expected a number")) << key;
+}
+
+TEST(Pixel, RoundsEachLevelToTheNearestByteAndClampsWhatLiesOutside) {
+    const std::vector<std::pair<float, int>> levels = {{0, 0},
+                                                       {1, 255},
+                                                       {0.5f, 128},
+                                                       {0.5f / 255, 1},
+                                                       {0.49f / 255, 0},
+                                                       {254.5f / 255, 255},
+                                                       {254.49f / 255, 254},
+                                                       {-0.3f, 0},
+                                                       {7, 255},
+                                                       {-INFINITY, 0},
+                                                       {INFINITY, 255},
+                                                       {NAN, 0}};
+    for (const auto& [level, byte] : levels)
+        EXPECT_EQ(Pixel::From({level, level, level, level}),
+                  (Pixel{std::uint8_t(byte), std::uint8_t(byte), std::uint8_t(byte), std::uint8_t(byte)}))
+            << level;
+    for (int byte = 0; byte < 256; ++byte) EXPECT_EQ(Pixel::From(Color::Grey(float(byte) / 255)).r, byte);
+}
+
+TEST(Image, HalvesIntoTheNextLevelOfAMipmapChainAsTheCardWould) {
+    const auto row = [](std::vector<std::uint8_t> levels) {
+        Image image(int(levels.size()), 1);
+        for (std::size_t x = 0; x < levels.size(); ++x) image.Pixels[x] = {levels[x], 0, 0, 255};
+        return image;
+    };
+    const auto reds = [](const Image& image) {
+        std::vector<int> levels;
+        for (const Pixel& pixel : image.Pixels) levels.push_back(pixel.r);
+        return levels;
+    };
+    EXPECT_EQ(reds(row({0, 255, 10, 20}).Halved()), (std::vector{128, 15})) << "each pair blended, rounded";
+    EXPECT_EQ(reds(row({0, 90, 200}).Halved()), (std::vector{90})) << "an odd side reads its middle";
+    EXPECT_EQ(reds(row({40}).Halved()), (std::vector{40})) << "the last level stays one pixel";
+
+    Image square(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) square.At(x, y) = {std::uint8_t(40 * x), std::uint8_t(40 * y), 7, 255};
+    const Image half = square.Halved();
+    ASSERT_EQ(std::pair(half.Width, half.Height), std::pair(2, 2));
+    EXPECT_EQ(half.At(1, 0), (Pixel{100, 20, 7, 255})) << "columns and rows each blended, the bottom row first";
+    EXPECT_EQ(Image(1024, 2, {9, 9, 9, 9}).Halved().Pixels, std::vector(512, Pixel{9, 9, 9, 9}))
+        << "a wide picture keeps an even fill";
+}
+
 TEST(GreyImage, KeepsEvery16BitLevelWithTheBottomRowFirst) {
     using namespace std::string_view_literals;
     // Two by two, high bytes first as PNG keeps them: the top row 0102 FFFE, the bottom row 8000 0001.

@@ -11,7 +11,11 @@
 #include "engine/render/Terrain.h"
 #include "engine/render/TerrainMesh.h"
 #include "engine/render/gl/TextureState.h"
+#include "engine/ui/drawing/Glyph.h"
 #include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
+
+#include <fstream>
 
 namespace torvane {
 namespace {
@@ -19,6 +23,17 @@ namespace {
 constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Black = Color::Grey(0);
 
 using Undrawn = EngineTest;
+
+TEST(Glyphs, TheMonoFaceKeepsItsDigitsInCellsAndCloseUpItsPoints) {
+    for (const Typeface face : {Typeface::Mono, Typeface::MonoBold}) {
+        const float digit = Glyph::Of(U'4', face).Advance;
+        EXPECT_FLOAT_EQ(Glyph::Of(U'1', face).Advance, digit);
+        for (const char32_t mark : {U'.', U',', U':'}) {
+            EXPECT_GT(Glyph::Of(mark, face).Advance, 0);
+            EXPECT_LT(Glyph::Of(mark, face).Advance, 0.6f * digit);
+        }
+    }
+}
 
 TEST_F(Undrawn, CameraConvertsPointsBothWays) {
     auto& camera = Scene::Create("Camera").Add<Camera>();
@@ -128,6 +143,41 @@ TEST_F(Drawn, EveryShaderCompilesWithAllItsSwitchesOffAndOn) {
     EXPECT_NO_THROW(runtime.Capture());
     Scene::Create("Shadow").Add<Projector>().Picture = picture;
     EXPECT_NO_THROW(runtime.Capture());
+}
+
+TEST(ProgramStoreTest, ALaterRunLinksTheKeptProgramsAndMakesAgainThoseThatItCannotRead) {
+    const TemporaryFolder data;
+    const auto draw = [&] {
+        Runtime runtime{
+            {.Output = RuntimeOptions::Display::Offscreen, .Width = 32, .Height = 32, .DataFolder = data.Path}};
+        Scene::Create("Camera").Add<Camera>().Background = Black;
+        SceneObject& card = Scene::Create("Card");
+        card.SetPosition({0, 0, 3});
+        card.Add<MeshRenderer>(Shapes::Quad(Vec2(1)), Material::Lit(Red));
+        return runtime.Capture();
+    };
+    const auto kept = [&] {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(data.Path / "programs")) files.push_back(entry);
+        return files;
+    };
+
+    const auto times = [&] {
+        std::vector<std::filesystem::file_time_type> written;
+        for (const auto& file : kept()) written.push_back(std::filesystem::last_write_time(file));
+        return written;
+    };
+
+    const Image compiled = draw();
+    ASSERT_FALSE(kept().empty());
+    EXPECT_GT(compiled.At(16, 16).r, 100) << "the card is drawn";
+    const auto firstWritten = times();
+    EXPECT_EQ(draw().Pixels, compiled.Pixels) << "linked from what was kept";
+    EXPECT_EQ(times(), firstWritten) << "and not made again";
+
+    for (const auto& file : kept()) std::ofstream(file, std::ios::binary | std::ios::trunc) << "not a program";
+    EXPECT_EQ(draw().Pixels, compiled.Pixels) << "compiled again";
+    for (const auto& file : kept()) EXPECT_GT(std::filesystem::file_size(file), 100u) << file;
 }
 
 /// What the graphics card holds of a texture.

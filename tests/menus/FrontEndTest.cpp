@@ -148,7 +148,7 @@ TEST(RemoteConfig, StoresEachLineAsItStandsButNeverTheGamesOwnKeys) {
     EXPECT_EQ(Settings::GetString("A"), "1");
     EXPECT_EQ(Settings::GetString("B"), "x=y");
     EXPECT_EQ(Settings::GetString(" C "), " spaced ");
-    EXPECT_EQ(Settings::GetString("PRIVACY_SHOW"), "YES\r");
+    EXPECT_EQ(Settings::GetString("PRIVACY_SHOW"), "YES") << "a line may end in CR LF";
     EXPECT_EQ(Settings::GetString(""), "empty key");
     EXPECT_FLOAT_EQ(Settings::GetFloat("score_carrierfinal"), 42);
     EXPECT_EQ(Settings::GetString("PRIVACY_VER"), "3");

@@ -1,4 +1,5 @@
 #include "controls/InputKeys.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/Focus.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
 #include "game/Master.h"
 #include "levels/PlayBox.h"
 #include "menus/MenuScreenTest.h"
@@ -188,6 +190,24 @@ TEST_F(SettingScreensTest, TheMoreGamesListIsBuiltOnceAVisit) {
     const auto parsed = MenuViewMoregames::Parse("a;One;First;http://x\nb;Two;Second;https://y\nshort;line\n\n");
     ASSERT_EQ(parsed.size(), 2u);
     EXPECT_EQ(parsed[1].Title, "Two");
+}
+
+TEST_F(SettingScreensTest, AMoreGamesIconThatIsNotThereIsLoggedAndTheItemKeepsItsOwn) {
+    Open("Moregames");
+    auto& more = Screen<MenuViewMoregames>();
+    std::vector<std::string> warnings;
+    Log::Observe([&](Log::Severity severity, std::string_view line) {
+        if (severity == Log::Severity::Warning) warnings.emplace_back(line);
+    });
+    more.moregames = "nosuchicon;Sky Rally;Race the clouds;https://example.org\nstar;Night;Fly by night;\n";
+    more.grid->DestroyChildren();
+    more.repos();
+    game.Advance(1);
+    Log::Observe({});
+    ASSERT_EQ(more.grid->ChildCount(), 2);
+    EXPECT_EQ(more.grid->Child(0).Get<MoreBox>()->IconSprite->Name, "apps");
+    EXPECT_EQ(more.grid->Child(1).Get<MoreBox>()->IconSprite->Name, "star");
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("no icon \"nosuchicon\"")));
 }
 
 TEST_F(SettingScreensTest, OnlyTheSelectedRowOfASideListStandsOutInBold) {

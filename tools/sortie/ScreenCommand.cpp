@@ -26,10 +26,12 @@ void ScreenCommand::Describe(OptionList& options) {
     options.Optional("--seconds", seconds, "How long the view is shown before the picture");
     options.Optional("--detail", detail, "Low, Medium or Full; the player's first detail level if not given");
     options.Optional("--panel", panel, "The tab that a view with tabs opens on, such as Audio on Settings");
+    options.Optional("--profile", profile, "A data folder of the game to show, whose settings the view may change");
     options.Size(display);
 }
 
 int ScreenCommand::Run() {
+    display.DataFolder = profile;
     ThrowawayGame game(display);
     Master::SetLanguage(language);
     if (!detail.empty()) {

@@ -56,8 +56,22 @@ SceneObject& Window(SceneObject& parent, std::string_view name, Vec2 at, Vec2 si
     return window;
 }
 
+/// Half a turn of pitch from the nadir at the bottom to the zenith at the top, with the horizon at the middle: the
+/// ground under it is washed dark, so that which way is down shows at a glance, and the sky is left clear.
+std::shared_ptr<Texture> HorizonWash() {
+    constexpr float Wash = 0.16f, Blur = 0.02f;
+    return PaintTexture(64, [](Vec2 uv) { return Theme::Night.WithAlpha(Wash * SmoothStep(0.5f, 0.5f - Blur, uv.y)); });
+}
+
+void AddHorizon(SceneObject& window) {
+    SceneObject& horizon = window.AddChild("Horizon");
+    horizon.Add<Picture>(HorizonWash(), Vec2(1400, 180 * LadderUnitsPerDegree)).Depth = -1;
+    horizon.Add<GUI_HorizontalHudTexture>();
+}
+
 void AddLadder(SceneObject& hud) {
     SceneObject& window = Window(hud, "Ladder", {}, {520, 380});
+    AddHorizon(window);
     SceneObject& roll = window.AddChild("Roll");
     auto& frame = roll.Add<GUI_HUD>();
     frame.factor = LadderUnitsPerDegree;
@@ -144,6 +158,22 @@ Kind& AddTape(SceneObject& parent, std::string_view name, float x, int stepValue
     return ruler;
 }
 
+/// A coarse scale on the tape's outer edge that slides with the same reading: a mark and its figure every `pitch`
+/// units of the strip, which stand for one `step` of the reading, up to `top`.
+template <class Kind>
+void AddLevelStrip(SceneObject& tape, float x, int step, int top, float pitch) {
+    constexpr float Faint = 0.6f;
+    SceneObject& column = Kit::Group(tape, "Column", {x, 0});
+    SceneObject& strip = column.AddChild("Strip");
+    strip.Add<Kind>();
+    const float side = x < 0 ? 1 : -1;
+    for (int value = 0; value <= top; value += step) {
+        const float y = static_cast<float>(value / step) * pitch;
+        HudShape(strip, "", {side * 12, y}, {8, 2}).Tint = Hud.WithAlpha(Faint);
+        HudText(strip, {-side * 2, y}, 11).Text = std::to_string(value);
+    }
+}
+
 /// Something that a lesson points at: a control of the panel, by its name, with a hidden frame for each of the
 /// verbs by which the lesson names its parts.
 SceneObject& Pointed(SceneObject& parent, std::string_view name, Vec2 at = {}) {
@@ -164,7 +194,9 @@ SceneObject& AddValueBox(SceneObject& parent, std::string_view name, Vec2 at, fl
 }
 
 void AddSpeedSide(SceneObject& levels, SceneObject& numbers) {
-    AddTape<GUI_Ruler_Speed>(levels, "SpeedTape", -TapeGap, 40, true);
+    GUI_Ruler& tape = AddTape<GUI_Ruler_Speed>(levels, "SpeedTape", -TapeGap, 40, true);
+    // Hundreds of knots.
+    AddLevelStrip<GUI_CurrentSpeed_Levels>(*tape.Object().Parent(), -TapeWidth / 2 - 12, 100, 1500, 100);
     SceneObject& box = AddValueBox(numbers, "Speed", {-TapeGap - 6, 0}, 84);
     HudText(box, {}).Object().Add<GUI_CurrentSpeed_Label>();
     HudText(numbers, {-TapeGap, TapeHeight / 2 + 26}, SmallFont).Object().Add<GUI_Target_Speed_Label>();
@@ -185,7 +217,9 @@ void AddSpeedSide(SceneObject& levels, SceneObject& numbers) {
 }
 
 void AddAltitudeSide(SceneObject& levels, SceneObject& numbers) {
-    AddTape<GUI_Ruler_Alt>(levels, "AltitudeTape", TapeGap, 400, false);
+    GUI_Ruler& tape = AddTape<GUI_Ruler_Alt>(levels, "AltitudeTape", TapeGap, 400, false);
+    // Thousands of feet, a mark every two.
+    AddLevelStrip<GUI_CurrentAltidute_Levels>(*tape.Object().Parent(), TapeWidth / 2 + 12, 2, 60, 50);
     SceneObject& box = AddValueBox(numbers, "Altitude", {TapeGap + 6, 0}, 96);
     auto& thousands = HudText(box, {-2, 0}, HudFont, Pivots::Right).Object().Add<GUI_CurrentAltidute_Label>();
     thousands.Mode = GUI_CurrentAltidute_Label::AltitudeMode::Kilo;

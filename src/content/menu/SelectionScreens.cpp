@@ -141,6 +141,14 @@ void AddMissions(MenuMaster& menus) {
     view.BtnPlan = &Kit::Secondary(card, "missions_plan", {0, buttonY + ControlHeight + Gap}, width,
                                    Calls(view, &MenuViewMissions::Plan), "map")
                         .Object();
+    // Where a flight can be resumed, the row offers that beside a fresh start.
+    SceneObject& resume = Kit::Group(card, "Resume", {0, buttonY});
+    const float half = (width - Gap) / 2;
+    Kit::Secondary(resume, "missions_continue", {-(half + Gap) / 2, 0}, half, Calls(view, &MenuViewMissions::Continue),
+                   "next");
+    Kit::Primary(resume, "missions_play", {(half + Gap) / 2, 0}, half, Calls(view, &MenuViewMissions::Play), "play");
+    slide.Resume = &resume;
+    slide.Play = &play.Object();
 }
 
 void AddScenarios(MenuMaster& menus) {
@@ -270,6 +278,7 @@ void RegisterListRows() {
     Scene::RegisterTemplate("Menu/ScenarioRow",
                             [](SceneObject& row) { BuildRow<ScenarioListItem>(row, "star", Amber); });
     Scene::RegisterTemplate("Menu/MoreItem", BuildMoreItem);
+    Scene::RegisterTemplate("Menu/Banner", BuildBanner);
     Scene::RegisterTemplate("Menu/AircraftRow",
                             [](SceneObject& row) { BuildRow<AircraftListItem>(row, "star", Amber); });
 }

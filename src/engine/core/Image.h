@@ -39,6 +39,9 @@ struct Image {
     const Pixel& At(int x, int y) const { return Pixels[std::size_t(y) * Width + x]; }
     /// Bilinear and repeating; `uv` runs 0..1 across the picture.
     Color Sample(Vec2 uv) const;
+    /// The next level of a mipmap chain: half as wide and as high, rounded down but at least 1, each pixel filtered
+    /// from the middle of what it covers, with the edges held, as a graphics card makes its own levels.
+    Image Halved() const;
 };
 
 /// A picture of one 16-bit channel, such as a map of heights. Row 0 is the bottom one, as in `Image`.

@@ -28,8 +28,9 @@ std::string BriefingFor(const PlayBox& entry) {
                       Master::AppCulture.Format(CompetitionScores::Total(), "#,##0"));
 }
 
-/// Whether a flight along the active plan was interrupted.
-bool CanContinue(const PlayBox& entry) {
+} // namespace
+
+bool StartPanelManager::CanContinue(const PlayBox& entry) {
     if (entry.ID != FlightPlanEntry) return false;
     const auto& points = KW_Main::FlightPlan.points;
     return !points.empty() && Settings::Has("ContinueData_Aircraft") &&
@@ -37,8 +38,6 @@ bool CanContinue(const PlayBox& entry) {
            Settings::GetString("ContinueData_End_Ident", "??") == points.back()->Ident &&
            Settings::GetInt("ContinueData_PointCount", -999) == std::ssize(points);
 }
-
-} // namespace
 
 void StartPanelManager::init(bool animated) {
     const PlayBox& entry = *Master::SelectedPlayBox;
