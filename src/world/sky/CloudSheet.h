@@ -12,9 +12,9 @@ class CloudSheet : public MeshRenderer {
 public:
     CloudSheet();
 
-    float Height = 8000;   ///< Metres.
+    float Height = 8000;  ///< Metres.
     float Opacity = 0.4f; ///< Under an overcast.
-    Handle<Sky> ShadedBy;  ///< Whose cloudiness it follows; without one it shows at full opacity.
+    Handle<Sky> ShadedBy; ///< Whose cloudiness it follows; without one it shows at full opacity.
 
     void Submit(DrawList& list) override;
 };
