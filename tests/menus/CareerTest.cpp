@@ -192,8 +192,11 @@ TEST_F(CareerTest, AWorldFlightLeftInTheAirIsResumedFromTheMissionsScreen) {
     Settings::SetString(SlideMission::StoredKey("FlightSim"), "0601");
     OpenMenu("Missions");
     ASSERT_TRUE(Scene::Find("missions_continue")) << "offered for the plan that was being flown";
+    Master::InputKeyboard = true;
     Choose("missions_continue");
     EXPECT_TRUE(Overlay().IsActive());
+    EXPECT_EQ(Focus::Selected(), Scene::Find("briefing_continue"))
+        << "the keys stand on Continue, not on a fresh start";
     Click("briefing_continue");
     game.Advance(1);
     ASSERT_EQ(Scene::Name(), "scene6");
