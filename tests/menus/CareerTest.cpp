@@ -190,9 +190,12 @@ TEST_F(CareerTest, AWorldFlightLeftInTheAirIsResumedFromTheMissionsScreen) {
 
     Master::Scenario = "FlightSim";
     Settings::SetString(SlideMission::StoredKey("FlightSim"), "0601");
+    Master::InputKeyboard = true;
     OpenMenu("Missions");
     ASSERT_TRUE(Scene::Find("missions_continue")) << "offered for the plan that was being flown";
-    Master::InputKeyboard = true;
+    ASSERT_TRUE(Focus::Selected());
+    EXPECT_EQ(Focus::Selected()->Name, "missions_play") << "the keys start on a Fly that is shown";
+    EXPECT_TRUE(Focus::Selected()->IsActive());
     Choose("missions_continue");
     EXPECT_TRUE(Overlay().IsActive());
     EXPECT_EQ(Focus::Selected(), Scene::Find("briefing_continue"))
