@@ -14,6 +14,7 @@
 #include "menus/flight/MenuViewReplay.h"
 #include "menus/flight/MenuViewResult.h"
 #include "menus/flight/MenuViewStart.h"
+#include "menus/selection/SideLists.h"
 #include "menus/widgets/ScreenBlurBase.h"
 #include "menus/widgets/UILabelWriter.h"
 #include "navigation/KW_WeatherSet.h"
@@ -250,6 +251,34 @@ TEST_F(FlightScreensTest, TheReplaysStartPointsShowTheirTimesAndAPressOrADragOnT
     game.Advance(0.05f);
     InputFeed::SetMouseButton(MouseButton::Left, false);
     EXPECT_NEAR(level.ReplayIndex(), before, 3);
+}
+
+TEST_F(FlightScreensTest, TheKeysReachResumeOnTheOverheadMap) {
+    Fly(InTheAir);
+    Tap(Key::Escape);
+    game.Advance(0.5f);
+    Click("flight_map");
+    game.Advance(0.5f);
+    ASSERT_EQ(ShownView(), "Map");
+    Tap(Key::Return);
+    game.Advance(0.5f);
+    EXPECT_EQ(ShownView(), "InGame");
+    EXPECT_FALSE(Master::Paused());
+}
+
+TEST_F(FlightScreensTest, MenuAfterAFailedMissionListsTheMissionsOfItsScenario) {
+    Master::Scenario = "Training";
+    Fly("0101");
+    TheLevel().GameOver();
+    game.Advance(3.5f);
+    Click("flight_home");
+    game.Advance(1.5f);
+    ASSERT_EQ(ShownView(), "Missions");
+    EXPECT_EQ(Master::Scenario, "Islands");
+    const auto rows = Scene::FindAllOfType<MissionListItem>();
+    ASSERT_FALSE(rows.empty());
+    for (const MissionListItem* row : rows) EXPECT_EQ(row->playbox->ScenarioName, "Islands") << row->playbox->ID;
+    EXPECT_EQ(Master::SelectedPlayBox->ID, "0101");
 }
 
 /// The same, drawn: the views' blurred stills need pictures of the flight.

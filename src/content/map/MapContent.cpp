@@ -471,7 +471,8 @@ void AddFlightMap(SceneObject& scene, MenuMaster& menus) {
     Kit::Header(overhead, "flight_map");
     overhead.SpriteAircraft = &Kit::Icon(*overhead.Main, "plane", {}, 40, Amber);
     SceneObject& bottom = Kit::Edge(*overhead.Main, Pivots::Bottom, {0, Margin + ControlHeight / 2});
-    Kit::Primary(bottom, "flight_resume", {}, 300, Calls(overhead, &MenuViewMap::Resume), "play");
+    overhead.FirstControlFocus =
+        &Kit::Primary(bottom, "flight_resume", {}, 300, Calls(overhead, &MenuViewMap::Resume), "play").Object();
 }
 
 } // namespace torvane
