@@ -98,6 +98,10 @@ void GUI_Target_Name_Label::OnFrame(float /*dt*/) {
     if (const KW_NavigationState* navigation = Navigation()) SetText(*label, navigation->Ident);
 }
 
+bool GUISpeed::IsNearStall(const Aircraft& aircraft) {
+    return aircraft.Stato == eAereoState::INVOLO && aircraft.Velocita < StallMargin * aircraft.StallSpeed;
+}
+
 void GUISpeed::OnEnable() {
     if (!Object().Get<Label>()) return;
     StartRoutine(Refresh(), "Refresh");
@@ -108,10 +112,7 @@ Routine GUISpeed::Refresh() {
     Label& label = *Object().Get<Label>();
     for (;;) {
         if (const Level* level = Level::ActiveLevel; level && level->ActiveAircraft) {
-            const Aircraft& aircraft = *level->ActiveAircraft;
-            const bool slow =
-                aircraft.Stato == eAereoState::INVOLO && aircraft.Velocita < StallMargin * aircraft.StallSpeed;
-            label.Tint = slow ? Red : Green;
+            label.Tint = IsNearStall(*level->ActiveAircraft) ? Red : Green;
         }
         if (StateManager::ActiveStateManager)
             SetText(label, Master::AppCulture.Format(Units::Knots(State().Speed), "0"));

@@ -4,6 +4,8 @@
 
 namespace torvane {
 
+class Aircraft;
+
 /// A label that is rewritten only when its text changes, so that an unchanged reading costs no layout.
 void SetText(Label& label, std::string text);
 
@@ -70,6 +72,9 @@ public:
     static constexpr float Period = 0.5f;
     static constexpr float StallMargin = 1.1f;
     Color Green{0.35f, 1, 0.55f}, Red{1, 0.3f, 0.25f};
+
+    /// Flying at less than `StallMargin` times the stall speed.
+    static bool IsNearStall(const Aircraft& aircraft);
 
     void OnEnable() override;
 

@@ -107,6 +107,30 @@ TEST_F(SettingScreensTest, EachPanelsCardHoldsItsControlsWithNoRoomToSpare) {
     }
 }
 
+TEST_F(SettingScreensTest, OnlyWhatThisPlatformHasIsOffered) {
+    // No account, leaderboards or achievements here: no button leads to them.
+    Open("Profile");
+    for (const char* button : {"profile_leaderboards", "profile_achievements"})
+        EXPECT_FALSE(Scene::Find(button, Search::IncludeInactive)->ActiveSelf()) << button;
+
+    // The terms and the store page have buttons once there are pages to open.
+    Settings::SetString("LastSettings", "Info");
+    for (const bool pages : {false, true}) {
+        if (pages) {
+            Settings::SetString("PRIVACY_LINK", "https://example.org/privacy");
+            Settings::SetString("STORE_URL", "https://example.org/store");
+        }
+        Open("Settings");
+        for (const char* button : {"settings_privacy", "settings_rate"})
+            EXPECT_EQ(Scene::Find(button) != nullptr, pages) << button;
+    }
+
+    // The weather screen has no word of a source that it cannot choose.
+    Open("Meteo");
+    for (const Label* label : Screen<MenuViewMeteo>().Object().GetAllInChildren<Label>())
+        EXPECT_THAT(label->Text, testing::Not(testing::HasSubstr("weatherengine")));
+}
+
 TEST_F(SettingScreensTest, AQuestionsCardClosesUpUnderItsTextInEveryLength) {
     for (const char* language : {"english", "russian", "japanese"}) {
         Master::SetLanguage(language);

@@ -213,8 +213,9 @@ void AddSpeedSide(SceneObject& levels, SceneObject& numbers) {
 
     SceneObject& stall = Kit::Group(numbers, "Stall", {-TapeGap, -TapeHeight / 2 - 28});
     stall.Add<Sprite>("stall_lamp", Vec2(84, 26), Theme::Red);
-    stall.Add<GUIStall>();
-    Kit::Readout(stall, "STALL", {}, SmallFont).Tint = Hud.WithAlpha(0.45f);
+    Label& legend = Kit::Readout(stall, "STALL", {}, SmallFont);
+    legend.Tint = Hud.WithAlpha(0.45f);
+    stall.Add<GUIStall>().Legend = &legend;
 }
 
 void AddAltitudeSide(SceneObject& levels, SceneObject& numbers) {
@@ -295,10 +296,12 @@ void AddRadar(SceneObject& radar) {
     heading.Factor = Range / Radius;
     heading.Limit = Range;
     heading.Target = &Kit::Shape(scope, "radar_blip", {}, {12, 12}, Theme::Amber).Object();
-    heading.Runway = &Kit::Shape(scope, "radar_runway", {}, {12, 60}, Hud).Object();
-    // The bar moves a tenth of a unit for each degree off the runway's line: a frame of its own shows it wider.
+    // The runway turns against the nose, as the scope does: within the scope it would be turned twice.
+    heading.Runway = &Kit::Shape(corner, "radar_runway", {}, {12, 60}, Hud).Object();
+    // The bar moves across the runway a tenth of a unit for each degree off its line: a frame of its own shows it
+    // wider.
     constexpr float AlignScale = 40;
-    SceneObject& align = Kit::Group(scope, "Align");
+    SceneObject& align = Kit::Group(*heading.Runway, "Align");
     align.SetLocalScale({AlignScale, AlignScale, 1});
     heading.HAlign = &Kit::Shape(align, "radar_halign", {}, Vec2(3, 44) / AlignScale, Theme::Amber).Object();
     for (SceneObject* part : {heading.Target.Get(), heading.Runway.Get(), heading.HAlign.Get()}) part->SetActive(false);
@@ -325,6 +328,8 @@ void AddRadar(SceneObject& radar) {
     distance.Unit = &HudText(corner, {64, Below - 2}, 13, Pivots::Left);
     distance.Unit->Text = "NM";
     FlightKit::Glow(corner, "TargetDistance", {84, 28}).Object().SetLocalPosition({46, Below, 0});
+    // On an approach beam, what it says, under them: it ends short of the screen's edge.
+    HudText(corner, {Radius, Below - 24}, SmallFont, Pivots::Right).Object().Add<GUIApproachBeam>().updateEvery = 0.25f;
 
     SceneObject& lamps = Kit::Group(corner, "Lamps", {-130, 50});
     Kit::Group(lamps, "Limit").Add<Sprite>("RADAR_0", Vec2(40, 40)).Object().Add<GUIIls>();
@@ -354,7 +359,8 @@ void RegisterTargetMark() {
         mark.Target = &Kit::Shape(root, "mark_frame", {}, {64, 64}, Theme::Amber);
         mark.TargetAquired = &Kit::Shape(root, "mark_aquired", {}, {64, 64}, Theme::Red);
         mark.TargetID = &Kit::Readout(root, "", {0, 30}, SmallFont);
-        mark.TargetDistance = &Kit::Readout(root, "", {0, -28}, SmallFont);
+        // Above the picture, which stands above its target.
+        mark.TargetDistance = &Kit::Readout(root, "", {0, 28}, SmallFont);
         mark.TargetDistance->Tint = Theme::Amber;
         for (Widget* part :
              {mark.Waypoint.Get(), mark.Target.Get(), mark.TargetAquired.Get(),
