@@ -337,6 +337,13 @@ TEST(AudioClipLength, IsMissingOrCutShortForBrokenBytes) {
     ASSERT_TRUE(cut.has_value());
     EXPECT_LT(*cut, whole);
     EXPECT_THROW(AudioClip("Broken", "OggS"), AssetError);
+
+    const Warnings warnings;
+    const AudioClip kept("Audio/Effects/Explosion", ogg.substr(0, ogg.size() / 2));
+    EXPECT_EQ(kept.Length(), *cut) << "what remains still plays";
+    const AudioClip sound("Audio/Effects/Explosion", ogg);
+    EXPECT_THAT(warnings.Lines, testing::ElementsAre(testing::AllOf(testing::HasSubstr("Audio/Effects/Explosion.ogg"),
+                                                                    testing::HasSubstr("cut short"))));
 }
 
 } // namespace
