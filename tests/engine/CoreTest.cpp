@@ -106,6 +106,15 @@ TEST(Data, NamesTheFileLineAndKeyOfABadValue) {
     EXPECT_THAT([] { Data::Load("nothing.yaml"); }, fails("nothing.yaml"));
 }
 
+TEST(Data, RefusesANumberThatIsNotFinite) {
+    const Data data = Data::Parse("power: 1e39\nspan: .nan\ndrag: -.inf\nmass: 1e400\n", "jet.yaml");
+    const auto fails = [](const char* text) { return testing::ThrowsMessage<AssetError>(testing::HasSubstr(text)); };
+    EXPECT_THAT([&] { data["power"].As<float>(); }, fails("jet.yaml:1: power: is too large a number"));
+    EXPECT_EQ(data["power"].As<double>(), 1e39);
+    for (const char* key : {"span", "drag", "mass"})
+        EXPECT_THAT([&] { data[key].As<double>(); }, fails(": expected a number")) << key;
+}
+
 TEST(Pixel, RoundsEachLevelToTheNearestByteAndClampsWhatLiesOutside) {
     const std::vector<std::pair<float, int>> levels = {{0, 0},
                                                        {1, 255},

@@ -1,14 +1,17 @@
+#include "cockpit/GUIMessage.h"
 #include "content/ui/Theme.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/Toggle.h"
 #include "levels/CompetitionScores.h"
 #include "levels/steps/LevelStep.h"
 #include "menus/flight/Briefing.h"
 #include "menus/flight/MenuViewPause.h"
 #include "menus/flight/MenuViewReplay.h"
+#include "menus/flight/MenuViewResult.h"
 #include "menus/flight/MenuViewStart.h"
 #include "menus/widgets/ScreenBlurBase.h"
 #include "menus/widgets/UILabelWriter.h"
@@ -18,6 +21,9 @@
 
 namespace torvane {
 namespace {
+
+using testing::HasSubstr;
+using testing::Not;
 
 class FlightScreensTest : public CockpitTest {
 protected:
@@ -156,6 +162,53 @@ TEST_F(FlightScreensTest, AnEmptyReplayKeepsItsThumbAtTheLeftAndReturnsToTheSumm
     game.Advance(0.5f);
     EXPECT_EQ(ShownView(), "End");
     EXPECT_TRUE(Scene::Find("Summary"));
+}
+
+TEST_F(FlightScreensTest, TheFailureSummarySaysWhyTheFlightEnded) {
+    const std::vector<std::pair<std::function<void()>, std::string>> endings{
+        {[] { Player().CollisioneTerra(); }, "msg_crashed"},
+        {[this] {
+             Tap(Key::Escape);
+             Click("flight_exit");
+         },
+         "msg_flightexit"},
+    };
+    for (const auto& [end, reason] : endings) {
+        Fly(InTheAir);
+        end();
+        game.Advance(5.5f);
+        ASSERT_EQ(ShownView(), "End") << reason;
+        const auto& view = Shown<MenuViewEnd>();
+        EXPECT_EQ(view.briefingText->Object().Get<Label>()->Text, Localization::Get(reason));
+        EXPECT_TRUE(view.FullTitleAndNumber->Text.starts_with("[b]DEBRIEFING[/b]")) << view.FullTitleAndNumber->Text;
+    }
+}
+
+TEST_F(FlightScreensTest, InTheHeadUpViewTheMessagesHangBelowTheLadderAndLeaveTheHeadingInSight) {
+    Fly(InTheAir);
+    const auto messageTop = [] { return TheLevel().GUIMessage->Object().Position().y; };
+    const float outside = messageTop();
+    while (TheLevel().CameraView != Views::HeadUp) TheLevel().NextCameraView();
+    EXPECT_LT(messageTop(), -Canvas::Height / 4);
+    TheLevel().NextCameraView();
+    EXPECT_FLOAT_EQ(messageTop(), outside);
+}
+
+TEST_F(FlightScreensTest, AWonLessonShowsItsTimeBesideTheRecordThatItHadToBeat) {
+    const auto summaryAfter = [&](float seconds) {
+        Fly("0002");
+        TheLevel().LevelTime = seconds;
+        TheLevel().Win();
+        game.Advance(2.5f);
+        return Shown<MenuViewWin>().briefingText->Object().Get<Label>()->Text;
+    };
+    const PlayBox& entry = *PlayBox::Find("0002");
+    EXPECT_THAT(summaryAfter(80), HasSubstr(Localization::Get("results_newrecord")));
+    // Restarted from the result screen, without the menus that build the catalogue again.
+    const std::string slower = summaryAfter(95);
+    EXPECT_THAT(slower, HasSubstr(entry.formatValue(95)));
+    EXPECT_THAT(slower, HasSubstr(Localization::Get("results_record") + ": [b]" + entry.formatValue(80)));
+    EXPECT_THAT(slower, Not(HasSubstr(Localization::Get("results_newrecord"))));
 }
 
 /// The same, drawn: the views' blurred stills need pictures of the flight.

@@ -5,8 +5,10 @@
 #include "game/Master.h"
 #include "levels/Level.h"
 #include "levels/PlayBox.h"
+#include "menus/flight/StartPanelManager.h"
 #include "sortie/Command.h"
 #include "sortie/SkyConditions.h"
+#include "sortie/pilot/HumanPilot.h"
 #include "sortie/pilot/TestPilot.h"
 #include "world/KW_Main.h"
 
@@ -73,10 +75,16 @@ void Select(const SortiePlan& plan) {
     if (!aircraft) throw std::runtime_error(fmt::format("no aircraft \"{}\"", Master::Aircraft));
     if (plan.Fuel > 1) throw std::runtime_error("--fuel must be 1 or less");
     if (plan.Fuel >= 0) aircraft->SetSettingFuel(plan.Fuel);
-    if (plan.Plan.empty()) return;
-    KW_Main::Init();
-    if (!KW_Main::FlightPlan.LoadData(plan.Plan) || KW_Main::FlightPlan.targets.empty())
-        throw std::runtime_error(fmt::format("no airport in the plan \"{}\"", plan.Plan));
+    if (!plan.Plan.empty()) {
+        KW_Main::Init();
+        if (!KW_Main::FlightPlan.LoadData(plan.Plan) || KW_Main::FlightPlan.targets.empty())
+            throw std::runtime_error(fmt::format("no airport in the plan \"{}\"", plan.Plan));
+    }
+    if (!plan.Continue) return;
+    // As the briefing offers it: the same entry, along the plan that was being flown.
+    if (!StartPanelManager::CanContinue(*Master::SelectedPlayBox))
+        throw std::runtime_error(fmt::format("no interrupted flight of entry {} along this plan", entry->ID));
+    Master::SelectedPlayBox->Continue = true;
 }
 
 } // namespace
@@ -92,14 +100,18 @@ void SortiePlan::Describe(OptionList& options) {
                      "In place of the entry's: dawn, noon, dusk, night, fog, rain, storm, snow...");
     options.Optional("--plan", Plan, "The flight plan over the real world, such as \"LIPX;LIRF;\"");
     options.Optional("--fuel", Fuel, "The fuel of a free flight, from 0 to 1 for every tank full");
+    options.Optional("--pilot", Pilot,
+                     "exact, or human: late sight, five decisions a second and the keys alone, as a player has");
 }
 
 Sortie::Sortie(ThrowawayGame& game, const SortiePlan& plan) : game(game), frameSeconds(1 / plan.Fps) {
     if (!(plan.Fps >= 1)) throw std::runtime_error("--fps must be 1 or more");
+    if (plan.Pilot != "exact" && plan.Pilot != "human") throw std::runtime_error("--pilot must be exact or human");
     Select(plan);
     game.Enter(Master::SelectedPlayBox->sceneName());
     if (!Level::ActiveLevel) throw std::runtime_error("the entry's scene has no level");
     pilot = std::make_unique<TestPilot>();
+    if (plan.Pilot == "human") human = std::make_unique<HumanPilot>();
 }
 
 Sortie::~Sortie() = default;
@@ -107,7 +119,8 @@ Sortie::~Sortie() = default;
 void Sortie::FlyUntil(const std::function<bool()>& stop) {
     const float deadline = Time::Real() + Endurance;
     while (!Level::ActiveLevel->HasEnded() && Time::Real() < deadline) {
-        pilot->Act(frameSeconds);
+        if (human) human->Act();
+        else pilot->Act(frameSeconds);
         game.Tick(frameSeconds);
         if (stop()) return;
     }

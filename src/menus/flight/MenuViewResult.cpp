@@ -17,6 +17,8 @@
 #include "menus/widgets/MenuWeatherManager.h"
 #include "menus/widgets/UILabelWriter.h"
 
+#include <fmt/format.h>
+
 namespace torvane {
 
 namespace {
@@ -34,6 +36,17 @@ std::string DescribeLanding(int wire, float seconds) {
     const std::string penalty = Figure(landing.TimePenalty), points = Figure(landing.Points());
     if (wire == 0) return Text::Fill(Localization::Get("landingcompetitionwin"), base, time, penalty, points);
     return Text::Fill(Localization::Get("landingcompetitionwincarrier"), wire, base, time, penalty, points);
+}
+
+/// The flight's result beside the record, for an entry that keeps one; empty for the others.
+std::string DescribeResult(const PlayBox& entry) {
+    if (entry.score == 0) return {};
+    const std::string result =
+        fmt::format("\n\n{}: [b]{}[/b]", Localization::Get("results_last"), entry.formatValue(entry.score));
+    if (entry.compareValue(entry.score, entry.beaten) > 0)
+        return fmt::format("{}   [{}]{}[-]", result, WonColor, Localization::Get("results_newrecord"));
+    return fmt::format("{}   {}: [b]{}[/b]", result, Localization::Get("results_record"),
+                       entry.formatValue(entry.beaten));
 }
 
 } // namespace
@@ -101,7 +114,7 @@ void MenuViewResult::Replay() {
 void MenuViewWin::FillSummary() {
     const PlayBox& entry = *Master::SelectedPlayBox;
     missionTitle->Text = Localization::Get("mission_result_success");
-    briefingText->setText(Localization::Get("MISSIONCOMPLETED"), false);
+    briefingText->setText(Localization::Get("MISSIONCOMPLETED") + DescribeResult(entry), false);
     const bool setsItsWeather = entry.playBoxType == PlayBox::PlayBoxType::Mission || Level::ActiveLevel->IsTutorial;
     if (!setsItsWeather && Master::WeatherEngine == "random") menuWeatherManager->initRandom(false);
     BtnNext->SetEnabled(!entry.nextID.empty());

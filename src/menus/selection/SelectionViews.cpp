@@ -68,13 +68,22 @@ void MenuViewMissions::Back() {
     MenuMaster::instance->LoadView("Home");
 }
 
+bool MenuViewMissions::PrepareSelected() {
+    if (!Master::SelectedPlayBox) return false;
+    if (Prepare(*Master::SelectedPlayBox)) return true;
+    if (Refusal) Refusal->setText(Localization::Get("mission_needs_carrier"), true);
+    return false;
+}
+
 void MenuViewMissions::Play() {
-    if (!Master::SelectedPlayBox) return;
-    if (!Prepare(*Master::SelectedPlayBox)) {
-        if (Refusal) Refusal->setText(Localization::Get("mission_needs_carrier"), true);
+    if (PrepareSelected()) MenuMaster::instance->LoadViewImmediate("Loading");
+}
+
+void MenuViewMissions::Continue() {
+    if (!Master::SelectedPlayBox || !StartPanelManager::CanContinue(*Master::SelectedPlayBox) || !PrepareSelected())
         return;
-    }
-    MenuMaster::instance->LoadViewImmediate("Loading");
+    // The briefing is a layer of the menu's own, over whichever screen opens it.
+    if (auto* briefing = Scene::FindOfType<Loading>(Search::IncludeInactive)) briefing->StartLoading();
 }
 
 void MenuViewMissions::Plan() {
@@ -138,9 +147,10 @@ void Loading::StartLoading() {
         Focus::Select(FirstControlFocus);
     }
     if (SceneObject* panel = BriefingPanel()) {
+        // A fade of its own starts from nothing; a panel without one shows at once.
+        if (auto* fade = panel->Get<Panel>()) fade->Alpha = 1;
         panel->SetActive(true);
         panel->Send("StartFade");
-        if (auto* fade = panel->Get<Panel>()) fade->Alpha = 1;
         startPanelManager->init(true);
     }
     showMenuUnder(false);

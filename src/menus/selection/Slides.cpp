@@ -10,6 +10,7 @@
 #include "game/Master.h"
 #include "levels/PlayBox.h"
 #include "menus/flight/Briefing.h"
+#include "menus/flight/StartPanelManager.h"
 #include "menus/framework/MenuMaster.h"
 #include "menus/widgets/MenuWeatherManager.h"
 #include "menus/widgets/UILabelWriter.h"
@@ -138,6 +139,7 @@ void SlideMission::OnPageChanged() {
         Write(Description, "", false);
         Write(Hint, "", false);
         Write(MissionRecord, "", false);
+        OfferResume(false);
         return;
     }
     const auto& entry = Missions[page];
@@ -150,6 +152,12 @@ void SlideMission::OnPageChanged() {
     Write(Hint, mission && aircraft ? Text::Fill(Localization::Get("AircraftHint"), aircraft->Name) : "", true);
     Write(MissionRecord, mission && entry->record > 0 ? entry->formatValue(entry->record) : "", true);
     if (Forecast) Briefing::ShowForecast(*Forecast, true);
+    OfferResume(StartPanelManager::CanContinue(*entry));
+}
+
+void SlideMission::OfferResume(bool offered) {
+    if (Resume) Resume->SetActive(offered);
+    if (Play) Play->SetActive(!offered);
 }
 
 void SlideMission::BoxKeyUp() {

@@ -72,6 +72,8 @@ public:
     std::vector<std::shared_ptr<PlayBox>> Missions;
     Handle<UILabelWriter> Hint, MissionRecord;
     Handle<MenuWeatherManager> Forecast;
+    /// Shown in place of `Play` for an entry whose interrupted flight can be resumed.
+    Handle<SceneObject> Resume, Play;
     /// Called after the entries are gathered again, to build a page for each.
     std::function<void(SlideMission&)> PagesChanged;
 
@@ -89,6 +91,9 @@ public:
 protected:
     int SelectionPage() const override;
     void OnEnabled() override;
+
+private:
+    void OfferResume(bool offered);
 };
 
 } // namespace torvane
