@@ -3,10 +3,12 @@
 #include "cockpit/ApproachAids.h"
 #include "cockpit/EngineGauges.h"
 #include "cockpit/Hud.h"
+#include "cockpit/Instruments.h"
 #include "cockpit/Readouts.h"
 #include "cockpit/TargetMarks.h"
 #include "controls/ControlPanelManager.h"
 #include "controls/SingleControlManager.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -81,6 +83,43 @@ TEST_F(CockpitFlightTest, TheTapesMarkTheirTargetsBesideTheTicksAndClearOfTheNum
         const float markX = Pointer::ScreenPoint(mark).x, middleX = Pointer::ScreenPoint(middle).x;
         EXPECT_GT(side * (markX - middleX), 30 * Screen::Size().y / 720) << name << ": at the ticks' edge";
         EXPECT_LT(side * (Pointer::ScreenPoint(number).x - middleX), 0) << name << ": the numbers at the other side";
+    }
+}
+
+/// Where a widget, or a label's text, lies on the screen.
+Rect ScreenRect(const SceneObject& object) {
+    const Widget& widget = *object.Get<Widget>();
+    Rect local = widget.LocalRect();
+    if (const auto* label = dynamic_cast<const Label*>(&widget))
+        local = {-label->Pivot * label->PrintedSize(), label->PrintedSize()};
+    const Vec2 a = Pointer::ScreenPoint(object, local.Min), b = Pointer::ScreenPoint(object, local.Max());
+    return {glm::min(a, b), glm::abs(b - a)};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.Min.x < b.Max().x && b.Min.x < a.Max().x && a.Min.y < b.Max().y && b.Min.y < a.Max().y;
+}
+
+TEST_F(CockpitFlightTest, TheRadarAndItsTargetLineStayClearOfTheAltitudeTapeAtEverySize) {
+    for (const Vec2 size : {Vec2(1024, 768), Vec2(960, 600), Vec2(1280, 720), Vec2(2560, 1080)}) {
+        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        Fly(InTheAir);
+        // Far enough that the distance has three figures before its point.
+        HoldAt(Player().Object().Position() + Vec3(250000, 0, 0), Player().Object().EulerAngles(), 1);
+        SceneObject& radar = *Panel().Radar->FindDescendant("Radar");
+        const Rect tape = ScreenRect(*Panel().Object().FindDescendant("AltitudeTape"));
+        const Rect button = ScreenRect(*Panel().Object().FindDescendant("RadarButton")->Children().front());
+        const Rect scope = ScreenRect(*radar.FindDescendant("radar_scope"));
+        const Label& distance = *radar.GetInChildren<GUI_Target_Distance_Label>()->Object().Get<Label>();
+        const Rect figure = ScreenRect(distance.Object());
+        const Rect unit = ScreenRect(radar.GetInChildren<GUI_Target_Distance_Label>()->Unit->Object());
+        const Rect name = ScreenRect(radar.GetInChildren<GUI_Target_Name_Label>()->Object());
+        ASSERT_GE(distance.Text.size(), 5u) << size.x;
+        for (const Rect& part : {scope, figure, unit, name}) {
+            EXPECT_FALSE(Overlap(part, tape)) << size.x << "x" << size.y;
+            EXPECT_FALSE(Overlap(part, button)) << size.x << "x" << size.y;
+        }
+        EXPECT_GT(unit.Min.x, figure.Max().x) << "the unit runs into the figure at " << size.x;
     }
 }
 
@@ -179,6 +218,28 @@ TEST_F(CockpitFlightTest, TheLandingAidShowsLowOnThePathAndHighAtItsAngles) {
     EXPECT_EQ(GUIIflols::Reading(), GUIIflols::None) << "the gear is up";
 }
 
+TEST_F(CockpitFlightTest, TheScopesRunwayRunsAsTheDeckDoesFromTheNoseWhereverTheShipLies) {
+    Fly(InTheAir);
+    const KW_ILS* marker = Navigation().CurrentILS();
+    ASSERT_TRUE(marker) << "the flight's target is the carrier";
+    const SceneObject& deck = marker->Object();
+    const float deckHeading = deck.EulerAngles().y;
+    // Astern of the deck and off to either side, so that the ship lies well off the nose while the nose points along
+    // the deck.
+    for (const float aside : {-2500.0f, 0.0f, 2500.0f}) {
+        const Vec3 astern = deck.Position() - deck.Forward() * 5000.0f + deck.Right() * aside + AxisY * 400.0f;
+        for (const float offDeck : {0.0f, 30.0f}) {
+            HoldAt(astern, {0, deckHeading + offDeck, 0}, 0.3f);
+            for (const GUIRadarHeading* scope : Panel().Object().GetAllInChildren<GUIRadarHeading>()) {
+                ASSERT_TRUE(scope->Runway->IsActive());
+                const SceneObject& frame = *scope->Object().Parent();
+                const float drawn = scope->Runway->EulerAngles().z - frame.EulerAngles().z;
+                EXPECT_NEAR(DeltaAngle(drawn, offDeck), 0, 0.5f) << aside << " m aside, " << offDeck << " degrees off";
+            }
+        }
+    }
+}
+
 TEST_F(CockpitFlightTest, TheTargetMarkHoldsToTheScreenEdgeOnTheTargetsSide) {
     Fly(InTheAir);
     // Through the pilot's eyes, which turn with the aircraft at once.
@@ -198,6 +259,48 @@ TEST_F(CockpitFlightTest, TheTargetMarkHoldsToTheScreenEdgeOnTheTargetsSide) {
         EXPECT_NEAR(mark->Object().LocalPosition().x, side * halfWidth, 1) << turnAway;
         EXPECT_TRUE(mark->Waypoint->Object().IsActive());
     }
+}
+
+TEST_F(CockpitFlightTest, AShipsMarkStandsAboveItsIslandNearAndOnItFarAway) {
+    Fly(InTheAir);
+    Tap(Key::Tab);
+    const TargetTag* target = Navigation().CurrentTargetTag();
+    ASSERT_TRUE(target && target->Name == "CAR");
+    const SceneObject& ship = target->Object();
+    const Camera& eyes = *TheLevel().CockpitCamera->Get<Camera>();
+    const auto overlayHeight = [&](Vec3 point) { return (eyes.WorldToViewport(point).y - 0.5f) * Canvas::Size().y; };
+    // How far above the ship's own point the mark stands, and how far its island's top, seen from `astern` metres.
+    const auto heights = [&](float astern) {
+        const Vec2 back = Normalized(Horizontal(ship.Forward())) * astern;
+        const Vec3 from = ship.Position() + Vec3(-back.x, astern * 0.07f, -back.y);
+        HoldAt(from, ToEuler(LookRotation(ship.Position() - from)), 0.3f);
+        const GUITargetMark* mark = nullptr;
+        for (const GUITargetMark* each : TheLevel().Gui->GetAllInChildren<GUITargetMark>())
+            if (each->Tag() == target) mark = each;
+        EXPECT_TRUE(mark && mark->Waypoint->Object().IsActive()) << astern;
+        const float shipAt = overlayHeight(ship.Position());
+        return std::pair{mark ? mark->Object().LocalPosition().y - shipAt : 0,
+                         overlayHeight(ship.TransformPoint({0, 60, 0})) - shipAt};
+    };
+    const auto [nearMark, island] = heights(2500);
+    EXPECT_GT(nearMark - GUITargetMark::Clearance, island);
+    EXPECT_LT(heights(15000).first, GUITargetMark::Clearance + 10);
+}
+
+TEST_F(CockpitFlightTest, TheStallLegendShowsOnlyNearTheStall) {
+    Fly(InTheAir);
+    const GUIStall* light = nullptr;
+    for (const GUIStall* each : TheLevel().Gui->GetAllInChildren<GUIStall>())
+        if (each->Legend) light = each;
+    ASSERT_TRUE(light);
+    game.Advance(0.5f);
+    ASSERT_GT(Player().Velocita, 1.3f * Player().StallSpeed);
+    EXPECT_FALSE(light->Legend->Object().ActiveSelf());
+    for (float time = 0; time < 0.5f; time += 0.02f) {
+        Player().Body().Velocity = Player().Object().Forward() * 1.05f * Player().StallSpeed;
+        game.Advance(0.02f);
+    }
+    EXPECT_TRUE(light->Legend->Object().ActiveSelf());
 }
 
 TEST_F(CockpitFlightTest, LessonsCanPointAtEachReadoutThatTheyName) {

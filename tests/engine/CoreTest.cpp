@@ -3,6 +3,7 @@
 #include "engine/core/Data.h"
 #include "engine/core/Image.h"
 #include "engine/core/Mesh.h"
+#include "engine/core/Noise.h"
 #include "engine/core/Parallel.h"
 #include "engine/core/Text.h"
 #include "support/EngineTest.h"
@@ -31,6 +32,21 @@ TEST(Maths, EdgesThatTheFlightModelReliesOn) {
     EXPECT_EQ(Normalized(Vec3(0)), Vec3(0));
     EXPECT_EQ(AngleBetween(Vec3(0), -Vec3(1)), 0);
     EXPECT_EQ(std::pair(RoundToInt(2.5f), RoundToInt(3.5f)), std::pair(2, 4));
+}
+
+TEST(Noise, GivesTheSameValuesOnEveryBuildAndTilesOverItsPeriodEitherSideOfZero) {
+    // Landscapes and painted pictures are made from these: a change of value changes the world.
+    const std::vector<std::tuple<Vec2, std::uint32_t, int, float>> known = {
+        {{0.3f, 0.7f}, 7, 0, -0x1.44c88cp-2f},   {{0.3f, 0.7f}, 23, 5, -0x1.964956p-3f},
+        {{-2.6f, 5.1f}, 7, 0, 0x1.20427ep-1f},   {{-2.6f, 5.1f}, 23, 5, 0x1.097a86p-2f},
+        {{4.99f, 0.01f}, 23, 5, 0x1.100446p-6f}, {{123.456f, 78.9f}, 23, 5, 0x1.40d122p-1f},
+    };
+    for (const auto& [at, seed, period, value] : known) EXPECT_EQ(Noise::Gradient(at, seed, period), value) << at.x;
+    EXPECT_EQ(Noise::Fractal({1.7f, 2.2f}, 5, 11, 5), -0x1.6d33b2p-4f);
+
+    for (const Vec2 at : {Vec2(0.25f, 0.5f), Vec2(4.75f, 2.5f), Vec2(-0.25f, -4.5f)})
+        for (const Vec2 shift : {Vec2(5, 0), Vec2(0, -5), Vec2(-10, 15)})
+            EXPECT_NEAR(Noise::Gradient(at + shift, 3, 5), Noise::Gradient(at, 3, 5), 1e-5f) << at.x << " " << shift.x;
 }
 
 TEST(Random, AnIntegerRangeLeavesOutItsSecondBound) {

@@ -2,6 +2,7 @@
 #include "engine/core/Noise.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/LODGroup.h"
 #include "engine/render/Light.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
@@ -237,6 +238,36 @@ TEST_F(Drawn, BlendsFromFarToNearAndStacksCamerasByDepth) {
     EXPECT_EQ(ColorAt(0.25f, 0.75f), Green);
     inset.Depth = -1;
     EXPECT_EQ(ColorAt(0.25f, 0.25f), Green);
+}
+
+TEST_F(Drawn, AGroupThatStandsSmallerThanItsShareOfTheViewIsLeftOut) {
+    // A metre-wide card in a group of its own, beside one of the same size that belongs to none.
+    SceneObject& group = Scene::Create("Group");
+    AddCard({}, 1, Material::Unlit(Green)).Object().SetParent(&group);
+    auto& sizes = group.Add<LODGroup>();
+    sizes.GatherRenderers();
+    ASSERT_EQ(sizes.Renderers.size(), 1u);
+    EXPECT_THAT(sizes.LocalBounds.Size(), IsNear(Vec3(1, 1, 0), 0.001f));
+    MeshRenderer& loose = AddCard({}, 1, Material::Unlit(Red));
+
+    struct Case {
+        float Distance, FieldOfView;
+        bool Orthographic;
+        float OrthographicSize;
+        bool Shown;
+    };
+    // The share is 1 / (2 distance tan(fov / 2)) in perspective, and 1 / (2 size) from an orthographic camera.
+    for (const Case c : {Case{2, 60, false, 0, true}, Case{5, 60, false, 0, false}, Case{5, 20, false, 0, true},
+                         Case{50, 60, true, 1, true}, Case{2, 60, true, 5, false}}) {
+        camera.FieldOfView = c.FieldOfView;
+        camera.Orthographic = c.Orthographic;
+        camera.OrthographicSize = c.OrthographicSize;
+        loose.Object().SetPosition({0.2f, 0, c.Distance + 0.01f});
+        group.SetPosition({-0.2f, 0, c.Distance});
+        group.ResetInterpolation();
+        loose.Object().ResetInterpolation();
+        EXPECT_EQ(ColorAt(0.5f, 0.5f), c.Shown ? Green : Red) << c.Distance << " m, " << c.FieldOfView;
+    }
 }
 
 TEST_F(Drawn, AMirrorShowsWhatIsAboveItUpsideDown) {

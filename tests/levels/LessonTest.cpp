@@ -1,9 +1,14 @@
+#include "aircraft/Aircraft.h"
 #include "aircraft/StateManager.h"
 #include "cockpit/GUIMessage.h"
 #include "cockpit/Units.h"
 #include "controls/SingleControlManager.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
+#include "game/Units.h"
 #include "levels/Level.h"
+#include "levels/steps/ControlNames.h"
 #include "levels/steps/LevelStep.h"
 #include "sortie/Sortie.h"
 #include "support/GameTest.h"
@@ -76,6 +81,41 @@ TEST_F(LessonTest, AnInstructionComesBackAfterAPause) {
     EXPECT_TRUE(again);
     EXPECT_EQ(TheLevel().CurrentStepIndex, 1);
     EXPECT_EQ(Step().Message->text, instruction);
+}
+
+TEST_F(LessonTest, TheViewKeyThatTheLegendNamesWorksExceptWhereALessonHoldsItBack) {
+    // The second lesson keeps the view button until it teaches it.
+    for (const auto [entry, changes] : {std::pair{"0001", true}, {"0002", false}}) {
+        Sortie sortie(game, {.Entry = entry});
+        sortie.FlyUntil([] { return TheLevel().LevelTime > 2; });
+        const int before = TheLevel().CameraView;
+        InputFeed::SetKey(Key::Tab, true);
+        game.Tick(0.1f);
+        InputFeed::SetKey(Key::Tab, false);
+        game.Tick(0.1f);
+        EXPECT_EQ(TheLevel().CameraView != before, changes) << entry;
+    }
+}
+
+TEST_F(LessonTest, APlayerWhoLeavesTheHeightBandIsToldHowToLevelOff) {
+    struct Case {
+        float Feet, Pitch;
+        std::string_view Text;
+    };
+    // Out of the climb, and far from the airbase, as on the way there.
+    for (const auto [feet, pitch, text] :
+         {Case{9000, 0, "msg_tutorial_high"}, Case{600, -3, "msg_tutorial_low"}, Case{2500, 0, ""}}) {
+        Sortie sortie(game, {.Entry = "0001"});
+        sortie.FlyUntil([] { return TheLevel().LevelTime > 60 && !TheLevel().GUIMessage->isProcessingAMessage(); });
+        ASSERT_FALSE(TheLevel().GUIMessage->isProcessingAMessage());
+        SceneObject& aircraft = TheLevel().ActiveAircraft->Object();
+        aircraft.SetPosition({aircraft.Position().x, feet * Units::Foot, aircraft.Position().z});
+        aircraft.SetEulerAngles({-pitch, aircraft.EulerAngles().y, 0});
+        // Long enough for the whole text to be typed, and too short for the aircraft to come back.
+        for (int frame = 0; frame < 200; ++frame) game.Tick(0.02f);
+        const std::string shown = TheLevel().GUIMessage->Object().IsActive() ? TheLevel().GUIMessage->Label->Text : "";
+        EXPECT_EQ(shown, text.empty() ? "" : NameControls(Localization::Get(text))) << feet << " ft";
+    }
 }
 
 } // namespace

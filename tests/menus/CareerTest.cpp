@@ -11,6 +11,7 @@
 #include "menus/selection/LevelBoxes.h"
 #include "menus/selection/SelectionViews.h"
 #include "menus/selection/Slides.h"
+#include "menus/widgets/UILabelWriter.h"
 #include "sortie/Sortie.h"
 #include "support/CockpitTest.h"
 #include "world/KW_Main.h"
@@ -65,6 +66,20 @@ TEST_F(CareerTest, ABoxOpensItsBriefingOverTheViewWhichBackBringsAgainAndStartFl
     game.Advance(0.5f);
     EXPECT_EQ(Scene::Name(), PlayBox::Find("0103")->sceneName());
     EXPECT_FALSE(PlayBox::Find("0103")->Continue);
+}
+
+TEST_F(CareerTest, TheBriefingNamesTheAircraftThatTheFlightIsFlownIn) {
+    // A mission that names another type is flown in the player's choice; a lesson in its own.
+    for (const auto& [entry, flown] : {std::pair("0201", "A6"), std::pair("0001", "F18")}) {
+        Master::Aircraft = "A6";
+        OpenMenu("Career");
+        Choose(std::string(entry) + "/Button");
+        const Label& briefing = *Overlay().GetInChildren<StartPanelManager>()->briefingText->Object().Get<Label>();
+        EXPECT_THAT(briefing.Text, testing::HasSubstr(Master::FindAircraft(flown)->Name)) << entry;
+        Click("flight_start");
+        game.Advance(0.5f);
+        EXPECT_EQ(Level::ActiveLevel->AircraftModel(), flown) << entry;
+    }
 }
 
 TEST_F(CareerTest, TheBriefingFadesInEachTimeItOpens) {

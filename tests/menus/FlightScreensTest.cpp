@@ -1,3 +1,4 @@
+#include "cockpit/GUIMessage.h"
 #include "content/ui/Theme.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
@@ -181,6 +182,16 @@ TEST_F(FlightScreensTest, TheFailureSummarySaysWhyTheFlightEnded) {
         EXPECT_EQ(view.briefingText->Object().Get<Label>()->Text, Localization::Get(reason));
         EXPECT_TRUE(view.FullTitleAndNumber->Text.starts_with("[b]DEBRIEFING[/b]")) << view.FullTitleAndNumber->Text;
     }
+}
+
+TEST_F(FlightScreensTest, InTheHeadUpViewTheMessagesHangBelowTheLadderAndLeaveTheHeadingInSight) {
+    Fly(InTheAir);
+    const auto messageTop = [] { return TheLevel().GUIMessage->Object().Position().y; };
+    const float outside = messageTop();
+    while (TheLevel().CameraView != Views::HeadUp) TheLevel().NextCameraView();
+    EXPECT_LT(messageTop(), -Canvas::Height / 4);
+    TheLevel().NextCameraView();
+    EXPECT_FLOAT_EQ(messageTop(), outside);
 }
 
 TEST_F(FlightScreensTest, AWonLessonShowsItsTimeBesideTheRecordThatItHadToBeat) {

@@ -350,6 +350,25 @@ TEST_F(RemoteConfigTest, TheBannerIsFetchedOnceAndKeptUnderASafeName) {
     EXPECT_TRUE(std::filesystem::exists(profile.Path / "spring.png.png"));
 }
 
+TEST_F(RemoteConfigTest, ABannerWhosePictureDoesNotComeLeavesNothingThere) {
+    server.Serve("/promo/junk.png", {.Body = "\x89PNG not a picture"});
+    Settings::SetString("TutorialOnStart", "0");
+    for (const std::string path : {"/promo/junk.png", "/promo/gone.png"}) {
+        Settings::SetString("Remote_Banner", server.Address() + "/go;" + server.Address() + path);
+        game.Enter("menu");
+        SceneObject* banner = Scene::Find("Banner");
+        ASSERT_TRUE(banner) << path;
+        banner->Get<RemoteIntroAds>()->OpenUrl();
+        EXPECT_TRUE(banner->Get<RemoteIntroAds>()->Enabled()) << "a click on a banner not yet shown opens nothing";
+        for (int frame = 0; frame < 300 && Scene::Find("Banner"); ++frame) {
+            game.Advance(0.02f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_FALSE(Scene::Find("Banner")) << path;
+        EXPECT_EQ(server.RequestCount(path), 1) << path;
+    }
+}
+
 TEST_F(RemoteConfigTest, ThePrivacyPageLoadsOnlyAWebPictureOfBoundedSize) {
     const TemporaryFolder scratch;
     const auto serve = [&](const std::string& path, int width) {

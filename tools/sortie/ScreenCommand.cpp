@@ -2,6 +2,7 @@
 
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "game/Master.h"
 #include "game/QualitySet.h"
 #include "menus/framework/MenuMaster.h"
@@ -26,6 +27,7 @@ void ScreenCommand::Describe(OptionList& options) {
     options.Optional("--seconds", seconds, "How long the view is shown before the picture");
     options.Optional("--detail", detail, "Low, Medium or Full; the player's first detail level if not given");
     options.Optional("--panel", panel, "The tab that a view with tabs opens on, such as Audio on Settings");
+    options.Optional("--press", press, "A button to press once the view is shown, such as tab_Leaderboards");
     options.Optional("--profile", profile, "A data folder of the game to show, whose settings the view may change");
     options.Size(display);
 }
@@ -60,6 +62,12 @@ int ScreenCommand::Run() {
         const MenuMaster* menus = MenuMaster::instance.Get();
         if (!menus || !menus->ActiveMenuView || menus->ActiveMenuView->Object().Name != name)
             throw std::runtime_error(fmt::format("the menu has no view {}", name));
+    }
+    if (!press.empty()) {
+        Button* button = Scene::Find(press) ? Scene::Find(press)->Get<Button>() : nullptr;
+        if (!button) throw std::runtime_error(fmt::format("the view shows no button {}", press));
+        button->OnClick();
+        game.Advance(seconds);
     }
     game.Capture().SavePng(out);
     return 0;

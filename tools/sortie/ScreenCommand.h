@@ -17,7 +17,7 @@ public:
 
 private:
     RuntimeOptions display{.Output = RuntimeOptions::Display::Offscreen};
-    std::string name, out, language = "english", detail, panel, profile;
+    std::string name, out, language = "english", detail, panel, profile, press;
     float seconds = 2;
 };
 

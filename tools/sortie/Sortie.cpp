@@ -8,6 +8,7 @@
 #include "menus/flight/StartPanelManager.h"
 #include "sortie/Command.h"
 #include "sortie/SkyConditions.h"
+#include "sortie/pilot/HumanPilot.h"
 #include "sortie/pilot/TestPilot.h"
 #include "world/KW_Main.h"
 
@@ -99,14 +100,18 @@ void SortiePlan::Describe(OptionList& options) {
                      "In place of the entry's: dawn, noon, dusk, night, fog, rain, storm, snow...");
     options.Optional("--plan", Plan, "The flight plan over the real world, such as \"LIPX;LIRF;\"");
     options.Optional("--fuel", Fuel, "The fuel of a free flight, from 0 to 1 for every tank full");
+    options.Optional("--pilot", Pilot,
+                     "exact, or human: late sight, five decisions a second and the keys alone, as a player has");
 }
 
 Sortie::Sortie(ThrowawayGame& game, const SortiePlan& plan) : game(game), frameSeconds(1 / plan.Fps) {
     if (!(plan.Fps >= 1)) throw std::runtime_error("--fps must be 1 or more");
+    if (plan.Pilot != "exact" && plan.Pilot != "human") throw std::runtime_error("--pilot must be exact or human");
     Select(plan);
     game.Enter(Master::SelectedPlayBox->sceneName());
     if (!Level::ActiveLevel) throw std::runtime_error("the entry's scene has no level");
     pilot = std::make_unique<TestPilot>();
+    if (plan.Pilot == "human") human = std::make_unique<HumanPilot>();
 }
 
 Sortie::~Sortie() = default;
@@ -114,7 +119,8 @@ Sortie::~Sortie() = default;
 void Sortie::FlyUntil(const std::function<bool()>& stop) {
     const float deadline = Time::Real() + Endurance;
     while (!Level::ActiveLevel->HasEnded() && Time::Real() < deadline) {
-        pilot->Act(frameSeconds);
+        if (human) human->Act();
+        else pilot->Act(frameSeconds);
         game.Tick(frameSeconds);
         if (stop()) return;
     }

@@ -258,9 +258,11 @@ public:
         scope.Factor = Range / (size * 0.43f);
         scope.Limit = Range;
         scope.Target = &rotor.AddChild("Target").Add<Sprite>("radar_blip", Vec2(5), Theme::Amber).Object();
-        scope.Runway = &rotor.AddChild("Runway").Add<Sprite>("radar_runway", Vec2(5, 26), Theme::Green).Object();
-        // The bar moves a tenth of a unit for each degree: a frame of its own makes that millimetres.
-        SceneObject& align = rotor.AddChild("Align");
+        // The runway turns against the nose, as the rotor does: on the rotor it would be turned twice.
+        scope.Runway = &display.AddChild("Runway").Add<Sprite>("radar_runway", Vec2(5, 26), Theme::Green).Object();
+        // The bar moves across the runway a tenth of a unit for each degree: a frame of its own makes that
+        // millimetres.
+        SceneObject& align = scope.Runway->AddChild("Align");
         align.SetLocalScale({12, 12, 1});
         scope.HAlign =
             &align.AddChild("Bar").Add<Sprite>("radar_halign", Vec2(1.5f, 20) / 12.0f, Theme::Amber).Object();

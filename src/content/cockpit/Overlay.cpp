@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ProceduralTexture.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Anchor.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Picture.h"
@@ -212,8 +213,9 @@ void AddSpeedSide(SceneObject& levels, SceneObject& numbers) {
 
     SceneObject& stall = Kit::Group(numbers, "Stall", {-TapeGap, -TapeHeight / 2 - 28});
     stall.Add<Sprite>("stall_lamp", Vec2(84, 26), Theme::Red);
-    stall.Add<GUIStall>();
-    Kit::Readout(stall, "STALL", {}, SmallFont).Tint = Hud.WithAlpha(0.45f);
+    Label& legend = Kit::Readout(stall, "STALL", {}, SmallFont);
+    legend.Tint = Hud.WithAlpha(0.45f);
+    stall.Add<GUIStall>().Legend = &legend;
 }
 
 void AddAltitudeSide(SceneObject& levels, SceneObject& numbers) {
@@ -265,9 +267,25 @@ void AddScore(SceneObject& panel) {
     FlightKit::Glow(score, "Value", {130, 32});
 }
 
+/// Where the radar stands: beside the altitude tape on a wide screen, and on a narrower one smaller, above the tape
+/// and left of the radar's button.
+SceneObject& RadarCorner(SceneObject& radar) {
+    constexpr float Half = 100, LabelDepth = 128; // The scope's half width, and how far its labels reach below.
+    constexpr float TapeSide = TapeGap + TapeWidth / 2 + 64, TapeTop = TapeHeight / 2 + 56;
+    constexpr float Scale = 0.75f;
+    SceneObject& edge = Kit::Edge(radar, Pivots::TopRight, {-124, -226});
+    auto& anchor = *edge.Get<Anchor>();
+    anchor.NarrowBelow = 2 * (TapeSide + 124 + Half);
+    anchor.NarrowScale = Scale;
+    anchor.NarrowOffset = {-(FlightKit::Margin + FlightKit::BarButtonSize.x + Theme::Gap + Scale * Half),
+                           TapeTop + Scale * LabelDepth - Canvas::Height / 2};
+    anchor.Apply();
+    return Kit::Group(edge, "Radar");
+}
+
 void AddRadar(SceneObject& radar) {
     constexpr float Radius = 90, Range = 50000; // Metres at the rim.
-    SceneObject& corner = Kit::Group(Kit::Edge(radar, Pivots::TopRight, {-124, -226}), "Radar");
+    SceneObject& corner = RadarCorner(radar);
     corner.Add<SingleControlManager_Radar>().manageSizeAndPos = false;
     Kit::Shape(corner, "radar_scope", {}, {200, 200}, Color{});
     Kit::Shape(corner, "radar_ownship", {}, {14, 14}, Theme::Ink);
@@ -278,10 +296,12 @@ void AddRadar(SceneObject& radar) {
     heading.Factor = Range / Radius;
     heading.Limit = Range;
     heading.Target = &Kit::Shape(scope, "radar_blip", {}, {12, 12}, Theme::Amber).Object();
-    heading.Runway = &Kit::Shape(scope, "radar_runway", {}, {12, 60}, Hud).Object();
-    // The bar moves a tenth of a unit for each degree off the runway's line: a frame of its own shows it wider.
+    // The runway turns against the nose, as the scope does: within the scope it would be turned twice.
+    heading.Runway = &Kit::Shape(corner, "radar_runway", {}, {12, 60}, Hud).Object();
+    // The bar moves across the runway a tenth of a unit for each degree off its line: a frame of its own shows it
+    // wider.
     constexpr float AlignScale = 40;
-    SceneObject& align = Kit::Group(scope, "Align");
+    SceneObject& align = Kit::Group(*heading.Runway, "Align");
     align.SetLocalScale({AlignScale, AlignScale, 1});
     heading.HAlign = &Kit::Shape(align, "radar_halign", {}, Vec2(3, 44) / AlignScale, Theme::Amber).Object();
     for (SceneObject* part : {heading.Target.Get(), heading.Runway.Get(), heading.HAlign.Get()}) part->SetActive(false);
@@ -303,9 +323,13 @@ void AddRadar(SceneObject& radar) {
     constexpr float Below = -Radius - 26;
     HudText(corner, {-8, Below}, HudFont, Pivots::Right).Object().Add<GUI_Target_Name_Label>();
     FlightKit::Glow(corner, "TargetName", {70, 28}).Object().SetLocalPosition({-44, Below, 0});
-    HudText(corner, {8, Below}, HudFont, Pivots::Left).Object().Add<GUI_Target_Distance_Label>().updateEvery = 0.5f;
-    HudText(corner, {64, Below}, 13, Pivots::Left).Text = "NM";
+    auto& distance = HudText(corner, {8, Below}, HudFont, Pivots::Left).Object().Add<GUI_Target_Distance_Label>();
+    distance.updateEvery = 0.5f;
+    distance.Unit = &HudText(corner, {64, Below - 2}, 13, Pivots::Left);
+    distance.Unit->Text = "NM";
     FlightKit::Glow(corner, "TargetDistance", {84, 28}).Object().SetLocalPosition({46, Below, 0});
+    // On an approach beam, what it says, under them: it ends short of the screen's edge.
+    HudText(corner, {Radius, Below - 24}, SmallFont, Pivots::Right).Object().Add<GUIApproachBeam>().updateEvery = 0.25f;
 
     SceneObject& lamps = Kit::Group(corner, "Lamps", {-130, 50});
     Kit::Group(lamps, "Limit").Add<Sprite>("RADAR_0", Vec2(40, 40)).Object().Add<GUIIls>();
@@ -335,7 +359,8 @@ void RegisterTargetMark() {
         mark.Target = &Kit::Shape(root, "mark_frame", {}, {64, 64}, Theme::Amber);
         mark.TargetAquired = &Kit::Shape(root, "mark_aquired", {}, {64, 64}, Theme::Red);
         mark.TargetID = &Kit::Readout(root, "", {0, 30}, SmallFont);
-        mark.TargetDistance = &Kit::Readout(root, "", {0, -28}, SmallFont);
+        // Above the picture, which stands above its target.
+        mark.TargetDistance = &Kit::Readout(root, "", {0, 28}, SmallFont);
         mark.TargetDistance->Tint = Theme::Amber;
         for (Widget* part :
              {mark.Waypoint.Get(), mark.Target.Get(), mark.TargetAquired.Get(),

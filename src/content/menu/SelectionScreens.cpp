@@ -9,7 +9,9 @@
 #include "engine/ui/Tween.h"
 #include "game/Master.h"
 #include "levels/PlayBox.h"
+#include "menus/selection/Carousel.h"
 #include "menus/selection/SelectionViews.h"
+#include "menus/selection/SideListBar.h"
 #include "menus/selection/SideLists.h"
 #include "menus/selection/Slides.h"
 #include "menus/widgets/MenuWeatherManager.h"
@@ -27,7 +29,7 @@ namespace {
 using namespace Theme;
 
 constexpr Vec2 RowSize{ListWidth - 2 * Padding, 44};
-constexpr float RowsShown = 9;
+constexpr float RowsShown = Carousel::SideListRows;
 
 /// A row: a quiet button across the list, with a dot for availability at the left and a mark at the right.
 template <class Item>
@@ -234,6 +236,16 @@ void AddAircrafts(MenuMaster& menus) {
                    "fuel_drop");
 }
 
+/// In the card's right padding, as long as the rows in sight.
+void AddScrollBar(SceneObject& card, SceneObject& rows, float height) {
+    constexpr float Width = 4;
+    auto& bar = Kit::Group(card, "ScrollBar").Add<SideListBar>();
+    bar.Rows = &rows;
+    bar.Track =
+        &Kit::Shape(bar.Object(), "pill", {ListWidth / 2 - Padding / 2, 0}, {Width, height - 2 * Padding}, Steel);
+    bar.Thumb = &Kit::Shape(bar.Object(), "pill", {ListWidth / 2 - Padding / 2, 0}, {Width, 0}, Muted);
+}
+
 } // namespace
 
 SceneObject& ListCard(MenuView& view, float height) {
@@ -246,7 +258,9 @@ SceneObject& ListCard(MenuView& view, float height) {
     window.Add<Panel>().Clip = Rect{-inner / 2.0f, inner};
     // The rows' first centre lies a padding and half a row below the top.
     SceneObject& origin = Kit::Group(window, "Origin", {-ListWidth / 2, height / 2 - Padding - RowSize.y / 2 - 200});
-    return Kit::Group(origin, "Rows", {0, 200});
+    SceneObject& rows = Kit::Group(origin, "Rows", {0, 200});
+    AddScrollBar(edge, rows, height);
+    return rows;
 }
 
 SceneObject& TextCard(MenuView& view, float height) {

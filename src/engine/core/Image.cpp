@@ -76,15 +76,6 @@ constexpr int LeastHalvedRows = 32;
 
 } // namespace
 
-Pixel Pixel::From(Color color) {
-    // Half a level up and truncation round as a library call would for these levels, at a fraction of its cost when a
-    // whole picture is painted. A level that is not a number is black rather than undefined.
-    const auto byte = [](float level) {
-        return static_cast<std::uint8_t>((level > 0 ? std::min(level, 1.0f) : 0.0f) * 255 + 0.5f);
-    };
-    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
-}
-
 Image Image::Load(std::string_view asset) {
     return LoadAsset<Image>(asset, "picture");
 }

@@ -59,6 +59,8 @@ void Level_Tutorial1::ListSteps() {
 
 void Level_Tutorial1::InitMission() {
     Level_Tutorial::InitMission();
+    // This lesson shows the view button, and keeps it until then.
+    Hide({"View"});
     for (const auto& [name, control] : SingleControls) control->Object().SetActive(false);
     ActiveAircraft->ControlsDisabled = true;
 }
@@ -112,7 +114,7 @@ void Level_Tutorial2::SetStep(int index) {
 }
 
 void Level_Tutorial2::OnStep(float dt) {
-    Level_Replay::OnStep(dt);
+    Level_Tutorial::OnStep(dt);
     if (IsPlaying() && HasObeyed()) GUIMessage->Stop();
 }
 
@@ -181,7 +183,7 @@ void Level_Tutorial3::NextStep() {
 }
 
 void Level_Tutorial3::OnStep(float dt) {
-    Level_Replay::OnStep(dt);
+    Level_Tutorial::OnStep(dt);
     if (!IsPlaying()) return;
     HoldAttitude(dt);
     if (!HasObeyed()) return;
@@ -234,7 +236,7 @@ void ApproachLesson::ListApproach(std::string_view radioCall) {
 }
 
 void ApproachLesson::OnStep(float dt) {
-    Level_Replay::OnStep(dt);
+    Level_Tutorial::OnStep(dt);
     if (IsPlaying() && HasLanded()) Win();
 }
 

@@ -4,6 +4,9 @@
 
 namespace torvane {
 
+/// The lessons that fly to their target at about 2,500 ft.
+constexpr Level_Tutorial::HeightBand CruiseBand{1000, 5000};
+
 /// A first flight, from the catapult to a runway, with the simple controls.
 class Level_Tutorial0 : public Level_Tutorial {
 public:
@@ -12,6 +15,7 @@ public:
 private:
     void ListSteps() override;
     std::optional<bool> FullControls() const override { return false; }
+    std::optional<HeightBand> Band() const override { return CruiseBand; }
 };
 
 /// The displays and the camera views, hands off.
@@ -94,6 +98,7 @@ public:
 
 protected:
     using Level_Tutorial::Level_Tutorial;
+    std::optional<HeightBand> Band() const override { return CruiseBand; }
     /// Up to the short final; the texts 10 to 90.
     void ListApproach(std::string_view radioCall);
     virtual bool HasLanded() const = 0;

@@ -2,12 +2,17 @@
 
 #include "aircraft/Aircraft.h"
 #include "aircraft/StateManager.h"
+#include "cockpit/GUIMessage.h"
 #include "controls/SingleControlManager.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Localization.h"
 #include "game/Master.h"
+#include "game/Units.h"
 #include "levels/PlayBox.h"
+#include "levels/steps/ControlNames.h"
 #include "levels/steps/FlightSteps.h"
 #include "menus/flight/MenuViewInGame.h"
+#include "navigation/KW_NavigationManager.h"
 
 #include <fmt/format.h>
 
@@ -18,6 +23,30 @@ void Level_Tutorial::OnCreate() {
     Master::SetCameraView(Views::Outside);
     if (number > 0) ActiveAircraft->NoLoop = true;
     ListSteps();
+}
+
+void Level_Tutorial::OnStep(float dt) {
+    Level_Replay::OnStep(dt);
+    WatchHeight();
+}
+
+/// Too low counts only far from the target and out of a climb, as after a launch the climb starts low.
+void Level_Tutorial::WatchHeight() {
+    constexpr float Again = 12;            // Seconds between two calls.
+    constexpr float FarFromTarget = 12000; // Metres.
+    constexpr float CallSeconds = 8;
+    const auto band = Band();
+    if (!band || Master::GameState != eGameState::PLAYING || ActiveAircraft->Stato != eAereoState::INVOLO ||
+        GUIMessage->isProcessingAMessage() || LevelTime < nextHeightCall)
+        return;
+    const float feet = ActiveAircraft->Altitude / Units::Foot;
+    const KW_NavigationManager* navigation = KW_NavigationManager::instance;
+    const bool far = navigation && navigation->NavigationState.Distance > FarFromTarget;
+    const bool high = feet > band->High, low = far && feet < band->Low && ActiveAircraft->Velocity.y <= 0;
+    if (!high && !low) return;
+    GUIMessage->DisplayMessage(NameControls(Localization::Get(high ? "msg_tutorial_high" : "msg_tutorial_low")),
+                               CallSeconds);
+    nextHeightCall = LevelTime + Again;
 }
 
 void Level_Tutorial::LoadWeatherSet() {
@@ -32,7 +61,6 @@ void Level_Tutorial::InstantiateControls() {
 void Level_Tutorial::InitMission() {
     Level::InitMission();
     SingleControls["View"] = Scene::FindOfType<MenuViewInGame>(Search::IncludeInactive)->BtnView;
-    Hide({"View"});
     Lock({"RadarButton"});
 }
 

@@ -9,8 +9,14 @@ namespace torvane {
 /// hidden or locked, and a hidden one comes back with the first highlight that points at it.
 class Level_Tutorial : public Level_Replay {
 public:
+    /// Feet between which a lesson flies.
+    struct HeightBand {
+        float Low = 0, High = INFINITY;
+    };
+
     std::string AircraftModel() const override { return "F18"; }
     void OnCreate() override;
+    void OnStep(float dt) override;
 
 protected:
     using Names = std::initializer_list<std::string_view>;
@@ -23,6 +29,8 @@ protected:
     virtual void ListSteps() = 0;
     /// Whether the lesson uses the full panel; empty for whichever the snapshot names.
     virtual std::optional<bool> FullControls() const { return true; }
+    /// A lesson that flies to its target at a height tells a player who strays from it how to come back.
+    virtual std::optional<HeightBand> Band() const { return {}; }
     void LoadWeatherSet() override;
     void InstantiateControls() override;
     void InitMission() override;
@@ -48,8 +56,11 @@ protected:
 private:
     std::string KeyOf(int text) const;
     SingleControlManager& Control(std::string_view name) const;
+    /// Says how to level off while the aircraft is out of the band and the message box is free.
+    void WatchHeight();
 
     int number;
+    float nextHeightCall = 0; ///< Level time.
 };
 
 } // namespace torvane

@@ -22,7 +22,8 @@ namespace {
 constexpr std::string_view FlightPlanEntry = "0601";
 
 std::string BriefingFor(const PlayBox& entry) {
-    if (!Briefing::IsCompetition() || !entry.aircraft.empty()) return Briefing::Describe(*entry.AircraftItem());
+    if (!Briefing::IsCompetition() || !entry.aircraft.empty())
+        return Briefing::Describe(Briefing::FlownAircraft(entry));
     if (Master::RemoteControlled) return entry.BoxTitle;
     return Text::Fill(Localization::Get("landingcompetitiondesc"),
                       Master::AppCulture.Format(CompetitionScores::Total(), "#,##0"));
