@@ -173,8 +173,13 @@ void SlideMission::OnPageChanged() {
 }
 
 void SlideMission::OfferResume(bool offered) {
-    if (Resume) Resume->SetActive(offered);
-    if (Play) Play->SetActive(!offered);
+    if (!Resume || !Play) return;
+    SceneObject* playInRow = Resume->FindDescendant("missions_play", Search::IncludeInactive);
+    const bool onPlay = Focus::Selected() && (Focus::Selected() == Play.Get() || Focus::Selected() == playInRow);
+    Resume->SetActive(offered);
+    Play->SetActive(!offered);
+    // The keys stay on Fly, whichever row shows it.
+    if (onPlay) Focus::Select(offered ? playInRow : Play.Get());
 }
 
 void SlideMission::BoxKeyUp() {
