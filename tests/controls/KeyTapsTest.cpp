@@ -3,6 +3,9 @@
 #include "game/Master.h"
 #include "sortie/ThrowawayGame.h"
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include <map>
 
 namespace torvane {
@@ -11,6 +14,7 @@ namespace {
 std::vector<std::string> Types() {
     const ThrowawayGame game;
     std::vector<std::string> types;
+    types.reserve(Master::AircraftsAvailable.size());
     for (const AircraftItem* item : Master::AircraftsAvailable) types.push_back(item->ID);
     return types;
 }
@@ -29,7 +33,8 @@ TEST(KeyTaps, MeterEveryAxisOfEveryType) {
         ASSERT_NE(shortRoll, byAxis["roll"].end());
         EXPECT_THAT(shortRoll->Degrees, testing::AllOf(testing::Ge(3), testing::Le(12))) << type;
         for (const auto& [axis, taps] : byAxis) {
-            SCOPED_TRACE(type + " " + axis);
+            SCOPED_TRACE(type);
+            SCOPED_TRACE(axis);
             EXPECT_GE(taps.front().Degrees, 1);
             for (size_t i = 1; i < taps.size(); ++i) EXPECT_GT(taps[i].Degrees, taps[i - 1].Degrees) << i;
             for (const KeyTap& tap : taps) EXPECT_LE(tap.SettleSeconds, 0.6f) << tap.TapSeconds;

@@ -17,8 +17,8 @@ LevelStep_Landing& LevelStep_Landing::ClearsToLand() {
 
 void LevelStep_Landing::DisplayStartMessage() const {
     const eGearState gear = Player().LandingGearState;
-    if (!GearDownMessage || !(gear == eGearState::DOWN || gear == eGearState::TODOWN))
-        return LevelStep::DisplayStartMessage();
+    const bool gearComing = gear == eGearState::DOWN || gear == eGearState::TODOWN;
+    if (!GearDownMessage || !gearComing) return LevelStep::DisplayStartMessage();
     ActiveLevel().StartDisplayCurrentstepMessage(GearDownMessage->delay, AudioClipName, &*GearDownMessage);
 }
 
