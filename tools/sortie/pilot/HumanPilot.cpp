@@ -26,7 +26,7 @@ constexpr float Reading = 2;
 constexpr float Remembered = 2;
 
 constexpr int CruiseKnots = 350, ApproachKnots = 180, DeckKnots = 170;
-constexpr float CruiseFeet = 2500;
+constexpr float CruiseFeet = 2500, CircuitFeet = 3000;
 /// Of the approach to a runway or a deck: the middle of the lens's band, which runs from 2.5 to 5 degrees.
 constexpr float GlideSlope = 3.75f, DeckSlope = 3.75f;
 /// Feet a minute more or less of sink when the lens shows high or low.
@@ -42,7 +42,7 @@ constexpr float ShipKnots = 20;
 constexpr float RunwayMarkBeyond = 1200;
 /// Metres from the aim.
 constexpr float ShortFinal = 1500;
-constexpr float FlareFeet = 30, FlareSink = 250;
+constexpr float FlareFeet = 30, FlareSink = 400;
 /// The height read on the ground or on a deck.
 constexpr float OnTheWheels = 10;
 /// The carrier's deck above the sea.
@@ -224,7 +224,9 @@ void HumanPilot::Approach(bool deck) {
     const bool down = seen->Feet < OnTheWheels && out < ShortFinal;
     if (deck && down && seen->Knots > 60) return Bolter();
     touched = touched || (down && (!deck || seen->Knots < 60));
-    if (joined && (out < -100 || (out < 1200 && std::abs(place.Right) > 200))) joined = false;
+    // Past the deck's wires, or half the runway gone, it is too late; and so is a line far off the centre.
+    const float overshoot = deck ? 100 : RunwayMarkBeyond;
+    if (joined && (out < -overshoot || (out < 1200 && std::abs(place.Right) > 200))) joined = false;
     if (!joined) {
         // Towards a point on the extended line, far enough out to settle on it.
         const Vec2 entry = -Entry * Vec2(SinDeg(runway), CosDeg(runway)) -
@@ -233,7 +235,8 @@ void HumanPilot::Approach(bool deck) {
         joined = Length(entry) < Joining ||
                  (out > 3000 && out < 12000 && std::abs(place.Right) < 0.2f * out && std::abs(runway) < 30);
         HeadFor(std::atan2(entry.x, entry.y) * RadToDeg);
-        HoldHeight(std::max(CruiseFeet * 0.8f, 1500.0f));
+        // Near the airbase high ground rises above the lesson's height.
+        HoldHeight(seen->TargetMiles > 8 ? CruiseFeet : CircuitFeet);
         HoldSpeed(Length(entry) > 6000 ? CruiseKnots : ApproachKnots + 40);
         // Clean while far; a lesson asks for the gear and the flaps once the airbase is near.
         if (seen->TargetMiles > 8 && seen->Feet > 150) {
