@@ -43,6 +43,8 @@ constexpr float RunwayMarkBeyond = 1200;
 /// Metres from the aim.
 constexpr float ShortFinal = 1500;
 constexpr float FlareFeet = 30, FlareSink = 400;
+/// Degrees off the line at which the alignment bar stops.
+constexpr float BarStop = 19;
 /// The height read on the ground or on a deck.
 constexpr float OnTheWheels = 10;
 /// The carrier's deck above the sea.
@@ -226,14 +228,15 @@ void HumanPilot::Approach(bool deck) {
     touched = touched || (down && (!deck || seen->Knots < 60));
     // Past the deck's wires, or half the runway gone, it is too late; and so is a line far off the centre.
     const float overshoot = deck ? 100 : RunwayMarkBeyond;
-    if (joined && (out < -overshoot || (out < 1200 && std::abs(place.Right) > 200))) joined = false;
+    const bool astray = out < ShortFinal && (std::abs(place.Right) > 200 || std::abs(runway) > 20);
+    if (joined && (out < -overshoot || astray)) joined = false;
     if (!joined) {
         // Towards a point on the extended line, far enough out to settle on it.
         const Vec2 entry = -Entry * Vec2(SinDeg(runway), CosDeg(runway)) -
                            (Vec2(place.Right * CosDeg(runway), -place.Right * SinDeg(runway)) +
                             place.Beyond * Vec2(SinDeg(runway), CosDeg(runway)));
         joined = Length(entry) < Joining ||
-                 (out > 3000 && out < 12000 && std::abs(place.Right) < 0.2f * out && std::abs(runway) < 30);
+                 (out > 4000 && out < 12000 && std::abs(place.Right) < 0.1f * out + 100 && std::abs(runway) < 20);
         HeadFor(std::atan2(entry.x, entry.y) * RadToDeg);
         // Near the airbase high ground rises above the lesson's height.
         HoldHeight(seen->TargetMiles > 8 ? CruiseFeet : CircuitFeet);
@@ -246,7 +249,10 @@ void HumanPilot::Approach(bool deck) {
         return;
     }
 
-    const float cut = std::clamp(AtanDeg(-place.Right / (0.3f * std::max(out, 0.0f) + 300)), -40.0f, 40.0f);
+    // Close in, the alignment bar tells how far off the line the aircraft is better than the radar's miles do.
+    const bool barShows = seen->LineOffset && std::abs(*seen->LineOffset) < BarStop && out < ShortFinal * 2;
+    const float right = barShows ? -std::max(out, 50.0f) * TanDeg(*seen->LineOffset) : place.Right;
+    const float cut = std::clamp(AtanDeg(-right / (0.25f * std::max(out, 0.0f) + 200)), -40.0f, 40.0f);
     HeadFor(runway + cut, 25);
     HoldSpeed(deck ? DeckKnots : ApproachKnots);
     // Close to the deck the engines stay spooled, for a wire that is missed.
@@ -278,10 +284,14 @@ void HumanPilot::Approach(bool deck) {
     }
 }
 
-/// On the deck without a wire: full power and off again, to come round.
+/// On the deck without a wire: full power and the nose up at once, as the deck runs out in a second or two.
 void HumanPilot::Bolter() {
-    Throttle(1);
-    FlyPath(10);
+    constexpr float Rotation = 10, Pull = 0.3f;
+    keys.Hold(Buttons::ThrottleUp, 2 * ThinkingTime);
+    keys.Release(Key::Up);
+    if (seen->Pitch < Rotation) keys.Hold(Key::Down, Pull);
+    nose.NextPress = Time::Real() + Pull + SeeingDelay;
+    FlyPath(Rotation);
     bank = 0;
     joined = false;
 }
