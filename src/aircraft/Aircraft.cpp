@@ -21,6 +21,7 @@ using enum eAereoState;
 void Aircraft::OnStart() {
     AircraftBase::OnStart();
     if (!SteersByKeys()) ResetAttitudeFilter(LowPassFilterFactor);
+    InputKeys::FitStickKeys(SpeedFactorH, SpeedFactorV);
     if (Stato == INVOLO) Body().Velocity = Object().Forward() * Velocita;
 }
 
@@ -42,7 +43,7 @@ void Aircraft::OnStep(float dt) {
 }
 
 void Aircraft::OnFrame(float /*dt*/) {
-    if (Input::Released(KeyOf('q'))) DropTrajectoryMarker();
+    if (DropsRouteMarkers && Input::Released(KeyOf('q'))) DropTrajectoryMarker();
 }
 
 bool Aircraft::HasControl() const {
@@ -158,7 +159,6 @@ void Aircraft::MeasureLoad(Vec3 measured, float dt) {
     if (g > Implausible) g = 0;
 }
 
-/// An aid for laying out the routes of scripted aircraft by flying them.
 void Aircraft::DropTrajectoryMarker() {
     SceneObject& marker = Scene::Instantiate("Scene/TRJ00", Object().Position(), Object().Rotation());
     marker.Get<TrajectoryTriggerAircraft2>()->TargetSpeed = Velocita;

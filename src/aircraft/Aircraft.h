@@ -23,6 +23,10 @@ public:
     float rafficaStrength = 0.03f; ///< The most that a gust adds to the stick.
     int CarrierCatapult = 0;
 
+    /// A developer aid for laying out the routes of scripted traffic: on Q the aircraft drops a route marker,
+    /// "TRJ10", "TRJ20" and so on, that keeps its place, heading and speed. Off in play.
+    static inline bool DropsRouteMarkers = false;
+
     void OnStart() override;
     void OnStep(float dt) override;
     void OnFrame(float dt) override;

@@ -2,6 +2,8 @@
 
 #include "engine/core/Data.h"
 
+#include <fmt/format.h>
+
 #include <map>
 #include <variant>
 
@@ -10,42 +12,73 @@ namespace torvane {
 namespace {
 
 using T = AircraftTuning;
-using Field = std::variant<float T::*, int T::*, bool T::*, T::FlapTable T::*>;
+using Member = std::variant<float T::*, int T::*, bool T::*, T::FlapTable T::*>;
 
-const std::map<std::string_view, Field> Fields = {
-    {"MaxPower", &T::MaxPower},
-    {"MaxJATOPower", &T::MaxJATOPower},
-    {"AltTang", &T::AltTang},
-    {"FuelBurnFactor", &T::FuelBurnFactor},
-    {"ExponentialThrottle", &T::ExponentialThrottle},
-    {"MaxSpeed", &T::MaxSpeed},
-    {"StableFlight", &T::StableFlight},
-    {"InitialMaxSpeed", &T::InitialMaxSpeed},
-    {"SpeedFactorH", &T::SpeedFactorH},
-    {"SpeedFactorV", &T::SpeedFactorV},
-    {"FlapStallSpeeds", &T::FlapStallSpeeds},
-    {"FlapDragFactors", &T::FlapDragFactors},
-    {"CoefficienteAirbrake", &T::CoefficienteAirbrake},
-    {"CoefficienteWheelBrake", &T::CoefficienteWheelBrake},
-    {"TakeOffTorque", &T::TakeOffTorque},
-    {"MaxLandingSpeed", &T::MaxLandingSpeed},
-    {"MaxTaxiSpeed", &T::MaxTaxiSpeed},
-    {"MaxCarrierLandingSpeed", &T::MaxCarrierLandingSpeed},
-    {"MaxWaterLandingSpeed", &T::MaxWaterLandingSpeed},
-    {"MaxVerticalLandingSpeed", &T::MaxVerticalLandingSpeed},
-    {"CameraDistance", &T::CameraDistance},
-    {"CameraHeight", &T::CameraHeight},
-    {"BurnsLenght", &T::BurnsLenght},
+/// The values that a figure may take, both ends included; far wider than any type needs, narrow enough that the
+/// flight step stays finite.
+struct Range {
+    double Low = 0, High = 0;
 };
 
-void Read(const Data& value, auto& field) {
-    value.ReadInto(field);
+struct Field {
+    Member Target;
+    Range Allowed{};
+};
+
+constexpr Range Speed{1, 2000};        ///< m/s
+constexpr Range Force{0, 1e7};         ///< N
+constexpr Range Factor{0, 100};        ///< A multiplier.
+constexpr Range Distance{-1000, 1000}; ///< m
+constexpr Range WheelTorque{0, 1e6};   ///< N m
+constexpr Range NoRange{};             ///< For a flag.
+
+const std::map<std::string_view, Field> Fields = {
+    {"MaxPower", {&T::MaxPower, {1, Force.High}}},
+    {"MaxJATOPower", {&T::MaxJATOPower, Force}},
+    {"AltTang", {&T::AltTang, {1, 1e5}}},
+    {"FuelBurnFactor", {&T::FuelBurnFactor, {0, 1000}}},
+    {"ExponentialThrottle", {&T::ExponentialThrottle, NoRange}},
+    {"MaxSpeed", {&T::MaxSpeed, Speed}},
+    {"StableFlight", {&T::StableFlight, Speed}},
+    {"InitialMaxSpeed", {&T::InitialMaxSpeed, {0, Speed.High}}},
+    {"SpeedFactorH", {&T::SpeedFactorH, Factor}},
+    {"SpeedFactorV", {&T::SpeedFactorV, Factor}},
+    {"FlapStallSpeeds", {&T::FlapStallSpeeds, Speed}},
+    {"FlapDragFactors", {&T::FlapDragFactors, Factor}},
+    {"CoefficienteAirbrake", {&T::CoefficienteAirbrake, {0, 1000}}},
+    {"CoefficienteWheelBrake", {&T::CoefficienteWheelBrake, WheelTorque}},
+    {"TakeOffTorque", {&T::TakeOffTorque, Factor}},
+    {"MaxLandingSpeed", {&T::MaxLandingSpeed, {0, Speed.High}}},
+    {"MaxTaxiSpeed", {&T::MaxTaxiSpeed, {0, Speed.High}}},
+    {"MaxCarrierLandingSpeed", {&T::MaxCarrierLandingSpeed, {0, Speed.High}}},
+    {"MaxWaterLandingSpeed", {&T::MaxWaterLandingSpeed, {0, Speed.High}}},
+    {"MaxVerticalLandingSpeed", {&T::MaxVerticalLandingSpeed, {0, Speed.High}}},
+    {"CameraDistance", {&T::CameraDistance, Distance}},
+    {"CameraHeight", {&T::CameraHeight, Distance}},
+    {"BurnsLenght", {&T::BurnsLenght, Factor}},
+};
+
+template <class Number>
+Number InRange(const Data& value, Range allowed) {
+    const auto number = value.As<Number>();
+    if (number < allowed.Low || number > allowed.High)
+        value.Fail(fmt::format("must be from {} to {}", allowed.Low, allowed.High));
+    return number;
 }
 
-void Read(const Data& value, T::FlapTable& table) {
-    const std::vector<float> entries = value.AsList<float>();
+void Read(const Data& value, bool& field, Range /*allowed*/) {
+    field = value.As<bool>();
+}
+
+template <class Number>
+void Read(const Data& value, Number& field, Range allowed) {
+    field = InRange<Number>(value, allowed);
+}
+
+void Read(const Data& value, T::FlapTable& table, Range allowed) {
+    const std::vector<Data> entries = value.Items();
     if (entries.size() != table.size()) value.Fail("needs one number for each of the five flap detents");
-    std::ranges::copy(entries, table.begin());
+    for (std::size_t i = 0; i < table.size(); ++i) table[i] = InRange<float>(entries[i], allowed);
 }
 
 } // namespace
@@ -54,10 +87,11 @@ void AircraftTuning::ReadTuning(const Data& file) {
     for (const auto& [key, value] : file.Entries()) {
         const auto field = Fields.find(key);
         if (field == Fields.end()) value.Fail("is not a figure of an aircraft");
-        std::visit([&, &value = value](auto member) { Read(value, this->*member); }, field->second);
+        std::visit([&, &value = value](auto member) { Read(value, this->*member, field->second.Allowed); },
+                   field->second.Target);
     }
     for (const char* key : {"MaxPower", "MaxSpeed"})
-        if (file[key].As<float>() <= 0) file[key].Fail("must be positive");
+        if (!file[key]) file[key].Fail("must be given");
 }
 
 } // namespace torvane

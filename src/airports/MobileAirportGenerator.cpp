@@ -4,6 +4,7 @@
 #include "airports/KAirportDesignerBuilding.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/LODGroup.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/Layers.h"
@@ -34,6 +35,15 @@ bool Detailed() {
 }
 
 /// Milliseconds of this thread's processor time, so that other programs do not count.
+/// Leaves out what is under `object` while the whole stands less than a third of the view's height: from afar the
+/// buildings and the taxiways' lines cost more than they show.
+void CullBelowAThird(SceneObject& object) {
+    constexpr float Share = 0.3f;
+    auto& group = object.Add<LODGroup>();
+    group.ScreenRelativeHeight = Share;
+    group.GatherRenderers();
+}
+
 double Now() {
     timespec time{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
@@ -160,6 +170,7 @@ Routine MobileAirportGenerator::BuildDecal() {
     MeshHelper::OptimizeMesh(mesh, 0.0001f);
     co_await EndStep();
     Begin();
+    CullBelowAThird(decal);
     PerformCount("Build Decal");
 }
 
@@ -190,6 +201,7 @@ Routine MobileAirportGenerator::BuildBuildings() {
         co_await EndStep();
         Begin();
     }
+    CullBelowAThird(group);
 }
 
 Routine MobileAirportGenerator::BuildRunwayLight() {

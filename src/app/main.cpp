@@ -1,3 +1,4 @@
+#include "aircraft/Aircraft.h"
 #include "content/Content.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Runtime.h"
@@ -16,6 +17,7 @@ struct Arguments {
     RuntimeOptions Options{
         .Output = RuntimeOptions::Display::Window, .Sound = true, .DataFolder = Runtime::DefaultDataFolder()};
     std::vector<std::string> Assignments;
+    bool RouteMarkers = false;
 };
 
 void Describe(CLI::App& app, Arguments& arguments) {
@@ -41,10 +43,13 @@ void Describe(CLI::App& app, Arguments& arguments) {
         ->check([require](const std::string& text) {
             return require(text.find('=') != std::string::npos && text[0] != '=', "expected KEY=TEXT");
         });
+    // For the authors of traffic routes only, so it stays out of the help.
+    app.add_flag("--route-markers", arguments.RouteMarkers, "Drop a route marker on Q")->group("");
 }
 
 void Play(const Arguments& arguments) {
     Runtime runtime(arguments.Options);
+    Aircraft::DropsRouteMarkers = arguments.RouteMarkers;
     for (const std::string_view assignment : arguments.Assignments) {
         const std::size_t equals = assignment.find('=');
         Settings::SetString(assignment.substr(0, equals), assignment.substr(equals + 1));

@@ -2,11 +2,16 @@
 
 #include "aircraft/AircraftState.h"
 #include "aircraft/StateManager.h"
+#include "cockpit/Readouts.h"
+#include "cockpit/Units.h"
 #include "controls/InputManager.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Sprite.h"
+#include "navigation/KW_AccurateILSCalculator.h"
 #include "navigation/KW_ILS.h"
 #include "navigation/KW_NavigationManager.h"
+
+#include <fmt/format.h>
 
 namespace torvane {
 
@@ -39,6 +44,13 @@ void Show(Sprite* sprite, bool shown) {
     if (sprite && sprite->Enabled() != shown) sprite->SetEnabled(shown);
 }
 
+/// The beam's vertical offset is positive below it.
+GUIIflols::State BeamReading(const KW_NavigationState& state) {
+    if (!state.isInRange || !state.isTo || !state.isAlignedForLanding) return GUIIflols::None;
+    if (state.HAngle > GUIIflols::OnBeam) return GUIIflols::Low;
+    return state.HAngle < -GUIIflols::OnBeam ? GUIIflols::High : GUIIflols::OnPath;
+}
+
 } // namespace
 
 GUIIflols::State GUIIflols::Reading() {
@@ -48,8 +60,9 @@ GUIIflols::State GUIIflols::Reading() {
     if (!marker || !hub || hub->StatoLandingGear != eGearState::DOWN || hub->StatoAereo != eAereoState::INVOLO)
         return None;
     if (Distance(marker->Object().Position(), StateManager::ActiveStateManager->AircraftPosition) >= Range) return None;
-    // Off the approach to either side the lens gives no guidance.
     const KW_NavigationState& state = manager->NavigationState;
+    if (manager->AccurateILSCalculator) return BeamReading(state);
+    // Off the approach to either side the lens gives no guidance.
     if (std::abs(state.HAngle) >= MaxTurn) return None;
     if (state.VAngle < LowBelow) return Low;
     return state.VAngle > HighAbove ? High : OnPath;
@@ -95,6 +108,20 @@ void GUIIls::Refresh() {
     if (state >= 0 && state < 4) ShowPicture(Object(), sprite, SpriteILS[state], ILS[state]);
 }
 
+void GUIApproachBeam::UpdateEvery() {
+    const KW_NavigationManager* manager = KW_NavigationManager::instance;
+    const bool shown =
+        manager && manager->AccurateILSCalculator && manager->CurrentILS() && manager->NavigationState.isInRange;
+    if (label->Enabled() != shown) label->SetEnabled(shown);
+    if (!shown) return;
+    // Behind the runway the beam's height and speed mean nothing.
+    const KW_NavigationState& state = manager->NavigationState;
+    if (!state.isTo) return SetText(*label, "FROM");
+    SetText(*label, fmt::format("TO{} {} FT {} KT", state.isAlignedForLanding ? " ALIGNED" : "",
+                                Units::Whole(Units::Feet(state.targetAltitude)),
+                                Units::Whole(Units::Knots(state.targetSpeed))));
+}
+
 float FoldedDeviation(float degrees) {
     if (degrees < -90) return degrees + 180;
     if (degrees > 90) return degrees - 180;
@@ -112,7 +139,7 @@ void GUIRadarHeading::OnStep(float /*dt*/) {
         Show(Target, false);
         Show(Runway, true);
         Turn(*Runway, heading - marker->Object().EulerAngles().y);
-        const float along = std::clamp(-FoldedDeviation(state.HAngle), -AlignLimit, AlignLimit);
+        const float along = std::clamp(-FoldedDeviation(manager->ApproachAside()), -AlignLimit, AlignLimit);
         HAlign->SetLocalPosition({along * 0.1f, 0, -0.2f});
         Show(HAlign, true);
     } else {
@@ -159,7 +186,7 @@ void GUI_Compass_Target_Heading::OnStep(float /*dt*/) {
     if (!marker) return;
     Turn(Object(), Heading() - marker->Object().EulerAngles().y);
     if (HAlign) {
-        const float along = std::clamp(-FoldedDeviation(manager->NavigationState.HAngle), -AlignLimit, AlignLimit);
+        const float along = std::clamp(-FoldedDeviation(manager->ApproachAside()), -AlignLimit, AlignLimit);
         HAlign->Object().SetLocalPosition({2 * along, 0, 0});
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cockpit/GUI_UpdateEvery.h"
 #include "engine/core/Maths.h"
 #include "engine/scene/Behaviour.h"
 
@@ -12,13 +13,15 @@ namespace torvane {
 class Sprite;
 class Texture;
 
-/// The deck's optical landing aid: no guidance, high, on the glide path or low.
+/// The deck's optical landing aid: no guidance, high, on the glide path or low. On an approach beam it shows the
+/// beam's guidance instead, once the aircraft is in range, towards the runway and lined up.
 class GUIIflols : public Behaviour {
 public:
     enum State { None = -1, High = 0, OnPath = 1, Low = 2 };
     static constexpr float Range = 6000; ///< Metres from the approach marker.
     static constexpr float MaxTurn = 20; ///< Degrees off the landing direction.
     static constexpr float LowBelow = 2.5f, HighAbove = 5;
+    static constexpr float OnBeam = 0.25f; ///< Of the beam's half height, either side of its centre.
 
     std::array<std::shared_ptr<Texture>, 4> Iflols;
     std::array<std::string, 4> SpriteIFLOLS{"IFLOLS_0", "IFLOLS_1", "IFLOLS_2", "IFLOLS_3"};
@@ -52,6 +55,13 @@ private:
 
     Handle<Sprite> sprite;
     int ilsState = 0;
+};
+
+/// What an approach beam says: towards the runway or away from it, whether lined up, and the height and the speed
+/// to fly there. Hidden out of the beam's range, and where the approach has no beam.
+class GUIApproachBeam : public GUI_UpdateEvery_Label {
+public:
+    void UpdateEvery() override;
 };
 
 /// Folds an approach's deviation into -90..90, which the alignment bars show.

@@ -34,6 +34,11 @@ void GUIMessage::Stop() {
     Object().SetActive(false);
 }
 
+void GUIMessage::KeepClearOfTheHud(bool headUp) {
+    const Vec3 place = Object().LocalPosition();
+    Object().SetLocalPosition({place.x, headUp ? -HeadUpDrop : 0, place.z});
+}
+
 bool GUIMessage::isShowing() const {
     return isProcessingAMessage() && timeElapsed >= delay;
 }

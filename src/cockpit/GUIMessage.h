@@ -22,6 +22,11 @@ public:
     Handle<Sprite> Background, Bar;
     Handle<AudioSource> TypingSound;
     float CharsPerSecond = 40;
+    /// Interface units that the box drops by in the head-up view, below the ladder, so that it leaves the heading
+    /// tape and the bank scale under the top of the screen in sight.
+    float HeadUpDrop = 0;
+
+    void KeepClearOfTheHud(bool headUp);
 
     /// Typing starts after `delay`. With no duration the message stays until it is stopped.
     void DisplayMessage(std::string_view text, float seconds, float delay = 0);

@@ -1,6 +1,7 @@
 #include "cockpit/Instruments.h"
 
 #include "aircraft/Aircraft.h"
+#include "cockpit/Readouts.h"
 #include "cockpit/Units.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/MeshRenderer.h"
@@ -128,9 +129,11 @@ void GUIStall::OnDisable() {
 
 void GUIStall::Refresh() {
     const Level* level = Level::ActiveLevel;
-    const bool stalled = level && level->ActiveAircraft && level->ActiveAircraft->Stallo;
+    const Aircraft* aircraft = level ? level->ActiveAircraft.Get() : nullptr;
+    const bool stalled = aircraft && aircraft->Stallo;
     if (sprite) sprite->SetEnabled(stalled);
     else if (auto* renderer = Object().Get<MeshRenderer>()) renderer->SetEnabled(stalled);
+    if (Legend) Legend->Object().SetActive(stalled || (aircraft && GUISpeed::IsNearStall(*aircraft)));
 }
 
 void AnElement::OnStart() {

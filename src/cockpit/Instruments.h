@@ -12,6 +12,7 @@ namespace torvane {
 class Renderer;
 class Sprite;
 class Texture;
+class Widget;
 
 /// The airspeed needle. It samples the speed twice a second and eases toward it; past 1,400 kt it rests on its stop.
 class AnalogicSpeed : public Behaviour {
@@ -83,9 +84,12 @@ private:
     Handle<Sprite> sprite;
 };
 
-/// The stall light.
+/// The stall light. Its legend, where it has one, shows only near the stall, so that it never speaks of a stall at
+/// cruise.
 class GUIStall : public Behaviour {
 public:
+    Handle<Widget> Legend;
+
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;

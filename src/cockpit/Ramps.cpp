@@ -6,10 +6,10 @@ namespace torvane {
 
 namespace {
 
-/// Blends the two stops around `x` with `blend`, holding the first and the last beyond the ends.
+/// Blends the two stops around `x` with `blend`, holding the first and the last beyond the ends, and the first for NaN.
 template <class Stops, class Key, class Blend>
 auto Along(const Stops& stops, float x, Key key, Blend blend) {
-    if (x <= key(stops.front())) return blend(stops.front(), stops.front(), 0.0f);
+    if (!(x > key(stops.front()))) return blend(stops.front(), stops.front(), 0.0f);
     if (x >= key(stops.back())) return blend(stops.back(), stops.back(), 0.0f);
     const auto next = std::find_if(stops.begin(), stops.end(), [&](const auto& stop) { return key(stop) > x; });
     const auto& before = *std::prev(next);

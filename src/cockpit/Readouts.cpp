@@ -61,6 +61,15 @@ void GUI_Target_Speed_Label::UpdateEvery() {
 
 void GUI_Target_Distance_Label::UpdateEvery() {
     if (const KW_NavigationState* navigation = Navigation()) SetText(*label, MilesText(navigation->Distance));
+    PlaceUnit();
+}
+
+void GUI_Target_Distance_Label::PlaceUnit() {
+    if (!Unit) return;
+    const Vec3 figure = Object().LocalPosition();
+    const float left = figure.x - label->Pivot.x * label->PrintedSize().x;
+    Unit->Object().SetLocalPosition(
+        {left + label->PrintedSize().x + UnitGap, Unit->Object().LocalPosition().y, figure.z});
 }
 
 void GUI_CurrentTime_Label::OnEnable() {
@@ -89,6 +98,10 @@ void GUI_Target_Name_Label::OnFrame(float /*dt*/) {
     if (const KW_NavigationState* navigation = Navigation()) SetText(*label, navigation->Ident);
 }
 
+bool GUISpeed::IsNearStall(const Aircraft& aircraft) {
+    return aircraft.Stato == eAereoState::INVOLO && aircraft.Velocita < StallMargin * aircraft.StallSpeed;
+}
+
 void GUISpeed::OnEnable() {
     if (!Object().Get<Label>()) return;
     StartRoutine(Refresh(), "Refresh");
@@ -99,10 +112,7 @@ Routine GUISpeed::Refresh() {
     Label& label = *Object().Get<Label>();
     for (;;) {
         if (const Level* level = Level::ActiveLevel; level && level->ActiveAircraft) {
-            const Aircraft& aircraft = *level->ActiveAircraft;
-            const bool slow =
-                aircraft.Stato == eAereoState::INVOLO && aircraft.Velocita < StallMargin * aircraft.StallSpeed;
-            label.Tint = slow ? Red : Green;
+            label.Tint = IsNearStall(*level->ActiveAircraft) ? Red : Green;
         }
         if (StateManager::ActiveStateManager)
             SetText(label, Master::AppCulture.Format(Units::Knots(State().Speed), "0"));

@@ -4,6 +4,8 @@
 
 namespace torvane {
 
+class Aircraft;
+
 /// A label that is rewritten only when its text changes, so that an unchanged reading costs no layout.
 void SetText(Label& label, std::string text);
 
@@ -35,10 +37,16 @@ public:
     void UpdateEvery() override;
 };
 
-/// Nautical miles to the navigation target.
+/// Nautical miles to the navigation target, with its unit kept just after the figure, however long it grows.
 class GUI_Target_Distance_Label : public GUI_UpdateEvery_Label {
 public:
+    Handle<Label> Unit; ///< Optional; a sibling, placed from the figure's left end.
+    float UnitGap = 4;  ///< Interface units.
+
     void UpdateEvery() override;
+
+private:
+    void PlaceUnit();
 };
 
 /// The mission's clock: the time left when it has a limit, else the time flown. A free flight shows none.
@@ -64,6 +72,9 @@ public:
     static constexpr float Period = 0.5f;
     static constexpr float StallMargin = 1.1f;
     Color Green{0.35f, 1, 0.55f}, Red{1, 0.3f, 0.25f};
+
+    /// Flying at less than `StallMargin` times the stall speed.
+    static bool IsNearStall(const Aircraft& aircraft);
 
     void OnEnable() override;
 

@@ -3,8 +3,11 @@
 #include "aircraft/Aircraft.h"
 #include "cockpit/Units.h"
 #include "engine/core/Culture.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Viewpoint.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -28,6 +31,36 @@ constexpr float QuarterTurn = 1.5705f;
 
 void Show(Widget* widget, bool shown) {
     if (widget && widget->Object().ActiveSelf() != shown) widget->Object().SetActive(shown);
+}
+
+/// What a collider fills, in its own object's axes; empty for a trigger and for the shapes that no target has.
+Bounds SolidOf(const Collider& collider) {
+    if (collider.IsTrigger) return {};
+    if (const auto* box = std::get_if<BoxShape>(&collider.Shape())) {
+        Bounds solid;
+        solid.Include(collider.Center() - box->Size / 2.0f);
+        solid.Include(collider.Center() + box->Size / 2.0f);
+        return solid;
+    }
+    const auto* mesh = std::get_if<MeshShape>(&collider.Shape());
+    return mesh && mesh->Geometry ? mesh->Geometry->CalculateBounds() : Bounds{};
+}
+
+/// The box round what `target` and its children draw or fill, in the target's own axes.
+Bounds OutlineOf(SceneObject& target) {
+    Bounds outline;
+    const Mat4 toTarget = glm::inverse(target.Matrix());
+    const auto include = [&](const SceneObject& part, const Bounds& own) {
+        if (own.IsEmpty()) return;
+        const Bounds box = Transformed(own, toTarget * part.Matrix());
+        outline.Include(box.Min);
+        outline.Include(box.Max);
+    };
+    for (const MeshRenderer* renderer : target.GetAllInChildren<MeshRenderer>(Search::IncludeInactive))
+        if (renderer->Geometry) include(renderer->Object(), renderer->Geometry->CalculateBounds());
+    for (const Collider* collider : target.GetAllInChildren<Collider>(Search::IncludeInactive))
+        include(collider->Object(), SolidOf(*collider));
+    return outline;
 }
 
 } // namespace
@@ -75,6 +108,7 @@ void GUITargetMarks::SearchTargets() {
 }
 
 void GUITargetMark::SetTargetTag(TargetTag& target) {
+    if (targetTag.Get() != &target) outline = OutlineOf(target.Object());
     targetTag = &target;
     if (TargetID) TargetID->Text = target.Name;
 }
@@ -98,11 +132,24 @@ void GUITargetMark::ShowOnly(std::initializer_list<Widget*> shown) const {
         Show(widget, std::ranges::find(shown, widget) != shown.end());
 }
 
-void GUITargetMark::PlaceAt(Vec2 viewport) {
+void GUITargetMark::PlaceAt(Vec2 viewport, float lift) {
     // The overlay, whose middle the container holds.
     const Vec2 size = Canvas::Size();
     const Vec3 position = Object().LocalPosition();
-    Object().SetLocalPosition({(viewport.x - 0.5f) * size.x, (viewport.y - 0.5f) * size.y, position.z});
+    Object().SetLocalPosition({(viewport.x - 0.5f) * size.x, (viewport.y - 0.5f) * size.y + lift, position.z});
+}
+
+float GUITargetMark::OutlineTop(float from) const {
+    if (outline.IsEmpty()) return from;
+    const SceneObject& target = targetTag->Object();
+    float top = from;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 local{corner & 1 ? outline.Max.x : outline.Min.x, corner & 2 ? outline.Max.y : outline.Min.y,
+                         corner & 4 ? outline.Max.z : outline.Min.z};
+        const Vec3 seen = MainCamera->WorldToViewport(target.TransformPoint(local));
+        if (seen.z > 0) top = std::max(top, seen.y);
+    }
+    return top;
 }
 
 void GUITargetMark::OnStep(float /*dt*/) {
@@ -121,7 +168,7 @@ void GUITargetMark::OnStep(float /*dt*/) {
 
     const bool inView = viewport.z > 0 && viewport.x >= 0 && viewport.x < 1 && viewport.y >= 0 && viewport.y < 1;
     if (inView && far) {
-        PlaceAt(viewport);
+        PlaceAt({viewport.x, OutlineTop(viewport.y)}, Clearance);
         TargetDistance->Text = Culture::OfDevice().Format(Units::NauticalMiles(distance), "0.0");
         ShowOnly({Waypoint.Get(), TargetDistance.Get()});
     } else if (inView && tag.IsAirTarget) {

@@ -29,9 +29,13 @@ public:
 };
 
 /// A target's mark: the picture and the distance while the target is far, a frame about a close air target, and the
-/// picture on the edge of the screen when the target lies outside the view.
+/// picture on the edge of the screen when the target lies outside the view. A far target's picture stands just above
+/// the target's outline on the screen, so that it never hides what it marks, however large that grows.
 class GUITargetMark : public Behaviour {
 public:
+    /// Overlay units from the top of the target's outline up to the middle of the picture: half the picture, and a gap.
+    static constexpr float Clearance = 18;
+
     Handle<Label> TargetID, TargetDistance;
     Handle<Widget> Waypoint, Target, TargetAquired;
 
@@ -45,10 +49,14 @@ public:
 
 private:
     void ShowOnly(std::initializer_list<Widget*> shown) const;
-    void PlaceAt(Vec2 viewport);
+    void PlaceAt(Vec2 viewport, float lift = 0);
+    /// The highest point of the target's outline on the screen, in viewport units; `from` where it draws nothing.
+    float OutlineTop(float from) const;
 
     Handle<Camera> MainCamera;
     Handle<TargetTag> targetTag;
+    Bounds outline; ///< Round what the target draws, in its own axes.
+
     int cameraView = -1;
 };
 

@@ -53,6 +53,8 @@ inline constexpr std::array All{KeyThrottleUp, KeyThrottleDown, KeyFlapsUp, KeyF
 
 /// Stores the default of each key that has none yet, and binds every named button and axis.
 void Load();
+/// Fits the arrow keys to a type's factors of the roll and pitch rates.
+void FitStickKeys(float rollFactor, float pitchFactor);
 /// Whether the key has a fixed task, and so cannot be given another.
 bool IsReserved(Key key);
 

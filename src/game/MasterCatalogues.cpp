@@ -1,3 +1,4 @@
+#include "engine/core/Assets.h"
 #include "engine/core/Data.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -39,6 +40,9 @@ void LoadAircrafts() {
         if (!FindAircraft(id.As<std::string>())) id.Fail("no such aircraft");
         EnableAircraft(id.As<std::string>());
     }
+    // Every choice that cannot be honoured falls back on it.
+    if (!FindAircraft(DefaultAircraft))
+        throw AssetError(fmt::format("catalogue/aircraft.yaml: there is no type {}, the default one", DefaultAircraft));
 }
 
 void LoadScenarios() {
@@ -51,6 +55,9 @@ void LoadScenarios() {
                              .isNew = row["isNew"].Or(false),
                              .isStandard = row["isStandard"].Or(false)});
     for (ScenarioItem& scenario : Scenarios) ScenariosAvailable.push_back(&scenario);
+    if (!FindScenario(DefaultScenario))
+        throw AssetError(
+            fmt::format("catalogue/scenarios.yaml: there is no scenario {}, the default one", DefaultScenario));
 }
 
 AircraftItem* FindAircraft(std::string_view id) {

@@ -102,7 +102,7 @@ void Level::OnStep(float dt) {
     if (!IsPlaying()) return;
 
     if (ActiveAircraft->IsCrashed()) {
-        if (endtimeLeft <= 0) return GameOver();
+        if (endtimeLeft <= 0) return GameOver(Localization::Get("msg_crashed"));
         levelTime += dt;
         endtimeLeft -= dt;
     } else if (CurrentStep) {
@@ -241,10 +241,7 @@ void Level::EndFlight(std::string_view outcome) {
     Master::SetPaused(true);
 
     SetGUIEnabled(false);
-    if (currentView == Views::Cockpit) {
-        CameraGroup->SetPosition(aircraft.Position() + 10.0f * aircraft.Up());
-        CameraGroup->SetRotation(aircraft.Rotation());
-    }
+    if (currentView == Views::Cockpit || currentView == Views::HeadUp) LiftCameraOutOf(aircraft);
     SetView(Views::Outside);
     CameraGroup->Get<CameraSmooth>()->SetEnabled(false);
     CameraGroup->Get<RotateAR2>()->SetEnabled(true);
@@ -252,6 +249,15 @@ void Level::EndFlight(std::string_view outcome) {
     GUIMessage->Stop();
     Radio->Stop();
     Settings::Save();
+}
+
+/// From inside the aircraft to above it, level and on its heading: a wreck may lie on its back, or under the sea.
+void Level::LiftCameraOutOf(const SceneObject& aircraft) {
+    constexpr float Above = 10, OverTheSea = 5; // Metres.
+    Vec3 place = aircraft.Position() + Above * AxisY;
+    place.y = std::max(place.y, OverTheSea);
+    CameraGroup->SetPosition(place);
+    CameraGroup->SetEulerAngles({0, aircraft.EulerAngles().y, 0});
 }
 
 void Level::LevelTimeOut() {

@@ -183,6 +183,7 @@ private:
     Routine DisplayCurrentstepMessage(float startDelay, std::string audioClipName,
                                       const TextMessageEntity* message) const;
     void EndFlight(std::string_view outcome);
+    void LiftCameraOutOf(const SceneObject& aircraft);
     void StepShake();
 
     struct ShakenCamera {

@@ -4,6 +4,7 @@
 #include "aircraft/AircraftCamera.h"
 #include "aircraft/StateManager.h"
 #include "cameras/CameraTouch.h"
+#include "cockpit/GUIMessage.h"
 #include "controls/ControlPanelManager.h"
 #include "controls/InputManager.h"
 #include "controls/SingleControlManager.h"
@@ -78,6 +79,7 @@ void Level::SetGUIEnabled(bool enabled) {
     Show(panel.HUDNumbers, !inCockpit);
     Show(panel.HUDLevels, !inCockpit);
     Show(panel.HUD, CameraView == Views::HeadUp);
+    if (GUIMessage) GUIMessage->KeepClearOfTheHud(CameraView == Views::HeadUp);
 }
 
 void Level::NextCameraView() {

@@ -46,6 +46,11 @@ std::string FormatResultTime(float seconds) {
     return fmt::format("{:02}:{:02}.{:03}", whole / 60, whole % 60, static_cast<int>((seconds - whole) * 1000));
 }
 
+/// A mission and a lesson keep their best time: the lower the better.
+bool IsTimed(PlayBox::PlayBoxType type) {
+    return type == PlayBox::PlayBoxType::Mission || type == PlayBox::PlayBoxType::Tutorials;
+}
+
 } // namespace
 
 PlayBox::PlayBox(std::string id, std::string scenarioName, std::string aircraft, std::string sceneName, int tab,
@@ -53,7 +58,7 @@ PlayBox::PlayBox(std::string id, std::string scenarioName, std::string aircraft,
                  KW_Weather weather)
     : ID(std::move(id)), levelName(std::move(levelName)), tab(tab), aircraft(std::move(aircraft)),
       oldLevelName(std::move(oldLevelName)), playBoxType(type), index(index), weather(std::move(weather)),
-      challengerType(type == PlayBoxType::Mission ? ChallengerType::LevelTime : ChallengerType::Score),
+      challengerType(IsTimed(type) ? ChallengerType::LevelTime : ChallengerType::Score),
       randomAircraft(type == PlayBoxType::Competition), nextID(std::move(nextId)),
       ScenarioName(std::move(scenarioName)), scene(std::move(sceneName)) {
     FillTexts();
@@ -108,6 +113,7 @@ void PlayBox::LoadRecord() {
 void PlayBox::SaveScore(float result) {
     score = result;
     const float stored = Settings::GetFloat(RecordKey());
+    beaten = stored;
     if (stored == 0 || compareValue(result, stored) > 0) Settings::SetFloat(RecordKey(), result);
 }
 

@@ -63,6 +63,7 @@ public:
     std::string TitleAndNumber, FullTitleAndNumber, Title, ButtonTitle, ButtonDescription, BoxTitle, BoxDescription;
     float score = 0;  ///< The last result of this run.
     float record = 0; ///< As it stood when the entry was built.
+    float beaten = 0; ///< The stored record that `score` was held against, which a restarted flight may have set.
 
     PlayBox(std::string id, std::string scenarioName, std::string aircraft, std::string sceneName, int tab, int index,
             std::string levelName, std::string oldLevelName, std::string nextId, PlayBoxType type, KW_Weather weather);

@@ -49,4 +49,9 @@ void KW_AccurateILSCalculator::Calculate(KW_NavigationState& state, const Flight
     state.PointAt(beam.Position(), flight.Position);
 }
 
+Vec2 KW_AccurateILSCalculator::HalfBeamDegrees() const {
+    const float halfHeight = ILSPov->FieldOfView / 2;
+    return {std::atan(std::tan(halfHeight * DegToRad) * ILSPov->Aspect()) * RadToDeg, halfHeight};
+}
+
 } // namespace torvane

@@ -28,6 +28,8 @@ public:
     /// Sets the beam up over an approach marker.
     void PlaceOver(const SceneObject& marker);
     void Calculate(KW_NavigationState& state, const Flight& flight) const;
+    /// Half the beam's width and half its height, in degrees: the offsets at which `VAngle` and `HAngle` reach 1.
+    Vec2 HalfBeamDegrees() const;
 };
 
 } // namespace torvane

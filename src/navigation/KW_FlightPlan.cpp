@@ -6,6 +6,8 @@
 
 #include <ranges>
 
+#include <limits>
+
 namespace torvane {
 namespace {
 
@@ -112,9 +114,19 @@ bool KW_FlightPlan::LoadData() {
 }
 
 bool KW_FlightPlan::LoadData(std::string_view data) {
+    return LoadData(data, std::numeric_limits<std::size_t>::max());
+}
+
+bool KW_FlightPlan::LoadData(std::string_view data, std::size_t mostPoints) {
     if (data.empty()) return false;
     Reset();
-    for (const std::string_view ident : Text::Split(data, ';')) AddTarget(KW_Main::getAirport(ident));
+    for (const std::string_view ident : Text::Split(data, ';')) {
+        AddTarget(KW_Main::getAirport(ident));
+        if (points.size() > mostPoints) {
+            Reset();
+            return false;
+        }
+    }
     return true;
 }
 

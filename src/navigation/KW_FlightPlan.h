@@ -39,6 +39,9 @@ public:
     /// and gives false.
     bool LoadData();
     bool LoadData(std::string_view data);
+    /// As `LoadData`, but gives up, leaving the plan empty and giving false, once the route passes `mostPoints`: a
+    /// text from elsewhere must not cost more than that.
+    bool LoadData(std::string_view data, std::size_t mostPoints);
 
 private:
     void AddTargetToRoutePoints(const std::shared_ptr<KW_Waypoint>& target);

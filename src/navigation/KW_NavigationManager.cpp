@@ -31,6 +31,12 @@ KW_ILS* KW_NavigationManager::CurrentILS() const {
     return ILSs.empty() ? nullptr : ILSs[ilsIndex].Get();
 }
 
+float KW_NavigationManager::ApproachAside() const {
+    // The beam's camera looks back at the aircraft, so its right is the pilot's left.
+    if (AccurateILSCalculator) return NavigationState.VAngle * AccurateILSCalculator->HalfBeamDegrees().x;
+    return NavigationState.HAngle;
+}
+
 void KW_NavigationManager::SetTarget(std::string_view objectId) {
     if (currentIdent == objectId) return;
     if (TargetTag* tag = FindTag(objectId)) return SetTargetTag(tag);

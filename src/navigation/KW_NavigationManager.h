@@ -32,6 +32,9 @@ public:
     int ILSIndex() const { return ilsIndex; }
     /// The current tag's selected approach, or null.
     KW_ILS* CurrentILS() const;
+    /// How far off the runway's line the aircraft flies, in degrees, however the approach is measured: positive when
+    /// the marker bears to the right of the landing direction.
+    float ApproachAside() const;
 
     /// By a tag's name, a waypoint's ident or uid, or an airport's ident, in that order.
     void SetTarget(std::string_view objectId);

@@ -14,9 +14,17 @@ namespace {
 
 std::optional<KW_FlightPlan> ownPlan;
 
+/// Far more than a route across the world needs; building it costs the host a few hundredths of a second.
+constexpr std::size_t MostPeerRoutePoints = 1000;
+
 void AdoptPlan(const std::string& serialized) {
     KW_FlightPlan plan;
-    if (!plan.LoadData(serialized) || plan.targets.empty()) return;
+    if (serialized.empty()) return;
+    if (!plan.LoadData(serialized, MostPeerRoutePoints)) {
+        Log::Warning("The controller's flight plan is refused: its route passes {} points", MostPeerRoutePoints);
+        return;
+    }
+    if (plan.targets.empty()) return;
     if (!ownPlan) ownPlan = KW_Main::FlightPlan;
     KW_Main::FlightPlan = plan;
 }

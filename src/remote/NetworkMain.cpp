@@ -29,9 +29,16 @@ bool NetworkMain::Receive(std::string_view packet) {
     if (!entry) return false;
     if (frame->Type == Kind::Command ? IsServer : IsClient) return entry->Invoke(frame->Arguments);
 
-    if (frame->Type == Kind::Command) Log::Error("Command {} called on client.", entry->Name);
-    else Log::Error("RPC {} called on server.", entry->Name);
+    ReportWrongSide(frame->Type == Kind::Command ? fmt::format("Command {} called on client.", entry->Name)
+                                                 : fmt::format("RPC {} called on server.", entry->Name));
     return false;
+}
+
+void NetworkMain::ReportWrongSide(std::string_view sentence) {
+    // A peer that keeps at it must not fill the log: the first of each thousand is written, with the count.
+    if (wrongSideMessages++ % WrongSideLogInterval != 0) return;
+    if (wrongSideMessages == 1) Log::Error("{}", sentence);
+    else Log::Error("{} ({} from the wrong side so far)", sentence, wrongSideMessages);
 }
 
 void NetworkMain::StartServerLevel(const std::string& PlayboxID, const std::string& Aircraft, float InitialFuel,

@@ -43,7 +43,12 @@ public:
     void OnCreate() override;
 
 private:
+    static constexpr long long WrongSideLogInterval = 1000;
+
     static void Send(const Protocol::Signature& message, std::string_view packet);
+    static void ReportWrongSide(std::string_view sentence);
+
+    static inline long long wrongSideMessages = 0;
 
     std::weak_ptr<Link> link;
 };

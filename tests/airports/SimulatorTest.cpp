@@ -3,6 +3,9 @@
 #include "content/ui/Kit.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LODGroup.h"
+#include "engine/render/Viewpoint.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "game/Master.h"
@@ -276,6 +279,36 @@ TEST_F(Streamed, BuildingsAndTheFullerLightsFollowTheDetailLevel) {
         EXPECT_GT(buildings->ChildCount(), 3);
         for (const SceneObject* building : buildings->Children())
             EXPECT_GT(building->ChildCount(), 0) << building->Name;
+    }
+}
+
+TEST_F(Streamed, TheBuildingsAndTheTaxiwaysLinesAreLeftOutOnceTheyStandSmall) {
+    std::optional<WorldFlight> flight;
+    SceneObject& airport = BuildHome(game, flight, "Full");
+    auto& eye = Scene::Create("Eye").Add<Camera>();
+    eye.SetEnabled(false);
+    for (const char* name : {"Buildings", "Decal_Taxi"}) {
+        SceneObject* part = airport.FindChild(name);
+        ASSERT_TRUE(part) << name;
+        const auto* group = part->Get<LODGroup>();
+        ASSERT_TRUE(group) << name;
+        EXPECT_EQ(group->ScreenRelativeHeight, 0.3f);
+        EXPECT_EQ(group->Renderers.size(), part->GetAllInChildren<Renderer>(Search::IncludeInactive).size()) << name;
+        ASSERT_FALSE(group->LocalBounds.IsEmpty()) << name;
+
+        // Looked at from above the airport and then from 40 km away, level.
+        const Vec3 middle = part->TransformPoint(group->LocalBounds.Center());
+        struct Case {
+            Vec3 Eye;
+            bool Shown;
+        };
+        for (const Case c : {Case{middle + Vec3(0, 1500, -300), true}, Case{middle + Vec3(0, 500, -40000), false}}) {
+            eye.Object().SetPosition(c.Eye);
+            eye.Object().SetRotation(LookRotation(middle - c.Eye));
+            eye.Object().ResetInterpolation();
+            const Viewpoint view(eye);
+            EXPECT_EQ(LODGroup::Culled(eye, view).contains(group->Renderers.front().Get()), !c.Shown) << name;
+        }
     }
 }
 

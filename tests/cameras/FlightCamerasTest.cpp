@@ -48,6 +48,26 @@ TEST_F(FlightCamerasTest, AFullPanLooksAtTheNoseAndAClickSwingsBack) {
     EXPECT_GT(facing(), 0.9f);
 }
 
+TEST_F(FlightCamerasTest, AfterACrashInsideTheCockpitTheCameraLooksOnFromAboveTheSeaTheRightWayUp) {
+    for (const int view : {Views::Cockpit, Views::HeadUp}) {
+        Fly(InTheAir);
+        while (TheLevel().CameraView != view) TheLevel().NextCameraView();
+        game.Advance(0.5f);
+        // Upside down and sinking.
+        Player().Object().SetPosition(Player().Object().Position() * Vec3(1, 0, 1) - 3.0f * AxisY);
+        Player().Object().SetEulerAngles({10, 70, 180});
+        Player().CollisioneTerra();
+        for (int frame = 0; frame < 300 && !TheLevel().HasEnded(); ++frame) game.Tick(0.02f);
+        ASSERT_TRUE(TheLevel().HasEnded()) << view;
+        for (const float seconds : {0.1f, 2.0f}) {
+            game.Advance(seconds);
+            const SceneObject& camera = *TheLevel().MainCamera;
+            EXPECT_GT(camera.Position().y, 0) << view << " after " << seconds << " s";
+            EXPECT_GT(camera.Up().y, 0.5f) << view << " after " << seconds << " s";
+        }
+    }
+}
+
 TEST_F(FlightCamerasTest, ALongLensNarrowsWithDistance) {
     Open(InTheAir);
     SceneObject& tripod = Scene::Create("Tripod");

@@ -3,13 +3,17 @@
 #include "cockpit/ApproachAids.h"
 #include "cockpit/EngineGauges.h"
 #include "cockpit/Hud.h"
+#include "cockpit/Instruments.h"
 #include "cockpit/Readouts.h"
 #include "cockpit/TargetMarks.h"
 #include "controls/ControlPanelManager.h"
 #include "controls/SingleControlManager.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Sprite.h"
 #include "levels/Manager.h"
@@ -79,6 +83,84 @@ TEST_F(CockpitFlightTest, TheTapesMarkTheirTargetsBesideTheTicksAndClearOfTheNum
         const float markX = Pointer::ScreenPoint(mark).x, middleX = Pointer::ScreenPoint(middle).x;
         EXPECT_GT(side * (markX - middleX), 30 * Screen::Size().y / 720) << name << ": at the ticks' edge";
         EXPECT_LT(side * (Pointer::ScreenPoint(number).x - middleX), 0) << name << ": the numbers at the other side";
+    }
+}
+
+/// Where a widget, or a label's text, lies on the screen.
+Rect ScreenRect(const SceneObject& object) {
+    const Widget& widget = *object.Get<Widget>();
+    Rect local = widget.LocalRect();
+    if (const auto* label = dynamic_cast<const Label*>(&widget))
+        local = {-label->Pivot * label->PrintedSize(), label->PrintedSize()};
+    const Vec2 a = Pointer::ScreenPoint(object, local.Min), b = Pointer::ScreenPoint(object, local.Max());
+    return {glm::min(a, b), glm::abs(b - a)};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.Min.x < b.Max().x && b.Min.x < a.Max().x && a.Min.y < b.Max().y && b.Min.y < a.Max().y;
+}
+
+TEST_F(CockpitFlightTest, TheRadarAndItsTargetLineStayClearOfTheAltitudeTapeAtEverySize) {
+    for (const Vec2 size : {Vec2(1024, 768), Vec2(960, 600), Vec2(1280, 720), Vec2(2560, 1080)}) {
+        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        Fly(InTheAir);
+        // Far enough that the distance has three figures before its point.
+        HoldAt(Player().Object().Position() + Vec3(250000, 0, 0), Player().Object().EulerAngles(), 1);
+        SceneObject& radar = *Panel().Radar->FindDescendant("Radar");
+        const Rect tape = ScreenRect(*Panel().Object().FindDescendant("AltitudeTape"));
+        const Rect button = ScreenRect(*Panel().Object().FindDescendant("RadarButton")->Children().front());
+        const Rect scope = ScreenRect(*radar.FindDescendant("radar_scope"));
+        const Label& distance = *radar.GetInChildren<GUI_Target_Distance_Label>()->Object().Get<Label>();
+        const Rect figure = ScreenRect(distance.Object());
+        const Rect unit = ScreenRect(radar.GetInChildren<GUI_Target_Distance_Label>()->Unit->Object());
+        const Rect name = ScreenRect(radar.GetInChildren<GUI_Target_Name_Label>()->Object());
+        ASSERT_GE(distance.Text.size(), 5u) << size.x;
+        for (const Rect& part : {scope, figure, unit, name}) {
+            EXPECT_FALSE(Overlap(part, tape)) << size.x << "x" << size.y;
+            EXPECT_FALSE(Overlap(part, button)) << size.x << "x" << size.y;
+        }
+        EXPECT_GT(unit.Min.x, figure.Max().x) << "the unit runs into the figure at " << size.x;
+    }
+}
+
+TEST_F(CockpitFlightTest, TheHorizonWashLiesOnTheLaddersHorizonAndTheStripsShowTheReadingAtTheTapesMiddle) {
+    Fly(InTheAir);
+    for (int tab = 0; TheLevel().CameraView != Views::HeadUp; ++tab) {
+        ASSERT_LT(tab, 10);
+        Tap(Key::Tab);
+    }
+    const auto& wash = *Shown<GUI_HorizontalHudTexture>().Object().Get<Picture>();
+    const SceneObject& ladder = *Shown<GUI_HUD>().InternalScale;
+    const Vec3 place = Player().Object().Position();
+    for (const float pitch : {10.0f, -12.0f, 25.0f}) {
+        HoldAt(place, {pitch, 30, 0}, 3);
+        // The middle of the picture shows the texture at v + 0.5; the horizon is at 0.5.
+        const float shown = wash.UvRect.Min.y + 0.5f;
+        const float horizon = (0.5f - (shown - std::round(shown - 0.5f))) * wash.Size.y;
+        EXPECT_NEAR(horizon, ladder.LocalPosition().y, 1) << pitch;
+    }
+
+    // Each figure stands as far from the tape's middle as its value from the reading, a strip's pitch a step.
+    const StateManager& state = *StateManager::ActiveStateManager;
+    struct Strip {
+        const char* Tape;
+        float Figures, Step, Pitch; ///< The reading in the figures' unit; a step of them; units a step.
+    };
+    for (const Strip strip :
+         {Strip{"SpeedTape", state.Speed / StateManager::meterToKnotDivision, 100, 100},
+          Strip{"AltitudeTape", state.Altitude / StateManager::meterToFeetDivision / 1000, 2, 50}}) {
+        SceneObject& tape = *Panel().Object().FindDescendant(strip.Tape);
+        const float middle = Canvas::FromScreen(Pointer::ScreenPoint(*tape.FindChild("Tape"))).y;
+        int checked = 0;
+        for (const SceneObject* child : tape.FindDescendant("Strip")->Children()) {
+            const Label* figure = child->Get<Label>();
+            if (!figure) continue;
+            const float expected = (std::stof(figure->Text) - strip.Figures) / strip.Step * strip.Pitch;
+            EXPECT_NEAR(Canvas::FromScreen(Pointer::ScreenPoint(*child)).y - middle, expected, 2)
+                << strip.Tape << " " << figure->Text;
+            ++checked;
+        }
+        EXPECT_GT(checked, 10) << strip.Tape;
     }
 }
 
@@ -177,6 +259,48 @@ TEST_F(CockpitFlightTest, TheTargetMarkHoldsToTheScreenEdgeOnTheTargetsSide) {
         EXPECT_NEAR(mark->Object().LocalPosition().x, side * halfWidth, 1) << turnAway;
         EXPECT_TRUE(mark->Waypoint->Object().IsActive());
     }
+}
+
+TEST_F(CockpitFlightTest, AShipsMarkStandsAboveItsIslandNearAndOnItFarAway) {
+    Fly(InTheAir);
+    Tap(Key::Tab);
+    const TargetTag* target = Navigation().CurrentTargetTag();
+    ASSERT_TRUE(target && target->Name == "CAR");
+    const SceneObject& ship = target->Object();
+    const Camera& eyes = *TheLevel().CockpitCamera->Get<Camera>();
+    const auto overlayHeight = [&](Vec3 point) { return (eyes.WorldToViewport(point).y - 0.5f) * Canvas::Size().y; };
+    // How far above the ship's own point the mark stands, and how far its island's top, seen from `astern` metres.
+    const auto heights = [&](float astern) {
+        const Vec2 back = Normalized(Horizontal(ship.Forward())) * astern;
+        const Vec3 from = ship.Position() + Vec3(-back.x, astern * 0.07f, -back.y);
+        HoldAt(from, ToEuler(LookRotation(ship.Position() - from)), 0.3f);
+        const GUITargetMark* mark = nullptr;
+        for (const GUITargetMark* each : TheLevel().Gui->GetAllInChildren<GUITargetMark>())
+            if (each->Tag() == target) mark = each;
+        EXPECT_TRUE(mark && mark->Waypoint->Object().IsActive()) << astern;
+        const float shipAt = overlayHeight(ship.Position());
+        return std::pair{mark ? mark->Object().LocalPosition().y - shipAt : 0,
+                         overlayHeight(ship.TransformPoint({0, 60, 0})) - shipAt};
+    };
+    const auto [nearMark, island] = heights(2500);
+    EXPECT_GT(nearMark - GUITargetMark::Clearance, island);
+    EXPECT_LT(heights(15000).first, GUITargetMark::Clearance + 10);
+}
+
+TEST_F(CockpitFlightTest, TheStallLegendShowsOnlyNearTheStall) {
+    Fly(InTheAir);
+    const GUIStall* light = nullptr;
+    for (const GUIStall* each : TheLevel().Gui->GetAllInChildren<GUIStall>())
+        if (each->Legend) light = each;
+    ASSERT_TRUE(light);
+    game.Advance(0.5f);
+    ASSERT_GT(Player().Velocita, 1.3f * Player().StallSpeed);
+    EXPECT_FALSE(light->Legend->Object().ActiveSelf());
+    for (float time = 0; time < 0.5f; time += 0.02f) {
+        Player().Body().Velocity = Player().Object().Forward() * 1.05f * Player().StallSpeed;
+        game.Advance(0.02f);
+    }
+    EXPECT_TRUE(light->Legend->Object().ActiveSelf());
 }
 
 TEST_F(CockpitFlightTest, LessonsCanPointAtEachReadoutThatTheyName) {

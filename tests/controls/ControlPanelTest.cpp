@@ -1,6 +1,9 @@
+#include "cockpit/GUIMessage.h"
 #include "controls/InputKeys.h"
 #include "controls/widgets/Switches.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Localization.h"
+#include "levels/steps/LandingSteps.h"
 #include "support/CockpitTest.h"
 
 namespace torvane {
@@ -64,7 +67,11 @@ TEST_F(ControlPanelTest, FullControlsRefuseTheGearAtSpeedAndReleaseTheBrake) {
     ASSERT_GT(Player().Velocita, SingleControlManager_SwitchGear::MaxLoweringSpeed);
     Tap(KeyOf('g'));
     EXPECT_EQ(Player().LandingGearState, eGearState::UP);
-    EXPECT_TRUE(Scene::Find("speedEvidence"));
+    ASSERT_TRUE(Scene::Find("speedEvidence"));
+    // The speed, and the limit.
+    const std::string& why = Scene::Find("speedEvidence")->GetInChildren<Label>()->Text;
+    EXPECT_THAT(why, testing::EndsWith(" kt: gear below 349 kt"));
+    EXPECT_GT(std::stoi(why), 349);
 
     InputFeed::SetKey(KeyOf('b'), true);
     game.Advance(1);
@@ -73,6 +80,30 @@ TEST_F(ControlPanelTest, FullControlsRefuseTheGearAtSpeedAndReleaseTheBrake) {
     game.Advance(2);
     EXPECT_EQ(Player().AirBrake, 0);
     EXPECT_FALSE(Scene::Find("speedEvidence"));
+}
+
+TEST_F(ControlPanelTest, TheLandingCallAsksForTheGearOnlyWhileItIsUp) {
+    Fly(InTheAir);
+    // The whole text, once it has been typed out after the radio's call.
+    const auto call = [&] {
+        std::string longest;
+        for (int look = 0; look < 40; ++look) {
+            game.Advance(0.25f);
+            const std::string& shown = TheLevel().GUIMessage->Label->Text;
+            if (shown.size() > longest.size()) longest = shown;
+        }
+        return longest;
+    };
+    const auto landing = std::ranges::find_if(
+        TheLevel().Steps, [](const auto& step) { return dynamic_cast<const LevelStep_LandingCarrier*>(step.get()); });
+    ASSERT_NE(landing, TheLevel().Steps.end());
+    TheLevel().SetStep(static_cast<int>(landing - TheLevel().Steps.begin()));
+    ASSERT_EQ(Player().LandingGearState, eGearState::UP);
+    EXPECT_THAT(call(), testing::HasSubstr("lower the gear"));
+
+    Tap(KeyOf('g'));
+    PauseAndResume();
+    EXPECT_EQ(call(), Localization::Get("msg_clearedland_geardown"));
 }
 
 TEST_F(ControlPanelTest, APauseChangesNeitherTravellingFlapsNorTheWingSwitch) {

@@ -3,6 +3,7 @@
 #include "engine/core/Data.h"
 #include "engine/core/Image.h"
 #include "engine/core/Mesh.h"
+#include "engine/core/Noise.h"
 #include "engine/core/Parallel.h"
 #include "engine/core/Text.h"
 #include "support/EngineTest.h"
@@ -31,6 +32,21 @@ TEST(Maths, EdgesThatTheFlightModelReliesOn) {
     EXPECT_EQ(Normalized(Vec3(0)), Vec3(0));
     EXPECT_EQ(AngleBetween(Vec3(0), -Vec3(1)), 0);
     EXPECT_EQ(std::pair(RoundToInt(2.5f), RoundToInt(3.5f)), std::pair(2, 4));
+}
+
+TEST(Noise, GivesTheSameValuesOnEveryBuildAndTilesOverItsPeriodEitherSideOfZero) {
+    // Landscapes and painted pictures are made from these: a change of value changes the world.
+    const std::vector<std::tuple<Vec2, std::uint32_t, int, float>> known = {
+        {{0.3f, 0.7f}, 7, 0, -0x1.44c88cp-2f},   {{0.3f, 0.7f}, 23, 5, -0x1.964956p-3f},
+        {{-2.6f, 5.1f}, 7, 0, 0x1.20427ep-1f},   {{-2.6f, 5.1f}, 23, 5, 0x1.097a86p-2f},
+        {{4.99f, 0.01f}, 23, 5, 0x1.100446p-6f}, {{123.456f, 78.9f}, 23, 5, 0x1.40d122p-1f},
+    };
+    for (const auto& [at, seed, period, value] : known) EXPECT_EQ(Noise::Gradient(at, seed, period), value) << at.x;
+    EXPECT_EQ(Noise::Fractal({1.7f, 2.2f}, 5, 11, 5), -0x1.6d33b2p-4f);
+
+    for (const Vec2 at : {Vec2(0.25f, 0.5f), Vec2(4.75f, 2.5f), Vec2(-0.25f, -4.5f)})
+        for (const Vec2 shift : {Vec2(5, 0), Vec2(0, -5), Vec2(-10, 15)})
+            EXPECT_NEAR(Noise::Gradient(at + shift, 3, 5), Noise::Gradient(at, 3, 5), 1e-5f) << at.x << " " << shift.x;
 }
 
 TEST(Random, AnIntegerRangeLeavesOutItsSecondBound) {
@@ -88,6 +104,60 @@ TEST(Data, NamesTheFileLineAndKeyOfABadValue) {
     EXPECT_THAT([&] { data["wing"]["tip"].As<int>(); }, fails("jet.yaml:3: tip: missing"));
     EXPECT_THAT([] { Data::Parse("a: [1,\nb: {", "bad.yaml"); }, fails("bad.yaml:"));
     EXPECT_THAT([] { Data::Load("nothing.yaml"); }, fails("nothing.yaml"));
+}
+
+TEST(Data, RefusesANumberThatIsNotFinite) {
+    const Data data = Data::Parse("power: 1e39\nspan: .nan\ndrag: -.inf\nmass: 1e400\n", "jet.yaml");
+    const auto fails = [](const char* text) { return testing::ThrowsMessage<AssetError>(testing::HasSubstr(text)); };
+    EXPECT_THAT([&] { data["power"].As<float>(); }, fails("jet.yaml:1: power: is too large a number"));
+    EXPECT_EQ(data["power"].As<double>(), 1e39);
+    for (const char* key : {"span", "drag", "mass"})
+        EXPECT_THAT([&] { data[key].As<double>(); }, fails(": expected a number")) << key;
+}
+
+TEST(Pixel, RoundsEachLevelToTheNearestByteAndClampsWhatLiesOutside) {
+    const std::vector<std::pair<float, int>> levels = {{0, 0},
+                                                       {1, 255},
+                                                       {0.5f, 128},
+                                                       {0.5f / 255, 1},
+                                                       {0.49f / 255, 0},
+                                                       {254.5f / 255, 255},
+                                                       {254.49f / 255, 254},
+                                                       {-0.3f, 0},
+                                                       {7, 255},
+                                                       {-INFINITY, 0},
+                                                       {INFINITY, 255},
+                                                       {NAN, 0}};
+    for (const auto& [level, byte] : levels)
+        EXPECT_EQ(Pixel::From({level, level, level, level}),
+                  (Pixel{std::uint8_t(byte), std::uint8_t(byte), std::uint8_t(byte), std::uint8_t(byte)}))
+            << level;
+    for (int byte = 0; byte < 256; ++byte) EXPECT_EQ(Pixel::From(Color::Grey(float(byte) / 255)).r, byte);
+}
+
+TEST(Image, HalvesIntoTheNextLevelOfAMipmapChainAsTheCardWould) {
+    const auto row = [](std::vector<std::uint8_t> levels) {
+        Image image(int(levels.size()), 1);
+        for (std::size_t x = 0; x < levels.size(); ++x) image.Pixels[x] = {levels[x], 0, 0, 255};
+        return image;
+    };
+    const auto reds = [](const Image& image) {
+        std::vector<int> levels;
+        for (const Pixel& pixel : image.Pixels) levels.push_back(pixel.r);
+        return levels;
+    };
+    EXPECT_EQ(reds(row({0, 255, 10, 20}).Halved()), (std::vector{128, 15})) << "each pair blended, rounded";
+    EXPECT_EQ(reds(row({0, 90, 200}).Halved()), (std::vector{90})) << "an odd side reads its middle";
+    EXPECT_EQ(reds(row({40}).Halved()), (std::vector{40})) << "the last level stays one pixel";
+
+    Image square(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) square.At(x, y) = {std::uint8_t(40 * x), std::uint8_t(40 * y), 7, 255};
+    const Image half = square.Halved();
+    ASSERT_EQ(std::pair(half.Width, half.Height), std::pair(2, 2));
+    EXPECT_EQ(half.At(1, 0), (Pixel{100, 20, 7, 255})) << "columns and rows each blended, the bottom row first";
+    EXPECT_EQ(Image(1024, 2, {9, 9, 9, 9}).Halved().Pixels, std::vector(512, Pixel{9, 9, 9, 9}))
+        << "a wide picture keeps an even fill";
 }
 
 TEST(GreyImage, KeepsEvery16BitLevelWithTheBottomRowFirst) {

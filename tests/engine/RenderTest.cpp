@@ -2,6 +2,7 @@
 #include "engine/core/Noise.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/LODGroup.h"
 #include "engine/render/Light.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
@@ -11,7 +12,11 @@
 #include "engine/render/Terrain.h"
 #include "engine/render/TerrainMesh.h"
 #include "engine/render/gl/TextureState.h"
+#include "engine/ui/drawing/Glyph.h"
 #include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
+
+#include <fstream>
 
 namespace torvane {
 namespace {
@@ -19,6 +24,17 @@ namespace {
 constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Black = Color::Grey(0);
 
 using Undrawn = EngineTest;
+
+TEST(Glyphs, TheMonoFaceKeepsItsDigitsInCellsAndCloseUpItsPoints) {
+    for (const Typeface face : {Typeface::Mono, Typeface::MonoBold}) {
+        const float digit = Glyph::Of(U'4', face).Advance;
+        EXPECT_FLOAT_EQ(Glyph::Of(U'1', face).Advance, digit);
+        for (const char32_t mark : {U'.', U',', U':'}) {
+            EXPECT_GT(Glyph::Of(mark, face).Advance, 0);
+            EXPECT_LT(Glyph::Of(mark, face).Advance, 0.6f * digit);
+        }
+    }
+}
 
 TEST_F(Undrawn, CameraConvertsPointsBothWays) {
     auto& camera = Scene::Create("Camera").Add<Camera>();
@@ -130,6 +146,41 @@ TEST_F(Drawn, EveryShaderCompilesWithAllItsSwitchesOffAndOn) {
     EXPECT_NO_THROW(runtime.Capture());
 }
 
+TEST(ProgramStoreTest, ALaterRunLinksTheKeptProgramsAndMakesAgainThoseThatItCannotRead) {
+    const TemporaryFolder data;
+    const auto draw = [&] {
+        Runtime runtime{
+            {.Output = RuntimeOptions::Display::Offscreen, .Width = 32, .Height = 32, .DataFolder = data.Path}};
+        Scene::Create("Camera").Add<Camera>().Background = Black;
+        SceneObject& card = Scene::Create("Card");
+        card.SetPosition({0, 0, 3});
+        card.Add<MeshRenderer>(Shapes::Quad(Vec2(1)), Material::Lit(Red));
+        return runtime.Capture();
+    };
+    const auto kept = [&] {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(data.Path / "programs")) files.push_back(entry);
+        return files;
+    };
+
+    const auto times = [&] {
+        std::vector<std::filesystem::file_time_type> written;
+        for (const auto& file : kept()) written.push_back(std::filesystem::last_write_time(file));
+        return written;
+    };
+
+    const Image compiled = draw();
+    ASSERT_FALSE(kept().empty());
+    EXPECT_GT(compiled.At(16, 16).r, 100) << "the card is drawn";
+    const auto firstWritten = times();
+    EXPECT_EQ(draw().Pixels, compiled.Pixels) << "linked from what was kept";
+    EXPECT_EQ(times(), firstWritten) << "and not made again";
+
+    for (const auto& file : kept()) std::ofstream(file, std::ios::binary | std::ios::trunc) << "not a program";
+    EXPECT_EQ(draw().Pixels, compiled.Pixels) << "compiled again";
+    for (const auto& file : kept()) EXPECT_GT(std::filesystem::file_size(file), 100u) << file;
+}
+
 /// What the graphics card holds of a texture.
 Image CardCopy(Texture& texture) {
     gl::Framebuffer frame;
@@ -187,6 +238,36 @@ TEST_F(Drawn, BlendsFromFarToNearAndStacksCamerasByDepth) {
     EXPECT_EQ(ColorAt(0.25f, 0.75f), Green);
     inset.Depth = -1;
     EXPECT_EQ(ColorAt(0.25f, 0.25f), Green);
+}
+
+TEST_F(Drawn, AGroupThatStandsSmallerThanItsShareOfTheViewIsLeftOut) {
+    // A metre-wide card in a group of its own, beside one of the same size that belongs to none.
+    SceneObject& group = Scene::Create("Group");
+    AddCard({}, 1, Material::Unlit(Green)).Object().SetParent(&group);
+    auto& sizes = group.Add<LODGroup>();
+    sizes.GatherRenderers();
+    ASSERT_EQ(sizes.Renderers.size(), 1u);
+    EXPECT_THAT(sizes.LocalBounds.Size(), IsNear(Vec3(1, 1, 0), 0.001f));
+    MeshRenderer& loose = AddCard({}, 1, Material::Unlit(Red));
+
+    struct Case {
+        float Distance, FieldOfView;
+        bool Orthographic;
+        float OrthographicSize;
+        bool Shown;
+    };
+    // The share is 1 / (2 distance tan(fov / 2)) in perspective, and 1 / (2 size) from an orthographic camera.
+    for (const Case c : {Case{2, 60, false, 0, true}, Case{5, 60, false, 0, false}, Case{5, 20, false, 0, true},
+                         Case{50, 60, true, 1, true}, Case{2, 60, true, 5, false}}) {
+        camera.FieldOfView = c.FieldOfView;
+        camera.Orthographic = c.Orthographic;
+        camera.OrthographicSize = c.OrthographicSize;
+        loose.Object().SetPosition({0.2f, 0, c.Distance + 0.01f});
+        group.SetPosition({-0.2f, 0, c.Distance});
+        group.ResetInterpolation();
+        loose.Object().ResetInterpolation();
+        EXPECT_EQ(ColorAt(0.5f, 0.5f), c.Shown ? Green : Red) << c.Distance << " m, " << c.FieldOfView;
+    }
 }
 
 TEST_F(Drawn, AMirrorShowsWhatIsAboveItUpsideDown) {

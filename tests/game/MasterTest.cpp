@@ -1,6 +1,7 @@
 #include "game/Master.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Assets.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/Localization.h"
 #include "game/QualitySet.h"
@@ -118,6 +119,19 @@ TEST_F(MasterTest, TheFuelSettingStartsWithoutTanksAndIsStoredOnRequest) {
     Master::LoadAircrafts();
     EXPECT_EQ(Master::FindAircraft("F18")->GetSettingFuelKg(), 10000);
     EXPECT_NEAR(Master::FindAircraft("HAR")->GetSettingFuelKg(), 3027, 1);
+}
+
+TEST(MasterCatalogues, ACatalogueWithoutItsDefaultIsRefusedByName) {
+    const TemporaryFolder fixtures;
+    fixtures.Write("catalogue/aircraft.yaml", "");
+    fixtures.Write("catalogue/scenarios.yaml", "Desert: {Scene: desert, Airports: desert}\n");
+    Assets::Overlay(fixtures.Path);
+    const auto fails = [](const char* text) { return testing::ThrowsMessage<AssetError>(testing::HasSubstr(text)); };
+    EXPECT_THAT(Master::LoadAircrafts, fails("catalogue/aircraft.yaml: there is no type F18"));
+    EXPECT_THAT(Master::LoadScenarios, fails("catalogue/scenarios.yaml: there is no scenario Islands"));
+    Assets::Overlay({});
+    Master::LoadScenarios();
+    Master::LoadAircrafts();
 }
 
 TEST_F(MasterTest, TheDetailLevelDecidesWhatStaysInTheScene) {

@@ -47,6 +47,13 @@ TEST_F(PlayBoxTest, OnlyABetterResultIsStoredAndShowsAfterTheNextBuild) {
     EXPECT_FALSE(PlayBox::Find("0102")->hasGold());
 }
 
+TEST_F(PlayBoxTest, ALessonKeepsItsFastestTime) {
+    PlayBox::LoadPlayBoxes();
+    for (float result : {95.0f, 80.0f, 90.0f}) PlayBox::Find("0002")->SaveScore(result);
+    PlayBox::LoadPlayBoxes();
+    EXPECT_EQ(PlayBox::Find("0002")->GetRecord(), "01:20.000");
+}
+
 TEST_F(PlayBoxTest, EachMeasureHasItsFormatAndDirection) {
     using enum PlayBox::ChallengerType;
     Master::SetLanguage("german");

@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -77,6 +78,19 @@ protected:
     }
     std::string Distance() const { return View().LblTotalDistance->Text; }
 };
+
+TEST_F(Planner, OpensOnEveryScreenWithEachShownPinTakenFromItsPool) {
+    int loose = 0;
+    Log::Observe([&](Log::Severity, std::string_view line) { loose += line.find("OUT OF PIN POOL") != line.npos; });
+    for (const Vec2 size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(2560, 1080)}) {
+        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        game.Enter("worldmap");
+        game.Advance(1);
+        EXPECT_GT(Map().VisiblePins.size(), 100u) << size.x;
+        EXPECT_EQ(loose, 0) << size.x;
+    }
+    Log::Observe({});
+}
 
 TEST_F(Planner, ANewUserPlansARouteFromTheCardsAndConfirmsIt) {
     EXPECT_NEAR(Move().CurrentPosition.x, 10.887f, 0.05f);

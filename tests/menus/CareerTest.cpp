@@ -1,11 +1,20 @@
+#include "aircraft/Aircraft.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Focus.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "levels/Level.h"
+#include "menus/flight/MenuViewPause.h"
+#include "menus/flight/StartPanelManager.h"
 #include "menus/selection/LevelBoxes.h"
 #include "menus/selection/SelectionViews.h"
+#include "menus/selection/Slides.h"
+#include "menus/widgets/UILabelWriter.h"
+#include "sortie/Sortie.h"
 #include "support/CockpitTest.h"
+#include "world/KW_Main.h"
 
 namespace torvane {
 namespace {
@@ -57,6 +66,34 @@ TEST_F(CareerTest, ABoxOpensItsBriefingOverTheViewWhichBackBringsAgainAndStartFl
     game.Advance(0.5f);
     EXPECT_EQ(Scene::Name(), PlayBox::Find("0103")->sceneName());
     EXPECT_FALSE(PlayBox::Find("0103")->Continue);
+}
+
+TEST_F(CareerTest, TheBriefingNamesTheAircraftThatTheFlightIsFlownIn) {
+    // A mission that names another type is flown in the player's choice; a lesson in its own.
+    for (const auto& [entry, flown] : {std::pair("0201", "A6"), std::pair("0001", "F18")}) {
+        Master::Aircraft = "A6";
+        OpenMenu("Career");
+        Choose(std::string(entry) + "/Button");
+        const Label& briefing = *Overlay().GetInChildren<StartPanelManager>()->briefingText->Object().Get<Label>();
+        EXPECT_THAT(briefing.Text, testing::HasSubstr(Master::FindAircraft(flown)->Name)) << entry;
+        Click("flight_start");
+        game.Advance(0.5f);
+        EXPECT_EQ(Level::ActiveLevel->AircraftModel(), flown) << entry;
+    }
+}
+
+TEST_F(CareerTest, TheBriefingFadesInEachTimeItOpens) {
+    OpenMenu("Career");
+    const auto& panel = *Overlay().GetInChildren<StartPanelManager>()->Object().Get<Panel>();
+    for (int opening = 0; opening < 2; ++opening) {
+        Click("0103/Button");
+        game.Advance(0.1f);
+        EXPECT_GT(panel.Alpha, 0) << opening;
+        EXPECT_LT(panel.Alpha, 0.6f) << opening;
+        game.Advance(0.5f);
+        EXPECT_EQ(panel.Alpha, 1) << opening;
+        Choose("briefing_back");
+    }
 }
 
 TEST_F(CareerTest, BackFromTheBriefingOutsideTheMenuOpensTheCareer) {
@@ -150,6 +187,47 @@ TEST_F(CareerTest, AGamepadAloneGoesFromHomeThroughTheCareerToAFlight) {
     Press(Key::PadSouth);
     game.Advance(0.5f);
     EXPECT_EQ(Scene::Name(), PlayBox::Find(id)->sceneName());
+}
+
+TEST_F(CareerTest, AWorldFlightLeftInTheAirIsResumedFromTheMissionsScreen) {
+    float leftAt = 0;
+    {
+        Sortie sortie(game, {.Entry = "0601", .Plan = "LIPX;LIPO;"});
+        sortie.FlyUntil([&] {
+            if (leftAt == 0 && Level::ActiveLevel->LevelTime > 60) {
+                leftAt = Level::ActiveLevel->LevelTime;
+                Scene::FindOfType<MenuViewPause>(Search::IncludeInactive)->Exit();
+            }
+            return false;
+        });
+    }
+    ASSERT_TRUE(Settings::Has("ContinueData_Aircraft"));
+
+    Master::Scenario = "FlightSim";
+    Settings::SetString(SlideMission::StoredKey("FlightSim"), "0601");
+    Master::InputKeyboard = true;
+    OpenMenu("Missions");
+    ASSERT_TRUE(Scene::Find("missions_continue")) << "offered for the plan that was being flown";
+    ASSERT_TRUE(Focus::Selected());
+    EXPECT_EQ(Focus::Selected()->Name, "missions_play") << "the keys start on a Fly that is shown";
+    EXPECT_TRUE(Focus::Selected()->IsActive());
+    Choose("missions_continue");
+    EXPECT_TRUE(Overlay().IsActive());
+    EXPECT_EQ(Focus::Selected(), Scene::Find("briefing_continue"))
+        << "the keys stand on Continue, not on a fresh start";
+    Click("briefing_continue");
+    game.Advance(1);
+    ASSERT_EQ(Scene::Name(), "scene6");
+    EXPECT_TRUE(PlayBox::Find("0601")->Continue);
+    EXPECT_NEAR(Level::ActiveLevel->LevelTime, leftAt, 0.5f);
+    EXPECT_EQ(Level::ActiveLevel->ActiveAircraft->Stato, eAereoState::INVOLO);
+
+    // Another route has no flight to resume: neither the screen nor its briefing offers one.
+    ASSERT_TRUE(KW_Main::FlightPlan.LoadData("LIPX;LIRF;"));
+    OpenMenu("Missions");
+    EXPECT_FALSE(Scene::Find("missions_continue"));
+    Choose("missions_play");
+    EXPECT_FALSE(PlayBox::Find("0601")->Continue);
 }
 
 } // namespace

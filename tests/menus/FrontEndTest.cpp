@@ -20,9 +20,11 @@
 #include "menus/start/RemoteIntroAds.h"
 #include "menus/widgets/UILabelWriter.h"
 #include "menus/widgets/UIPopup.h"
+#include "navigation/KW_WeatherSet.h"
 #include "support/CockpitTest.h"
 #include "support/TemporaryFolder.h"
 #include "support/WebServer.h"
+#include "world/sky/Sky.h"
 
 #include <fstream>
 #include <thread>
@@ -107,6 +109,30 @@ TEST_F(FrontEndTest, HomesSunThrowsHardShadowsWhereTheDetailLevelAllows) {
     }
 }
 
+TEST_F(FrontEndTest, TheSkyBehindTheMenusTakesTheChosenHourAndCloudsAtOnce) {
+    Settings::SetString("TutorialOnStart", "0");
+    Master::WeatherEngine = "settings";
+    Settings::SetFloat("weathertime", 0.25f);
+    Settings::SetFloat("weatherclouds", 1);
+    game.Enter("menu");
+    game.Advance(1);
+    const Sky& sky = *Sky::Instance;
+    const auto hour = [&] { return Sky::Instance->ClockText().substr(0, 2); };
+    EXPECT_EQ(hour(), "06");
+    EXPECT_FLOAT_EQ(sky.CloudDensity, KW_WeatherSet::CloudDensityOf(KW_CloudType::Overcast));
+    Settings::SetFloat("weathertime", 0.75f);
+    Settings::SetFloat("weatherclouds", 0);
+    game.Advance(0.1f);
+    EXPECT_EQ(hour(), "18");
+    EXPECT_EQ(sky.CloudDensity, 0);
+
+    // A random weather is the flight's own.
+    Master::WeatherEngine = "random";
+    Settings::SetFloat("weathertime", 0.5f);
+    game.Advance(0.1f);
+    EXPECT_EQ(hour(), "18");
+}
+
 TEST_F(FrontEndTest, EscapeOnHomeAsksToLeaveAndEscapeThereGoesHome) {
     Settings::SetString("TutorialOnStart", "0");
     game.Enter("menu");
@@ -148,7 +174,7 @@ TEST(RemoteConfig, StoresEachLineAsItStandsButNeverTheGamesOwnKeys) {
     EXPECT_EQ(Settings::GetString("A"), "1");
     EXPECT_EQ(Settings::GetString("B"), "x=y");
     EXPECT_EQ(Settings::GetString(" C "), " spaced ");
-    EXPECT_EQ(Settings::GetString("PRIVACY_SHOW"), "YES\r");
+    EXPECT_EQ(Settings::GetString("PRIVACY_SHOW"), "YES") << "a line may end in CR LF";
     EXPECT_EQ(Settings::GetString(""), "empty key");
     EXPECT_FLOAT_EQ(Settings::GetFloat("score_carrierfinal"), 42);
     EXPECT_EQ(Settings::GetString("PRIVACY_VER"), "3");
@@ -348,6 +374,25 @@ TEST_F(RemoteConfigTest, TheBannerIsFetchedOnceAndKeptUnderASafeName) {
     }
     EXPECT_EQ(server.RequestCount("/promo/spring.png"), 1);
     EXPECT_TRUE(std::filesystem::exists(profile.Path / "spring.png.png"));
+}
+
+TEST_F(RemoteConfigTest, ABannerWhosePictureDoesNotComeLeavesNothingThere) {
+    server.Serve("/promo/junk.png", {.Body = "\x89PNG not a picture"});
+    Settings::SetString("TutorialOnStart", "0");
+    for (const std::string path : {"/promo/junk.png", "/promo/gone.png"}) {
+        Settings::SetString("Remote_Banner", server.Address() + "/go;" + server.Address() + path);
+        game.Enter("menu");
+        SceneObject* banner = Scene::Find("Banner");
+        ASSERT_TRUE(banner) << path;
+        banner->Get<RemoteIntroAds>()->OpenUrl();
+        EXPECT_TRUE(banner->Get<RemoteIntroAds>()->Enabled()) << "a click on a banner not yet shown opens nothing";
+        for (int frame = 0; frame < 300 && Scene::Find("Banner"); ++frame) {
+            game.Advance(0.02f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_FALSE(Scene::Find("Banner")) << path;
+        EXPECT_EQ(server.RequestCount(path), 1) << path;
+    }
 }
 
 TEST_F(RemoteConfigTest, ThePrivacyPageLoadsOnlyAWebPictureOfBoundedSize) {

@@ -1,16 +1,20 @@
 #include "controls/InputKeys.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Focus.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
 #include "game/Master.h"
 #include "levels/PlayBox.h"
 #include "menus/MenuScreenTest.h"
 #include "menus/home/MenuViewHome.h"
+#include "menus/selection/SideListBar.h"
 #include "menus/selection/SideLists.h"
 #include "menus/selection/Slides.h"
 #include "menus/settings/MoreGames.h"
@@ -103,6 +107,30 @@ TEST_F(SettingScreensTest, EachPanelsCardHoldsItsControlsWithNoRoomToSpare) {
     }
 }
 
+TEST_F(SettingScreensTest, OnlyWhatThisPlatformHasIsOffered) {
+    // No account, leaderboards or achievements here: no button leads to them.
+    Open("Profile");
+    for (const char* button : {"profile_leaderboards", "profile_achievements"})
+        EXPECT_FALSE(Scene::Find(button, Search::IncludeInactive)->ActiveSelf()) << button;
+
+    // The terms and the store page have buttons once there are pages to open.
+    Settings::SetString("LastSettings", "Info");
+    for (const bool pages : {false, true}) {
+        if (pages) {
+            Settings::SetString("PRIVACY_LINK", "https://example.org/privacy");
+            Settings::SetString("STORE_URL", "https://example.org/store");
+        }
+        Open("Settings");
+        for (const char* button : {"settings_privacy", "settings_rate"})
+            EXPECT_EQ(Scene::Find(button) != nullptr, pages) << button;
+    }
+
+    // The weather screen has no word of a source that it cannot choose.
+    Open("Meteo");
+    for (const Label* label : Screen<MenuViewMeteo>().Object().GetAllInChildren<Label>())
+        EXPECT_THAT(label->Text, testing::Not(testing::HasSubstr("weatherengine")));
+}
+
 TEST_F(SettingScreensTest, AQuestionsCardClosesUpUnderItsTextInEveryLength) {
     for (const char* language : {"english", "russian", "japanese"}) {
         Master::SetLanguage(language);
@@ -190,6 +218,24 @@ TEST_F(SettingScreensTest, TheMoreGamesListIsBuiltOnceAVisit) {
     EXPECT_EQ(parsed[1].Title, "Two");
 }
 
+TEST_F(SettingScreensTest, AMoreGamesIconThatIsNotThereIsLoggedAndTheItemKeepsItsOwn) {
+    Open("Moregames");
+    auto& more = Screen<MenuViewMoregames>();
+    std::vector<std::string> warnings;
+    Log::Observe([&](Log::Severity severity, std::string_view line) {
+        if (severity == Log::Severity::Warning) warnings.emplace_back(line);
+    });
+    more.moregames = "nosuchicon;Sky Rally;Race the clouds;https://example.org\nstar;Night;Fly by night;\n";
+    more.grid->DestroyChildren();
+    more.repos();
+    game.Advance(1);
+    Log::Observe({});
+    ASSERT_EQ(more.grid->ChildCount(), 2);
+    EXPECT_EQ(more.grid->Child(0).Get<MoreBox>()->IconSprite->Name, "apps");
+    EXPECT_EQ(more.grid->Child(1).Get<MoreBox>()->IconSprite->Name, "star");
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("no icon \"nosuchicon\"")));
+}
+
 TEST_F(SettingScreensTest, OnlyTheSelectedRowOfASideListStandsOutInBold) {
     Master::Scenario = "Islands";
     Open("Missions");
@@ -205,6 +251,32 @@ TEST_F(SettingScreensTest, OnlyTheSelectedRowOfASideListStandsOutInBold) {
     rows[1]->Action();
     game.Advance(0.5f);
     EXPECT_THAT(boldRows(), testing::ElementsAre(rows[1]->title->Text)) << "the row left behind returns to its face";
+}
+
+TEST_F(SettingScreensTest, TheWheelOverTheAircraftListStepsThroughItAndItsBarFollows) {
+    Master::Aircraft = "F18";
+    Open("Aircrafts");
+    const auto& slide = *Scene::FindOfType<SlideAircraft>();
+    const SideListBar& bar = *Scene::FindOfType<SideListBar>();
+    ASSERT_TRUE(bar.Thumb->Object().IsActive()) << "18 rows, and 9 in sight";
+    EXPECT_NEAR(bar.Thumb->Size.y, bar.Track->Size.y / 2, 1);
+    const float top = Pointer::ScreenPoint(bar.Thumb->Object()).y;
+
+    InputFeed::MoveMouse(Pointer::ScreenPoint(Scene::FindAllOfType<AircraftListItem>().front()->button->Object()));
+    const auto turn = [&](float notches) {
+        InputFeed::TurnWheel(notches);
+        game.Advance(1);
+    };
+    turn(1);
+    EXPECT_EQ(slide.page, 0) << "the first row has none before it";
+    turn(-2);
+    EXPECT_EQ(slide.page, 2);
+    for (int notch = 0; notch < 20; ++notch) turn(-1);
+    EXPECT_EQ(slide.page, slide.pages - 1) << "the last row has none after it";
+    EXPECT_LT(Pointer::ScreenPoint(bar.Thumb->Object()).y, top - bar.Track->Size.y / 4) << "the thumb went down";
+
+    Open("Scenarios");
+    EXPECT_FALSE(Scene::FindOfType<SideListBar>()->Thumb->Object().IsActive()) << "four rows, all in sight";
 }
 
 TEST_F(SettingScreensTest, DraggingTheMissionsTurnsThePagesAndWraps) {

@@ -4,9 +4,12 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 
 namespace torvane {
 namespace {
@@ -44,6 +47,140 @@ TEST(Texts, EveryLanguageHasTheKeysAndThePlaceholdersOfEnglish) {
         }
         for (const auto& [key, text] : texts) EXPECT_TRUE(english.contains(key)) << language << " has a stray " << key;
     }
+}
+
+/// A source file without its comments, which may name keys that no longer exist; strings keep their places.
+std::string Code(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string code = text.str();
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        if (code[i] == '"' || code[i] == '\'') {
+            for (const char quote = code[i++]; i < code.size() && code[i] != quote; ++i)
+                if (code[i] == '\\') ++i;
+        } else if (code.compare(i, 2, "//") == 0) {
+            for (; i < code.size() && code[i] != '\n'; ++i) code[i] = ' ';
+        }
+    }
+    return code;
+}
+
+std::vector<std::filesystem::path> SourceFiles() {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("src"))
+        if (entry.path().extension() == ".h" || entry.path().extension() == ".cpp") files.push_back(entry.path());
+    return files;
+}
+
+/// The arguments of a call whose "(" is at `open`, split at the commas outside brackets and quotes.
+std::vector<std::string> Arguments(const std::string& code, std::size_t open) {
+    std::vector<std::string> arguments(1);
+    int depth = 0;
+    for (std::size_t i = open + 1; i < code.size(); ++i) {
+        const char c = code[i];
+        if (c == '"' || c == '\'') {
+            const std::size_t begin = i;
+            for (++i; i < code.size() && code[i] != c; ++i)
+                if (code[i] == '\\') ++i;
+            arguments.back() += code.substr(begin, i - begin + 1);
+            continue;
+        }
+        if (c == '(' || c == '{' || c == '[') ++depth;
+        if ((c == ')' || c == '}' || c == ']') && depth-- == 0) break;
+        if (c == ',' && depth == 0) arguments.emplace_back();
+        else arguments.back() += c;
+    }
+    return arguments;
+}
+
+/// A function that takes a text key: where its keys stand among its arguments, and the class or namespace that a
+/// call must name when another function of the same name takes something else there.
+struct KeyFunction {
+    std::set<std::size_t> Places;
+    std::string Owner;
+    bool Shared = false;
+};
+
+/// The functions whose declarations have a `std::string_view` parameter named `key` or `...Key`. The stored settings
+/// and the data files, in the engine's core and platform, have keys of another kind.
+std::map<std::string, KeyFunction> KeyFunctions() {
+    static const std::regex declaration(R"(\b(\w+)\(([^()]*)\))");
+    static const std::regex scope(R"(\b(?:namespace|class|struct)\s+(\w+)\s*(?:final\s*)?[:{])");
+    static const std::regex keyParameter(R"(^\s*std::string_view\s+(key|\w*Key)\b)");
+    static const std::regex stringParameter(R"(^\s*(const\s+)?std::string(_view)?\b)");
+    std::map<std::string, KeyFunction> functions;
+    std::map<std::string, std::set<std::size_t>> otherStrings;
+    for (const auto& file : SourceFiles()) {
+        if (file.extension() != ".h") continue;
+        const std::string folder = file.parent_path().generic_string();
+        const bool keysOfTexts = folder != "src/engine/platform" && folder != "src/engine/core";
+        const std::string code = Code(file);
+        std::string owner;
+        auto scopes = std::sregex_iterator(code.begin(), code.end(), scope);
+        for (auto it = std::sregex_iterator(code.begin(), code.end(), declaration); it != std::sregex_iterator();
+             ++it) {
+            for (; scopes != std::sregex_iterator() && scopes->position() < it->position(); ++scopes)
+                if ((*scopes)[1] != "torvane") owner = (*scopes)[1];
+            const std::vector<std::string> parameters = Arguments(code, it->position(2) - 1);
+            for (std::size_t i = 0; i < parameters.size(); ++i) {
+                if (keysOfTexts && std::regex_search(parameters[i], keyParameter)) {
+                    KeyFunction& function = functions[(*it)[1]];
+                    function.Places.insert(i);
+                    function.Owner = owner;
+                } else if (std::regex_search(parameters[i], stringParameter)) {
+                    otherStrings[(*it)[1]].insert(i);
+                }
+            }
+        }
+    }
+    for (auto& [name, function] : functions)
+        for (const std::size_t place : otherStrings[name]) function.Shared |= function.Places.contains(place);
+    return functions;
+}
+
+/// The keys that an argument names: a literal, or either literal of a choice between two.
+std::vector<std::string> NamedKeys(const std::string& argument) {
+    static const std::regex literal(R"re(^\s*"([^"\\]+)"\s*$)re");
+    static const std::regex choice(R"re(^[^"]*\?\s*"([^"\\]+)"\s*:\s*"([^"\\]+)"\s*$)re");
+    std::smatch match;
+    if (std::regex_match(argument, match, literal)) return {match[1]};
+    if (std::regex_match(argument, match, choice)) return {match[1], match[2]};
+    return {};
+}
+
+TEST(Texts, EveryKeyThatTheCodeNamesIsInEveryLanguage) {
+    const auto english = Texts("english");
+    const auto functions = KeyFunctions();
+    for (const char* name : {"Get", "SetKey", "Primary", "Says", "CreateLocalized"})
+        ASSERT_TRUE(functions.contains(name));
+
+    static const std::regex call(R"((\w+::)?(\w+)\()");
+    int named = 0;
+    for (const auto& file : SourceFiles()) {
+        const std::string code = Code(file);
+        for (auto it = std::sregex_iterator(code.begin(), code.end(), call); it != std::sregex_iterator(); ++it) {
+            const auto found = functions.find((*it)[2]);
+            if (found == functions.end()) continue;
+            const KeyFunction& function = found->second;
+            if (function.Shared && (*it)[1] != function.Owner + "::") continue;
+            const std::vector<std::string> arguments = Arguments(code, it->position(2) + it->length(2));
+            for (const std::size_t place : function.Places) {
+                if (place >= arguments.size()) continue;
+                for (const std::string& key : NamedKeys(arguments[place])) {
+                    ++named;
+                    const auto line = std::count(code.begin(), code.begin() + it->position(), '\n') + 1;
+                    EXPECT_TRUE(english.contains(key)) << file.generic_string() << ":" << line << " names " << key;
+                }
+            }
+        }
+    }
+    // Most of the menus' texts are named this way; far fewer would mean that the calls are no longer found.
+    EXPECT_GT(named, 150);
+
+    // The catalogue names the scenarios, whose ids are the keys of their titles and descriptions.
+    for (const auto& [id, scenario] : Data::Load("catalogue/scenarios.yaml").Entries())
+        for (const std::string& key : {id, id + "_desc"}) EXPECT_TRUE(english.contains(key)) << "scenario " << key;
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "remote/Lan.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <net/if.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sched.h>
 #include <spawn.h>
@@ -14,6 +16,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 #include <utility>
 
@@ -43,6 +46,43 @@ PrivateNetwork::PrivateNetwork() {
 
 PrivateNetwork::~PrivateNetwork() {
     if (lock >= 0) close(lock);
+}
+
+Flood::Flood(int senders, std::vector<std::uint16_t> ports, int perSecond)
+    : thread(&Flood::Run, this, senders, std::move(ports), perSecond) {}
+
+Flood::~Flood() {
+    stop = true;
+    thread.join();
+}
+
+void Flood::Run(int senders, std::vector<std::uint16_t> ports, int perSecond) {
+    std::vector<int> sockets;
+    for (int i = 0; i < senders; ++i) {
+        const int descriptor = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in own{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(0x7f000002 + i)}};
+        if (bind(descriptor, reinterpret_cast<const sockaddr*>(&own), sizeof own) == 0) sockets.push_back(descriptor);
+        else close(descriptor);
+    }
+    std::minstd_rand random(7);
+    char bytes[512];
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    // In bursts of a millisecond's share, so that the rate holds whatever the scheduler does.
+    for (long long due = 0; !stop && !sockets.empty();) {
+        const auto elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+        for (due = static_cast<long long>(elapsed * perSecond); sent < due; ++sent) {
+            const std::size_t size = 1 + random() % sizeof bytes;
+            for (std::size_t b = 0; b < size; ++b) bytes[b] = char(random());
+            const sockaddr_in target{.sin_family = AF_INET,
+                                     .sin_port = htons(ports[std::size_t(sent) % ports.size()]),
+                                     .sin_addr = {htonl(INADDR_LOOPBACK)}};
+            sendto(sockets[std::size_t(sent) % sockets.size()], bytes, size, 0,
+                   reinterpret_cast<const sockaddr*>(&target), sizeof target);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    for (const int descriptor : sockets) close(descriptor);
 }
 
 DeviceProcess::DeviceProcess(const std::vector<std::string>& options) {

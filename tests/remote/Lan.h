@@ -1,10 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <csignal>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace torvane {
@@ -20,6 +23,24 @@ public:
 
 private:
     int lock = -1;
+};
+
+/// Random datagrams from many loopback addresses (127.0.0.2 and up) to the given ports of 127.0.0.1, at a steady
+/// rate, for as long as it lives.
+class Flood {
+public:
+    Flood(int senders, std::vector<std::uint16_t> ports, int perSecond);
+    Flood(const Flood&) = delete;
+    ~Flood();
+
+    long long Sent() const { return sent; }
+
+private:
+    void Run(int senders, std::vector<std::uint16_t> ports, int perSecond);
+
+    std::atomic<bool> stop = false;
+    std::atomic<long long> sent = 0;
+    std::thread thread;
 };
 
 /// One device of a remote flight: a copy of the test pilot as a process of its own, whose events are read a line at a

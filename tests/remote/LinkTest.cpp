@@ -1,7 +1,12 @@
 #include "engine/net/Link.h"
+#include "controls/InputManager.h"
+#include "engine/platform/Settings.h"
 #include "remote/KNetworkManager.h"
 #include "remote/Lan.h"
 #include "remote/RemoteTest.h"
+
+#include <chrono>
+#include <thread>
 
 namespace torvane {
 namespace {
@@ -103,6 +108,30 @@ TEST_F(LinkTest, AControlChangeReachesTheAircraftOnTheSecondFrame) {
         }
         EXPECT_LE(frames, 2) << throttle;
     }
+}
+
+TEST_F(LinkTest, ThePairedControllerOutlivesAFloodOfStrangersAtFourFramesASecond) {
+    KNetworkManager::instance->KStartServer();
+    Stranger controller = Dial();
+    Pump(0.5f, {&controller});
+    ASSERT_TRUE(Master::RemoteControlled);
+
+    // Past the link's patience, at a slow frame rate, from 50 senders at 20,000 datagrams a second.
+    const Flood flood(50, {GamePort, DiscoveryPort}, 20000);
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + std::chrono::seconds(9);
+    long sent = 0;
+    while (Clock::now() < end && !controller.Disconnected) {
+        controller.Send(CmdSetCalibrationServer, float(++sent % 90));
+        Pump(0.02f, {&controller});
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    EXPECT_GT(flood.Sent(), 40'000);
+    EXPECT_FALSE(controller.Disconnected);
+    EXPECT_TRUE(NetworkMain::IsServer && Master::RemoteControlled);
+    controller.Send(CmdSetCalibrationServer, 45.0f);
+    Pump(0.2f, {&controller});
+    EXPECT_FLOAT_EQ(Settings::GetFloat(InputManager::OffsetPitchSetting), 45) << "the link still carries commands";
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "aircraft/StateManager.h"
+#include "engine/core/Log.h"
+#include "engine/net/Link.h"
 #include "engine/platform/Settings.h"
 #include "remote/GuestSettings.h"
 #include "remote/MessageTable.h"
@@ -190,6 +192,35 @@ TEST_F(PeerInputTest, TheControllersChoicesAreLentAndGivenBack) {
     EXPECT_EQ(Settings::GetString("ControlModeSimulation"), "0");
     EXPECT_EQ(KW_Main::FlightPlan.SerializeData(), ownPlan);
     EXPECT_EQ(PlayBox::Find(InTheAir)->weather.TimeUTC, 18);
+}
+
+TEST_F(PeerInputTest, AFlightPlanThatWouldCostTheHostTooMuchIsRefusedWithOneLine) {
+    KW_Main::FlightPlan.LoadData("LIPX;");
+    BecomeHost();
+    std::string huge;
+    while (huge.size() + 10 < Link::LargestPacket - 100) huge += "KJFK;WSSS;";
+    std::vector<std::string> warnings;
+    Log::Observe([&](Log::Severity severity, std::string_view line) {
+        if (severity == Log::Severity::Warning) warnings.emplace_back(line);
+    });
+    EXPECT_TRUE(Deliver(CmdSetSettings, "F14", "random", "1", 0.25f, 0.2f, 0, 0.5f, huge));
+    Log::Observe({});
+    EXPECT_EQ(KW_Main::FlightPlan.SerializeData(), "LIPX;") << "the host keeps its own";
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("flight plan is refused")));
+    EXPECT_EQ(Master::Aircraft, "F14") << "the rest of the settings is taken";
+
+    EXPECT_TRUE(Deliver(CmdSetSettings, "F14", "random", "1", 0.25f, 0.2f, 0, 0.5f, "KJFK;EGLL;WSSS;YSSY;KLAX;"));
+    EXPECT_EQ(KW_Main::FlightPlan.SerializeData(), "KJFK;EGLL;WSSS;YSSY;KLAX;") << "a flight round the world is not";
+    GuestSettings::Return();
+}
+
+TEST_F(PeerInputTest, AMessageFromTheWrongSideIsLoggedOnceAThousand) {
+    BecomeHost();
+    int errors = 0;
+    Log::Observe([&](Log::Severity severity, std::string_view) { errors += severity == Log::Severity::Error; });
+    for (int i = 0; i < 2500; ++i) EXPECT_FALSE(Deliver(RpcSetStatoAereo, eAereoState::INVOLO));
+    Log::Observe({});
+    EXPECT_THAT(errors, testing::AllOf(testing::Ge(2), testing::Le(3))) << "the first, then one in each thousand";
 }
 
 TEST_F(PeerInputTest, TheControllersRatesComeFromTheHostsClock) {

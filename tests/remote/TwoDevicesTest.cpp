@@ -56,7 +56,9 @@ TEST_F(TwoDevicesTest, TheControllerFliesTheHostsFlightAndBothComeHome) {
     const auto paired = controller->Next("paired");
     ASSERT_TRUE(paired) << "no pairing";
     EXPECT_EQ(paired->Text, std::string("paired ") + HostAddress);
-    EXPECT_LT(paired->At, 3) << "seconds to pair";
+    const auto pairing = controller->Next("pairing");
+    ASSERT_TRUE(pairing);
+    EXPECT_LT(DeviceProcess::Number(*pairing, "seconds"), 3) << "seconds to pair, in the controller's clock";
     EXPECT_EQ(host->Next("paired")->Text, std::string("paired ") + ControllerAddress);
 
     // The controller's aircraft, fuel and weather: 6 h and 15 m/s.

@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <functional>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -33,6 +34,31 @@ constexpr int WarmFrames = 20;
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
+
+/// Milliseconds of processor time that every thread of this process has used so far, the rasteriser's included.
+double ProcessorMilliseconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return 1e3 * double(used.tv_sec) + 1e-6 * double(used.tv_nsec);
+}
+
+/// What a case measured: the wall time of each frame or load, and the processor time that all of them took.
+struct Timings {
+    std::vector<double> Wall;
+    double Processor = 0;
+    /// Whether the first one is told apart: a process's first load compiles what later ones find ready.
+    bool ShowsFirst = false;
+
+    /// Times one frame or load, counting its processor time when `counted`.
+    void Time(const std::function<void()>& work, bool counted = true) {
+        const Clock::time_point start = Clock::now();
+        const double processorStart = ProcessorMilliseconds();
+        work();
+        if (!counted) return;
+        Wall.push_back(MillisecondsSince(start));
+        Processor += ProcessorMilliseconds() - processorStart;
+    }
+};
 
 /// A moment of a flight, drawn frame after frame.
 struct FlightCase {
@@ -77,15 +103,17 @@ void ChooseDetail(std::string_view detail) {
 }
 
 /// A frame as the player gets it: input, the simulation, and the picture, waited for until it is fully drawn.
-double TimeFrame(const std::function<void()>& tick) {
-    const Clock::time_point start = Clock::now();
-    tick();
-    Graphics::DrawFrame();
-    Graphics::Finish();
-    return MillisecondsSince(start);
+void TimeFrame(Timings& timings, const std::function<void()>& tick, bool counted) {
+    timings.Time(
+        [&] {
+            tick();
+            Graphics::DrawFrame();
+            Graphics::Finish();
+        },
+        counted);
 }
 
-std::vector<double> Measure(const FlightCase& moment, ThrowawayGame& game, int frames) {
+Timings Measure(const FlightCase& moment, ThrowawayGame& game, int frames) {
     ChooseDetail(moment.Detail);
     Master::SetCameraView(moment.View);
     Sortie sortie(game, {.Entry = std::string(moment.Entry)});
@@ -93,15 +121,14 @@ std::vector<double> Measure(const FlightCase& moment, ThrowawayGame& game, int f
     const Level& level = *Level::ActiveLevel;
     sortie.FlyUntil([&] { return level.LevelTime >= moment.At; });
 
-    std::vector<double> times;
-    for (int frame = -WarmFrames; frame < frames; ++frame) {
-        const double time = TimeFrame([&] { sortie.FlyUntil([] { return true; }); });
-        if (frame >= 0) times.push_back(time);
-    }
-    return times;
+    Timings timings;
+    for (int frame = -WarmFrames; frame < frames; ++frame)
+        TimeFrame(
+            timings, [&] { sortie.FlyUntil([] { return true; }); }, frame >= 0);
+    return timings;
 }
 
-std::vector<double> Measure(const MenuCase& moment, ThrowawayGame& game, int frames) {
+Timings Measure(const MenuCase& moment, ThrowawayGame& game, int frames) {
     ChooseDetail("Full");
     game.Enter("menu");
     if (Scene::Name() != "menu") throw std::runtime_error("there is no menu scene");
@@ -110,30 +137,29 @@ std::vector<double> Measure(const MenuCase& moment, ThrowawayGame& game, int fra
         MenuMaster::instance->LoadViewImmediate(moment.View);
     }
     game.Advance(2);
-    std::vector<double> times;
-    for (int frame = -WarmFrames; frame < frames; ++frame) {
-        const double time = TimeFrame([&] { game.Tick(1.0f / 50); });
-        if (frame >= 0) times.push_back(time);
-    }
-    return times;
+    Timings timings;
+    for (int frame = -WarmFrames; frame < frames; ++frame)
+        TimeFrame(
+            timings, [&] { game.Tick(1.0f / 50); }, frame >= 0);
+    return timings;
 }
 
-std::vector<double> Measure(const LoadCase& load, ThrowawayGame& game, int /*frames*/) {
+Timings Measure(const LoadCase& load, ThrowawayGame& game, int /*frames*/) {
     ChooseDetail("Low");
-    std::vector<double> times;
+    Timings timings{.ShowsFirst = true};
     for (int time = 0; time < load.Times; ++time) {
-        const Clock::time_point start = Clock::now();
-        if (load.Kind == LoadCase::What::Mission) {
-            Sortie sortie(game, {.Entry = "0101"});
-            game.Tick(1.0f / 50);
-        } else {
-            WorldFlight flight(game, {});
-        }
-        Graphics::DrawFrame();
-        Graphics::Finish();
-        times.push_back(MillisecondsSince(start));
+        timings.Time([&] {
+            if (load.Kind == LoadCase::What::Mission) {
+                Sortie sortie(game, {.Entry = "0101"});
+                game.Tick(1.0f / 50);
+            } else {
+                WorldFlight flight(game, {});
+            }
+            Graphics::DrawFrame();
+            Graphics::Finish();
+        });
     }
-    return times;
+    return timings;
 }
 
 double PeakMegabytes() {
@@ -142,12 +168,15 @@ double PeakMegabytes() {
     return double(usage.ru_maxrss) / 1024;
 }
 
-void Print(std::string_view name, std::vector<double> times) {
+void Print(std::string_view name, Timings timings) {
+    std::vector<double>& times = timings.Wall;
+    const std::string first = timings.ShowsFirst ? fmt::format(R"(, "first_ms": {:.1f})", times.front()) : "";
     std::ranges::sort(times);
     const std::size_t p99 = std::max<std::size_t>(1, std::size_t(std::ceil(0.99 * double(times.size())))) - 1;
-    fmt::print(R"({{"case": "{}", "median_ms": {:.1f}, "p99_ms": {:.1f}, "peak_mb": {:.0f}}})"
+    fmt::print(R"({{"case": "{}", "median_ms": {:.1f}, "p99_ms": {:.1f}{}, "processor_ms": {:.1f}, "peak_mb": {:.0f}}})"
                "\n",
-               name, times[times.size() / 2], times[p99], PeakMegabytes());
+               name, times[times.size() / 2], times[p99], first, timings.Processor / double(times.size()),
+               PeakMegabytes());
 }
 
 /// Runs one case in a process of its own; false when that process failed.
@@ -156,6 +185,7 @@ bool RunApart(std::string_view name, int frames, const RuntimeOptions& display) 
                                           "--case",   std::string(name),
                                           "--frames", std::to_string(frames),
                                           "--size",   fmt::format("{}x{}", display.Width, display.Height)};
+    if (!display.DataFolder.empty()) arguments.insert(arguments.end(), {"--data-dir", display.DataFolder.string()});
     std::vector<char*> pointers;
     pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) pointers.push_back(argument.data());
@@ -173,10 +203,12 @@ void BenchCommand::Describe(OptionList& options) {
     options.Optional("--case", only, "One case alone, such as deck_low");
     options.Optional("--frames", frames, "Frames to time in each case");
     options.Size(display);
+    options.Optional("--data-dir", dataFolder, "The player's folder, where compiled programs are kept between runs");
 }
 
 int BenchCommand::Run() {
     if (frames < 1) throw std::runtime_error("--frames must be 1 or more");
+    display.DataFolder = dataFolder;
     if (only.empty()) {
         int failed = 0;
         for (const auto& [name, moment] : Cases) {

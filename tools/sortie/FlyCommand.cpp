@@ -52,7 +52,8 @@ public:
         if (!std::exchange(crashed, IsCrash(state)) && crashed) Note("crash");
         wasFlying = (wasFlying || level.ActiveAircraft->Altitude > 5) && !IsOnGround(state) && !IsOnDeck(state);
         if (traceInterval > 0 && level.LevelTime >= nextTrace) {
-            nextTrace += traceInterval;
+            // A resumed flight starts late on its clock: one line, then the next on the grid of the interval.
+            while (nextTrace <= level.LevelTime) nextTrace += traceInterval;
             LogFlight("");
         }
     }
@@ -84,11 +85,16 @@ void FlyCommand::Describe(OptionList& options) {
     options.Optional("--until", until, "Leave the flight through the pause menu this many seconds in");
     options.Optional("--replay", replay,
                      "A folder for pictures of the replay, from each start point through each camera");
+    options.Optional("--profile", profile,
+                     "A data folder of the game to fly with, whose settings and records the flight changes");
+    options.Flag("--continue", plan.Continue, "Resume the interrupted flight of entry 0601 along the plan");
 }
 
 int FlyCommand::Run() {
     using Display = RuntimeOptions::Display;
-    ThrowawayGame game({.Output = shots.empty() && replay.empty() ? Display::None : Display::Offscreen}, plan.Seed);
+    ThrowawayGame game(
+        {.Output = shots.empty() && replay.empty() ? Display::None : Display::Offscreen, .DataFolder = profile},
+        plan.Seed);
     Sortie sortie(game, plan);
     Observer observer(game, shots, trace);
 

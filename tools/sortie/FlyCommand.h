@@ -15,6 +15,7 @@ public:
 
 private:
     SortiePlan plan;
+    std::string profile;
     std::string shots;
     float trace = 0;
     float until = 0;

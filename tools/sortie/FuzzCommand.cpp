@@ -1,11 +1,18 @@
 #include "sortie/FuzzCommand.h"
 
+#include "engine/core/Image.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/drawing/TextLayout.h"
+#include "game/Master.h"
+#include "menus/framework/MenuMaster.h"
 #include "menus/settings/MoreGames.h"
 #include "menus/start/RemoteConfig.h"
+#include "menus/start/RemoteIntroAds.h"
 #include "navigation/KW_Weather.h"
 #include "navigation/WeatherReport.h"
 #include "remote/LANBroadcastService.h"
@@ -15,11 +22,15 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <random>
+
+#include <unistd.h>
 
 namespace torvane {
 
@@ -149,15 +160,135 @@ Reader Announcements() {
             }};
 }
 
-const std::map<std::string, std::function<Reader()>, std::less<>> Readers = {
-    {"weather", WeatherReports},   {"plan", FlightPlans},   {"config", Configurations},
-    {"moregames", MoreGamesLists}, {"markup", LabelMarkup}, {"discovery", Announcements},
+/// Opens the menu on a view and lets it settle.
+template <class View>
+View& OpenView(ThrowawayGame& game, std::string_view name) {
+    Master::ActiveMenu = name;
+    game.Enter("menu");
+    game.Advance(0.5f);
+    const MenuMaster* menus = MenuMaster::instance.Get();
+    auto* view = menus && menus->ActiveMenuView ? dynamic_cast<View*>(menus->ActiveMenuView.Get()) : nullptr;
+    if (!view) throw std::runtime_error(fmt::format("the menu has no view {}", name));
+    return *view;
+}
+
+/// One frame of the game, drawn: a widget that cannot show what it was given fails here.
+void ShowFrame(ThrowawayGame& game) {
+    game.Tick(Time::Step);
+    Graphics::DrawFrame();
+}
+
+Reader MoreGamesView(ThrowawayGame& game) {
+    Handle<MenuViewMoregames> view = &OpenView<MenuViewMoregames>(game, "Moregames");
+    Reader reader = MoreGamesLists();
+    reader.Read = [&game, view](const std::string& text) {
+        view->moregames = text;
+        view->grid->DestroyChildren();
+        view->repos();
+        ShowFrame(game);
+        const std::size_t listed = MenuViewMoregames::Parse(text).size();
+        const auto expected = int(listed > 0 ? listed : MenuViewMoregames::BuiltIn().size());
+        if (view->grid->ChildCount() != expected)
+            throw std::runtime_error(fmt::format("{} items for {} games", view->grid->ChildCount(), expected));
+    };
+    return reader;
+}
+
+/// A picture of the banner's shape, as the server would send it.
+std::string BannerPicture() {
+    const auto file = std::filesystem::temp_directory_path() / fmt::format("banner-seed-{}.png", getpid());
+    Image(96, 32, {40, 90, 160, 255}).SavePng(file);
+    std::ifstream stream(file, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(stream), {}};
+    std::filesystem::remove(file);
+    return bytes;
+}
+
+/// A configuration, then after the marker the bytes of the banner's picture as the game keeps them once fetched.
+constexpr std::string_view PictureMarker = "\nPICTURE=";
+
+Reader BannerView(ThrowawayGame& game) {
+    Settings::SetString("Remote_Banner", "https://example.org/go;https://example.org/banner.png");
+    OpenView<MenuView>(game, "Home");
+    Handle<SceneObject> banner = Scene::Find("Banner", Search::IncludeInactive);
+    if (!banner) throw std::runtime_error("Home has no banner");
+    const std::string config =
+        "REQUIRED_VERSION=2\r\nRemote_Banner=https://example.org/go;https://example.org/b.png\r\n";
+    return {{config + std::string(PictureMarker) + BannerPicture(),
+             "Remote_Banner=http://a.b/c;http://a.b/pic.jpg?x=1\nPRIVACY_VER=3" + std::string(PictureMarker)},
+            [&game, banner](const std::string& text) mutable {
+                const std::size_t marker = text.find(PictureMarker);
+                Settings::Delete("Remote_Banner");
+                RemoteConfig::StoreEntries(std::string_view(text).substr(0, marker));
+                const std::string named = Settings::GetString("Remote_Banner");
+                const std::filesystem::path cache = RemoteIntroAds::CachePath(named.substr(named.find(';') + 1));
+                if (marker != std::string::npos && !cache.empty())
+                    std::ofstream(cache, std::ios::binary) << text.substr(marker + PictureMarker.size());
+                SceneObject* corner = banner->Parent();
+                banner->Destroy();
+                banner = &Scene::Instantiate("Menu/Banner", corner);
+                ShowFrame(game);
+                if (!cache.empty()) std::filesystem::remove(cache);
+                if (const auto* picture = banner->Get<Picture>(); picture && !std::isfinite(picture->Size.y))
+                    throw std::runtime_error("a banner of no finite height");
+            }};
+}
+
+/// The consent that the configuration may ask for, in the first scene, with the texts that it gives.
+Reader ConsentView(ThrowawayGame& game) {
+    std::string config = "PRIVACY_SHOW=YES\r\nPRIVACY_REMOTE_VER=4\r\n";
+    for (const char* code : {"EN", "DE", "KR"})
+        config +=
+            fmt::format("PRIVACY_TITLE_{0}=Privacy\nPRIVACY_TEXT_{0}=[b]Your records[/b] stay here. 日本語 한국어\n"
+                        "PRIVACY_LINK_LABEL_{0}=Read the terms\nPRIVACY_ACCEPT_LABEL_{0}=Accept\n",
+                        code);
+    return {{config}, [&game](const std::string& text) {
+                RemoteConfig::StoreEntries(text);
+                // Asked for whatever the text says, so that each one reaches the view.
+                Settings::SetString("PRIVACY_SHOW", "YES");
+                Settings::SetString("PRIVACY_REMOTE_VER", "fuzzed");
+                game.Enter("start");
+                ShowFrame(game);
+                if (Scene::Name() != "start") throw std::runtime_error("the consent was not asked for");
+            }};
+}
+
+/// How a reader is made: readers of views draw, and need the game's window.
+struct Maker {
+    std::function<Reader(ThrowawayGame&)> Make;
+    bool Draws = false;
 };
+
+Maker Plain(Reader (*make)()) {
+    return {[make](ThrowawayGame&) { return make(); }};
+}
+
+const std::map<std::string, Maker, std::less<>> Readers = {
+    {"weather", Plain(WeatherReports)},
+    {"plan", Plain(FlightPlans)},
+    {"config", Plain(Configurations)},
+    {"moregames", Plain(MoreGamesLists)},
+    {"markup", Plain(LabelMarkup)},
+    {"discovery", Plain(Announcements)},
+    {"moregames-view", {MoreGamesView, true}},
+    {"banner-view", {BannerView, true}},
+    {"consent-view", {ConsentView, true}},
+};
+
+/// Downloads go to a closed port of this machine, so that a damaged address reaches no other.
+void SendDownloadsNowhere() {
+    for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+        setenv(name, "http://127.0.0.1:9", 1);
+    unsetenv("no_proxy");
+    unsetenv("NO_PROXY");
+}
 
 } // namespace
 
 void FuzzCommand::Describe(OptionList& options) {
-    options.Required("--reader", reader, "weather, plan, config, moregames, markup or discovery");
+    options.Required("--reader", reader,
+                     "weather, plan, config, moregames, markup or discovery; moregames-view, banner-view or "
+                     "consent-view draw the view that shows what they read");
     options.Optional("--minutes", minutes, "How long to go on");
     options.Optional("--seed", seed, "The same seed damages the same way");
     options.Optional("--found", found, "The folder for texts that failed a check");
@@ -166,8 +297,13 @@ void FuzzCommand::Describe(OptionList& options) {
 int FuzzCommand::Run() {
     const auto make = Readers.find(reader);
     if (make == Readers.end()) throw std::runtime_error(fmt::format("no reader \"{}\"", reader));
-    ThrowawayGame game;
-    const Reader fuzzed = make->second();
+    SendDownloadsNowhere();
+    const auto profile = std::filesystem::temp_directory_path() / fmt::format("torvane-fuzz-{}", getpid());
+    RuntimeOptions options;
+    if (make->second.Draws)
+        options = {.Output = RuntimeOptions::Display::Offscreen, .Width = 640, .Height = 360, .DataFolder = profile};
+    ThrowawayGame game(options);
+    const Reader fuzzed = make->second.Make(game);
 
     std::mt19937 random(static_cast<std::uint32_t>(seed));
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float, std::ratio<60>>(minutes);
@@ -190,6 +326,7 @@ int FuzzCommand::Run() {
             else if (random() % 8 == 0) pool[random() % pool.size()] = std::move(text);
         }
     }
+    std::filesystem::remove_all(profile);
     fmt::print(R"({{"reader": "{}", "tried": {}, "failed": {}}})"
                "\n",
                reader, tried, failed);

@@ -89,12 +89,17 @@ public:
             if (scene == "menu") SaySettings();
             if (scene == "menu" && !everPaired) MenuMaster::instance->LoadView(IsController() ? "Remote" : "Server");
         }
-        if (Changed(view, ShownView())) Say("view {}", view);
+        if (Changed(view, ShownView())) {
+            Say("view {}", view);
+            if (view == "Remote" && !everPaired) searchStarted = Time::Real();
+        }
         if (Changed(paired, NetworkMain::IsClient || NetworkMain::IsServer)) {
             if (paired)
                 Say("paired {}",
                     IsController() ? KNetworkManager::instance->ServerIP : KNetworkManager::instance->clientIP);
             else Say("unpaired");
+            // In the game's clock, which a loaded machine slows down with everything that the pairing waits for.
+            if (paired && IsController() && !everPaired) Say("pairing seconds={:.2f}", Time::Real() - searchStarted);
             // What this device has once the other has gone.
             if (!paired) SaySettings();
             everPaired |= paired;
@@ -284,7 +289,8 @@ private:
     const Clock::time_point started;
     std::string scene, view, timedView;
     Handle<MenuMaster> menus; ///< Tells a scene from the same one loaded again.
-    float viewShown = 0, nextReport = 0, nextLaunch = 0, nextLandingReport = 0, lastFlaps = -1, stoppedAt = 0;
+    float viewShown = 0, searchStarted = 0, nextReport = 0, nextLaunch = 0, nextLandingReport = 0, lastFlaps = -1,
+          stoppedAt = 0;
     std::map<Key, float> nextPress; ///< Real time.
     bool fromCatapult = false;
     bool paired = false, everPaired = false, flightSaid = false;

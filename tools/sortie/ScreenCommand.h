@@ -4,7 +4,7 @@
 
 namespace torvane {
 
-/// Saves a picture of one of the views outside the flight, in a throw-away profile.
+/// Saves a picture of one of the views outside the flight, in a throw-away profile or a game's own.
 class ScreenCommand : public Command {
 public:
     ScreenCommand() : Command("screen", "Save a picture of a menu view") {}
@@ -16,8 +16,11 @@ public:
     int Run() override;
 
 private:
+    /// Runs the view for `seconds`.
+    void Show(Runtime& game) const;
+
     RuntimeOptions display{.Output = RuntimeOptions::Display::Offscreen};
-    std::string name, out, language = "english", detail, panel;
+    std::string name, out, language = "english", detail, panel, profile, press, server;
     float seconds = 2;
 };
 

@@ -5,6 +5,7 @@
 #include "game/Master.h"
 #include "levels/Level.h"
 #include "levels/PlayBox.h"
+#include "menus/flight/StartPanelManager.h"
 #include "sortie/Command.h"
 #include "sortie/SkyConditions.h"
 #include "sortie/pilot/HumanPilot.h"
@@ -74,10 +75,16 @@ void Select(const SortiePlan& plan) {
     if (!aircraft) throw std::runtime_error(fmt::format("no aircraft \"{}\"", Master::Aircraft));
     if (plan.Fuel > 1) throw std::runtime_error("--fuel must be 1 or less");
     if (plan.Fuel >= 0) aircraft->SetSettingFuel(plan.Fuel);
-    if (plan.Plan.empty()) return;
-    KW_Main::Init();
-    if (!KW_Main::FlightPlan.LoadData(plan.Plan) || KW_Main::FlightPlan.targets.empty())
-        throw std::runtime_error(fmt::format("no airport in the plan \"{}\"", plan.Plan));
+    if (!plan.Plan.empty()) {
+        KW_Main::Init();
+        if (!KW_Main::FlightPlan.LoadData(plan.Plan) || KW_Main::FlightPlan.targets.empty())
+            throw std::runtime_error(fmt::format("no airport in the plan \"{}\"", plan.Plan));
+    }
+    if (!plan.Continue) return;
+    // As the briefing offers it: the same entry, along the plan that was being flown.
+    if (!StartPanelManager::CanContinue(*Master::SelectedPlayBox))
+        throw std::runtime_error(fmt::format("no interrupted flight of entry {} along this plan", entry->ID));
+    Master::SelectedPlayBox->Continue = true;
 }
 
 } // namespace

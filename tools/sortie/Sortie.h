@@ -23,6 +23,7 @@ struct SortiePlan {
     std::string Weather; ///< A named sky condition, or empty for the entry's weather.
     std::string Plan; ///< Airports to fly between in the real world, such as "LIPX;LIRF;"; empty for the stored plan.
     float Fuel = -1;  ///< The fuel setting of a free flight, 0..1 with 1 for every tank full; below 0, the player's.
+    bool Continue = false;       ///< Resume the flight along the plan where it was interrupted.
     std::string Pilot = "exact"; ///< Or "human", who flies with a player's limits.
 
     void Describe(OptionList& options);

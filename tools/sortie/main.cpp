@@ -11,6 +11,7 @@
 #include "sortie/PairCommand.h"
 #include "sortie/ScreenCommand.h"
 #include "sortie/SkyCommand.h"
+#include "sortie/TapsCommand.h"
 #include "sortie/ViewCommand.h"
 #include "sortie/WorldCommand.h"
 
@@ -33,5 +34,6 @@ int main(int argc, char** argv) {
     commands.push_back(std::make_unique<FuzzCommand>());
     commands.push_back(std::make_unique<PairCommand>());
     commands.push_back(std::make_unique<ScreenCommand>());
+    commands.push_back(std::make_unique<TapsCommand>());
     return Dispatch(commands, argc, argv);
 }

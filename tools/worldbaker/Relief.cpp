@@ -3,6 +3,7 @@
 #include "Coverage.h"
 #include "Elevation.h"
 #include "Progress.h"
+#include "Rivers.h"
 
 #include <functional>
 #include <queue>
@@ -86,6 +87,7 @@ Relief ShapeRelief(const Sources& sources) {
     Raster<uint8_t> land = Coverage(sources.Land());
     Relief relief = RaiseLand(Elevation(sources), land);
     LevelWaters(relief, std::move(land));
+    PaintRivers(relief, sources.Rivers());
     return relief;
 }
 

@@ -16,6 +16,7 @@ struct Sources {
     Path HeightScale() const { return Own / "height-scale.csv"; }
     Path SatellitePicture() const { return EarthMaps() / "bluemarble/bluemarble.jpg"; }
     Path Land() const { return Shapes() / "ne_10m_land.shp"; }
+    Path Rivers() const { return Shapes() / "ne_10m_rivers_lake_centerlines.shp"; }
     Path Cities() const { return Shapes() / "ne_10m_populated_places_simple.dbf"; }
     Path Airports() const { return Downloads / "airports/dist/airports.sqlite"; }
     Path Countries() const { return Downloads / "countries/data/countries.json"; }

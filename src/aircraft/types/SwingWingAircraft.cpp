@@ -2,6 +2,7 @@
 
 #include "aircraft/Hinge.h"
 #include "aircraft/effects/ShadowFollow.h"
+#include "controls/InputKeys.h"
 #include "engine/audio/AudioSource.h"
 #include "game/Master.h"
 #include "levels/Level.h"
@@ -14,6 +15,7 @@ void SwingWingAircraft::StartSweep(bool back) {
     StallSpeed = back ? 80 : 70;
     wingCoefficient = back ? 1 : 1.2f;
     SpeedFactorH = SpeedFactorV = back ? 0.9f : 0.8f;
+    InputKeys::FitStickKeys(SpeedFactorH, SpeedFactorV);
     WingsState = back ? eGearState::TODOWN : eGearState::TOUP;
     goAudioFlaps->Play();
     moving = true;

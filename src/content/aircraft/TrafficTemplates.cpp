@@ -67,8 +67,9 @@ void BuildParachute(SceneObject& root) {
     root.Add<TimeDestroyer>().Delay = InSight;
 }
 
+/// A record of a route point for its author to copy: it has no collider, so that it hands nothing to the traffic
+/// that flies through it.
 void BuildRouteMarker(SceneObject& root) {
-    AddHarmlessTrigger(root, 100);
     root.Add<TrajectoryTriggerAircraft2>().TriggerColliderName = WingmanCollider;
     root.Add<MeshRenderer>(Shapes::Sphere(1.5f, 8), Material::Unlit(Color::Hex(0xffc83c)));
 }

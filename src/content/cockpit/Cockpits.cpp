@@ -4,6 +4,7 @@
 #include "cockpit/ApproachAids.h"
 #include "cockpit/CockpitView.h"
 #include "cockpit/EngineGauges.h"
+#include "cockpit/Hud.h"
 #include "cockpit/Instruments.h"
 #include "cockpit/Readouts.h"
 #include "content/cockpit/Overlay.h"
@@ -269,6 +270,20 @@ public:
         Caption("RADAR", at + Vec2(0, -size / 2 + 5));
     }
 
+    /// The bezel of a multi-function display around a screen: five push buttons along each edge.
+    void Bezel(Vec2 at, float size) {
+        constexpr int Buttons = 5;
+        constexpr float Button = 9, Rim = 14;
+        SceneObject& bezel = face->AddChild("Bezel", {at, 0.5f});
+        bezel.Add<Sprite>("", Vec2(size + 2 * Rim), Color::Hex(0x202427));
+        const float pitch = size / (Buttons + 1), edge = size / 2 + Rim / 2;
+        for (int i = 0; i < Buttons; ++i) {
+            const float along = (static_cast<float>(i) - (Buttons - 1) / 2.0f) * pitch;
+            for (const Vec2 place : {Vec2(along, edge), Vec2(along, -edge), Vec2(edge, along), Vec2(-edge, along)})
+                bezel.AddChild("Button", {place, -0.2f}).Add<Sprite>("", Vec2(Button), Color::Hex(0x5A6168));
+        }
+    }
+
     /// The lamps and the fuel.
     void Lamps(Vec2 at) {
         face->AddChild("Lens", {at, 0}).Add<Sprite>("IFLOLS_0", Vec2(20, 30)).Object().Add<GUIIflols>();
@@ -348,7 +363,8 @@ void Equip(Board& board, const Fit& fit) {
     const float half = fit.Width / 2 / Millimetre;
     switch (fit.Kind) {
     case Family::ModernFighter:
-        board.Radar({-half + 70, 20}, 110);
+        board.Bezel({-half + 70, 20}, 100);
+        board.Radar({-half + 70, 20}, 100);
         board.Horizon({0, 55});
         board.Airspeed({-90, -45});
         board.Altimeter({90, -45});
@@ -380,33 +396,108 @@ void Equip(Board& board, const Fit& fit) {
     }
 }
 
-/// The frame of the windscreen and a canopy that opens about its back, or the fixed windows of a transport.
-void AddFrame(SceneObject& frame, const Fit& fit) {
-    const float half = fit.Width / 2;
-    // The glare shield: a rounded hood over the board that catches the light along its lip.
-    Rounded(frame, "Coaming", {0, BoardY + BoardHeight / 2 + 0.002f, BoardZ - 0.04f},
-            {fit.Width + 0.06f, 0.036f, 0.18f}, fit.Paint * 0.7f, 0.35f);
-    for (const float side : {-1.0f, 1.0f}) Console(frame, side, half, fit.Paint);
-    const Color metal = fit.Paint * 1.3f;
+/// An arch of tube across x from foot to foot: `height` above the feet at its crown, which lies `lean` metres
+/// along z from them.
+void Arch(SceneObject& parent, Vec3 feet, float halfWidth, float height, float lean, float thickness, Color paint) {
+    constexpr int Segments = 16;
+    const auto point = [&](int i) {
+        const float angle = Pi * static_cast<float>(i) / Segments, rise = std::sin(angle);
+        return feet + Vec3(std::cos(angle) * halfWidth, rise * height, rise * lean);
+    };
+    for (int i = 0; i < Segments; ++i) Strut(parent, point(i), point(i + 1), thickness, paint);
+}
 
-    if (fit.Kind == Family::Transport) {
-        // Flat posts between the panes, and the frames of the side windows, in the cabin's paint.
-        const Color post = fit.Paint * 0.9f;
-        for (const float side : {-1.0f, 0.0f, 1.0f})
-            Post(frame, {side * half, -0.12f, 0.64f}, {side * half * 0.9f, 0.34f, 0.52f}, 0.014f, 0.04f, post);
-        for (const float side : {-1.0f, 1.0f})
-            Post(frame, {side * (half + 0.06f), -0.12f, 0.6f}, {side * (half + 0.12f), 0.3f, -0.2f}, 0.016f, 0.04f,
-                 post);
-        Solid(frame, "Roof", {0, 0.4f, 0.1f}, {fit.Width + 0.3f, 0.04f, 0.9f}, metal * 0.7f);
-        SceneObject& front = Glass(frame, "glassfront", {0, 0.11f, 0.6f}, {fit.Width, 0.48f}, {-15, 0, 0});
-        AddRain(front, {fit.Width, 0.48f});
-        return;
+/// The glass of the head-up display over the coaming, in its frame, with the symbology on it: a ladder that lies on
+/// the world's horizon, the waterline, the heading, the speed and the altitude.
+void AddCombiner(SceneObject& frame, Color metal) {
+    constexpr Vec3 At{0, -0.02f, 0.585f};
+    constexpr Vec2 Size{0.22f, 0.16f};
+    const float half = Size.x / 2;
+    // Two posts from the coaming, and the glass between them.
+    for (const float side : {-1.0f, 1.0f})
+        Strut(frame, {side * half, BoardY + BoardHeight / 2 + 0.02f, At.z + 0.03f},
+              {side * half, At.y + Size.y / 2, At.z}, 0.006f, metal * 0.8f);
+    Glass(frame, "Combiner", At, Size, {-6, 0, 0}).Get<MeshRenderer>()->Surface->Tint = {0.45f, 1, 0.65f, 0.10f};
+
+    // The symbology is laid out in millimetres about the line of sight, which crosses the glass level with the eye.
+    SceneObject& glass = frame.AddChild("Symbology", {0, 0, At.z - 0.002f});
+    glass.SetLocalScale(Vec3(Millimetre));
+    auto& panel = glass.Add<Panel>();
+    panel.InWorld = true;
+    const Vec2 low = (Vec2(At) - Size / 2.0f) / Millimetre;
+    panel.Clip = Rect{low, Size / Millimetre};
+    const auto symbol = [](SceneObject& parent, std::string_view sprite, Vec2 at, Vec2 size) -> Sprite& {
+        return parent.AddChild("Symbol", {at, 0}).Add<Sprite>(sprite, size, Theme::Green);
+    };
+    const auto figure = [](SceneObject& parent, Vec2 at, float size) -> Label& {
+        auto& label = parent.AddChild("Figure", {at, 0}).Add<Label>("", size, Theme::Green);
+        label.Face = Typeface::Mono;
+        return label;
+    };
+
+    // A degree seen from the eye, in millimetres on the glass.
+    const float perDegree = At.z * std::tan(DegToRad) / Millimetre;
+    SceneObject& roll = glass.AddChild("Roll");
+    auto& ladder = roll.Add<GUI_HUD>();
+    ladder.factor = perDegree;
+    SceneObject& rungs = roll.AddChild("InternalScale");
+    ladder.InternalScale = &rungs;
+    symbol(rungs, "hud_horizon", {}, {300, 2.5f});
+    for (int degrees = -30; degrees <= 30; degrees += 5) {
+        if (degrees == 0) continue;
+        const float y = static_cast<float>(degrees) * perDegree;
+        symbol(rungs, degrees > 0 ? "hud_rung" : "hud_rung_down", {0, y}, {80, 7}).FlipY = degrees < 0;
+        if (degrees % 10 == 0)
+            for (const float side : {-1.0f, 1.0f})
+                figure(rungs, {side * 50, y}, 9).Text = std::to_string(std::abs(degrees));
     }
+    symbol(glass, "hud_waterline", {}, {32, 9});
 
-    // The windscreen's bow, and the canopy behind it.
-    const Vec3 foot{half * 0.95f, BoardY + BoardHeight / 2 + 0.02f, BoardZ}, top{half * 0.42f, 0.26f, 0.5f};
-    for (const float side : {-1.0f, 1.0f}) Strut(frame, foot * Vec3(side, 1, 1), top * Vec3(side, 1, 1), 0.016f, metal);
-    Strut(frame, top * Vec3(-1, 1, 1), top, 0.014f, metal);
+    // The heading strip turns at a degree for every 8 mm, whatever its own scale.
+    SceneObject& heading = glass.AddChild("Heading", {0, 40, 0});
+    heading.SetLocalScale(Vec3(0.4f));
+    SceneObject& strip = heading.AddChild("Strip");
+    strip.Add<GUI_HUD_Compass>();
+    for (int degrees = -30; degrees <= 390; degrees += 10) {
+        const float x = static_cast<float>(degrees) * GUI_HUD_Compass::UnitsPerDegree;
+        symbol(strip, "", {x, -10}, {5, 16});
+        figure(strip, {x, 14}, 24).Text = fmt::format("{:02}", ((degrees + 360) % 360) / 10);
+    }
+    symbol(heading, "hud_caret_down", {0, -26}, {14, 11});
+
+    symbol(glass, "hud_box", {-64, -8}, {36, 15});
+    figure(glass, {-64, -8}, 10).Object().Add<GUI_CurrentSpeed_Label>();
+    symbol(glass, "hud_box", {64, -8}, {42, 15});
+    figure(glass, {64, -8}, 10).Object().Add<GUI_CurrentAltidute_Label>();
+}
+
+/// The headbox of the ejection seat behind the pilot, with its firing handle's loop on top.
+void AddSeat(SceneObject& frame, Color paint) {
+    SceneObject& seat = Solid(frame, "Seat", {0, -0.08f, -0.36f}, {0.4f, 0.5f, 0.12f}, paint * 0.6f);
+    Solid(seat, "Headbox", {0, 0.3f, -0.02f}, {0.3f, 0.16f, 0.18f}, paint * 0.8f);
+    Solid(seat, "Pad", {0, 0.2f, 0.07f}, {0.2f, 0.16f, 0.04f}, Color::Hex(0x2B2A28));
+    const Color warning = Color::Hex(0xD9B030);
+    for (const float side : {-1.0f, 1.0f})
+        Strut(seat, {side * 0.08f, 0.38f, 0.02f}, {side * 0.06f, 0.44f, 0.05f}, 0.012f, warning);
+    Strut(seat, {-0.06f, 0.44f, 0.05f}, {0.06f, 0.44f, 0.05f}, 0.012f, warning);
+    for (const float side : {-1.0f, 1.0f})
+        Strut(seat, {side * 0.21f, -0.2f, 0.0f}, {side * 0.21f, 0.26f, 0.0f}, 0.03f, paint * 0.45f);
+}
+
+/// A windscreen in one piece ahead of a bubble canopy, or in three between two posts on the older jets; the
+/// canopy's bow over the head and its sills open with it about its back.
+void AddJetFrame(SceneObject& frame, const Fit& fit) {
+    const float half = fit.Width / 2;
+    const Color metal = fit.Paint * 1.3f;
+    const Vec3 feet{0, BoardY + BoardHeight / 2 + 0.02f, BoardZ};
+    constexpr float ScreenHeight = 0.3f, ScreenLean = -0.16f;
+    Arch(frame, feet, half * 0.95f, ScreenHeight, ScreenLean, 0.016f, metal);
+    if (fit.Kind == Family::OlderJet)
+        for (const float side : {-1.0f, 1.0f}) {
+            const float x = side * half * 0.42f;
+            const float rise = std::sqrt(1 - 0.42f * 0.42f / 0.95f / 0.95f);
+            Strut(frame, feet + Vec3(x, 0, 0), feet + Vec3(x, rise * ScreenHeight, rise * ScreenLean), 0.014f, metal);
+        }
     SceneObject& front = Glass(frame, "glassfront", {0, 0.04f, 0.56f}, {fit.Width * 0.8f, 0.36f}, {-32, 0, 0});
     AddRain(front, {fit.Width * 0.8f, 0.36f});
 
@@ -414,19 +505,97 @@ void AddFrame(SceneObject& frame, const Fit& fit) {
     auto& move = hinge.Add<CockpitMove>();
     move.SetEnabled(false);
     hinge.Add<AudioSource>("Audio/Effects/Canopy");
+    // In the hinge's frame, which lies behind and above the head.
+    Arch(hinge, {0, -0.25f, 0.45f}, half + 0.1f, 0.42f, 0.04f, 0.026f, metal);
     for (const float side : {-1.0f, 1.0f}) {
-        const Vec3 front_{side * half * 0.42f, 0.15f, 1.01f}, back{side * half * 0.55f, 0.05f, 0.2f};
-        Strut(hinge, front_, back, 0.015f, metal);
-        Strut(hinge, back, {side * half * 0.7f, -0.2f, 0.0f}, 0.015f, metal);
+        const Vec3 front_{side * half * 0.95f, feet.y - 0.05f, feet.z + 0.5f}, back{side * (half + 0.1f), -0.25f, 0.0f};
+        Strut(hinge, front_, back, 0.022f, metal * 0.8f);
     }
     SceneObject& canopy = Glass(hinge, "glasscanopy", {0, 0.3f, 0.6f}, {fit.Width * 1.1f, 0.8f}, {-80, 0, 0});
     AddRain(canopy, {fit.Width, 0.7f});
 
-    if (fit.Kind != Family::OlderJet) {
-        // The combiner of the head-up display, over the coaming.
-        Glass(frame, "Combiner", {0, -0.04f, 0.58f}, {0.16f, 0.13f}, {-10, 0, 0}).Get<MeshRenderer>()->Surface->Tint = {
-            0.4f, 1, 0.6f, 0.05f};
+    if (fit.Kind != Family::OlderJet) AddCombiner(frame, metal);
+    AddSeat(frame, fit.Paint);
+}
+
+/// The panel over the pilots' heads: modules of switches under white legends, which light up after dark.
+std::shared_ptr<Texture> OverheadPaint() {
+    return PaintTexture(256, [](Vec2 uv) {
+        constexpr Vec2 Modules{6, 5};
+        const Vec2 cell = glm::fract(uv * Modules), module = glm::floor(uv * Modules);
+        const Color base = Color::Hex(0x5C636B);
+        if (cell.x < 0.04f || cell.y < 0.04f) return base * 0.6f;
+        // Three switches a module, each under its legend.
+        const float seed = std::fmod(module.x * 7 + module.y * 3, 5.0f);
+        const float switchX = std::abs(std::fmod(cell.x * 3, 1.0f) - 0.5f);
+        if (cell.y > 0.3f && cell.y < 0.55f && switchX < 0.12f) return Color::Hex(0x1C1F22);
+        if (cell.y > 0.68f && cell.y < 0.76f && switchX < 0.3f - seed * 0.03f) return Color{0.92f, 0.92f, 0.88f, 0};
+        if (seed < 1 && cell.y > 0.1f && cell.y < 0.2f && switchX < 0.2f) return Color{0.95f, 0.7f, 0.2f, 0};
+        return base;
+    });
+}
+
+/// A yoke in front of a pilot: its column from the floor and its wheel with two horns.
+void AddYoke(SceneObject& frame, float x, Color paint) {
+    const Vec3 top{x, -0.37f, 0.46f};
+    Strut(frame, {x, -0.8f, 0.52f}, top, 0.04f, paint * 0.6f);
+    const Color grip = Color::Hex(0x24272B);
+    SceneObject& wheel = frame.AddChild("Yoke", top);
+    Solid(wheel, "Hub", {}, {0.07f, 0.06f, 0.05f}, grip);
+    Strut(wheel, {-0.13f, 0, 0}, {0.13f, 0, 0}, 0.025f, grip);
+    for (const float side : {-1.0f, 1.0f})
+        Strut(wheel, {side * 0.13f, -0.01f, 0}, {side * 0.14f, 0.1f, -0.01f}, 0.03f, grip);
+}
+
+/// The throttles on the pedestal between the seats: one lever an engine.
+void AddPedestal(SceneObject& frame, const Fit& fit) {
+    SceneObject& pedestal = Solid(frame, "Pedestal", {0, -0.52f, 0.4f}, {0.24f, 0.2f, 0.4f}, fit.Paint * 0.7f);
+    constexpr float Pitch = 0.045f;
+    for (int engine = 0; engine < fit.Engines; ++engine) {
+        const float x = (static_cast<float>(engine) - static_cast<float>(fit.Engines - 1) / 2) * Pitch;
+        SceneObject& lever = pedestal.AddChild("Throttle", {x, 0.15f, 0});
+        lever.SetLocalEulerAngles({-20, 0, 0});
+        lever.Add<MeshRenderer>(Shapes::Box({0.01f, 0.12f, 0.012f}), Material::Lit(Color::Grey(0.7f), 0.4f));
+        lever.AddChild("Knob", {0, 0.065f, 0})
+            .Add<MeshRenderer>(Shapes::Box({0.032f, 0.022f, 0.03f}), Material::Lit(Color::Hex(0x202326), 0.4f));
     }
+}
+
+/// A transport's flight deck: windows between flat posts, the overhead panel, two yokes and the pedestal.
+void AddFlightDeck(SceneObject& frame, const Fit& fit) {
+    const float half = fit.Width / 2;
+    const Color post = fit.Paint * 0.9f, metal = fit.Paint * 1.3f;
+    for (const float side : {-1.0f, 0.0f, 1.0f})
+        Post(frame, {side * half, -0.12f, 0.64f}, {side * half * 0.9f, 0.34f, 0.52f}, 0.014f, 0.04f, post);
+    for (const float side : {-1.0f, 1.0f}) {
+        Post(frame, {side * (half + 0.06f), -0.12f, 0.6f}, {side * (half + 0.12f), 0.3f, -0.2f}, 0.016f, 0.04f, post);
+        Post(frame, {side * half, -0.14f, 0.64f}, {side * (half + 0.12f), -0.14f, -0.2f}, 0.03f, 0.03f, post);
+        AddYoke(frame, side * 300 * Millimetre, fit.Paint);
+    }
+    Solid(frame, "Roof", {0, 0.42f, 0.1f}, {fit.Width + 0.3f, 0.04f, 0.9f}, metal * 0.7f);
+    // Its front edge stands over the windscreen's top, in sight.
+    SceneObject& overhead = Solid(frame, "Overhead", {0, 0.355f, 0.275f}, {0.62f, 0.04f, 0.46f}, fit.Paint * 0.8f);
+    overhead.SetLocalEulerAngles({11, 0, 0});
+    auto paint = Material::Lit(Color{}, 0.2f);
+    paint->MainTexture = OverheadPaint();
+    paint->Set("NightEmission", Color{0.9f, 0.85f, 0.7f});
+    SceneObject& face = overhead.AddChild("Face", {0, -0.021f, 0});
+    face.SetLocalEulerAngles({-90, 0, 0});
+    face.Add<MeshRenderer>(Shapes::Quad({0.6f, 0.44f}), paint);
+    AddPedestal(frame, fit);
+
+    SceneObject& front = Glass(frame, "glassfront", {0, 0.11f, 0.6f}, {fit.Width, 0.48f}, {-15, 0, 0});
+    AddRain(front, {fit.Width, 0.48f});
+}
+
+/// The frame of the windscreen and a canopy that opens about its back, or the fixed windows of a transport.
+void AddFrame(SceneObject& frame, const Fit& fit) {
+    // The glare shield: a rounded hood over the board that catches the light along its lip.
+    Rounded(frame, "Coaming", {0, BoardY + BoardHeight / 2 + 0.002f, BoardZ - 0.04f},
+            {fit.Width + 0.06f, 0.036f, 0.18f}, fit.Paint * 0.7f, 0.35f);
+    for (const float side : {-1.0f, 1.0f}) Console(frame, side, fit.Width / 2, fit.Paint);
+    if (fit.Kind == Family::Transport) AddFlightDeck(frame, fit);
+    else AddJetFrame(frame, fit);
 }
 
 void RegisterCockpit(const Fit& fit) {

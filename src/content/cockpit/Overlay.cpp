@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ProceduralTexture.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Anchor.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Picture.h"
@@ -56,8 +57,22 @@ SceneObject& Window(SceneObject& parent, std::string_view name, Vec2 at, Vec2 si
     return window;
 }
 
+/// Half a turn of pitch from the nadir at the bottom to the zenith at the top, with the horizon at the middle: the
+/// ground under it is washed dark, so that which way is down shows at a glance, and the sky is left clear.
+std::shared_ptr<Texture> HorizonWash() {
+    constexpr float Wash = 0.16f, Blur = 0.02f;
+    return PaintTexture(64, [](Vec2 uv) { return Theme::Night.WithAlpha(Wash * SmoothStep(0.5f, 0.5f - Blur, uv.y)); });
+}
+
+void AddHorizon(SceneObject& window) {
+    SceneObject& horizon = window.AddChild("Horizon");
+    horizon.Add<Picture>(HorizonWash(), Vec2(1400, 180 * LadderUnitsPerDegree)).Depth = -1;
+    horizon.Add<GUI_HorizontalHudTexture>();
+}
+
 void AddLadder(SceneObject& hud) {
     SceneObject& window = Window(hud, "Ladder", {}, {520, 380});
+    AddHorizon(window);
     SceneObject& roll = window.AddChild("Roll");
     auto& frame = roll.Add<GUI_HUD>();
     frame.factor = LadderUnitsPerDegree;
@@ -144,6 +159,22 @@ Kind& AddTape(SceneObject& parent, std::string_view name, float x, int stepValue
     return ruler;
 }
 
+/// A coarse scale on the tape's outer edge that slides with the same reading: a mark and its figure every `pitch`
+/// units of the strip, which stand for one `step` of the reading, up to `top`.
+template <class Kind>
+void AddLevelStrip(SceneObject& tape, float x, int step, int top, float pitch) {
+    constexpr float Faint = 0.6f;
+    SceneObject& column = Kit::Group(tape, "Column", {x, 0});
+    SceneObject& strip = column.AddChild("Strip");
+    strip.Add<Kind>();
+    const float side = x < 0 ? 1 : -1;
+    for (int value = 0; value <= top; value += step) {
+        const float y = static_cast<float>(value / step) * pitch;
+        HudShape(strip, "", {side * 12, y}, {8, 2}).Tint = Hud.WithAlpha(Faint);
+        HudText(strip, {-side * 2, y}, 11).Text = std::to_string(value);
+    }
+}
+
 /// Something that a lesson points at: a control of the panel, by its name, with a hidden frame for each of the
 /// verbs by which the lesson names its parts.
 SceneObject& Pointed(SceneObject& parent, std::string_view name, Vec2 at = {}) {
@@ -164,7 +195,9 @@ SceneObject& AddValueBox(SceneObject& parent, std::string_view name, Vec2 at, fl
 }
 
 void AddSpeedSide(SceneObject& levels, SceneObject& numbers) {
-    AddTape<GUI_Ruler_Speed>(levels, "SpeedTape", -TapeGap, 40, true);
+    GUI_Ruler& tape = AddTape<GUI_Ruler_Speed>(levels, "SpeedTape", -TapeGap, 40, true);
+    // Hundreds of knots.
+    AddLevelStrip<GUI_CurrentSpeed_Levels>(*tape.Object().Parent(), -TapeWidth / 2 - 12, 100, 1500, 100);
     SceneObject& box = AddValueBox(numbers, "Speed", {-TapeGap - 6, 0}, 84);
     HudText(box, {}).Object().Add<GUI_CurrentSpeed_Label>();
     HudText(numbers, {-TapeGap, TapeHeight / 2 + 26}, SmallFont).Object().Add<GUI_Target_Speed_Label>();
@@ -180,12 +213,15 @@ void AddSpeedSide(SceneObject& levels, SceneObject& numbers) {
 
     SceneObject& stall = Kit::Group(numbers, "Stall", {-TapeGap, -TapeHeight / 2 - 28});
     stall.Add<Sprite>("stall_lamp", Vec2(84, 26), Theme::Red);
-    stall.Add<GUIStall>();
-    Kit::Readout(stall, "STALL", {}, SmallFont).Tint = Hud.WithAlpha(0.45f);
+    Label& legend = Kit::Readout(stall, "STALL", {}, SmallFont);
+    legend.Tint = Hud.WithAlpha(0.45f);
+    stall.Add<GUIStall>().Legend = &legend;
 }
 
 void AddAltitudeSide(SceneObject& levels, SceneObject& numbers) {
-    AddTape<GUI_Ruler_Alt>(levels, "AltitudeTape", TapeGap, 400, false);
+    GUI_Ruler& tape = AddTape<GUI_Ruler_Alt>(levels, "AltitudeTape", TapeGap, 400, false);
+    // Thousands of feet, a mark every two.
+    AddLevelStrip<GUI_CurrentAltidute_Levels>(*tape.Object().Parent(), TapeWidth / 2 + 12, 2, 60, 50);
     SceneObject& box = AddValueBox(numbers, "Altitude", {TapeGap + 6, 0}, 96);
     auto& thousands = HudText(box, {-2, 0}, HudFont, Pivots::Right).Object().Add<GUI_CurrentAltidute_Label>();
     thousands.Mode = GUI_CurrentAltidute_Label::AltitudeMode::Kilo;
@@ -231,9 +267,25 @@ void AddScore(SceneObject& panel) {
     FlightKit::Glow(score, "Value", {130, 32});
 }
 
+/// Where the radar stands: beside the altitude tape on a wide screen, and on a narrower one smaller, above the tape
+/// and left of the radar's button.
+SceneObject& RadarCorner(SceneObject& radar) {
+    constexpr float Half = 100, LabelDepth = 128; // The scope's half width, and how far its labels reach below.
+    constexpr float TapeSide = TapeGap + TapeWidth / 2 + 64, TapeTop = TapeHeight / 2 + 56;
+    constexpr float Scale = 0.75f;
+    SceneObject& edge = Kit::Edge(radar, Pivots::TopRight, {-124, -226});
+    auto& anchor = *edge.Get<Anchor>();
+    anchor.NarrowBelow = 2 * (TapeSide + 124 + Half);
+    anchor.NarrowScale = Scale;
+    anchor.NarrowOffset = {-(FlightKit::Margin + FlightKit::BarButtonSize.x + Theme::Gap + Scale * Half),
+                           TapeTop + Scale * LabelDepth - Canvas::Height / 2};
+    anchor.Apply();
+    return Kit::Group(edge, "Radar");
+}
+
 void AddRadar(SceneObject& radar) {
     constexpr float Radius = 90, Range = 50000; // Metres at the rim.
-    SceneObject& corner = Kit::Group(Kit::Edge(radar, Pivots::TopRight, {-124, -226}), "Radar");
+    SceneObject& corner = RadarCorner(radar);
     corner.Add<SingleControlManager_Radar>().manageSizeAndPos = false;
     Kit::Shape(corner, "radar_scope", {}, {200, 200}, Color{});
     Kit::Shape(corner, "radar_ownship", {}, {14, 14}, Theme::Ink);
@@ -271,9 +323,13 @@ void AddRadar(SceneObject& radar) {
     constexpr float Below = -Radius - 26;
     HudText(corner, {-8, Below}, HudFont, Pivots::Right).Object().Add<GUI_Target_Name_Label>();
     FlightKit::Glow(corner, "TargetName", {70, 28}).Object().SetLocalPosition({-44, Below, 0});
-    HudText(corner, {8, Below}, HudFont, Pivots::Left).Object().Add<GUI_Target_Distance_Label>().updateEvery = 0.5f;
-    HudText(corner, {64, Below}, 13, Pivots::Left).Text = "NM";
+    auto& distance = HudText(corner, {8, Below}, HudFont, Pivots::Left).Object().Add<GUI_Target_Distance_Label>();
+    distance.updateEvery = 0.5f;
+    distance.Unit = &HudText(corner, {64, Below - 2}, 13, Pivots::Left);
+    distance.Unit->Text = "NM";
     FlightKit::Glow(corner, "TargetDistance", {84, 28}).Object().SetLocalPosition({46, Below, 0});
+    // On an approach beam, what it says, under them: it ends short of the screen's edge.
+    HudText(corner, {Radius, Below - 24}, SmallFont, Pivots::Right).Object().Add<GUIApproachBeam>().updateEvery = 0.25f;
 
     SceneObject& lamps = Kit::Group(corner, "Lamps", {-130, 50});
     Kit::Group(lamps, "Limit").Add<Sprite>("RADAR_0", Vec2(40, 40)).Object().Add<GUIIls>();
@@ -303,7 +359,8 @@ void RegisterTargetMark() {
         mark.Target = &Kit::Shape(root, "mark_frame", {}, {64, 64}, Theme::Amber);
         mark.TargetAquired = &Kit::Shape(root, "mark_aquired", {}, {64, 64}, Theme::Red);
         mark.TargetID = &Kit::Readout(root, "", {0, 30}, SmallFont);
-        mark.TargetDistance = &Kit::Readout(root, "", {0, -28}, SmallFont);
+        // Above the picture, which stands above its target.
+        mark.TargetDistance = &Kit::Readout(root, "", {0, 28}, SmallFont);
         mark.TargetDistance->Tint = Theme::Amber;
         for (Widget* part :
              {mark.Waypoint.Get(), mark.Target.Get(), mark.TargetAquired.Get(),

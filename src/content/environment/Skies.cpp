@@ -7,8 +7,10 @@
 #include "game/Layers.h"
 #include "navigation/KW_WeatherSet.h"
 #include "world/sky/CloudHeap.h"
+#include "world/sky/CloudSheet.h"
 #include "world/sky/Clouds.h"
 #include "world/sky/KW_SkyDome.h"
+#include "world/sky/KalvexCloudsMove.h"
 #include "world/sky/LoadSkyFromFile.h"
 
 namespace torvane {
@@ -80,6 +82,14 @@ Sky& AddSkyDome(SceneObject& scene) {
     return sky;
 }
 
+/// The high streaks of cloud over a flight, which come with a clouded sky.
+void AddCloudSheet(SceneObject& parent, Sky& sky) {
+    SceneObject& object = parent.AddChild("CloudSheet");
+    object.Layer = Layers::Sky;
+    object.Add<CloudSheet>().ShadedBy = &sky;
+    object.Add<KalvexCloudsMove>();
+}
+
 } // namespace
 
 void RegisterEnvironment() {
@@ -91,6 +101,7 @@ void RegisterEnvironment() {
 
 Sky& BuildSky(SceneObject& scene) {
     Sky& sky = AddSkyDome(scene);
+    AddCloudSheet(sky.Object(), sky);
     SceneObject& weather = scene.AddChild("Weather");
     auto& set = weather.Add<KW_WeatherSet>();
     set.sky = &sky;

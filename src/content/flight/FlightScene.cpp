@@ -11,6 +11,7 @@
 #include "content/ui/Kit.h"
 #include "controls/InputManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Canvas.h"
 #include "levels/Manager.h"
 #include "menus/framework/MenuMaster.h"
 #include "navigation/KW_NavigationManager.h"
@@ -36,8 +37,10 @@ void AddRadio(SceneObject& gui) {
 SceneObject& AddMessageBox(SceneObject& canvas) {
     constexpr float Width = GUIMessage::BarWidth, Padding = GUIMessage::Padding;
 
-    SceneObject& box = Kit::Group(Kit::Edge(canvas, Pivots::Top, {0, -104}), "GUIMessage");
+    constexpr float Top = -104, UnderTheLadder = -200; // The box's top, from the top and from the middle.
+    SceneObject& box = Kit::Group(Kit::Edge(canvas, Pivots::Top, {0, Top}), "GUIMessage");
     auto& message = box.Add<GUIMessage>();
+    message.HeadUpDrop = Canvas::Height / 2 + Top - UnderTheLadder;
     message.TypingSound = &AddLoop(box, "Audio/Interface/Typing");
     message.Background = &Kit::Shape(box, "panel", {}, {Width + 2 * Padding, 0}, Theme::Navy);
     message.Background->Pivot = Pivots::Top;

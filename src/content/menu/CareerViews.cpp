@@ -11,6 +11,7 @@
 #include "menus/selection/SelectionViews.h"
 #include "menus/widgets/ChallengerResultManager.h"
 #include "menus/widgets/MenuWeatherManager.h"
+#include "menus/widgets/PanelSimpleFade.h"
 #include "menus/widgets/UILabelWriter.h"
 
 #include <span>
@@ -153,7 +154,7 @@ void AddCompetitions(MenuMaster& menus, Loading& overlay) {
 
 /// The briefing of the chosen entry over the menu, with Start, Continue and Back.
 Loading& AddOverlay(SceneObject& canvas) {
-    constexpr float Width = 480;
+    constexpr float Width = 480, BriefingFadeSeconds = 0.35f;
     SceneObject& layer = Kit::Layer(canvas, "Briefing", Kit::Depths::Views + 50);
     auto& overlay = layer.Add<Loading>();
     auto& trap = layer.Add<FocusTrap>();
@@ -162,6 +163,10 @@ Loading& AddOverlay(SceneObject& canvas) {
     Sheet sheet(layer, Pivots::Left, Width);
     SceneObject& panel = sheet.Object();
     panel.Add<Panel>();
+    // It hides itself when the overlay is first shown, and fades in each time it is shown again.
+    auto& fade = panel.Add<PanelSimpleFade>();
+    fade.inverse = true;
+    fade.timeToFade = BriefingFadeSeconds;
     auto& manager = panel.Add<StartPanelManager>();
     overlay.startPanelManager = &manager;
     manager.FullTitleAndNumber = &Kit::Line(sheet.Content(), "", sheet.RowStart(28), Width, Pivots::Left);
@@ -204,7 +209,6 @@ Loading& AddOverlay(SceneObject& canvas) {
     Label& loading = Kit::Heading(Kit::Edge(layer, Pivots::Center), "loading_flight", {}, 600);
     loading.Object().SetActive(false);
     overlay.LoadingText = &loading;
-    panel.SetActive(false);
     layer.SetActive(false);
     return overlay;
 }

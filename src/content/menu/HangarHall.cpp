@@ -117,6 +117,29 @@ void Block(Mesh& into, Vec3 at, Vec3 size, Color tint) {
     into.Append(Shapes::Box(size), glm::translate(Mat4(1), at), tint);
 }
 
+/// A square bar from one point to another.
+void Bar(Mesh& into, Vec3 from, Vec3 to, float thickness, Color tint) {
+    const Vec3 along = to - from;
+    const Vec3 forward = Normalized(along);
+    const Mat4 pose = glm::translate(Mat4(1), (from + to) / 2.0f) *
+                      glm::mat4_cast(LookRotation(forward, std::abs(forward.y) > 0.95f ? AxisZ : AxisY));
+    into.Append(Shapes::Box({thickness, thickness, Length(along)}), pose, tint);
+}
+
+/// A roof truss across the hall at `along`: a top chord under the roof, a bottom chord below it and the diagonals
+/// between them in a zigzag.
+void Truss(Mesh& into, float along) {
+    constexpr float Top = Height - 0.6f, Bottom = Height - 3.2f, Panel = 2.5f;
+    const float x = Width / 2 - 1.1f;
+    Block(into, {0, Top, along}, {Width, 0.5f, 0.4f}, Steel);
+    Block(into, {0, Bottom, along}, {2 * x, 0.3f, 0.3f}, Steel);
+    for (float across = -x; across < x - 0.1f; across += Panel) {
+        const float next = std::min(across + Panel, x);
+        Bar(into, {across, Bottom, along}, {next, Top, along}, 0.16f, Steel);
+        Block(into, {next, (Top + Bottom) / 2, along}, {0.14f, Top - Bottom, 0.14f}, Steel);
+    }
+}
+
 void Drum(Mesh& into, Vec3 at, float radius, float height, Color tint) {
     into.Append(Shapes::Cylinder(radius, radius, height, 12), glm::translate(Mat4(1), at + Vec3(0, height / 2, 0)),
                 tint);
@@ -172,9 +195,7 @@ void BuildShell(SceneObject& hall) {
     for (float along = -z + Bay / 2; along < z; along += Bay) {
         for (const float side : {-1.0f, 1.0f})
             Block(frame, {side * (x - 0.7f), Height / 2, along}, {0.8f, Height, 0.8f}, Steel);
-        Block(frame, {0, Height - 0.6f, along}, {Width, 1, 0.45f}, Steel);
-        for (float across = -x + 5; across < x; across += 5)
-            Block(frame, {across, Height - 1.6f, along}, {0.12f, 1.2f, 0.12f}, Steel);
+        Truss(frame, along);
     }
     for (const float y : {5.5f, 10.0f}) {
         for (const float side : {-1.0f, 1.0f}) Block(frame, {side * (x - 0.4f), y, 0}, {0.2f, 0.35f, Depth}, Steel);
@@ -211,6 +232,20 @@ void BuildFloorMarks(SceneObject& hall) {
     Block(marks, {-13, 0, 0}, {0.3f, 0.02f, 40}, Paint);
     Block(marks, {13, 0, 0}, {0.3f, 0.02f, 40}, Paint);
     Block(marks, {0, 0, -20}, {26.3f, 0.02f, 0.3f}, Paint);
+    // Two stands along the walls, each boxed in with its lead-in line and its stop bar.
+    for (const float side : {-1.0f, 1.0f}) {
+        const float x = side * 21;
+        for (const float edge : {-6.0f, 6.0f}) Block(marks, {x + edge, 0, -4}, {0.25f, 0.02f, 22}, Paint);
+        for (const float end : {-15.0f, 7.0f}) Block(marks, {x, 0, end}, {12.25f, 0.02f, 0.25f}, Paint);
+        Block(marks, {x, 0, 10}, {0.3f, 0.02f, 6}, Paint);
+        Block(marks, {x, 0, -12}, {3, 0.02f, 0.5f}, Color::Hex(0xe8e8e4));
+    }
+    // Hatching inside the doors, where nothing may be left standing.
+    for (float across = -27; across < 27; across += 3)
+        marks.Append(Shapes::Box({0.35f, 0.02f, 3.2f}),
+                     glm::translate(Mat4(1), {across, 0, Depth / 2 - 3}) *
+                         glm::rotate(Mat4(1), glm::radians(45.0f), Vec3(0, 1, 0)),
+                     Paint);
     hall.AddChild("Marks", {0, 0.015f, 0}).Add<MeshRenderer>(std::move(marks), Material::Lit({}, 0.3f));
     hall.AddChild("Turntable", {0, TurntableTop / 2, 0})
         .Add<MeshRenderer>(Shapes::Cylinder(11, 11, TurntableTop, 48), Material::Lit(Color::Hex(0x3d4247), 0.55f));
@@ -312,12 +347,14 @@ struct Shot {
     float FieldFrom, FieldTo, Seconds;
 };
 
-// A low sweep past the nose, a high pass over the top, a close look at the tail and a dolly down the side.
+// A low sweep past the nose, a high pass over the top, a look past the tail out of the doors and a dolly down the
+// side. Each stands far enough off, with a lens wide enough, that the walls, the trusses and the lamps frame the
+// aircraft, which sits a little above the middle, clear of the view's panel.
 constexpr Shot Shots[] = {
-    {{-11, 1.3f, 15}, {9, 1.6f, 14}, {0, -1, 1}, {0, -0.6f, -1}, 42, 36, 8},
-    {{16, 11, -12}, {13, 12, 10}, {0, -2, -3}, {0, -1.5f, 3}, 48, 44, 9},
-    {{5, 2.2f, -14}, {-6, 2.8f, -13}, {0, 0, -4}, {0, -0.3f, 0}, 36, 30, 7},
-    {{-18, 3.5f, -8}, {-17, 3, 8}, {0, -0.5f, -5}, {0, -0.5f, 5}, 40, 40, 8},
+    {{-15, 2.4f, 21}, {12, 2.6f, 21}, {0, -1.2f, 1}, {0, -1, -1}, 52, 48, 8},
+    {{20, 10, -17}, {17, 11, 14}, {0, -2, -3}, {0, -1.5f, 3}, 56, 52, 9},
+    {{8, 3, -20}, {-8, 3.4f, -19}, {0, -0.5f, -3}, {0, -0.8f, 1}, 50, 46, 7},
+    {{-22, 3.5f, -11}, {-21, 3.2f, 11}, {0, -1, -5}, {0, -1, 5}, 50, 50, 8},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "content/flight/Sheet.h"
 #include "content/menu/MenuParts.h"
 #include "engine/render/Light.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "game/Layers.h"
@@ -73,19 +74,9 @@ void AddHub(MenuViewHome& home) {
 
 /// The banner that the game's configuration may name, at the top right; hidden without one.
 void AddBanner(MenuViewHome& home) {
-    constexpr Vec2 Size{320, 106};
-    SceneObject& corner = Kit::Edge(*home.Main, Pivots::TopRight, {-Margin - Size.x / 2, -Margin - Size.y / 2});
-    SceneObject& banner = Kit::Group(corner, "Banner");
-    banner.Add<TouchArea>(Size);
-    auto& button = banner.Add<Button>();
-    button.Focusable = false;
-    auto& picture = banner.Add<Picture>();
-    picture.Size = Size;
-    picture.Pivot = Pivots::Top;
-    banner.SetLocalPosition({0, Size.y / 2, 0});
-    auto& ads = banner.Add<RemoteIntroAds>();
-    ads.Texture = &picture;
-    button.Clicked.Subscribe(ads, Calls(ads, &RemoteIntroAds::OpenUrl));
+    SceneObject& corner =
+        Kit::Edge(*home.Main, Pivots::TopRight, {-Margin - BannerSize.x / 2, -Margin - BannerSize.y / 2});
+    Scene::Instantiate("Menu/Banner", &corner);
 }
 
 /// What is chosen: the aircraft with its figures, the scenario and the weather.
@@ -120,6 +111,20 @@ void AddSummary(MenuViewHome& home) {
 }
 
 } // namespace
+
+void BuildBanner(SceneObject& banner) {
+    banner.Name = "Banner";
+    banner.Add<TouchArea>(BannerSize);
+    auto& button = banner.Add<Button>();
+    button.Focusable = false;
+    auto& picture = banner.Add<Picture>();
+    picture.Size = BannerSize;
+    picture.Pivot = Pivots::Top;
+    banner.SetLocalPosition({0, BannerSize.y / 2, 0});
+    auto& ads = banner.Add<RemoteIntroAds>();
+    ads.Texture = &picture;
+    button.Clicked.Subscribe(ads, Calls(ads, &RemoteIntroAds::OpenUrl));
+}
 
 void Question(MenuView& view, std::string_view titleKey, std::string_view textKey, const std::vector<Choice>& answers,
               Kit::Tone firstTone) {

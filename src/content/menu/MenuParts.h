@@ -48,6 +48,9 @@ void AddHomeViews(MenuMaster& menus);
 void AddSelectionViews(MenuMaster& menus);
 /// One game of the list of other games: "Menu/MoreItem".
 void BuildMoreItem(SceneObject& root);
+/// The banner that the game's configuration names, on Home: "Menu/Banner".
+void BuildBanner(SceneObject& banner);
+constexpr Vec2 BannerSize{320, 106};
 /// The aircraft close up, with its fuel, and the model viewer alone: each a viewer in the sky that takes `camera`
 /// while its view is open.
 void AddAircraftViews(MenuMaster& menus, SceneObject& scene, SceneObject& camera);

@@ -9,7 +9,9 @@
 #include "engine/ui/Tween.h"
 #include "game/Master.h"
 #include "levels/PlayBox.h"
+#include "menus/selection/Carousel.h"
 #include "menus/selection/SelectionViews.h"
+#include "menus/selection/SideListBar.h"
 #include "menus/selection/SideLists.h"
 #include "menus/selection/Slides.h"
 #include "menus/widgets/MenuWeatherManager.h"
@@ -27,7 +29,7 @@ namespace {
 using namespace Theme;
 
 constexpr Vec2 RowSize{ListWidth - 2 * Padding, 44};
-constexpr float RowsShown = 9;
+constexpr float RowsShown = Carousel::SideListRows;
 
 /// A row: a quiet button across the list, with a dot for availability at the left and a mark at the right.
 template <class Item>
@@ -109,7 +111,8 @@ void AddMissions(MenuMaster& menus) {
     slide.PagesChanged = [strip = Handle<SceneObject>(&strip)](SlideMission& carousel) {
         strip->DestroyChildren();
         for (int i = 0; const auto& entry : carousel.Missions) {
-            SceneObject& page = Page(*strip, float(i++) * carousel.pagesize, entry->TitleAndNumber, entry->ButtonTitle);
+            SceneObject& page =
+                Page(*strip, float(i++) * carousel.pagesize, entry->TitleAndNumber, SlideMission::PageCaption(*entry));
             for (int line = 0; line < 2; ++line) page.Child(line).Get<Label>()->Shadow = Night.WithAlpha(0.7f);
             page.Child(1).Get<Label>()->Tint = Ink;
         }
@@ -141,6 +144,14 @@ void AddMissions(MenuMaster& menus) {
     view.BtnPlan = &Kit::Secondary(card, "missions_plan", {0, buttonY + ControlHeight + Gap}, width,
                                    Calls(view, &MenuViewMissions::Plan), "map")
                         .Object();
+    // Where a flight can be resumed, the row offers that beside a fresh start.
+    SceneObject& resume = Kit::Group(card, "Resume", {0, buttonY});
+    const float half = (width - Gap) / 2;
+    Kit::Secondary(resume, "missions_continue", {-(half + Gap) / 2, 0}, half, Calls(view, &MenuViewMissions::Continue),
+                   "next");
+    Kit::Primary(resume, "missions_play", {(half + Gap) / 2, 0}, half, Calls(view, &MenuViewMissions::Play), "play");
+    slide.Resume = &resume;
+    slide.Play = &play.Object();
 }
 
 void AddScenarios(MenuMaster& menus) {
@@ -226,6 +237,16 @@ void AddAircrafts(MenuMaster& menus) {
                    "fuel_drop");
 }
 
+/// In the card's right padding, as long as the rows in sight.
+void AddScrollBar(SceneObject& card, SceneObject& rows, float height) {
+    constexpr float Width = 4;
+    auto& bar = Kit::Group(card, "ScrollBar").Add<SideListBar>();
+    bar.Rows = &rows;
+    bar.Track =
+        &Kit::Shape(bar.Object(), "pill", {ListWidth / 2 - Padding / 2, 0}, {Width, height - 2 * Padding}, Steel);
+    bar.Thumb = &Kit::Shape(bar.Object(), "pill", {ListWidth / 2 - Padding / 2, 0}, {Width, 0}, Muted);
+}
+
 } // namespace
 
 SceneObject& ListCard(MenuView& view, float height) {
@@ -238,7 +259,9 @@ SceneObject& ListCard(MenuView& view, float height) {
     window.Add<Panel>().Clip = Rect{-inner / 2.0f, inner};
     // The rows' first centre lies a padding and half a row below the top.
     SceneObject& origin = Kit::Group(window, "Origin", {-ListWidth / 2, height / 2 - Padding - RowSize.y / 2 - 200});
-    return Kit::Group(origin, "Rows", {0, 200});
+    SceneObject& rows = Kit::Group(origin, "Rows", {0, 200});
+    AddScrollBar(edge, rows, height);
+    return rows;
 }
 
 SceneObject& TextCard(MenuView& view, float height) {
@@ -270,6 +293,7 @@ void RegisterListRows() {
     Scene::RegisterTemplate("Menu/ScenarioRow",
                             [](SceneObject& row) { BuildRow<ScenarioListItem>(row, "star", Amber); });
     Scene::RegisterTemplate("Menu/MoreItem", BuildMoreItem);
+    Scene::RegisterTemplate("Menu/Banner", BuildBanner);
     Scene::RegisterTemplate("Menu/AircraftRow",
                             [](SceneObject& row) { BuildRow<AircraftListItem>(row, "star", Amber); });
 }

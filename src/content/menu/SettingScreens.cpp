@@ -143,12 +143,18 @@ void AddSettings(MenuMaster& menus) {
     const float half = (width - Gap) / 2, buttonY = top + Padding - InfoHeight + Padding + ControlHeight / 2;
     // The text shrinks, if it must, to end above the build's line.
     const float textTop = top - 52, textBottom = buttonY + ControlHeight / 2 + Gap + 24;
-    Kit::Paragraph(info, "settings_info_text", {-width / 2, textTop}, {width, textTop - textBottom});
-    Kit::Secondary(info, "settings_privacy", {-(half + Gap) / 2, buttonY}, half,
-                   Calls(view, &MenuViewSettings::Privacy), "info");
-    Kit::Secondary(info, "settings_rate", {(half + Gap) / 2, buttonY}, half, Calls(view, &MenuViewSettings::Rate),
-                   "star");
-    Label& build = Kit::Caption(info, "", {width / 2, buttonY + ControlHeight / 2 + Gap}, width, Pivots::BottomRight);
+    view.InfoText = &Kit::Paragraph(info, "settings_info_text", {-width / 2, textTop}, {width, textTop - textBottom});
+    view.InfoTextHeight = textTop - textBottom;
+    view.BtnPrivacy = &Kit::Secondary(info, "settings_privacy", {-(half + Gap) / 2, buttonY}, half,
+                                      Calls(view, &MenuViewSettings::Privacy), "info")
+                           .Object();
+    view.BtnRate = &Kit::Secondary(info, "settings_rate", {(half + Gap) / 2, buttonY}, half,
+                                   Calls(view, &MenuViewSettings::Rate), "star")
+                        .Object();
+    view.Foot = &Kit::Group(info, "Foot", {});
+    view.FootDrop = ControlHeight + Gap;
+    Label& build =
+        Kit::Caption(*view.Foot, "", {width / 2, buttonY + ControlHeight / 2 + Gap}, width, Pivots::BottomRight);
     build.Tint = Muted;
     build.Uppercase = false; // a code, as it is written
     build.Object().Add<DynamicBuildCodeLabel>();
@@ -210,10 +216,14 @@ void AddKeys(MenuMaster& menus) {
 void AddProfile(MenuMaster& menus) {
     auto& view = Kit::View<MenuViewProfile>(menus, "Profile");
     Kit::Header(view, "profile_title");
+    // The records and the medals end under their lowest lines, where the services' buttons would stand.
+    constexpr float RecordsHeight = 2 * Padding + 32 + 160, MedalsHeight = 2 * Padding + 290;
+    constexpr float heights[] = {PanelSize.y, RecordsHeight, MedalsHeight};
     const auto panels =
         Tabbed(view, view.Panels, MenuViewProfile::PanelNames, "profile_tab_",
                {Calls(view, &MenuViewProfile::PanelProfile), Calls(view, &MenuViewProfile::PanelLeaderboards),
-                Calls(view, &MenuViewProfile::PanelAchievements)});
+                Calls(view, &MenuViewProfile::PanelAchievements)},
+               heights);
     const float width = PanelSize.x - 2 * Padding, left = -width / 2, top = PanelSize.y / 2 - Padding;
 
     SceneObject& profile = *panels[0];
@@ -233,8 +243,8 @@ void AddProfile(MenuMaster& menus) {
     for (int part = 0; part < 2; ++part) {
         const float x = left + part * (column + Gap);
         Kit::Caption(boards, part == 0 ? "profile_islands" : "profile_canyon", {x, top - 10}, column, Pivots::Left);
-        Label& names = Kit::Paragraph(boards, "", {x, top - 32}, {column - 120, 200});
-        Label& records = Kit::Paragraph(boards, "", {x + column, top - 32}, {120, 200}, Pivots::TopRight);
+        Label& names = Kit::Paragraph(boards, "", {x, top - 32}, {column - 120, 160});
+        Label& records = Kit::Paragraph(boards, "", {x + column, top - 32}, {120, 160}, Pivots::TopRight);
         for (Label* label : {&names, &records}) {
             label->FontSize = 19;
             label->LineHeight = 1.3f;
@@ -243,11 +253,10 @@ void AddProfile(MenuMaster& menus) {
         (part == 0 ? view.Label1 : view.Label2) = &names;
         (part == 0 ? view.Label1b : view.Label2b) = &records;
     }
-    view.LeaderboardsText = &Kit::Paragraph(boards, "", {left, -PanelSize.y / 2 + Padding + 96}, {width, 40});
-    view.LeaderboardsText->FontSize = SmallSize;
-    view.LeaderboardsText->Tint = Muted;
-    Kit::Secondary(boards, "profile_leaderboards", {0, -PanelSize.y / 2 + Padding + ControlHeight / 2}, width,
-                   Calls(view, &MenuViewProfile::Leaderboards), "trophy");
+    view.BtnLeaderboards =
+        &Kit::Secondary(boards, "profile_leaderboards", {0, -PanelSize.y / 2 + Padding + ControlHeight / 2}, width,
+                        Calls(view, &MenuViewProfile::Leaderboards), "trophy")
+             .Object();
 
     SceneObject& medals = *panels[2];
     const float pitch = width / 4;
@@ -259,14 +268,19 @@ void AddProfile(MenuMaster& menus) {
         Label& name = Kit::Caption(medals, fmt::format("profile_medal{}", i + 1), at - Vec2(0, 58), pitch - Gap);
         name.Uppercase = false;
     }
-    Kit::Secondary(medals, "profile_achievements", {0, -PanelSize.y / 2 + Padding + ControlHeight / 2}, width,
-                   Calls(view, &MenuViewProfile::Achievements), "medal");
+    view.BtnAchievements =
+        &Kit::Secondary(medals, "profile_achievements", {0, -PanelSize.y / 2 + Padding + ControlHeight / 2}, width,
+                        Calls(view, &MenuViewProfile::Achievements), "medal")
+             .Object();
 }
 
 void AddMeteo(MenuMaster& menus) {
     auto& view = Kit::View<MenuViewMeteo>(menus, "Meteo");
     Kit::Header(view, "meteo_title");
-    SceneObject& card = Kit::Card(Kit::Edge(*view.Main, Pivots::Center, {0, -30}), {}, PanelSize);
+    // As high as its five rows, with its top where the other screens' cards have theirs.
+    constexpr float Height = RowsHeight(5), Lift = (PanelSize.y - Height) / 2;
+    SceneObject& frame = Kit::Card(Kit::Edge(*view.Main, Pivots::Center, {0, -30}), {0, Lift}, {PanelSize.x, Height});
+    SceneObject& card = Kit::Group(frame, "Rows", {0, -Lift});
     view.SldMode =
         &Kit::SwitchSlider(card, "meteo_mode", RowAt(card, 0, "meteo_mode", "meteo_mode_note") + Vec2(-118, 0),
                            [&view](float) { view.Mode(); });
@@ -286,10 +300,6 @@ void AddMeteo(MenuMaster& menus) {
     row(2, "meteo_clouds", view.SldClouds, view.LblMeteoClouds, Calls(view, &MenuViewMeteo::MeteoClouds), 5);
     row(3, "meteo_type", view.SldType, view.LblMeteoType, Calls(view, &MenuViewMeteo::MeteoType), 5);
     row(4, "meteo_wind_strength", view.SldWind, view.LblMeteoWind, Calls(view, &MenuViewMeteo::MeteoWind), 31);
-    Label& note = Kit::Paragraph(card, "meteo_real_note", {-PanelSize.x / 2 + Padding, -PanelSize.y / 2 + 44},
-                                 {PanelSize.x - 2 * Padding, 40});
-    note.FontSize = SmallSize;
-    note.Tint = Muted;
 }
 
 /// While the hangar view is open, the chosen aircraft stands in the hall and the camera presents it there; on

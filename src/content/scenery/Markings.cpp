@@ -157,14 +157,18 @@ void Markings::Read(const Data& entries) {
 }
 
 void Markings::ShowAsPaving(SceneObject& object) const {
-    object.Add<MeshRenderer>(Geometry, Grained());
+    // Drawn in front of ground that lies within a little depth of it: far off, the terrain's coarser patches stand a
+    // few metres above the levelled field and would hide the runway beyond about 6 km.
+    auto paving = Grained();
+    paving->DepthOffset = 4;
+    object.Add<MeshRenderer>(Geometry, paving);
 }
 
 void Markings::ShowAsPaint(SceneObject& object) const {
     const auto paint = Grained();
     paint->Blending = Blend::Alpha;
     paint->DepthWrite = false;
-    paint->DepthOffset = 1;
+    paint->DepthOffset = 5; // In front of the paving.
     paint->Queue = RenderQueue::Decal;
     object.Add<MeshRenderer>(Geometry, paint);
 }

@@ -6,8 +6,11 @@
 #include "content/world/Landmarks.h"
 #include "engine/core/Assets.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/Layers.h"
+#include "navigation/KW_AccurateILSCalculator.h"
+#include "navigation/KW_NavigationManager.h"
 #include "navigation/KW_RemoteMeteo.h"
 #include "world/KW_WorldManager.h"
 #include "world/terrain/KW_TerrainManager.h"
@@ -22,6 +25,7 @@ namespace torvane {
 namespace {
 
 constexpr float ZoneCloudHeight = 3200;
+constexpr const char* LayoutsFile = "kworld/data/layouts.txt";
 
 template <class Surface>
 TileSurface& AddSurface(SceneObject& object, const TileGrid& grid) {
@@ -75,12 +79,28 @@ void BuildWorld(SceneObject& world) {
     auto& manager = world.Add<KW_WorldManager>();
     manager.settings = Image::Load("kworld/settings.png");
     manager.Airs = &world.AddChild("Airs");
-    manager.AirportCompactDatabase = &world.Add<KAirportCompactDatabase>(Assets::Read("kworld/data/layouts.txt"));
+    manager.AirportCompactDatabase = &world.Add<KAirportCompactDatabase>(Assets::Read(LayoutsFile), LayoutsFile);
     manager.TerrainManager = &BuildGrid<KW_TerrainManager, KW_TerrainPart, LandSurface>(
         world, "TerrainManager", "kworld/scene/height_noise.png");
     manager.TerrainManagerPolar = &BuildGrid<KW_TerrainManagerPolar, KW_TerrainPartPolar, IceSurface>(
         world, "TerrainManagerPolar", "kworld/scene/polar_noise.png");
     manager.TerrainManagerHD = &BuildZoneManager(world);
+}
+
+/// The camera through which the navigation measures an approach to a runway. It draws nothing: its field of view is
+/// the beam's height and width, its far plane the length of the approach and its near plane the zone at the
+/// threshold.
+void AddApproachBeam(SceneObject& scene) {
+    constexpr float BeamDegrees = 8, Approach = 20000, Threshold = 1000; // Metres.
+    SceneObject& navigation = *scene.FindChild("NavigationManager");
+    SceneObject& beam = navigation.AddChild("ILSPov");
+    auto& camera = beam.Add<Camera>();
+    camera.FieldOfView = BeamDegrees;
+    camera.FixedAspect = 1;
+    camera.NearClip = Threshold;
+    camera.FarClip = Approach;
+    camera.SetEnabled(false);
+    navigation.Get<KW_NavigationManager>()->AccurateILSCalculator = &beam.Add<KW_AccurateILSCalculator>();
 }
 
 } // namespace
@@ -92,6 +112,7 @@ void RegisterWorldScene() {
         BuildSea(scene);
         BuildWorld(scene.AddChild("World"));
         BuildFlightFrame(scene);
+        AddApproachBeam(scene);
         scene.AddChild("Meteo").Add<KW_RemoteMeteo>();
     });
 }

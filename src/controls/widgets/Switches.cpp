@@ -4,7 +4,11 @@
 #include "aircraft/StateManager.h"
 #include "controls/InputManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Text.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/Widget.h"
+#include "game/Units.h"
 #include "levels/Level.h"
 
 namespace torvane {
@@ -69,10 +73,22 @@ void SingleControlManager_SwitchGear::OnSwitchClick() {
     } else if (canMove && (flight.Speed < MaxLoweringSpeed || Checked() || (level && level->IsTutorial))) {
         Flip();
     } else {
-        timeleft = SpeedWarningTime;
-        Show(speedEvidenceWidget, true);
+        Warn(canMove);
         Refuse();
     }
+}
+
+void SingleControlManager_SwitchGear::Warn(bool tooFast) {
+    timeleft = SpeedWarningTime;
+    Show(speedEvidenceWidget, true);
+    Label* label = speedEvidenceWidget ? speedEvidenceWidget->Object().GetInChildren<Label>() : nullptr;
+    if (!label) return;
+    if (!tooFast) return label->SetKey("control_gear_refused");
+    const float speed = StateManager::ActiveStateManager->Speed;
+    label->SetKey("");
+    // Rounded so that a refused speed never reads as the limit.
+    label->Text = Text::Fill(Localization::Get("control_gear_too_fast"), std::lround(speed / Units::Knot),
+                             static_cast<int>(MaxLoweringSpeed / Units::Knot));
 }
 
 void SingleControlManager_SwitchGear::OnFrame(float dt) {

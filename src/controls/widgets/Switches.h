@@ -35,7 +35,8 @@ private:
 };
 
 /// Works only in flight and with the gear at rest. With the full controls it will not lower the gear at high speed,
-/// and shows its child "speedEvidence" instead. Its highlight is "gear".
+/// and shows its child "speedEvidence" instead, whose label then gives the speed and the limit. Its highlight is
+/// "gear".
 class SingleControlManager_SwitchGear : public SingleControlManager_Switch {
 public:
     static constexpr float MaxLoweringSpeed = 180; ///< m/s
@@ -49,6 +50,8 @@ private:
     void showEvidenceVerb(std::string_view verb) override;
     void setEvidence(float evidence, std::string_view verb) override;
     void hideEvidenceVerb(std::string_view verb) override;
+    /// Shows why the gear stays up: too fast, or not free to move.
+    void Warn(bool tooFast);
 
     Handle<Widget> gearEvidenceWidget, speedEvidenceWidget;
     float timeleft = 0;

@@ -6,6 +6,8 @@
 #include <yaml-cpp/yaml.h>
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <mutex>
 
@@ -143,7 +145,10 @@ double Data::As() const {
 
 template <>
 float Data::As() const {
-    return static_cast<float>(As<double>());
+    const double value = As<double>();
+    // Past the largest float it would become infinite, which then spreads through everything that it touches.
+    if (std::abs(value) > std::numeric_limits<float>::max()) Fail("is too large a number");
+    return static_cast<float>(value);
 }
 template <>
 Vec2 Data::As() const {

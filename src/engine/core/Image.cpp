@@ -1,6 +1,7 @@
 #include "engine/core/Image.h"
 
 #include "engine/core/Assets.h"
+#include "engine/core/Parallel.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -54,12 +55,26 @@ Picture LoadAsset(std::string_view asset, std::string_view kind) {
     return std::move(*picture);
 }
 
-} // namespace
+/// Where each pixel of a halved side reads the full one: its two neighbours and how much of the second it takes.
+struct HalfTap {
+    int First, Second;
+    float Weight;
+};
 
-Pixel Pixel::From(Color color) {
-    const auto byte = [](float level) { return static_cast<std::uint8_t>(std::lround(Clamp01(level) * 255)); };
-    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+std::vector<HalfTap> HalfTaps(int from, int to) {
+    std::vector<HalfTap> taps(to);
+    for (int i = 0; i < to; ++i) {
+        const float at = std::max((float(i) + 0.5f) * float(from) / float(to) - 0.5f, 0.0f);
+        const int first = std::min(int(at), from - 1);
+        taps[i] = {first, std::min(first + 1, from - 1), at - float(first)};
+    }
+    return taps;
 }
+
+/// Halving a large picture is shared out in bands of this many rows or more.
+constexpr int LeastHalvedRows = 32;
+
+} // namespace
 
 Image Image::Load(std::string_view asset) {
     return LoadAsset<Image>(asset, "picture");
@@ -105,6 +120,30 @@ Color Image::Sample(Vec2 uv) const {
     };
     const Vec2 within = at - Vec2(x, y);
     return Lerp(Lerp(texel(0, 0), texel(1, 0), within.x), Lerp(texel(0, 1), texel(1, 1), within.x), within.y);
+}
+
+Image Image::Halved() const {
+    Image half(std::max(Width / 2, 1), std::max(Height / 2, 1));
+    const std::vector<HalfTap> across = HalfTaps(Width, half.Width), up = HalfTaps(Height, half.Height);
+    const auto halveRows = [&](int first, int last) {
+        for (int y = first; y < last; ++y) {
+            const HalfTap row = up[y];
+            for (int x = 0; x < half.Width; ++x) {
+                const HalfTap column = across[x];
+                const auto mixed = [&](std::uint8_t Pixel::*channel) {
+                    const auto blend = [&](int sourceRow) {
+                        const float left = float(At(column.First, sourceRow).*channel);
+                        return left + (float(At(column.Second, sourceRow).*channel) - left) * column.Weight;
+                    };
+                    const float below = blend(row.First);
+                    return std::uint8_t(below + (blend(row.Second) - below) * row.Weight + 0.5f);
+                };
+                half.At(x, y) = {mixed(&Pixel::r), mixed(&Pixel::g), mixed(&Pixel::b), mixed(&Pixel::a)};
+            }
+        }
+    };
+    ForEachBand(half.Height, halveRows, LeastHalvedRows);
+    return half;
 }
 
 } // namespace torvane

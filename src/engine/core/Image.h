@@ -18,6 +18,16 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 };
 
+// Here rather than in the source file, so that painting a whole picture inlines it.
+inline Pixel Pixel::From(Color color) {
+    // Half a level up and truncation round as a library call would for these levels, at a fraction of its cost. A
+    // level that is not a number is black rather than undefined.
+    const auto byte = [](float level) {
+        return static_cast<std::uint8_t>((level > 0 ? (level < 1 ? level : 1.0f) : 0.0f) * 255 + 0.5f);
+    };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
 /// A picture in memory. Row 0 is the bottom one, whatever order a file keeps.
 struct Image {
     int Width = 0;
@@ -39,6 +49,9 @@ struct Image {
     const Pixel& At(int x, int y) const { return Pixels[std::size_t(y) * Width + x]; }
     /// Bilinear and repeating; `uv` runs 0..1 across the picture.
     Color Sample(Vec2 uv) const;
+    /// The next level of a mipmap chain: half as wide and as high, rounded down but at least 1, each pixel filtered
+    /// from the middle of what it covers, with the edges held, as a graphics card makes its own levels.
+    Image Halved() const;
 };
 
 /// A picture of one 16-bit channel, such as a map of heights. Row 0 is the bottom one, as in `Image`.

@@ -23,7 +23,9 @@ const auto Slopes = [] {
 }();
 
 int Wrap(int cell, int period) {
-    return period > 0 ? (cell % period + period) % period : cell;
+    if (period <= 0) return cell;
+    const int wrapped = cell % period;
+    return wrapped < 0 ? wrapped + period : wrapped;
 }
 
 } // namespace
@@ -35,8 +37,12 @@ float Hash(int x, int y, std::uint32_t seed) {
 float Gradient(Vec2 at, std::uint32_t seed, int period) {
     const int x = FloorToInt(at.x), y = FloorToInt(at.y);
     const Vec2 within = at - Vec2(x, y);
+    // Each lattice line wrapped once, not once a corner: the divisions were most of the cost of a whole picture.
+    const int left = Wrap(x, period), below = Wrap(y, period);
+    const std::array<int, 2> columns{left, period > 0 && left + 1 == period ? 0 : left + 1};
+    const std::array<int, 2> rows{below, period > 0 && below + 1 == period ? 0 : below + 1};
     const auto corner = [&](int dx, int dy) {
-        const Vec2 slope = Slopes[Mix(Wrap(x + dx, period), Wrap(y + dy, period), seed) % Slopes.size()];
+        const Vec2 slope = Slopes[Mix(columns[dx], rows[dy], seed) % Slopes.size()];
         return Dot(slope, within - Vec2(dx, dy));
     };
     const Vec2 ease = within * within * within * (within * (within * 6.0f - 15.0f) + 10.0f);

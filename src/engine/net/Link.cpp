@@ -4,7 +4,11 @@
 #include "engine/platform/Host.h"
 
 #include <enet/enet.h>
+#include <linux/filter.h>
+#include <sys/socket.h>
 
+#include <cerrno>
+#include <cstring>
 #include <random>
 #include <utility>
 
@@ -31,6 +35,25 @@ void Tune(ENetPeer& peer) {
     enet_peer_throttle_configure(&peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
 }
 
+/// Has the kernel drop, before it takes room in the socket's queue, every datagram that is for none of the socket's
+/// slots: a flood of strangers' bytes then costs next to nothing and cannot crowd out the peer's. The protocol's
+/// header starts with the id of the slot, and a request to connect, which has none yet, gives the largest id.
+/// The filter sees a datagram from its UDP header on.
+void AdmitOnlyItsSlots(ENetSocket socket, std::size_t slots) {
+    constexpr std::uint32_t SlotIdAt = 8, IdBits = ENET_PROTOCOL_MAXIMUM_PEER_ID;
+    sock_filter program[] = {
+        BPF_STMT(BPF_LD | BPF_H | BPF_ABS, SlotIdAt),
+        BPF_STMT(BPF_ALU | BPF_AND | BPF_K, IdBits),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, IdBits, 1, 0),
+        BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, static_cast<std::uint32_t>(slots), 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, 0xFFFFFFFF),
+        BPF_STMT(BPF_RET | BPF_K, 0),
+    };
+    const sock_fprog filter{.len = std::size(program), .filter = program};
+    if (setsockopt(socket, SOL_SOCKET, SO_ATTACH_FILTER, &filter, sizeof filter) != 0)
+        Log::Warning("The link cannot turn strangers' datagrams away: {}", std::strerror(errno));
+}
+
 } // namespace
 
 struct Link::State {
@@ -55,6 +78,7 @@ struct Link::State {
             return nullptr;
         }
         state->Socket->maximumPacketSize = LargestPacket;
+        AdmitOnlyItsSlots(state->Socket->socket, slots);
         state->Socket->intercept = LoseSome;
         state->Protocol = protocol;
         return state;

@@ -1,5 +1,6 @@
 #include "engine/render/Halo.h"
 
+#include "engine/render/gl/MeshBuffers.h"
 #include "engine/scene/SceneObject.h"
 
 namespace torvane {
@@ -25,6 +26,13 @@ void Halo::AddLamp(Vec3 localPosition, Color color, float size) {
 void Halo::Submit(DrawList& list) {
     surface.Tint = Tint.WithAlpha(Tint.a * Intensity);
     list.Add(quads, surface, Object().Drawn());
+}
+
+Bounds Halo::LocalBounds() const {
+    Bounds box = MeshBuffers::BoundsOf(quads);
+    if (box.IsEmpty()) return box;
+    const float reach = surface.BoundsMargin / 2;
+    return {box.Min - reach, box.Max + reach};
 }
 
 } // namespace torvane

@@ -21,6 +21,8 @@ public:
     void AddLamp(Vec3 localPosition, Color color, float size);
 
     void Submit(DrawList& list) override;
+    /// The lamps' centres, grown by the largest glow: they stand at their centres, so the box would be too flat.
+    Bounds LocalBounds() const override;
 
 private:
     Mesh quads;

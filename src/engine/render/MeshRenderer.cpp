@@ -16,4 +16,8 @@ void MeshRenderer::Submit(DrawList& list) {
     list.Add(*Geometry, *Surface, pose, Order);
 }
 
+Bounds MeshRenderer::LocalBounds() const {
+    return Geometry ? MeshBuffers::BoundsOf(*Geometry) : Bounds();
+}
+
 } // namespace torvane

@@ -22,6 +22,7 @@ public:
     bool Mirrored = true;
 
     void Submit(DrawList& list) override;
+    Bounds LocalBounds() const override;
 };
 
 } // namespace torvane

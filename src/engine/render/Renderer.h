@@ -32,6 +32,8 @@ class Renderer : public Component {
 public:
     /// Called for each camera that draws, and so never when the game runs without drawing.
     virtual void Submit(DrawList& list) = 0;
+    /// The box around what it draws, in its object's frame; empty where that is not known.
+    virtual Bounds LocalBounds() const { return {}; }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -13,9 +13,24 @@ namespace torvane {
 
 namespace {
 
-void Upload(const Image& image, Texture::Options options) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width, image.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+void UploadLevel(int level, const Image& image) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.Width, image.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.Pixels.data());
+}
+
+// The smaller levels are made here rather than by the driver, whose software path for them costs far more.
+void UploadMipmaps(const Image& image) {
+    if (image.Pixels.empty()) return;
+    Image smaller = image.Halved();
+    for (int level = 1;; ++level) {
+        UploadLevel(level, smaller);
+        if (smaller.Width == 1 && smaller.Height == 1) return;
+        smaller = smaller.Halved();
+    }
+}
+
+void Upload(const Image& image, Texture::Options options) {
+    UploadLevel(0, image);
     const GLint filter = options.Smooth ? GL_LINEAR : GL_NEAREST;
     const GLint wrap = options.Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -23,7 +38,7 @@ void Upload(const Image& image, Texture::Options options) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     if (!options.Mipmaps) return;
-    glGenerateMipmap(GL_TEXTURE_2D);
+    UploadMipmaps(image);
     if (gl::Context::Anisotropy > 1)
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, gl::Context::Anisotropy);
 }

@@ -15,6 +15,11 @@ public:
     /// For each side that is not 0, the object's widget is sized to that fraction of the canvas, less `Inset`.
     Vec2 Stretch;
     Vec2 Inset;
+    /// On a canvas narrower than this, in interface units, the object stands at `NarrowOffset` from `Point` instead,
+    /// scaled by `NarrowScale`: where the screen has no room beside its neighbours, it finds some above or below.
+    float NarrowBelow = 0;
+    Vec2 NarrowOffset;
+    float NarrowScale = 1;
 
     void Apply();
 

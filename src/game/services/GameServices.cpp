@@ -4,6 +4,10 @@
 
 namespace torvane::GameServices {
 
+bool Exist() {
+    return false;
+}
+
 bool IsSignedIn() {
     return false;
 }

@@ -10,6 +10,8 @@ namespace torvane {
 /// whatever is asked goes no further than the log.
 namespace GameServices {
 
+/// Whether the platform has an account, leaderboards and achievements to offer at all.
+bool Exist();
 bool IsSignedIn();
 /// Follows the keys of the player's stored statistics; "0" for a player who is not signed in.
 std::string PlayerId();

@@ -56,9 +56,9 @@ LevelStep& TakeOffFrom(Level& level, const KW_Waypoint& airport) {
 
 void LandAt(Level& level, const KW_Waypoint& airport) {
     level.AddStep<LevelStep_LandingAirbase>()
+        .ClearsToLand()
         .Target(airport.Ident)
         .Briefing("msg_landonairbase")
-        .Says("msg_clearedland")
         .Calls("landairbase");
 }
 

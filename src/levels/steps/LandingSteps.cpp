@@ -9,6 +9,19 @@ namespace torvane {
 
 using enum eAereoState;
 
+LevelStep_Landing& LevelStep_Landing::ClearsToLand() {
+    Says("msg_clearedland");
+    GearDownMessage = TextMessageEntity::CreateLocalized("msg_clearedland_geardown");
+    return *this;
+}
+
+void LevelStep_Landing::DisplayStartMessage() const {
+    const eGearState gear = Player().LandingGearState;
+    const bool gearComing = gear == eGearState::DOWN || gear == eGearState::TODOWN;
+    if (!GearDownMessage || !gearComing) return LevelStep::DisplayStartMessage();
+    ActiveLevel().StartDisplayCurrentstepMessage(GearDownMessage->delay, AudioClipName, &*GearDownMessage);
+}
+
 void LevelStep_Landing::Update(float dt) {
     LevelStep::Update(dt);
     if (HasLanded()) Land();

@@ -7,7 +7,13 @@ namespace torvane {
 /// Come to a stop, anywhere. The kinds derived from it ask for a certain place.
 class LevelStep_Landing : public LevelStep {
 public:
+    /// Said in place of the message, which asks for the gear, once the gear is on its way down.
+    std::optional<TextMessageEntity> GearDownMessage;
+
+    /// Clears the aircraft to land, and asks for the gear only while it is up.
+    LevelStep_Landing& ClearsToLand();
     void Update(float dt) override;
+    void DisplayStartMessage() const override;
 
 protected:
     virtual bool HasLanded() const;

@@ -17,8 +17,10 @@ namespace {
 constexpr float DepartureDistance = 1000;
 
 template <class Kind>
-LevelStep& Toward(Level& level, std::string_view place) {
-    return level.AddStep<Kind>().Target(place, ObjectOf(level, place));
+Kind& Toward(Level& level, std::string_view place) {
+    Kind& step = level.AddStep<Kind>();
+    step.Target(place, ObjectOf(level, place));
+    return step;
 }
 
 template <class Kind>
@@ -70,11 +72,15 @@ LevelStep& FlyTo(Level& level, std::string_view place) {
 }
 
 LevelStep& Land(Level& level, std::string_view place) {
-    LevelStep& step =
-        place == Carrier
-            ? Toward<LevelStep_LandingCarrier>(level, place).Briefing("msg_landoncarrier").Calls("landcarrier")
-            : Toward<LevelStep_LandingAirbase>(level, place).Briefing("msg_landonairbase").Calls("landairbase");
-    return step.Says("msg_clearedland");
+    if (place == Carrier)
+        return Toward<LevelStep_LandingCarrier>(level, place)
+            .ClearsToLand()
+            .Briefing("msg_landoncarrier")
+            .Calls("landcarrier");
+    return Toward<LevelStep_LandingAirbase>(level, place)
+        .ClearsToLand()
+        .Briefing("msg_landonairbase")
+        .Calls("landairbase");
 }
 
 void FlyToAndLand(Level& level, std::string_view place) {

@@ -50,7 +50,7 @@ public:
     /// The step becomes current.
     virtual void Init();
     virtual void Update(float dt);
-    void DisplayStartMessage() const;
+    virtual void DisplayStartMessage() const;
     void ShowEvidence() const;
     void StopEvidence() const;
 

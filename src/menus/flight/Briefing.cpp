@@ -30,6 +30,12 @@ std::string Header(std::string_view kind) {
     return fmt::format("[b]{}[/b] {}", kind, Master::SelectedPlayBox->FullTitleAndNumber);
 }
 
+const AircraftItem& FlownAircraft(const PlayBox& entry) {
+    using enum PlayBox::PlayBoxType;
+    const bool imposes = entry.playBoxType == Tutorials || entry.playBoxType == Challenge;
+    return imposes ? *entry.AircraftItem() : Master::SelectedAircraftItem();
+}
+
 std::string Describe(const AircraftItem& aircraft) {
     const PlayBox& entry = *Master::SelectedPlayBox;
     return fmt::format("[b]{} // {}[/b]\n{}", entry.Title, aircraft.Name, entry.BoxDescription);

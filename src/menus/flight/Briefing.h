@@ -8,6 +8,7 @@ namespace torvane {
 class Label;
 class MenuWeatherManager;
 struct AircraftItem;
+class PlayBox;
 
 /// What the screens before and after a flight have to say about the selected catalogue entry.
 namespace Briefing {
@@ -19,6 +20,8 @@ bool IsFreeRoaming();
 bool MayRestartAt(float levelTime);
 
 std::string Header(std::string_view kind = "BRIEFING");
+/// The aircraft that the entry is flown in: the lessons' and the challenges' own, else the player's choice.
+const AircraftItem& FlownAircraft(const PlayBox& entry);
 std::string Describe(const AircraftItem& aircraft);
 /// Before a flight whose weather is drawn at random, shows just that.
 void ShowForecast(MenuWeatherManager& badge, bool animated);

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "game/Master.h"
 #include "levels/Level.h"
@@ -84,7 +85,7 @@ void MenuViewPause::Exit() {
         level.CurrentStep->Accomplished = true;
         level.Win();
     } else {
-        level.GameOver();
+        level.GameOver(Localization::Get("msg_flightexit"));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "aircraft/Aircraft.h"
 #include "engine/core/Text.h"
+#include "engine/platform/Settings.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -14,8 +15,11 @@
 #include "menus/flight/Briefing.h"
 #include "menus/flight/FlightActions.h"
 #include "menus/framework/MenuMaster.h"
+#include "menus/selection/Slides.h"
 #include "menus/widgets/MenuWeatherManager.h"
 #include "menus/widgets/UILabelWriter.h"
+
+#include <fmt/format.h>
 
 namespace torvane {
 
@@ -34,6 +38,17 @@ std::string DescribeLanding(int wire, float seconds) {
     const std::string penalty = Figure(landing.TimePenalty), points = Figure(landing.Points());
     if (wire == 0) return Text::Fill(Localization::Get("landingcompetitionwin"), base, time, penalty, points);
     return Text::Fill(Localization::Get("landingcompetitionwincarrier"), wire, base, time, penalty, points);
+}
+
+/// The flight's result beside the record, for an entry that keeps one; empty for the others.
+std::string DescribeResult(const PlayBox& entry) {
+    if (entry.score == 0) return {};
+    const std::string result =
+        fmt::format("\n\n{}: [b]{}[/b]", Localization::Get("results_last"), entry.formatValue(entry.score));
+    if (entry.compareValue(entry.score, entry.beaten) > 0)
+        return fmt::format("{}   [{}]{}[-]", result, WonColor, Localization::Get("results_newrecord"));
+    return fmt::format("{}   {}: [b]{}[/b]", result, Localization::Get("results_record"),
+                       entry.formatValue(entry.beaten));
 }
 
 } // namespace
@@ -75,6 +90,12 @@ void MenuViewResult::Home() {
     if (Master::RemoteControlled) return;
     FlightActions::Report("ResultsMenu", "_Menu");
     Master::ActiveMenu = HomeMenu();
+    // The list of the scenario just flown, on the entry flown, which a flight started from the career need not have
+    // chosen.
+    if (Master::ActiveMenu == "Missions") {
+        Master::Scenario = Master::SelectedPlayBox->ScenarioName;
+        Settings::SetString(SlideMission::StoredKey(Master::Scenario), Master::SelectedPlayBox->ID);
+    }
     MenuMaster::PlaySceneLevel("menu");
 }
 
@@ -101,7 +122,7 @@ void MenuViewResult::Replay() {
 void MenuViewWin::FillSummary() {
     const PlayBox& entry = *Master::SelectedPlayBox;
     missionTitle->Text = Localization::Get("mission_result_success");
-    briefingText->setText(Localization::Get("MISSIONCOMPLETED"), false);
+    briefingText->setText(Localization::Get("MISSIONCOMPLETED") + DescribeResult(entry), false);
     const bool setsItsWeather = entry.playBoxType == PlayBox::PlayBoxType::Mission || Level::ActiveLevel->IsTutorial;
     if (!setsItsWeather && Master::WeatherEngine == "random") menuWeatherManager->initRandom(false);
     BtnNext->SetEnabled(!entry.nextID.empty());

@@ -79,7 +79,7 @@ class MenuViewEnd : public MenuViewResult {
 public:
     Handle<Label> LblText1, LblText2; ///< The competition's last scores.
 
-    MenuViewEnd() : MenuViewResult({.Outcome = "Fail", .Header = "BRIEFING", .StopsTime = true}) {}
+    MenuViewEnd() : MenuViewResult({.Outcome = "Fail", .Header = "DEBRIEFING", .StopsTime = true}) {}
 
 private:
     void FillSummary() override;

@@ -18,8 +18,7 @@ namespace {
 
 std::string BriefingFor(const PlayBox& entry) {
     if (Briefing::IsCompetition() && entry.aircraft.empty()) return entry.BoxDescription;
-    const bool isLesson = entry.playBoxType == PlayBox::PlayBoxType::Tutorials;
-    return Briefing::Describe(isLesson ? *entry.AircraftItem() : Master::SelectedAircraftItem());
+    return Briefing::Describe(Briefing::FlownAircraft(entry));
 }
 
 } // namespace

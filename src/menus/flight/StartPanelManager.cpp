@@ -22,14 +22,16 @@ namespace {
 constexpr std::string_view FlightPlanEntry = "0601";
 
 std::string BriefingFor(const PlayBox& entry) {
-    if (!Briefing::IsCompetition() || !entry.aircraft.empty()) return Briefing::Describe(*entry.AircraftItem());
+    if (!Briefing::IsCompetition() || !entry.aircraft.empty())
+        return Briefing::Describe(Briefing::FlownAircraft(entry));
     if (Master::RemoteControlled) return entry.BoxTitle;
     return Text::Fill(Localization::Get("landingcompetitiondesc"),
                       Master::AppCulture.Format(CompetitionScores::Total(), "#,##0"));
 }
 
-/// Whether a flight along the active plan was interrupted.
-bool CanContinue(const PlayBox& entry) {
+} // namespace
+
+bool StartPanelManager::CanContinue(const PlayBox& entry) {
     if (entry.ID != FlightPlanEntry) return false;
     const auto& points = KW_Main::FlightPlan.points;
     return !points.empty() && Settings::Has("ContinueData_Aircraft") &&
@@ -37,8 +39,6 @@ bool CanContinue(const PlayBox& entry) {
            Settings::GetString("ContinueData_End_Ident", "??") == points.back()->Ident &&
            Settings::GetInt("ContinueData_PointCount", -999) == std::ssize(points);
 }
-
-} // namespace
 
 void StartPanelManager::init(bool animated) {
     const PlayBox& entry = *Master::SelectedPlayBox;

@@ -8,6 +8,7 @@ class ChallengerResultManager;
 class Label;
 class MenuWeatherManager;
 class Panel;
+class PlayBox;
 class UILabelWriter;
 
 /// The briefing that the menu scene shows for the selected catalogue entry, before its scene is loaded.
@@ -27,6 +28,8 @@ public:
 
     void OnCreate() override { instance = this; }
     void init(bool animated);
+    /// Whether the entry is the flight along the plan, and a flight along the active plan was interrupted.
+    static bool CanContinue(const PlayBox& entry);
 
 private:
     void ShowRecord(bool animated) const;

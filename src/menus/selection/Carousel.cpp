@@ -89,7 +89,7 @@ void Carousel::SetPage(float OffsetX, float /*OffsetY*/) {
 void Carousel::setPanelPosition(float y) const {
     if (test)
         test->SetLocalPosition(
-            {0, std::clamp(y, SideListTop, SideListTop + SideListPitch * float(std::max(0, pages - 9))), 0});
+            {0, std::clamp(y, SideListTop, SideListTop + SideListPitch * float(std::max(0, pages - SideListRows))), 0});
 }
 
 void Carousel::JumpToSelection() {
@@ -134,7 +134,21 @@ void Carousel::Settle() {
     deltaX = 0;
 }
 
+void Carousel::Wheel(float notches) {
+    for (int notch = 0; notch < RoundToInt(std::abs(notches)); ++notch) {
+        if (notches > 0 && page > 0) PrevPage();
+        else if (notches < 0 && page < pages - 1) NextPage();
+    }
+}
+
+bool Carousel::OverSideList(Vec2 pixel) const {
+    for (const SceneObject* object = Pointer::ObjectAt(pixel); object; object = object->Parent())
+        if (object == test.Get()) return true;
+    return false;
+}
+
 void Carousel::HandleMouse() {
+    if (Input::MouseWheel() != 0 && test && OverSideList(Input::MousePosition())) Wheel(Input::MouseWheel());
     if (dragging) {
         if (Input::Released(MouseButton::Left)) {
             Release();

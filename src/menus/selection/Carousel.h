@@ -13,6 +13,7 @@ class UILabelWriter;
 class Carousel : public Behaviour {
 public:
     static constexpr float SideListPitch = 50, SideListTop = 200;
+    static constexpr int SideListRows = 9; ///< That the side list shows at once.
     /// Of the screen's height: the band that accepts new drags.
     static constexpr float BandBottom = 0.2f, BandTop = 0.9f;
 
@@ -43,6 +44,8 @@ public:
     /// The page under a point of the strip.
     void SetPage(float OffsetX, float OffsetY);
     void SetDraggingOff();
+    /// Steps a page for each notch of the mouse wheel turned over the side list, and stops at either end.
+    void Wheel(float notches);
     void setPanelPosition(float y) const;
     /// Shows the page of the present selection, if it has one.
     void JumpToSelection();
@@ -70,6 +73,7 @@ private:
     void Shift(int direction) const;
     static bool InBand(Vec2 pixel);
     static bool OnControl(Vec2 pixel);
+    bool OverSideList(Vec2 pixel) const;
 
     Vec3 cameraStart;
 };

@@ -68,13 +68,28 @@ void MenuViewMissions::Back() {
     MenuMaster::instance->LoadView("Home");
 }
 
+bool MenuViewMissions::PrepareSelected() {
+    if (!Master::SelectedPlayBox) return false;
+    if (Prepare(*Master::SelectedPlayBox)) return true;
+    if (Refusal) Refusal->setText(Localization::Get("mission_needs_carrier"), true);
+    return false;
+}
+
 void MenuViewMissions::Play() {
-    if (!Master::SelectedPlayBox) return;
-    if (!Prepare(*Master::SelectedPlayBox)) {
-        if (Refusal) Refusal->setText(Localization::Get("mission_needs_carrier"), true);
+    if (PrepareSelected()) MenuMaster::instance->LoadViewImmediate("Loading");
+}
+
+void MenuViewMissions::Continue() {
+    if (!Master::SelectedPlayBox || !StartPanelManager::CanContinue(*Master::SelectedPlayBox) || !PrepareSelected())
         return;
-    }
-    MenuMaster::instance->LoadViewImmediate("Loading");
+    // The briefing is a layer of the menu's own, over whichever screen opens it.
+    auto* briefing = Scene::FindOfType<Loading>(Search::IncludeInactive);
+    if (!briefing) return;
+    briefing->StartLoading();
+    // Asked to resume, the keys and the pad stand on Continue rather than on a fresh start, which would drop the
+    // flight.
+    if (Master::InputKeyboard && briefing->startPanelManager && briefing->startPanelManager->BtnContinue)
+        Focus::Select(briefing->startPanelManager->BtnContinue.Get());
 }
 
 void MenuViewMissions::Plan() {
@@ -138,9 +153,10 @@ void Loading::StartLoading() {
         Focus::Select(FirstControlFocus);
     }
     if (SceneObject* panel = BriefingPanel()) {
+        // A fade of its own starts from nothing; a panel without one shows at once.
+        if (auto* fade = panel->Get<Panel>()) fade->Alpha = 1;
         panel->SetActive(true);
         panel->Send("StartFade");
-        if (auto* fade = panel->Get<Panel>()) fade->Alpha = 1;
         startPanelManager->init(true);
     }
     showMenuUnder(false);

@@ -29,6 +29,8 @@ public:
     void InitView() override;
     void Back() override;
     void Play();
+    /// Opens the briefing over the screen, which offers to resume the interrupted flight.
+    void Continue();
     void Plan();
 
     /// A catapult launch needs an aircraft that can go to sea.
@@ -36,6 +38,10 @@ public:
     /// Gets an entry ready for its flight: the route, the real weather and a drawn aircraft. False when the chosen
     /// aircraft cannot fly it.
     static bool Prepare(PlayBox& entry);
+
+private:
+    /// Prepares the selected entry, or says why it cannot be flown.
+    bool PrepareSelected();
 };
 
 /// The last view of the menu: it loads the flight.

@@ -72,11 +72,17 @@ public:
     std::vector<std::shared_ptr<PlayBox>> Missions;
     Handle<UILabelWriter> Hint, MissionRecord;
     Handle<MenuWeatherManager> Forecast;
+    /// Shown in place of `Play` for an entry whose interrupted flight can be resumed.
+    Handle<SceneObject> Resume, Play;
     /// Called after the entries are gathered again, to build a page for each.
     std::function<void(SlideMission&)> PagesChanged;
 
     /// The entries of `Master.Scenario`, in the catalogue's order.
     static std::vector<std::shared_ptr<PlayBox>> EntriesOf(std::string_view scenario);
+    /// The small line under an entry's page title: its kind; empty rather than the title once more.
+    static std::string PageCaption(const PlayBox& entry);
+    /// The title over the entry's text; for the flight along the planned route, where that route goes and how far.
+    static std::string TextTitle(const PlayBox& entry);
     /// The stored entry that the scenario's carousel opens on.
     static std::string StoredKey(std::string_view scenario) { return fmt::format("mission_{}", scenario); }
 
@@ -89,6 +95,9 @@ public:
 protected:
     int SelectionPage() const override;
     void OnEnabled() override;
+
+private:
+    void OfferResume(bool offered);
 };
 
 } // namespace torvane

@@ -32,8 +32,9 @@ void MoreBox::OnStart() {
         if (IconSprite) IconSprite->Object().SetActive(false);
         StartRoutine(Download(iconName));
     } else if (IconSprite) {
-        // The built-in games wear one of the interface's icons.
-        IconSprite->Name = iconName;
+        // The built-in games wear one of the interface's icons; a list from the server may name one that there is not.
+        if (Sprite::Exists(iconName)) IconSprite->Name = iconName;
+        else Log::Warning("More games: there is no icon \"{}\", so the item keeps its own", iconName);
     }
 }
 

@@ -36,6 +36,10 @@ void Show(Slider* slider, float value) {
     if (slider) slider->ShowValue(value);
 }
 
+std::string PrivacyLink() {
+    return Settings::GetString("PRIVACY_LINK", Device::Server());
+}
+
 /// What the desktop edition cannot do, said plainly.
 void SayUnavailable(std::string_view key) {
     if (!UIPopup::Instance) return;
@@ -75,6 +79,12 @@ void MenuViewSettings::InitView() {
     Show(SldSensitivity, Master::Sensitivity());
     for (Slider* slider : {SldServer.Get(), SldRemote.Get(), SldReset.Get()}) Show(slider, 0);
     if (Title) Title->Text = fmt::format("Torvane {}", Master::Version);
+    const bool privacy = Device::IsWebAddress(PrivacyLink()), rate = Device::IsWebAddress(MenuViewIntro::MarketUrl());
+    if (BtnPrivacy) BtnPrivacy->SetActive(privacy);
+    if (BtnRate) BtnRate->SetActive(rate);
+    const float drop = privacy || rate ? 0 : FootDrop;
+    if (Foot) Foot->SetLocalPosition({0, -drop, 0});
+    if (InfoText) InfoText->Size.y = InfoTextHeight + drop;
 }
 
 void MenuViewSettings::QualityChanged() {
@@ -126,7 +136,7 @@ void MenuViewSettings::Rate() {
 }
 
 void MenuViewSettings::Privacy() {
-    const std::string link = Settings::GetString("PRIVACY_LINK", Device::Server());
+    const std::string link = PrivacyLink();
     if (!link.empty() && !Device::OpenUrl(link)) SayUnavailable("privacy_unavailable");
     if (link.empty()) SayUnavailable("privacy_unavailable");
 }
@@ -187,7 +197,8 @@ void MenuViewProfile::InitView() {
         const bool earned = Settings::GetFloat(fmt::format("{}{}", MedalKeys[i], GameServices::PlayerId())) >= 100;
         Medals[i]->Tint.a = earned ? 1 : 0.18f;
     }
-    if (LeaderboardsText) LeaderboardsText->SetKey("services_unavailable_note");
+    for (SceneObject* button : {BtnLeaderboards.Get(), BtnAchievements.Get()})
+        if (button) button->SetActive(GameServices::Exist());
 }
 
 void MenuViewProfile::Back() {

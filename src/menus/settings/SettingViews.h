@@ -23,6 +23,13 @@ public:
     Handle<Slider> SldQuality, SldMaster, SldRadio, SldMusic, SldMusicVolume, SldSensitivity, SldReset, SldServer,
         SldRemote;
     Handle<Label> LblQuality, Title;
+    /// Shown only where there is a page for them to open.
+    Handle<SceneObject> BtnPrivacy, BtnRate;
+    /// The build's line above those two comes down by `FootDrop` into their row when neither is shown, and the text
+    /// above it has that much more room than its `InfoTextHeight`.
+    Handle<SceneObject> Foot;
+    Handle<Label> InfoText;
+    float FootDrop = 0, InfoTextHeight = 0;
     std::string originalQuality;
 
     /// "Details Low" below a third, "Details Full" from two thirds.
@@ -69,8 +76,10 @@ public:
 
     PanelSwitch Panels;
     Handle<TextInput> InpPilot;
-    Handle<Label> LabelResult, Label1, Label2, Label1b, Label2b, LeaderboardsText;
+    Handle<Label> LabelResult, Label1, Label2, Label1b, Label2b;
     std::vector<Handle<Widget>> Medals;
+    /// Shown only where the platform has game services.
+    Handle<SceneObject> BtnLeaderboards, BtnAchievements;
 
     /// The eight lines of the landing statistics.
     static std::string Statistics();

@@ -59,7 +59,9 @@ bool RemoteConfig::IsProtectedKey(std::string_view key) {
 
 int RemoteConfig::StoreEntries(std::string_view text) {
     int stored = 0;
-    for (const std::string_view line : Text::Split(text, '\n')) {
+    for (std::string_view line : Text::Split(text, '\n')) {
+        // A server may end its lines either way.
+        if (line.ends_with('\r')) line.remove_suffix(1);
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos) continue;
         const std::string_view key = line.substr(0, equals);

@@ -95,6 +95,10 @@ Routine RemoteIntroAds::Fetch(std::string imageAddress) {
             }
     }
     KAnalytics::DesignEvents("BANNERONE", "View", bannerID);
+    if (Texture && Texture->Source) co_return;
+    // A picture that did not come shows nothing, and leaves nothing there to click.
+    Log::Info("The banner {} has no picture to show", bannerID);
+    Object().SetActive(false);
 }
 
 void RemoteIntroAds::Show(Image image) {
@@ -106,6 +110,8 @@ void RemoteIntroAds::Show(Image image) {
 }
 
 void RemoteIntroAds::OpenUrl() {
+    // Until its picture is there, the banner is not seen, and a click there is on nothing.
+    if (!Texture || !Texture->Source) return;
     Log::Info("Open URL:{}", urlTarget);
     SetEnabled(false);
     if (!urlTarget.empty()) Device::OpenUrl(urlTarget);

@@ -20,8 +20,9 @@ void ChallengerResultManager::init(std::shared_ptr<PlayBox> entry, bool animated
         lastRecordLabel->setText(box.record != 0 ? box.GetRecord() : "", animated);
     }
     if (message) {
-        const char* verdict = box.hasGold(box.score) ? "challenge_perfect" : "challenge_retry";
-        message->setText(box.score != 0 ? Localization::Get(verdict) : "", animated);
+        const bool gold = box.hasGold(box.score);
+        message->setText(box.score != 0 ? Localization::Get(gold ? "challenge_perfect" : "challenge_retry") : "",
+                         animated);
     }
     StopRoutine("animate");
     StartRoutine(animate(), "animate");

@@ -1,6 +1,7 @@
 #include "engine/render/gl/CameraPass.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/LODGroup.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Projector.h"
 #include "engine/render/Roster.h"
@@ -74,7 +75,9 @@ void ClearDepth() {
 
 CameraPass::CameraPass(const Camera& viewer) : camera(viewer), view(viewer) {
     GatherShadows();
+    const std::unordered_set<const Renderer*> culled = LODGroup::Culled(camera, view);
     for (Renderer* renderer : Roster<Renderer>::All()) {
+        if (culled.contains(renderer)) continue;
         layer = renderer->Object().Layer;
         if (camera.Layers & MaskOf(layer)) renderer->Submit(*this);
     }

@@ -1,6 +1,7 @@
 #include "engine/render/gl/Program.h"
 
 #include "engine/core/Assets.h"
+#include "engine/render/gl/ProgramStore.h"
 #include "engine/render/gl/TextureState.h"
 
 #include <fmt/format.h>
@@ -53,16 +54,22 @@ struct Widen {
 } // namespace
 
 Program::Program(std::string_view name, const std::string& source) : program(glCreateProgram()) {
-    AttachStage(program, GL_VERTEX_SHADER, name, source);
-    AttachStage(program, GL_FRAGMENT_SHADER, name, source);
-    glLinkProgram(program);
-    GLint linked = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) Reject(name, program, glGetProgramInfoLog);
+    if (!ProgramStore::Restore(program, source)) Build(name, source);
 
     if (const GLuint block = glGetUniformBlockIndex(program, "View"); block != GL_INVALID_INDEX)
         glUniformBlockBinding(program, block, ViewBinding);
     FindUniforms();
+}
+
+void Program::Build(std::string_view name, const std::string& source) {
+    AttachStage(program, GL_VERTEX_SHADER, name, source);
+    AttachStage(program, GL_FRAGMENT_SHADER, name, source);
+    ProgramStore::AllowKeeping(program);
+    glLinkProgram(program);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) Reject(name, program, glGetProgramInfoLog);
+    ProgramStore::Keep(program, source);
 }
 
 Program::~Program() {

@@ -11,7 +11,7 @@ public:
     /// The binding point of the `View` uniform block.
     static constexpr GLuint ViewBinding = 0;
 
-    /// Throws `AssetError` with the compiler's complaint.
+    /// Links what was kept from an earlier run, or else compiles; throws `AssetError` with the compiler's complaint.
     Program(std::string_view name, const std::string& source);
     Program(const Program&) = delete;
     ~Program();
@@ -29,6 +29,7 @@ private:
         GLint TextureUnit;
     };
 
+    void Build(std::string_view name, const std::string& source);
     void FindUniforms();
     static void Set(const Uniform& uniform, const Material::Value& value);
 

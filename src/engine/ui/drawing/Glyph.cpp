@@ -9,6 +9,7 @@
 #include FT_ADVANCES_H
 #include FT_OUTLINE_H
 
+#include <algorithm>
 #include <map>
 #include <span>
 
@@ -46,12 +47,13 @@ public:
     }
 
     static bool IsBold(Typeface face) { return face == Typeface::Bold || face == Typeface::MonoBold; }
+    static bool IsMono(Typeface face) { return face == Typeface::Mono || face == Typeface::MonoBold; }
 
 private:
     const FcFontSet& CandidatesFor(Typeface face) {
         if (const auto known = candidates.find(face); known != candidates.end()) return *known->second;
 
-        const bool mono = face == Typeface::Mono || face == Typeface::MonoBold;
+        const bool mono = IsMono(face);
         const std::string name = fmt::format("{}Roboto Condensed,WenQuanYi Micro Hei:{}", mono ? "B612 Mono," : "",
                                              IsBold(face) ? "bold" : "regular");
         FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str()));
@@ -80,6 +82,19 @@ private:
     std::map<std::pair<std::string, int>, FontFile> files;
 };
 
+/// A monospaced font gives its points and colons a digit's cell with the mark at its left, so that "14.5" reads as
+/// "14. 5". They take only their mark's width, with its bearing on both sides; the digits keep their cells.
+bool NarrowsInMono(char32_t character) {
+    return character == U'.' || character == U',' || character == U':';
+}
+
+/// In font units.
+FT_Pos NarrowAdvance(FT_Face face, unsigned index, FT_Pos advance) {
+    if (FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE)) return advance;
+    const FT_Glyph_Metrics& metrics = face->glyph->metrics;
+    return std::min(advance, 2 * metrics.horiBearingX + metrics.width);
+}
+
 Glyph LookUp(char32_t character, Typeface face) {
     static FontLibrary library;
     FontFile& font = library.FontWith(character, face);
@@ -88,6 +103,8 @@ Glyph LookUp(char32_t character, Typeface face) {
 
     FT_Fixed advance = 0;
     FT_Get_Advance(font.Face, index, FT_LOAD_NO_SCALE, &advance);
+    if (FontLibrary::IsMono(face) && NarrowsInMono(character) && FT_IS_FIXED_WIDTH(font.Face))
+        advance = NarrowAdvance(font.Face, index, advance);
     return {&font, index, thickened, float(advance) / font.Face->units_per_EM + (thickened ? Thickening : 0)};
 }
 

@@ -1,0 +1,31 @@
+#include "sortie/TapsCommand.h"
+
+#include "game/AircraftItem.h"
+#include "game/Master.h"
+#include "sortie/KeyTaps.h"
+#include "sortie/ThrowawayGame.h"
+
+#include <fmt/format.h>
+
+namespace torvane {
+
+void TapsCommand::Describe(OptionList& options) {
+    options.Optional("--aircraft", aircraft, "One type; by default all of them");
+}
+
+int TapsCommand::Run() {
+    std::vector<std::string> types;
+    if (!aircraft.empty()) types.push_back(aircraft);
+    else {
+        ThrowawayGame game;
+        for (const AircraftItem* item : Master::AircraftsAvailable) types.push_back(item->ID);
+    }
+    for (const std::string& type : types) {
+        ThrowawayGame game;
+        for (const KeyTap& tap : TapFlightKeys(game, type)) fmt::print("{}\n", tap.Json(type));
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+} // namespace torvane
