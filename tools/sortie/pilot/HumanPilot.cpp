@@ -347,9 +347,8 @@ void HumanPilot::SeeHeadUp() {
 }
 
 float HumanPilot::Feel::PressFor(float degrees) const {
-    // A key's answer ramps up to the full rate over the rise, and dies away as fast once it is let go.
-    const float ramped = Rate * Rise / 2;
-    return degrees <= ramped ? std::sqrt(2 * Rise * degrees / Rate) : degrees / Rate + Rise / 2;
+    // A key's answer starts at once with a step of its own, and then grows at its rate for as long as it is held.
+    return (degrees - Step) / Rate;
 }
 
 /// One axis: a press sized to the error, and then a wait to see what it did before the next.
