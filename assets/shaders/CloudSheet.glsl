@@ -6,13 +6,14 @@
 VARYING vec2 vPlace;
 VARYING vec4 vFog;
 
-uniform float PatternLength;
+uniform float PatternLength, Reach;
 
 #ifdef VERTEX
 void main() {
     vec3 position = VertexPosition();
     vPlace = aPosition.xz / PatternLength;
-    vFog = vec4(FogColorAt(position), Clarity(length(position) * 0.5));
+    float rim = 1.0 - smoothstep(0.55, 1.0, length(aPosition.xz) / Reach);
+    vFog = vec4(FogColorAt(position), Clarity(length(position) * 0.5) * rim);
     gl_Position = Project(position);
 }
 #else

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "world/TableLine.h"
 
+#include <algorithm>
+
 namespace torvane {
 namespace {
 
@@ -41,7 +43,8 @@ bool ReadLine(TableLine line, KAirportCompactDefinition& layout) {
 
 } // namespace
 
-KAirportCompactDatabase::KAirportCompactDatabase(std::string layouts) : text(std::move(layouts)) {
+KAirportCompactDatabase::KAirportCompactDatabase(std::string layouts, std::string file)
+    : text(std::move(layouts)), file(std::move(file)) {
     for (std::string_view rest = text; rest.starts_with(LayoutStart);) {
         const std::size_t next = rest.find(NextLayoutStart);
         const std::string_view layout = next == std::string_view::npos ? rest : rest.substr(0, next + 1);
@@ -59,7 +62,10 @@ std::optional<KAirportCompactDefinition> KAirportCompactDatabase::Get(std::strin
     KAirportCompactDefinition layout = {.name = std::string(airport), .AirportBaseIs3d = true};
     for (const std::string_view line : Text::Split(Text::Trim(found->second), '\n')) {
         if (ReadLine(TableLine(line, ' '), layout)) continue;
-        Log::Error("The layout of {} has the malformed line \"{}\"", airport, line);
+        const auto number = 1 + std::count(text.data(), line.data(), '\n');
+        Log::Error("{}:{}: the layout of {} has a line that cannot be read, too short or not numbers where they "
+                   "belong: \"{}\"; the airport has no layout",
+                   file, number, airport, line);
         return std::nullopt;
     }
     return layout;

@@ -19,13 +19,14 @@ namespace torvane {
 ///     building CODE heading x z
 class KAirportCompactDatabase : public Behaviour {
 public:
-    explicit KAirportCompactDatabase(std::string layouts);
+    /// `file` names where the layouts come from, in what is logged.
+    KAirportCompactDatabase(std::string layouts, std::string file);
 
     /// The first layout with exactly this ident. Empty when there is none, or when it is malformed, which is logged.
     std::optional<KAirportCompactDefinition> Get(std::string_view airport) const;
 
 private:
-    std::string text;
+    std::string text, file;
     std::unordered_map<std::string_view, std::string_view> layoutsByIdent; ///< Both point into `text`.
 };
 

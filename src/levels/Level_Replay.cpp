@@ -44,6 +44,7 @@ void Level_Replay::Record() {
     lastFrame = levelTime;
     if (ReplayFrameCount() == FrameCapacity) replayFrames.pop_front();
     ReplayFrame& frame = *replayFrames.emplace_back(std::make_unique<ReplayFrame>());
+    frame.Time = levelTime;
     for (const auto& object : ReplayObjectList)
         if (object) frame.ObjectFrames[object] = object->Get<ReplayObject>()->RecordReplayFrame();
 }
@@ -69,8 +70,21 @@ ReplayCamera* Level_Replay::ActiveReplayCamera() const {
     return replayCameraIndex >= 0 ? replayCameras.at(replayCameraIndex).Get() : nullptr;
 }
 
+int Level_Replay::StartFrame(int point) const {
+    return ReplayFrameCount() * point / StartPoints;
+}
+
+float Level_Replay::StartTime(int point) const {
+    if (replayFrames.empty()) return 0;
+    return replayFrames.at(StartFrame(point))->Time - replayFrames.front()->Time;
+}
+
+int Level_Replay::StartPointAt(float along) {
+    return std::clamp(FloorToInt(along * StartPoints), 0, StartPoints - 1);
+}
+
 void Level_Replay::InitReplay(int index) {
-    replayIndex = ReplayFrameCount() * index / StartPoints;
+    replayIndex = StartFrame(index);
     sinceReplayFrame = 0;
     GUIMessage->Stop();
     if (KW_WeatherSet::instance) KW_WeatherSet::instance->InitReplay();

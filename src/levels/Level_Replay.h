@@ -32,6 +32,12 @@ public:
     int ReplayFrameCount() const;
     /// The frame being shown.
     int ReplayIndex() const { return replayIndex; }
+    /// The first frame of a start point, which divide the recording in equal parts.
+    int StartFrame(int point) const;
+    /// Seconds into the recording at which a start point begins.
+    float StartTime(int point) const;
+    /// The start point whose part of the recording holds a fraction of it, 0..1.
+    static int StartPointAt(float along);
     /// Null while the follow camera shows.
     ReplayCamera* ActiveReplayCamera() const;
 

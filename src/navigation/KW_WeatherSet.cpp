@@ -69,6 +69,11 @@ void KW_WeatherSet::LoadWeather(const KW_Weather& weather, bool immediate) {
     SetNight(sky->SunZenith() > NightAtLoad);
 }
 
+float KW_WeatherSet::CloudDensityOf(KW_CloudType clouds) {
+    const auto type = std::size_t(clouds);
+    return type < std::size(CloudLooks) ? CloudLooks[type].Density : 0;
+}
+
 void KW_WeatherSet::ChooseTargets() {
     if (const auto type = std::size_t(currentWeather->WeatherType); type < std::size(TypeLooks)) {
         cloudBrightness = TypeLooks[type].Brightness;

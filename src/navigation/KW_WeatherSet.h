@@ -15,6 +15,9 @@ class KW_WeatherSet : public Behaviour {
 public:
     static inline Handle<KW_WeatherSet> instance;
 
+    /// How thick the sky draws a cloud cover, 0 to 1.
+    static float CloudDensityOf(KW_CloudType clouds);
+
     // Set by the scene.
 
     Handle<Sky> sky;

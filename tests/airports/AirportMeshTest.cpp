@@ -183,7 +183,7 @@ TEST(Buildings, TerminalsStackTheirParts) {
 
 TEST(Layouts, EveryBuildingOfEveryLayoutIsInTheKit) {
     const std::string text = Assets::Read("kworld/data/layouts.txt");
-    const KAirportCompactDatabase database(text);
+    const KAirportCompactDatabase database(text, "kworld/data/layouts.txt");
     int layouts = 0, buildings = 0;
     for (std::size_t at = 0; (at = text.find("airport ", at)) != std::string::npos; at += 8) {
         if (at > 0 && text[at - 1] != '\n') continue;

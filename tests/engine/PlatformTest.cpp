@@ -2,6 +2,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/WebRequest.h"
@@ -9,6 +10,8 @@
 #include "support/TemporaryFolder.h"
 #include "support/WebServer.h"
 
+#include <grp.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #define STB_VORBIS_HEADER_ONLY
@@ -89,6 +92,149 @@ TEST(Settings, AKillNeverDamagesThemOrLosesWhatWasSaved) {
         Settings::Close();
     }
     EXPECT_FALSE(exists(folder.Path / "settings.db.damaged1"));
+}
+
+/// Warnings while it lives.
+struct Warnings {
+    Warnings() {
+        Log::Observe([this](Log::Severity severity, std::string_view line) {
+            if (severity == Log::Severity::Warning) Lines.emplace_back(line);
+        });
+    }
+    ~Warnings() { Log::Observe({}); }
+    std::vector<std::string> Lines;
+};
+
+/// Another program, which holds the store locked against readers and writers until it is let go or the test ends.
+class LockHolder {
+public:
+    explicit LockHolder(const std::filesystem::path& file) {
+        if (pipe(locked) != 0) return;
+        holder = fork();
+        if (holder == 0) {
+            sqlite3* database = nullptr;
+            sqlite3_open(file.c_str(), &database);
+            const int status = sqlite3_exec(database,
+                                            "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;"
+                                            "REPLACE INTO settings VALUES ('other', 1)",
+                                            nullptr, nullptr, nullptr);
+            char byte = status == SQLITE_OK ? 1 : 0;
+            if (write(locked[1], &byte, 1) == 1)
+                for (;;) pause();
+            _exit(1);
+        }
+        char byte = 0;
+        Locked = read(locked[0], &byte, 1) == 1 && byte == 1;
+    }
+    LockHolder(const LockHolder&) = delete;
+    ~LockHolder() {
+        Release();
+        for (const int end : locked) close(end);
+    }
+
+    /// It ends without committing.
+    void Release() {
+        if (holder <= 0) return;
+        kill(holder, SIGKILL);
+        waitpid(holder, nullptr, 0);
+        holder = -1;
+    }
+
+    bool Locked = false;
+
+private:
+    int locked[2] = {-1, -1};
+    pid_t holder = -1;
+};
+
+TEST(Settings, AFileLockedByAnotherProgramIsTakenInOnceFreeUnderTheSessionsChanges) {
+    const TemporaryFolder folder;
+    Settings::Open(folder.Path);
+    Settings::SetInt("score_old", 42);
+    Settings::SetString("choice", "on disk");
+    Settings::Close();
+
+    LockHolder holder(folder.Path / "settings.db");
+    ASSERT_TRUE(holder.Locked) << "the other program could not lock the file";
+
+    const Warnings warnings;
+    Settings::Open(folder.Path);
+    EXPECT_FALSE(Settings::Has("score_old")) << "nothing can be read while it is held";
+    Settings::SetInt("score_new", 7);
+    Settings::SetString("choice", "this session's");
+    Settings::Save();
+    EXPECT_THAT(warnings.Lines, testing::ElementsAre(testing::HasSubstr("another program holds the file locked"),
+                                                     testing::HasSubstr("another program holds the file locked")));
+    EXPECT_THAT(warnings.Lines[0], testing::HasSubstr("cannot be read yet"));
+    EXPECT_THAT(warnings.Lines[1], testing::HasSubstr("cannot be saved yet"));
+
+    holder.Release();
+    EXPECT_EQ(Settings::GetInt("score_new"), 7);
+    Settings::Close();
+    Settings::Open(folder.Path);
+    EXPECT_EQ(Settings::GetInt("score_old"), 42) << "the records on disk";
+    EXPECT_EQ(Settings::GetInt("score_new"), 7) << "and the session's";
+    EXPECT_EQ(Settings::GetString("choice"), "this session's");
+    EXPECT_FALSE(Settings::Has("other")) << "the other program never committed";
+    Settings::Close();
+}
+
+TEST(Settings, AFileThatCannotBeWrittenIsStillReadAndTheCauseNamed) {
+    const TemporaryFolder folder;
+    Settings::Open(folder.Path);
+    Settings::SetInt("score_old", 42);
+    Settings::Close();
+    std::filesystem::permissions(folder.Path / "settings.db", std::filesystem::perms::owner_read |
+                                                                  std::filesystem::perms::group_read |
+                                                                  std::filesystem::perms::others_read);
+    std::filesystem::permissions(folder.Path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                                  std::filesystem::perms::others_read |
+                                                  std::filesystem::perms::others_exec);
+    // In a process of its own, which for the superuser gives up the right to write anything.
+    const pid_t player = fork();
+    if (player == 0) {
+        constexpr int Nobody = 65534;
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0)) _exit(77);
+        const Warnings warnings;
+        Settings::Open(folder.Path);
+        if (Settings::GetInt("score_old") != 42) _exit(1);
+        Settings::SetInt("score_new", 7);
+        Settings::Save();
+        if (warnings.Lines.size() != 1 || warnings.Lines[0].find("the file is read-only") == std::string::npos)
+            _exit(2);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(player, &status, 0);
+    std::filesystem::permissions(folder.Path, std::filesystem::perms::owner_all);
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no other user to be";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the records were not read, 2: the cause was not named";
+}
+
+TEST(Settings, AColumnThatAnotherVersionAddedIsNamedOnceAndLeftAlone) {
+    const TemporaryFolder folder;
+    Settings::Open(folder.Path);
+    Settings::SetInt("score_old", 42);
+    Settings::Close();
+    sqlite3* database = nullptr;
+    sqlite3_open((folder.Path / "settings.db").c_str(), &database);
+    ASSERT_EQ(sqlite3_exec(database, "ALTER TABLE settings ADD COLUMN note TEXT", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+
+    {
+        const Warnings warnings;
+        Settings::Open(folder.Path);
+        Settings::SetInt("score_new", 7);
+        Settings::Close();
+        ASSERT_EQ(warnings.Lines.size(), 1u);
+        EXPECT_THAT(warnings.Lines[0], testing::HasSubstr((folder.Path / "settings.db").string()));
+        EXPECT_THAT(warnings.Lines[0], testing::HasSubstr("(note)"));
+    }
+    Settings::Open(folder.Path);
+    EXPECT_EQ(Settings::GetInt("score_old"), 42);
+    EXPECT_EQ(Settings::GetInt("score_new"), 7) << "saved beside the column";
+    Settings::Close();
 }
 
 TEST(WebRequest, SucceedsOnlyWithABoundedAnswerOverHttp) {
@@ -233,6 +379,13 @@ TEST(AudioClipLength, IsMissingOrCutShortForBrokenBytes) {
     ASSERT_TRUE(cut.has_value());
     EXPECT_LT(*cut, whole);
     EXPECT_THROW(AudioClip("Broken", "OggS"), AssetError);
+
+    const Warnings warnings;
+    const AudioClip kept("Audio/Effects/Explosion", ogg.substr(0, ogg.size() / 2));
+    EXPECT_EQ(kept.Length(), *cut) << "what remains still plays";
+    const AudioClip sound("Audio/Effects/Explosion", ogg);
+    EXPECT_THAT(warnings.Lines, testing::ElementsAre(testing::AllOf(testing::HasSubstr("Audio/Effects/Explosion.ogg"),
+                                                                    testing::HasSubstr("cut short"))));
 }
 
 } // namespace

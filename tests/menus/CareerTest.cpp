@@ -205,10 +205,16 @@ TEST_F(CareerTest, AWorldFlightLeftInTheAirIsResumedFromTheMissionsScreen) {
 
     Master::Scenario = "FlightSim";
     Settings::SetString(SlideMission::StoredKey("FlightSim"), "0601");
+    Master::InputKeyboard = true;
     OpenMenu("Missions");
     ASSERT_TRUE(Scene::Find("missions_continue")) << "offered for the plan that was being flown";
+    ASSERT_TRUE(Focus::Selected());
+    EXPECT_EQ(Focus::Selected()->Name, "missions_play") << "the keys start on a Fly that is shown";
+    EXPECT_TRUE(Focus::Selected()->IsActive());
     Choose("missions_continue");
     EXPECT_TRUE(Overlay().IsActive());
+    EXPECT_EQ(Focus::Selected(), Scene::Find("briefing_continue"))
+        << "the keys stand on Continue, not on a fresh start";
     Click("briefing_continue");
     game.Advance(1);
     ASSERT_EQ(Scene::Name(), "scene6");

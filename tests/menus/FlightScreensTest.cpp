@@ -7,17 +7,21 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Toggle.h"
 #include "levels/CompetitionScores.h"
+#include "levels/Level_Replay.h"
 #include "levels/steps/LevelStep.h"
 #include "menus/flight/Briefing.h"
 #include "menus/flight/MenuViewPause.h"
 #include "menus/flight/MenuViewReplay.h"
 #include "menus/flight/MenuViewResult.h"
 #include "menus/flight/MenuViewStart.h"
+#include "menus/selection/SideLists.h"
 #include "menus/widgets/ScreenBlurBase.h"
 #include "menus/widgets/UILabelWriter.h"
 #include "navigation/KW_WeatherSet.h"
 #include "support/CockpitTest.h"
 #include "world/sky/Sky.h"
+
+#include <fmt/format.h>
 
 namespace torvane {
 namespace {
@@ -209,6 +213,72 @@ TEST_F(FlightScreensTest, AWonLessonShowsItsTimeBesideTheRecordThatItHadToBeat) 
     EXPECT_THAT(slower, HasSubstr(entry.formatValue(95)));
     EXPECT_THAT(slower, HasSubstr(Localization::Get("results_record") + ": [b]" + entry.formatValue(80)));
     EXPECT_THAT(slower, Not(HasSubstr(Localization::Get("results_newrecord"))));
+}
+
+TEST_F(FlightScreensTest, TheReplaysStartPointsShowTheirTimesAndAPressOrADragOnTheTimelineJumpsToThem) {
+    Fly(InTheAir);
+    game.Advance(10);
+    TheLevel().GameOver();
+    game.Advance(3.5f);
+    Click("flight_replay");
+    game.Advance(0.5f);
+    const auto& view = Shown<MenuViewReplay>();
+    const auto& level = dynamic_cast<const Level_Replay&>(TheLevel());
+    ASSERT_GT(level.ReplayFrameCount(), 200);
+    EXPECT_NEAR(level.StartTime(3), 6, 0.5f) << "three fifths of ten seconds";
+    EXPECT_EQ(view.StartPointLabels.front()->Text, "[b]1[/b] 0:00");
+    EXPECT_EQ(view.StartPointLabels[3]->Text, fmt::format("[b]4[/b] 0:{:02}", static_cast<int>(level.StartTime(3))));
+
+    const auto onTimeline = [](float along, float above = 0) {
+        const float reach = Canvas::Size().x / 2 - MenuViewReplay::ThumbMargin;
+        return Canvas::ToScreen(
+            {-reach + 2 * reach * along, MenuViewReplay::TimelineHeight + above - Canvas::Height / 2});
+    };
+    InputFeed::MoveMouse(onTimeline(0.7f));
+    InputFeed::SetMouseButton(MouseButton::Left, true);
+    game.Advance(0.05f);
+    EXPECT_NEAR(level.ReplayIndex(), level.StartFrame(3), 3);
+    InputFeed::MoveMouse(onTimeline(0.1f));
+    game.Advance(0.05f);
+    EXPECT_NEAR(level.ReplayIndex(), level.StartFrame(0), 3) << "dragged back";
+    InputFeed::SetMouseButton(MouseButton::Left, false);
+    game.Advance(1);
+
+    // Well above the timeline, a press leaves the playback alone.
+    const int before = level.ReplayIndex();
+    InputFeed::MoveMouse(onTimeline(0.9f, 200));
+    InputFeed::SetMouseButton(MouseButton::Left, true);
+    game.Advance(0.05f);
+    InputFeed::SetMouseButton(MouseButton::Left, false);
+    EXPECT_NEAR(level.ReplayIndex(), before, 3);
+}
+
+TEST_F(FlightScreensTest, TheKeysReachResumeOnTheOverheadMap) {
+    Fly(InTheAir);
+    Tap(Key::Escape);
+    game.Advance(0.5f);
+    Click("flight_map");
+    game.Advance(0.5f);
+    ASSERT_EQ(ShownView(), "Map");
+    Tap(Key::Return);
+    game.Advance(0.5f);
+    EXPECT_EQ(ShownView(), "InGame");
+    EXPECT_FALSE(Master::Paused());
+}
+
+TEST_F(FlightScreensTest, MenuAfterAFailedMissionListsTheMissionsOfItsScenario) {
+    Master::Scenario = "Training";
+    Fly("0101");
+    TheLevel().GameOver();
+    game.Advance(3.5f);
+    Click("flight_home");
+    game.Advance(1.5f);
+    ASSERT_EQ(ShownView(), "Missions");
+    EXPECT_EQ(Master::Scenario, "Islands");
+    const auto rows = Scene::FindAllOfType<MissionListItem>();
+    ASSERT_FALSE(rows.empty());
+    for (const MissionListItem* row : rows) EXPECT_EQ(row->playbox->ScenarioName, "Islands") << row->playbox->ID;
+    EXPECT_EQ(Master::SelectedPlayBox->ID, "0101");
 }
 
 /// The same, drawn: the views' blurred stills need pictures of the flight.

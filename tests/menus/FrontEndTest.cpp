@@ -20,9 +20,11 @@
 #include "menus/start/RemoteIntroAds.h"
 #include "menus/widgets/UILabelWriter.h"
 #include "menus/widgets/UIPopup.h"
+#include "navigation/KW_WeatherSet.h"
 #include "support/CockpitTest.h"
 #include "support/TemporaryFolder.h"
 #include "support/WebServer.h"
+#include "world/sky/Sky.h"
 
 #include <fstream>
 #include <thread>
@@ -105,6 +107,30 @@ TEST_F(FrontEndTest, HomesSunThrowsHardShadowsWhereTheDetailLevelAllows) {
         EXPECT_EQ(sun->Get<Light>()->shadows == Light::Shadows::Hard, hard) << detail;
         EXPECT_EQ(Lighting::Current().ShadowDistance, hard ? 30 : 0) << detail;
     }
+}
+
+TEST_F(FrontEndTest, TheSkyBehindTheMenusTakesTheChosenHourAndCloudsAtOnce) {
+    Settings::SetString("TutorialOnStart", "0");
+    Master::WeatherEngine = "settings";
+    Settings::SetFloat("weathertime", 0.25f);
+    Settings::SetFloat("weatherclouds", 1);
+    game.Enter("menu");
+    game.Advance(1);
+    const Sky& sky = *Sky::Instance;
+    const auto hour = [&] { return Sky::Instance->ClockText().substr(0, 2); };
+    EXPECT_EQ(hour(), "06");
+    EXPECT_FLOAT_EQ(sky.CloudDensity, KW_WeatherSet::CloudDensityOf(KW_CloudType::Overcast));
+    Settings::SetFloat("weathertime", 0.75f);
+    Settings::SetFloat("weatherclouds", 0);
+    game.Advance(0.1f);
+    EXPECT_EQ(hour(), "18");
+    EXPECT_EQ(sky.CloudDensity, 0);
+
+    // A random weather is the flight's own.
+    Master::WeatherEngine = "random";
+    Settings::SetFloat("weathertime", 0.5f);
+    game.Advance(0.1f);
+    EXPECT_EQ(hour(), "18");
 }
 
 TEST_F(FrontEndTest, EscapeOnHomeAsksToLeaveAndEscapeThereGoesHome) {

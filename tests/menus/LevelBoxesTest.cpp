@@ -6,7 +6,9 @@
 #include "engine/ui/Sprite.h"
 #include "game/Master.h"
 #include "levels/PlayBox.h"
+#include "menus/selection/Slides.h"
 #include "support/GameTest.h"
+#include "world/KW_Main.h"
 
 #include <fmt/format.h>
 
@@ -143,6 +145,20 @@ TEST_F(LevelBoxesTest, FreeFlightAndTrainingBoxesCheckAsTheyAreShown) {
     Settings::SetFloat("time_tutorial1", 42.5f);
     training.Object().SetActive(true);
     EXPECT_EQ(training.LblTime->Text, Localization::Get("COMPLETED"));
+}
+
+TEST_F(LevelBoxesTest, AWorldFlightsPageSaysItsTitleOnceAndThePlannedFlightWhereItGoes) {
+    ASSERT_TRUE(KW_Main::FlightPlan.LoadData("LIPX;LIRF;"));
+    const PlayBox& plan = *PlayBox::Find(PlayBox::ResumableID);
+    EXPECT_EQ(SlideMission::PageCaption(plan), "");
+    const std::string summary = SlideMission::TextTitle(plan);
+    EXPECT_THAT(summary, testing::StartsWith("LIPX – LIRF · "));
+    EXPECT_THAT(summary, testing::EndsWith(" nm"));
+    EXPECT_EQ(SlideMission::TextTitle(*PlayBox::Find("0604")), "");
+
+    const PlayBox& mission = *PlayBox::Find("0101");
+    EXPECT_EQ(SlideMission::PageCaption(mission), mission.ButtonTitle);
+    EXPECT_EQ(SlideMission::TextTitle(mission), mission.Title);
 }
 
 } // namespace

@@ -177,6 +177,10 @@ TEST(Texts, EveryKeyThatTheCodeNamesIsInEveryLanguage) {
     }
     // Most of the menus' texts are named this way; far fewer would mean that the calls are no longer found.
     EXPECT_GT(named, 150);
+
+    // The catalogue names the scenarios, whose ids are the keys of their titles and descriptions.
+    for (const auto& [id, scenario] : Data::Load("catalogue/scenarios.yaml").Entries())
+        for (const std::string& key : {id, id + "_desc"}) EXPECT_TRUE(english.contains(key)) << "scenario " << key;
 }
 
 } // namespace

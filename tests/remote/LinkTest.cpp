@@ -110,13 +110,13 @@ TEST_F(LinkTest, AControlChangeReachesTheAircraftOnTheSecondFrame) {
     }
 }
 
-TEST_F(LinkTest, ThePairedControllerOutlivesAFloodOfStrangersAtTenFramesASecond) {
+TEST_F(LinkTest, ThePairedControllerOutlivesAFloodOfStrangersAtFourFramesASecond) {
     KNetworkManager::instance->KStartServer();
     Stranger controller = Dial();
     Pump(0.5f, {&controller});
     ASSERT_TRUE(Master::RemoteControlled);
 
-    // Past the link's patience, at a slow frame rate, from 50 senders at 5,000 datagrams a second.
+    // Past the link's patience, at a slow frame rate, from 50 senders at 20,000 datagrams a second.
     const Flood flood(50, {GamePort, DiscoveryPort}, 20000);
     using Clock = std::chrono::steady_clock;
     const Clock::time_point end = Clock::now() + std::chrono::seconds(9);

@@ -1,5 +1,6 @@
 #include "airports/KAirportCompactDatabase.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
 #include "support/EngineTest.h"
 #include "support/TemporaryFolder.h"
@@ -125,20 +126,28 @@ TEST(AirportLayouts, TheFirstSoundLayoutOfAnIdentIsFound) {
     const KAirportCompactDatabase database(
         "airport AAAA 1 2 1200\nrunway 09 27 3000 75 90 10 20\nbuilding TWR_1 45 5 6\n"
         "airport BBBB 1 2 1200\nbase 1 2 3\n"
-        "airport AAAA 1 2 999\n");
+        "airport AAAA 1 2 999\n",
+        "layouts.txt");
     const auto layout = database.Get("AAAA");
     ASSERT_TRUE(layout);
     EXPECT_EQ(layout->AirportElevation, 1200);
     EXPECT_EQ(layout->runways.at(0).Center(), Vec3(10, 0, 20));
     EXPECT_EQ(layout->runways.at(0).Border(), 7.5f);
     EXPECT_THAT(layout->buildingsPositions, ElementsAre(Vec3(5, 0, 6)));
-    EXPECT_FALSE(database.Get("BBBB"));
     EXPECT_FALSE(database.Get("aaaa"));
+
+    std::vector<std::string> errors;
+    Log::Observe([&](Log::Severity severity, std::string_view line) {
+        if (severity == Log::Severity::Error) errors.emplace_back(line);
+    });
+    EXPECT_FALSE(database.Get("BBBB")) << "a base point with no z";
+    Log::Observe({});
+    EXPECT_THAT(errors, ElementsAre(testing::StartsWith("layouts.txt:5: the layout of BBBB has a line")));
 }
 
 TEST_F(WorldDatabase, EveryAirportHasALayoutWhoseBaseHoldsEverything) {
     Load();
-    const KAirportCompactDatabase database(Assets::Read("kworld/data/layouts.txt"));
+    const KAirportCompactDatabase database(Assets::Read("kworld/data/layouts.txt"), "kworld/data/layouts.txt");
     std::set<std::string> idents;
     for (const auto& airport : KW_Main::Airports) {
         SCOPED_TRACE(airport->Ident);

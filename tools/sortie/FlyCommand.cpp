@@ -52,7 +52,8 @@ public:
         if (!std::exchange(crashed, IsCrash(state)) && crashed) Note("crash");
         wasFlying = (wasFlying || level.ActiveAircraft->Altitude > 5) && !IsOnGround(state) && !IsOnDeck(state);
         if (traceInterval > 0 && level.LevelTime >= nextTrace) {
-            nextTrace += traceInterval;
+            // A resumed flight starts late on its clock: one line, then the next on the grid of the interval.
+            while (nextTrace <= level.LevelTime) nextTrace += traceInterval;
             LogFlight("");
         }
     }

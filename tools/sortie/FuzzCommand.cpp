@@ -234,6 +234,25 @@ Reader BannerView(ThrowawayGame& game) {
             }};
 }
 
+/// The consent that the configuration may ask for, in the first scene, with the texts that it gives.
+Reader ConsentView(ThrowawayGame& game) {
+    std::string config = "PRIVACY_SHOW=YES\r\nPRIVACY_REMOTE_VER=4\r\n";
+    for (const char* code : {"EN", "DE", "KR"})
+        config +=
+            fmt::format("PRIVACY_TITLE_{0}=Privacy\nPRIVACY_TEXT_{0}=[b]Your records[/b] stay here. 日本語 한국어\n"
+                        "PRIVACY_LINK_LABEL_{0}=Read the terms\nPRIVACY_ACCEPT_LABEL_{0}=Accept\n",
+                        code);
+    return {{config}, [&game](const std::string& text) {
+                RemoteConfig::StoreEntries(text);
+                // Asked for whatever the text says, so that each one reaches the view.
+                Settings::SetString("PRIVACY_SHOW", "YES");
+                Settings::SetString("PRIVACY_REMOTE_VER", "fuzzed");
+                game.Enter("start");
+                ShowFrame(game);
+                if (Scene::Name() != "start") throw std::runtime_error("the consent was not asked for");
+            }};
+}
+
 /// How a reader is made: readers of views draw, and need the game's window.
 struct Maker {
     std::function<Reader(ThrowawayGame&)> Make;
@@ -245,9 +264,15 @@ Maker Plain(Reader (*make)()) {
 }
 
 const std::map<std::string, Maker, std::less<>> Readers = {
-    {"weather", Plain(WeatherReports)},        {"plan", Plain(FlightPlans)},        {"config", Plain(Configurations)},
-    {"moregames", Plain(MoreGamesLists)},      {"markup", Plain(LabelMarkup)},      {"discovery", Plain(Announcements)},
-    {"moregames-view", {MoreGamesView, true}}, {"banner-view", {BannerView, true}},
+    {"weather", Plain(WeatherReports)},
+    {"plan", Plain(FlightPlans)},
+    {"config", Plain(Configurations)},
+    {"moregames", Plain(MoreGamesLists)},
+    {"markup", Plain(LabelMarkup)},
+    {"discovery", Plain(Announcements)},
+    {"moregames-view", {MoreGamesView, true}},
+    {"banner-view", {BannerView, true}},
+    {"consent-view", {ConsentView, true}},
 };
 
 /// Downloads go to a closed port of this machine, so that a damaged address reaches no other.
@@ -262,8 +287,8 @@ void SendDownloadsNowhere() {
 
 void FuzzCommand::Describe(OptionList& options) {
     options.Required("--reader", reader,
-                     "weather, plan, config, moregames, markup or discovery; moregames-view or banner-view draw the "
-                     "view that shows what they read");
+                     "weather, plan, config, moregames, markup or discovery; moregames-view, banner-view or "
+                     "consent-view draw the view that shows what they read");
     options.Optional("--minutes", minutes, "How long to go on");
     options.Optional("--seed", seed, "The same seed damages the same way");
     options.Optional("--found", found, "The folder for texts that failed a check");

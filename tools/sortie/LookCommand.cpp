@@ -88,12 +88,14 @@ void LookCommand::Describe(OptionList& options) {
     options.Required("--out", out, "The PNG file to write");
     options.Optional("--view", view, "0 outside, 1 cockpit, 2 head-up, 3 and up the aircraft's cameras");
     options.Optional("--detail", detail, "low, medium or full");
+    options.Optional("--language", language, "Such as german or korean");
     options.Optional("--frames", frames, "Then times this many frames with the instruments and as many without");
     options.Size(display);
 }
 
 int LookCommand::Run() {
     ThrowawayGame game(display, plan.Seed);
+    Master::SetLanguage(language);
     ChooseDetail(detail);
     if (view < Views::FirstMount) Master::SetCameraView(std::max(view, 0));
     Sortie sortie(game, plan);

@@ -20,6 +20,7 @@ private:
     std::string out;
     int view = 0;
     std::string detail = "full";
+    std::string language = "english";
     int frames = 0;
 };
 

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#include <thread>
 
 namespace torvane {
 
@@ -27,13 +28,28 @@ void ScreenCommand::Describe(OptionList& options) {
     options.Optional("--seconds", seconds, "How long the view is shown before the picture");
     options.Optional("--detail", detail, "Low, Medium or Full; the player's first detail level if not given");
     options.Optional("--panel", panel, "The tab that a view with tabs opens on, such as Audio on Settings");
+    options.Optional("--server", server, "The game's server, such as one on this machine that serves damaged files");
     options.Optional("--press", press, "A button to press once the view is shown, such as tab_Leaderboards");
     options.Optional("--profile", profile, "A data folder of the game to show, whose settings the view may change");
     options.Size(display);
 }
 
+void ScreenCommand::Show(Runtime& game) const {
+    if (server.empty()) {
+        game.Advance(seconds);
+        return;
+    }
+    // A server answers on the wall clock, so the frames keep to it.
+    constexpr float Frame = 1.0f / 50;
+    for (float shown = 0; shown < seconds; shown += Frame) {
+        game.Advance(Frame);
+        std::this_thread::sleep_for(std::chrono::duration<float>(Frame));
+    }
+}
+
 int ScreenCommand::Run() {
     display.DataFolder = profile;
+    display.Server = server;
     ThrowawayGame game(display);
     Master::SetLanguage(language);
     if (!detail.empty()) {
@@ -57,7 +73,7 @@ int ScreenCommand::Run() {
         Master::ActiveMenu = name;
     }
     game.Enter(scene);
-    game.Advance(seconds);
+    Show(game);
     if (scene == "menu") {
         const MenuMaster* menus = MenuMaster::instance.Get();
         if (!menus || !menus->ActiveMenuView || menus->ActiveMenuView->Object().Name != name)
@@ -67,7 +83,7 @@ int ScreenCommand::Run() {
         Button* button = Scene::Find(press) ? Scene::Find(press)->Get<Button>() : nullptr;
         if (!button) throw std::runtime_error(fmt::format("the view shows no button {}", press));
         button->OnClick();
-        game.Advance(seconds);
+        Show(game);
     }
     game.Capture().SavePng(out);
     return 0;

@@ -16,8 +16,11 @@ public:
     int Run() override;
 
 private:
+    /// Runs the view for `seconds`.
+    void Show(Runtime& game) const;
+
     RuntimeOptions display{.Output = RuntimeOptions::Display::Offscreen};
-    std::string name, out, language = "english", detail, panel, profile, press;
+    std::string name, out, language = "english", detail, panel, profile, press, server;
     float seconds = 2;
 };
 

@@ -52,6 +52,7 @@ struct ObjectFrameAircraft : ObjectFrame {
 
 /// Every recorded object at one instant.
 struct ReplayFrame {
+    float Time = 0; ///< The flight clock when it was recorded, in seconds.
     std::map<Handle<SceneObject>, std::unique_ptr<ObjectFrame>> ObjectFrames;
 };
 

@@ -82,7 +82,8 @@ void AddBox(Mesh& mesh, const Mat4& frame, Vec3 min, Vec3 max, Color wall, bool 
         mesh.Uvs.emplace_back(0.02f, 0.02f);
         mesh.Colors.push_back(top);
     }
-    mesh.AddQuad(first, first + 1, first + 2, first + 3);
+    // The corners run anticlockwise seen from above, so the top takes them backwards to face the sky.
+    mesh.AddQuad(first + 3, first + 2, first + 1, first);
 }
 
 /// The window picture: a pane in each repeat, lit at night where its alpha is below 1.
@@ -112,7 +113,42 @@ void Show(SceneObject& object, Mesh mesh) {
     renderer.MaxDistance = BuildingReach;
 }
 
-Mesh StoreyPart(std::string_view kind, std::string_view footprint, int variant) {
+/// The stands along a terminal's face on the apron, at x = 0 of its block: one every 40 m of face.
+constexpr float StandPitch = 40;
+
+/// A passenger bridge from the face out to an aircraft's door at a stand, on its column and wheels, and the stand's
+/// paint on the apron: the lead-in line that a pilot follows and the bar to stop at.
+void AddGate(Mesh& mesh, const Mat4& frame, float z) {
+    constexpr Color Skin = Color::Hex(0xC9CDD0), Dark = Color::Hex(0x4A4F55), Glass = Color::Hex(0x3A4E60),
+                    Lead = Color::Hex(0xE2B632), Stop = Color::Hex(0xE8E8E4);
+    constexpr float Floor = 3.0f, Roof = 5.6f;
+    const auto box = [&](Vec3 min, Vec3 max, Color color) { AddBox(mesh, frame, min, max, color, false, color); };
+    box({0, Floor, z - 1.6f}, {6, Roof + 0.2f, z + 1.6f}, Skin);            // The fixed link.
+    box({6, 0, z - 2}, {9.5f, Roof + 0.4f, z + 2}, Skin * 0.92f);           // The rotunda on its post.
+    box({9.5f, Floor + 0.2f, z - 1.3f}, {24, Roof - 0.2f, z + 1.3f}, Skin); // The tunnel.
+    box({19.5f, 0, z - 0.4f}, {20.5f, Floor + 0.2f, z + 0.4f}, Dark);       // Its column...
+    box({19, 0, z - 1.8f}, {21, 0.9f, z + 1.8f}, Dark);                     // ...on its wheels.
+    box({24, Floor - 0.2f, z - 1.8f}, {27, Roof, z + 1.8f}, Glass);         // The cab at the door.
+    constexpr float Paint = 0.12f;                                          // Metres above the apron.
+    box({27, 0, z - 0.15f}, {85, Paint, z + 0.15f}, Lead);
+    box({31, 0, z - 2.5f}, {31.5f, Paint, z + 2.5f}, Stop);
+    for (const float side : {-1.0f, 1.0f})
+        box({27, 0, z + side * (StandPitch / 2 - 0.15f) - 0.15f},
+            {80, Paint, z + side * (StandPitch / 2 - 0.15f) + 0.15f}, Lead * 0.85f);
+}
+
+/// Gates along the blocks of a footprint whose face lies on the apron, turned ones left out.
+void AddGates(Mesh& mesh, std::string_view footprint) {
+    for (const Block& block : FootprintOf(footprint)) {
+        if (block.Turn != 0 || block.Min.x + block.Size.x < 0 || block.Size.y < StandPitch * 0.75f) continue;
+        const int stands = std::max(1, int(block.Size.y / StandPitch));
+        const float pitch = block.Size.y / float(stands);
+        for (int stand = 0; stand < stands; ++stand)
+            AddGate(mesh, Place(block), block.Min.y + pitch * (float(stand) + 0.5f));
+    }
+}
+
+Mesh StoreyPart(std::string_view kind, std::string_view footprint, int variant, bool gates) {
     Mesh mesh;
     const Finish finish = FinishOf(variant);
     const Color roof = Color::Hex(0x8C8C88) * (0.85f + 0.03f * float(variant % 6));
@@ -143,6 +179,7 @@ Mesh StoreyPart(std::string_view kind, std::string_view footprint, int variant) 
             }
         }
     }
+    if (gates && kind == "gfloor") AddGates(mesh, footprint);
     return mesh;
 }
 
@@ -151,11 +188,11 @@ void RegisterTerminalParts() {
         for (const std::string_view footprint : KAirportDesignerBuilding::Footprints) {
             const auto add = [&](std::string_view kind, int variants) {
                 for (int variant = 1; variant <= variants; ++variant)
-                    Scene::RegisterTemplate(
-                        fmt::format("kworld/buildings/{}/{}_{}_{}", type, kind, footprint, variant),
-                        [kind = std::string(kind), footprint = std::string(footprint), variant](SceneObject& object) {
-                            Show(object, StoreyPart(kind, footprint, variant));
-                        });
+                    Scene::RegisterTemplate(fmt::format("kworld/buildings/{}/{}_{}_{}", type, kind, footprint, variant),
+                                            [kind = std::string(kind), footprint = std::string(footprint), variant,
+                                             gates = type == "hub"](SceneObject& object) {
+                                                Show(object, StoreyPart(kind, footprint, variant, gates));
+                                            });
             };
             add("gfloor", KAirportDesignerBuilding::FloorVariants);
             add("floor", KAirportDesignerBuilding::FloorVariants);

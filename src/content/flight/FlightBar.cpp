@@ -84,7 +84,7 @@ public:
 };
 
 void AddTimeline(MenuViewReplay& view) {
-    constexpr float Height = 28, Margin = MenuViewReplay::ThumbMargin;
+    constexpr float Height = MenuViewReplay::TimelineHeight, Margin = MenuViewReplay::ThumbMargin;
     SceneObject& bottom = Kit::Edge(*view.Main, Pivots::Bottom, {0, Height});
     // A panel under the bar and its start points, so that they read over a bright deck or sky.
     constexpr float PanelHeight = 88;
@@ -108,13 +108,14 @@ void AddTimeline(MenuViewReplay& view) {
     fill.Fill = &played;
 
     for (int point = 0; point < Level_Replay::StartPoints; ++point) {
-        constexpr Vec2 Size{44, 36};
+        constexpr Vec2 Size{76, 36};
         const float along = static_cast<float>(point) / Level_Replay::StartPoints;
         SceneObject& mark = Kit::Edge(*view.Main, {along, 0}, {Margin * (1 - 2 * along), Height});
         Kit::Shape(mark, "", {1, 8}, {2, 16}, Theme::Ink.WithAlpha(0.45f));
         Button& button = Kit::Plate(mark, fmt::format("replay_play{}", point + 1), {Size.x / 2, 38}, Size,
                                     [view = Handle<MenuViewReplay>(&view), point] { view->PlayFrom(point); });
-        Kit::Readout(button.Object(), std::to_string(point + 1), {}, Theme::SmallSize);
+        view.StartPointLabels.push_back(
+            &Kit::Readout(button.Object(), std::to_string(point + 1), {}, Theme::SmallSize));
         button.Shortcuts = {KeyOf(static_cast<char>('1' + point))};
     }
 }

@@ -299,9 +299,11 @@ SceneObject& BuildPlannerMap(SceneObject& root, MenuViewWorld& view) {
     view.Map1 = &first.Object();
     view.mapManager = &manager;
     view.waypointMap = &AddIconBatch<KW_WaypointRender>(iconSpace, "Waypoints", IconMaterial());
+    // As many cities as the spacing lets a 21:9 screen show at the opening zoom, some 510, so that none is loaded
+    // and destroyed again at each pass.
     AddPools(root, manager,
              {{"AirportLabel", 220},
-              {"CityBlack", 140},
+              {"CityBlack", 520},
               {"PinSelection", 2},
               {"RoutePointStart", 4},
               {"RoutePointMiddle", 16},
@@ -353,12 +355,13 @@ void BuildRouteBar(MenuViewWorld& view, SceneObject& main) {
 }
 
 void BuildHint(SceneObject& main) {
-    // Between the header and the right edge of the narrowest screen.
+    // Between the header and the right edge of the narrowest screen, held to that edge so that the header's title
+    // keeps its room on a 4:3 screen.
     constexpr float HintWidth = 600;
     // At the top, clear of the route's card and the airport's.
-    SceneObject& edge = Kit::Edge(main, Pivots::Top, {0, -Margin - 14});
-    Kit::Caption(edge, Master::InputKeyboard ? "map_hint_mouse" : "map_hint_touch", {}, HintWidth, Pivots::Top).Shadow =
-        Night.WithAlpha(0.9f);
+    SceneObject& edge = Kit::Edge(main, Pivots::TopRight, {-Margin, -Margin - 14});
+    Kit::Caption(edge, Master::InputKeyboard ? "map_hint_mouse" : "map_hint_touch", {}, HintWidth, Pivots::TopRight)
+        .Shadow = Night.WithAlpha(0.9f);
 }
 
 } // namespace
@@ -471,7 +474,8 @@ void AddFlightMap(SceneObject& scene, MenuMaster& menus) {
     Kit::Header(overhead, "flight_map");
     overhead.SpriteAircraft = &Kit::Icon(*overhead.Main, "plane", {}, 40, Amber);
     SceneObject& bottom = Kit::Edge(*overhead.Main, Pivots::Bottom, {0, Margin + ControlHeight / 2});
-    Kit::Primary(bottom, "flight_resume", {}, 300, Calls(overhead, &MenuViewMap::Resume), "play");
+    overhead.FirstControlFocus =
+        &Kit::Primary(bottom, "flight_resume", {}, 300, Calls(overhead, &MenuViewMap::Resume), "play").Object();
 }
 
 } // namespace torvane

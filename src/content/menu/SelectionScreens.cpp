@@ -111,7 +111,8 @@ void AddMissions(MenuMaster& menus) {
     slide.PagesChanged = [strip = Handle<SceneObject>(&strip)](SlideMission& carousel) {
         strip->DestroyChildren();
         for (int i = 0; const auto& entry : carousel.Missions) {
-            SceneObject& page = Page(*strip, float(i++) * carousel.pagesize, entry->TitleAndNumber, entry->ButtonTitle);
+            SceneObject& page =
+                Page(*strip, float(i++) * carousel.pagesize, entry->TitleAndNumber, SlideMission::PageCaption(*entry));
             for (int line = 0; line < 2; ++line) page.Child(line).Get<Label>()->Shadow = Night.WithAlpha(0.7f);
             page.Child(1).Get<Label>()->Tint = Ink;
         }

@@ -16,6 +16,7 @@
 #include "menus/home/AircraftHome.h"
 #include "menus/home/MenuCameraDrift.h"
 #include "menus/home/MenuMasterMenu.h"
+#include "menus/home/MenuSkyFollowsWeather.h"
 #include "menus/selection/Carousel.h"
 #include "menus/start/InAppBrowser.h"
 #include "menus/start/MenuViewIntro.h"
@@ -49,7 +50,8 @@ private:
 } // namespace
 
 SceneObject& Backdrop(SceneObject& scene, Vec3 target, float radius, float height) {
-    BuildBackdrop(scene, 16.5f, 0.3f);
+    Sky& sky = BuildBackdrop(scene, 16.5f, 0.3f);
+    scene.AddChild("SkyFollowsWeather").Add<MenuSkyFollowsWeather>().sky = &sky;
     SceneObject& camera = scene.AddChild("MainCamera");
     camera.Tag = "MainCamera";
     camera.Add<Camera>().FieldOfView = 40;

@@ -25,6 +25,7 @@ namespace torvane {
 namespace {
 
 constexpr float ZoneCloudHeight = 3200;
+constexpr const char* LayoutsFile = "kworld/data/layouts.txt";
 
 template <class Surface>
 TileSurface& AddSurface(SceneObject& object, const TileGrid& grid) {
@@ -78,7 +79,7 @@ void BuildWorld(SceneObject& world) {
     auto& manager = world.Add<KW_WorldManager>();
     manager.settings = Image::Load("kworld/settings.png");
     manager.Airs = &world.AddChild("Airs");
-    manager.AirportCompactDatabase = &world.Add<KAirportCompactDatabase>(Assets::Read("kworld/data/layouts.txt"));
+    manager.AirportCompactDatabase = &world.Add<KAirportCompactDatabase>(Assets::Read(LayoutsFile), LayoutsFile);
     manager.TerrainManager = &BuildGrid<KW_TerrainManager, KW_TerrainPart, LandSurface>(
         world, "TerrainManager", "kworld/scene/height_noise.png");
     manager.TerrainManagerPolar = &BuildGrid<KW_TerrainManagerPolar, KW_TerrainPartPolar, IceSurface>(

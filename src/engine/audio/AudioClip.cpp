@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/core/Assets.h"
+#include "engine/core/Log.h"
 
 #include <cstdint>
 #include <map>
@@ -19,12 +20,16 @@ std::uint64_t ReadLittle(std::string_view bytes, std::size_t at, int size) {
     return value;
 }
 
-} // namespace
+struct Pages {
+    float Seconds = 0;
+    bool Whole = false; ///< The page that ends the stream is there.
+};
 
-std::optional<float> OggVorbisLength(std::string_view ogg) {
+std::optional<Pages> ReadPages(std::string_view ogg) {
     // The pages, walked by their segment tables up to the one that ends the stream.
     std::optional<std::uint32_t> rate;
     std::uint64_t granule = 0;
+    bool whole = false;
     for (std::size_t page = 0; page + PageHeader <= ogg.size();) {
         // Whatever follows the last whole page is not counted.
         if (ogg.compare(page, 4, "OggS") != 0 || ogg[page + 4] != 0) break;
@@ -44,14 +49,24 @@ std::optional<float> OggVorbisLength(std::string_view ogg) {
             if (*rate == 0) return {};
         }
         granule = ReadLittle(ogg, page + 6, 8);
-        if (static_cast<unsigned char>(ogg[page + 5]) & LastPage) break;
+        if (static_cast<unsigned char>(ogg[page + 5]) & LastPage) {
+            whole = true;
+            break;
+        }
         page = body + length;
     }
     if (!rate) return {};
     // An unknown position counts as no length; one past 32 bits, as the longest that fits.
-    if (granule == ~std::uint64_t{0}) return 0.0f;
+    if (granule == ~std::uint64_t{0}) return Pages{0, whole};
     const auto samples = static_cast<std::uint32_t>(std::min<std::uint64_t>(granule, 0xfffffffe));
-    return static_cast<float>(samples) / static_cast<float>(*rate);
+    return Pages{static_cast<float>(samples) / static_cast<float>(*rate), whole};
+}
+
+} // namespace
+
+std::optional<float> OggVorbisLength(std::string_view ogg) {
+    const std::optional<Pages> pages = ReadPages(ogg);
+    return pages ? std::optional(pages->Seconds) : std::nullopt;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
@@ -63,11 +78,12 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
 }
 
 AudioClip::AudioClip(std::string_view path, std::string bytes)
-    : name(path.substr(path.rfind('/') + 1)), ogg(std::move(bytes)) {
+    : name(path.substr(path.rfind('/') + 1)), file(std::string(path) + ".ogg"), ogg(std::move(bytes)) {
     // From the pages alone, without decoding the set-up headers, which the length does not need.
-    const std::optional<float> length = OggVorbisLength(ogg);
-    if (!length) throw AssetError("the asset " + std::string(path) + ".ogg is not a readable sound");
-    seconds = *length;
+    const std::optional<Pages> pages = ReadPages(ogg);
+    if (!pages) throw AssetError("the asset " + file + " is not a readable sound");
+    seconds = pages->Seconds;
+    if (!pages->Whole) Log::Warning("The asset {} is cut short: only its first {:.2f} s can play", file, seconds);
 }
 
 } // namespace torvane

@@ -26,6 +26,7 @@ public:
 private:
     friend class SoundDevice;
     std::string name;
+    std::string file; ///< Its asset, for what is said about it.
     std::string ogg;
     float seconds = 0;
     std::shared_ptr<struct SoundBuffer> buffer;

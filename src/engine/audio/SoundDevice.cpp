@@ -1,11 +1,14 @@
 #include "engine/audio/SoundDevice.h"
 
+#include "engine/core/Log.h"
+
 #include <AL/al.h>
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
 #include <cstdlib>
 #include <future>
+#include <utility>
 
 namespace torvane {
 
@@ -33,6 +36,7 @@ Samples Decode(std::string_view ogg) {
 struct SoundBuffer {
     std::future<Samples> Decoding;
     ALuint Name = 0;
+    bool Undecodable = false; ///< Until it is said.
 
     ~SoundBuffer() { alDeleteBuffers(1, &Name); }
 
@@ -40,6 +44,7 @@ struct SoundBuffer {
         if (!Decoding.valid()) return true;
         if (Decoding.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return false;
         const Samples samples = Decoding.get();
+        Undecodable = samples.Frames <= 0;
         alGenBuffers(1, &Name);
         alBufferData(Name, samples.Channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.Data.get(),
                      std::max(samples.Frames, 0) * samples.Channels * static_cast<int>(sizeof(short)), samples.Rate);
@@ -73,7 +78,10 @@ std::unique_ptr<SoundDevice::Channel> SoundDevice::Start(const std::shared_ptr<A
         clip->buffer->Decoding = std::async(when, Decode, std::string_view(clip->ogg));
         buffered.push_back(clip);
     }
-    return clip->buffer->Fill() ? std::make_unique<Channel>(clip->buffer->Name, offset) : nullptr;
+    if (!clip->buffer->Fill()) return nullptr;
+    if (std::exchange(clip->buffer->Undecodable, false))
+        Log::Warning("The asset {} cannot be decoded, and stays silent", clip->file);
+    return std::make_unique<Channel>(clip->buffer->Name, offset);
 }
 
 SoundDevice::Channel::Channel(unsigned buffer, float offset) {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/SettingsFile.h"
 
+#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -12,11 +13,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+/// After a failed attempt the next waits this long, twice as long after each further one, up to the longest: each
+/// attempt at a locked file costs a frame its wait for the lock.
+constexpr Clock::duration FirstRetry = std::chrono::seconds(2), LongestRetry = std::chrono::seconds(32);
+
 struct Store {
     SettingsFile::Table Values, Overrides;
     std::set<std::string> Unsaved;
     std::optional<SettingsFile> File;
+    fs::path Path;
+    /// The file was opened but could not be read: what it holds is taken in at the first save that can.
+    bool Unread = false;
     bool WarnedOfWriting = false;
+    Clock::time_point NextAttempt{};
+    Clock::duration Retry = FirstRetry;
 } store;
 
 template <class T>
@@ -36,6 +48,7 @@ void Set(std::string_view key, SettingsFile::Value value) {
 }
 
 void ReadFile(const fs::path& path) {
+    store.Path = path;
     store.File.emplace(path);
     store.Values = store.File->Read();
 }
@@ -60,6 +73,38 @@ void ReadOrReplaceFile(const fs::path& path) {
         Log::Warning("The settings are damaged ({}); they are kept as {}, and the game starts on defaults",
                      error.what(), MoveAside(path).string());
         ReadFile(path);
+    }
+}
+
+/// Takes in what the file holds under the changes of this session, which win.
+void CatchUp() {
+    SettingsFile::Table stored = store.File->Read();
+    for (const std::string& key : store.Unsaved) {
+        const auto found = store.Values.find(key);
+        if (found == store.Values.end()) stored.erase(key);
+        else stored[key] = found->second;
+    }
+    store.Values = std::move(stored);
+    store.Unread = false;
+    Log::Info("The settings are read at last");
+}
+
+void Commit(bool whenever) {
+    if (!store.File || (store.Unsaved.empty() && !store.Unread)) return;
+    if (!whenever && Clock::now() < store.NextAttempt) return;
+    try {
+        if (store.Unread) CatchUp();
+        if (!store.Unsaved.empty()) store.File->Write(store.Values, store.Unsaved);
+        store.Unsaved.clear();
+        store.Retry = FirstRetry;
+        if (std::exchange(store.WarnedOfWriting, false))
+            Log::Info("The settings are saved again to {}", store.Path.string());
+    } catch (const SettingsFile::Error& error) {
+        store.NextAttempt = Clock::now() + store.Retry;
+        store.Retry = std::min(store.Retry * 2, LongestRetry);
+        if (!std::exchange(store.WarnedOfWriting, true))
+            Log::Warning("The settings cannot be saved yet to {}: {}; the game keeps them and tries again",
+                         store.Path.string(), error.what());
     }
 }
 
@@ -106,13 +151,7 @@ void EndOverrides() {
 }
 
 void Save() {
-    if (!store.File || store.Unsaved.empty()) return;
-    try {
-        store.File->Write(store.Values, store.Unsaved);
-        store.Unsaved.clear();
-    } catch (const SettingsFile::Error& error) {
-        if (!std::exchange(store.WarnedOfWriting, true)) Log::Warning("The settings cannot be saved: {}", error.what());
-    }
+    Commit(false);
 }
 
 void Open(const fs::path& folder) {
@@ -122,14 +161,21 @@ void Open(const fs::path& folder) {
         fs::create_directories(folder);
         ReadOrReplaceFile(folder / "settings.db");
     } catch (const std::runtime_error& error) {
-        store.File.reset();
+        if (store.File) {
+            // Opened, but locked for now: what this session changes is kept for when it can be read.
+            store.Unread = true;
+            Log::Warning("The settings in {} cannot be read yet: {}; the game starts on defaults and takes them in, "
+                         "under this session's changes, as soon as it can",
+                         store.Path.string(), error.what());
+            return;
+        }
         Log::Warning("The data folder {} cannot be written ({}); settings and records will not be kept",
                      folder.string(), error.what());
     }
 }
 
 void Close() {
-    Save();
+    Commit(true);
     store = {};
 }
 

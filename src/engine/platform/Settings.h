@@ -26,8 +26,9 @@ void EndOverrides();
 /// Commits every change so far.
 void Save();
 
-/// Reads the store in a folder; with an empty path the settings live in memory only. A damaged store is moved aside,
-/// and one that cannot be written is warned of; either way the game goes on.
+/// Reads the store in a folder; with an empty path the settings live in memory only. A damaged store is moved aside.
+/// One that cannot be read or written for now, being locked by another program or read-only, is warned of with the
+/// file and the cause, read as far as it can be, and tried again at later saves; either way the game goes on.
 void Open(const std::filesystem::path& folder);
 void Close();
 

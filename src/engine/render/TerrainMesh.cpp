@@ -1,5 +1,7 @@
 #include "engine/render/TerrainMesh.h"
 
+#include "engine/core/Parallel.h"
+
 #include <algorithm>
 #include <bit>
 #include <set>
@@ -19,7 +21,7 @@ void ForgetLayersOf(TerrainMesh::Patch& patch) {
 
 TerrainMesh::TerrainMesh(const HeightField& field) : heights(field) {
     const unsigned patchesAcross = (heights.Resolution() - 2) / PatchCells + 1;
-    root = Survey({0, 0}, int(std::bit_ceil(patchesAcross)));
+    root = Survey({0, 0}, int(std::bit_ceil(patchesAcross)), true);
 }
 
 Vec3 TerrainMesh::PointAt(glm::ivec2 sample) const {
@@ -27,7 +29,7 @@ Vec3 TerrainMesh::PointAt(glm::ivec2 sample) const {
     return Vec3(share.x, heights.At(sample.x, sample.y), share.y) * heights.Size;
 }
 
-TerrainMesh::Patch TerrainMesh::Survey(glm::ivec2 first, int stride) const {
+TerrainMesh::Patch TerrainMesh::Survey(glm::ivec2 first, int stride, bool shared) const {
     const int edge = heights.Resolution() - 1;
     Patch patch{first, glm::min(first + stride * PatchCells, edge), stride};
     if (stride == 1) {
@@ -35,10 +37,18 @@ TerrainMesh::Patch TerrainMesh::Survey(glm::ivec2 first, int stride) const {
             for (int x = first.x; x <= patch.Last.x; ++x) patch.Box.Include(PointAt({x, z}));
         return patch;
     }
+    std::vector<glm::ivec2> corners;
     for (int i = 0; i < 4; ++i) {
         const glm::ivec2 corner = first + glm::ivec2(i % 2, i / 2) * (stride * PatchCells / 2);
-        if (corner.x >= edge || corner.y >= edge) continue;
-        const Patch& quarter = patch.Quarters.emplace_back(Survey(corner, stride / 2));
+        if (corner.x < edge && corner.y < edge) corners.push_back(corner);
+    }
+    patch.Quarters.resize(corners.size());
+    const auto surveyQuarters = [&](int from, int to) {
+        for (int i = from; i < to; ++i) patch.Quarters[i] = Survey(corners[i], stride / 2);
+    };
+    if (shared) ForEachBand(int(corners.size()), surveyQuarters, 1);
+    else surveyQuarters(0, int(corners.size()));
+    for (const Patch& quarter : patch.Quarters) {
         patch.Box.Include(quarter.Box.Min);
         patch.Box.Include(quarter.Box.Max);
         patch.Error = std::max(patch.Error, quarter.Error);

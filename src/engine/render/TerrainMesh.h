@@ -51,7 +51,8 @@ public:
     void ForgetLayers();
 
 private:
-    Patch Survey(glm::ivec2 first, int stride) const;
+    /// Measures a patch and all its quarters; `shared` surveys the four quarters on threads of their own.
+    Patch Survey(glm::ivec2 first, int stride, bool shared = false) const;
     float MeasureError(const Patch& patch) const;
     Vec3 PointAt(glm::ivec2 sample) const;
 

@@ -83,7 +83,13 @@ void MenuViewMissions::Continue() {
     if (!Master::SelectedPlayBox || !StartPanelManager::CanContinue(*Master::SelectedPlayBox) || !PrepareSelected())
         return;
     // The briefing is a layer of the menu's own, over whichever screen opens it.
-    if (auto* briefing = Scene::FindOfType<Loading>(Search::IncludeInactive)) briefing->StartLoading();
+    auto* briefing = Scene::FindOfType<Loading>(Search::IncludeInactive);
+    if (!briefing) return;
+    briefing->StartLoading();
+    // Asked to resume, the keys and the pad stand on Continue rather than on a fresh start, which would drop the
+    // flight.
+    if (Master::InputKeyboard && briefing->startPanelManager && briefing->startPanelManager->BtnContinue)
+        Focus::Select(briefing->startPanelManager->BtnContinue.Get());
 }
 
 void MenuViewMissions::Plan() {

@@ -9,11 +9,14 @@
 #include "engine/ui/Localization.h"
 #include "game/Master.h"
 #include "levels/PlayBox.h"
+#include "map/MenuViewWorld.h"
 #include "menus/flight/Briefing.h"
 #include "menus/flight/StartPanelManager.h"
 #include "menus/framework/MenuMaster.h"
 #include "menus/widgets/MenuWeatherManager.h"
 #include "menus/widgets/UILabelWriter.h"
+#include "navigation/KW_FlightPlan.h"
+#include "world/KW_Main.h"
 
 namespace torvane {
 
@@ -108,6 +111,20 @@ std::vector<std::shared_ptr<PlayBox>> SlideMission::EntriesOf(std::string_view s
     return entries;
 }
 
+std::string SlideMission::PageCaption(const PlayBox& entry) {
+    return entry.ButtonTitle != entry.TitleAndNumber ? entry.ButtonTitle : "";
+}
+
+std::string SlideMission::TextTitle(const PlayBox& entry) {
+    if (entry.Title != entry.TitleAndNumber) return entry.Title;
+    // A standalone entry's page already carries its title.
+    const auto& points = KW_Main::FlightPlan.points;
+    if (entry.ID != PlayBox::ResumableID || points.size() < 2) return {};
+    const std::string miles =
+        Master::AppCulture.Format(KW_Main::FlightPlan.TotalDistance * MenuViewWorld::NauticalMilesPerKm, "#,##0.0");
+    return fmt::format("{} – {} · {} nm", points.front()->Ident, points.back()->Ident, miles);
+}
+
 int SlideMission::SelectionPage() const {
     if (Missions.empty()) return -1;
     const std::string wanted = Settings::GetString(StoredKey(Master::Scenario), Missions.front()->ID);
@@ -145,7 +162,7 @@ void SlideMission::OnPageChanged() {
     const auto& entry = Missions[page];
     Master::SelectedPlayBox = entry;
     Settings::SetString(StoredKey(Master::Scenario), entry->ID);
-    Write(Title, entry->Title, false);
+    Write(Title, TextTitle(*entry), false);
     Write(Description, entry->BoxDescription, true);
     const bool mission = entry->playBoxType == PlayBox::PlayBoxType::Mission;
     const AircraftItem* aircraft = entry->AircraftItem();
@@ -156,8 +173,13 @@ void SlideMission::OnPageChanged() {
 }
 
 void SlideMission::OfferResume(bool offered) {
-    if (Resume) Resume->SetActive(offered);
-    if (Play) Play->SetActive(!offered);
+    if (!Resume || !Play) return;
+    SceneObject* playInRow = Resume->FindDescendant("missions_play", Search::IncludeInactive);
+    const bool onPlay = Focus::Selected() && (Focus::Selected() == Play.Get() || Focus::Selected() == playInRow);
+    Resume->SetActive(offered);
+    Play->SetActive(!offered);
+    // The keys stay on Fly, whichever row shows it.
+    if (onPlay) Focus::Select(offered ? playInRow : Play.Get());
 }
 
 void SlideMission::BoxKeyUp() {

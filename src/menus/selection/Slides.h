@@ -79,6 +79,10 @@ public:
 
     /// The entries of `Master.Scenario`, in the catalogue's order.
     static std::vector<std::shared_ptr<PlayBox>> EntriesOf(std::string_view scenario);
+    /// The small line under an entry's page title: its kind; empty rather than the title once more.
+    static std::string PageCaption(const PlayBox& entry);
+    /// The title over the entry's text; for the flight along the planned route, where that route goes and how far.
+    static std::string TextTitle(const PlayBox& entry);
     /// The stored entry that the scenario's carousel opens on.
     static std::string StoredKey(std::string_view scenario) { return fmt::format("mission_{}", scenario); }
 

@@ -1,6 +1,7 @@
 #include "world/sky/CloudSheet.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Viewpoint.h"
 #include "world/sky/CloudPictures.h"
 #include "world/sky/KalvexCloudsMove.h"
@@ -13,6 +14,15 @@ namespace {
 
 /// The sky's clouds start to gather the sheet at the first of these densities and show it whole at the second.
 constexpr float FirstWisps = 0.15f, FullSheet = 0.6f;
+/// Metres from the eye to the sheet's rim, where it has faded out. It covers the sky overhead alone, which keeps the
+/// cost of a layer over the whole sky away.
+constexpr float Reach = 20000;
+
+Mesh SheetMesh() {
+    std::vector<Vec2> profile;
+    for (const float radius : {0.0f, 0.1f, 0.25f, 0.45f, 0.7f, 1.0f}) profile.emplace_back(radius * Reach, 0);
+    return RingMesh(profile, 32);
+}
 
 std::shared_ptr<Material> SheetMaterial() {
     auto material = Material::Translucent("CloudSheet", Blend::Alpha);
@@ -21,17 +31,19 @@ std::shared_ptr<Material> SheetMaterial() {
     material->Set("CloudPicture", CloudLayerPicture());
     material->Set("PatternLength", KalvexCloudsMove::PatternLength);
     material->Set("_WaveOffset", Vec4(0));
+    material->Set("Reach", Reach);
     return material;
 }
 
 } // namespace
 
-CloudSheet::CloudSheet() : MeshRenderer(HorizonDisc(400, 1.6f), SheetMaterial()) {
+CloudSheet::CloudSheet() : MeshRenderer(SheetMesh(), SheetMaterial()) {
     Mirrored = false;
 }
 
 void CloudSheet::Submit(DrawList& list) {
-    if (!Mirrored && list.Viewer().MirrorHeight) return;
+    // At the lowest detail the sky's own clouds are made cheap too.
+    if (Graphics::QualityLevel() <= 1 || (!Mirrored && list.Viewer().MirrorHeight)) return;
     const float cloudiness = ShadedBy ? SmoothStep(FirstWisps, FullSheet, ShadedBy->CloudDensity) : 1;
     Surface->Tint = Color{}.WithAlpha(Opacity * cloudiness);
     if (Surface->Tint.a < 0.01f) return;

@@ -6,8 +6,9 @@ namespace torvane {
 
 class Sky;
 
-/// A thin, high layer of cloud at a fixed height, drawn level around each camera and out to beyond the fog. It shows
-/// as much as the sky is clouded, and not at all under a clear one. `KalvexCloudsMove` scrolls its pattern.
+/// A thin, high layer of cloud at a fixed height, drawn level around each camera and faded out towards its rim. It
+/// shows as much as the sky is clouded, and not at all under a clear one or at the lowest detail. `KalvexCloudsMove`
+/// scrolls its pattern.
 class CloudSheet : public MeshRenderer {
 public:
     CloudSheet();
