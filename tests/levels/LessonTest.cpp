@@ -2,6 +2,8 @@
 #include "aircraft/StateManager.h"
 #include "cockpit/GUIMessage.h"
 #include "cockpit/Units.h"
+#include "controls/ControlPanelManager.h"
+#include "controls/InputManager.h"
 #include "controls/SingleControlManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Label.h"
@@ -45,6 +47,21 @@ TEST_F(LessonTest, TheFirstLessonRevealsItsControlsOneByOne) {
     EXPECT_EQ(sortie.Outcome(), Sortie::Result::Win);
     EXPECT_THAT(taught, testing::IsSupersetOf({"Throttle", "Launch", "Radar"}));
     EXPECT_EQ(taught.front(), "Throttle") << "nothing is highlighted before the first instruction";
+}
+
+TEST_F(LessonTest, ALaunchBeforeItsInstructionLeavesNoLaunchButtonInFlight) {
+    Sortie sortie(game, {.Entry = "0001"});
+    constexpr int LaunchStep = 2;
+    bool launchedEarly = false;
+    sortie.FlyUntil([&] {
+        if (!launchedEarly && TheLevel().CurrentStepIndex == LaunchStep && !Step().Displayed) {
+            InputManager::ActiveInputManager->SetLancio();
+            launchedEarly = true;
+        }
+        return TheLevel().CurrentStepIndex > LaunchStep + 1;
+    });
+    ASSERT_TRUE(launchedEarly);
+    EXPECT_FALSE(ControlPanelManager::instance->LaunchButton->ActiveSelf()) << "the spent button came back";
 }
 
 TEST_F(LessonTest, TheTargetMarksShowWhatTheTextsAskToHold) {

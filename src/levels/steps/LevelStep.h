@@ -63,8 +63,7 @@ protected:
     /// Also takes the message off the screen.
     void AccomplishAndClear();
     static void Fail(std::string_view messageKey);
-
-private:
+    /// The control that the message highlights; none on a remote host or where the message names none.
     SingleControlManager* EvidenceTarget() const;
 };
 

@@ -3,6 +3,7 @@
 #include "aircraft/Aircraft.h"
 #include "cockpit/GUIMessage.h"
 #include "controls/InputManager.h"
+#include "controls/SingleControlManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
@@ -117,6 +118,8 @@ void LevelStep_Launch::Update(float dt) {
 void LevelStep_Launch::AskToClimb() {
     step1passed = true;
     StopEvidence();
+    // A launch made before this step's message showed has had its spent button lit again by the highlight.
+    if (SingleControlManager* launch = EvidenceTarget()) launch->Object().SetActive(false);
     Message = TextMessageEntity::CreateLocalized("msg_tutorial00_40", 1, TextMessageEntity::UntilStopped, "Help", "up");
     ActiveLevel().GUIMessage->DisplayMessage(Message->text, Message->duration);
     ShowEvidence();
