@@ -280,6 +280,21 @@ TEST_F(InputTest, AClickBetweenTwoFramesIsSeenWhereItWasMade) {
     EXPECT_EQ(Input::MousePosition(), Vec2(500, 500));
 }
 
+/// On a slow machine a menu gets a whole row of taps in one frame; each key still changes at most once a frame, and
+/// the presses reach the game in the order they were made, one frame after another.
+TEST_F(InputTest, TapsOfSeveralKeysWithinOneFrameArriveInTheirOrder) {
+    for (const Key key : {Key::Down, Key::Down, Key::Return}) InputFeed::Tap(key);
+    std::vector<std::pair<int, Key>> presses;
+    for (int frame = 0; frame < 8; ++frame) {
+        runtime.Tick(0.1f);
+        for (const Key key : {Key::Down, Key::Return})
+            if (Input::Pressed(key)) presses.emplace_back(frame, key);
+    }
+    using Press = std::pair<int, Key>;
+    EXPECT_THAT(presses, testing::ElementsAre(Press{0, Key::Down}, Press{2, Key::Down}, Press{3, Key::Return}));
+    EXPECT_FALSE(Input::Held(Key::Down) || Input::Held(Key::Return));
+}
+
 TEST_F(InputTest, AKeyAxisRampsLeansTheAccelerometerAndCentresWithTheFocusLost) {
     Input::BindAxis("Horizontal", {Key::Left, Key::Right});
     InputFeed::SetKey(Key::Right, true);

@@ -26,7 +26,7 @@ struct Moment {
 struct Switch {
     bool Down = false;
     bool Changed = false;
-    int ChangesOwed = 0;
+    int ChangesOwed = 0; ///< In the order of all the keys' changes.
     bool FollowsMoments = false;
     bool DownBeforeMoments = false;               ///< At the start of this frame.
     std::vector<std::pair<float, bool>> Incoming; ///< Seconds before the next frame begins, and the change.
@@ -40,12 +40,14 @@ struct Switch {
         return down;
     }
 
-    void Request(bool down) {
-        if (down != (Down != (ChangesOwed % 2 == 1))) ++ChangesOwed;
+    /// True when the key is to change, once the changes already owed are made.
+    bool Request(bool down) {
+        if (down == (Down != (ChangesOwed % 2 == 1))) return false;
+        ++ChangesOwed;
+        return true;
     }
-    void Advance() {
-        Changed = ChangesOwed > 0;
-        if (!Changed) return;
+    void Flip() {
+        Changed = true;
         --ChangesOwed;
         Down = !Down;
     }
@@ -80,6 +82,8 @@ struct Devices {
     /// Real seconds, advanced by each frame; the moments of this frame lie between its start and now.
     double Clock = 0, FrameStart = 0;
     std::map<Key, Switch> Keys;
+    /// The keys owed a change, in the order the changes came, so that keys pressed in turn are seen in turn.
+    std::deque<Key> KeyChanges;
     std::array<Switch, 3> MouseButtons;
     Vec2 Mouse, MouseDelta;
     std::vector<Touch> Touches;
@@ -160,6 +164,22 @@ void AdvancePointers() {
     for (Switch& button : devices.MouseButtons) button.Changed = false;
     devices.MouseDelta = {};
     while (!devices.PointerEvents.empty() && Apply(devices.PointerEvents.front())) devices.PointerEvents.pop_front();
+}
+
+void RequestKey(Key key, bool down) {
+    if (devices.Keys[key].Request(down)) devices.KeyChanges.push_back(key);
+}
+
+/// Makes the owed changes in their order until one would change a key that has already changed in this frame; that
+/// one and those after it wait for the next frame.
+void AdvanceKeys() {
+    for (auto& [key, state] : devices.Keys) state.Changed = false;
+    while (!devices.KeyChanges.empty()) {
+        Switch& state = devices.Keys[devices.KeyChanges.front()];
+        if (state.Changed) return;
+        state.Flip();
+        devices.KeyChanges.pop_front();
+    }
 }
 
 /// How far back an axis keeps its path: a physics step may reach back before the frame that runs it.
@@ -318,8 +338,8 @@ namespace InputFeed {
 
 void SetKey(Key key, bool down) {
     if (key == Key::None) return;
+    RequestKey(key, down);
     Switch& state = devices.Keys[key];
-    state.Request(down);
     state.FollowsMoments = false;
     state.Incoming.clear();
     state.Moments.clear();
@@ -329,7 +349,7 @@ void SetKey(Key key, bool down, float secondsAgo) {
     if (key == Key::None) return;
     Switch& state = devices.Keys[key];
     if (!state.FollowsMoments) state.DownBeforeMoments = state.Down;
-    state.Request(down);
+    RequestKey(key, down);
     state.FollowsMoments = true;
     state.Incoming.emplace_back(std::max(secondsAgo, 0.0f), down);
 }
@@ -350,8 +370,8 @@ void SetGamepadConnected(bool connected) {
     devices.Incoming.Gamepad = connected;
     if (connected) return;
     devices.Incoming.PadAxes = {};
-    for (auto& [key, state] : devices.Keys)
-        if (IsPadButton(key)) state.Request(false);
+    for (const auto& [key, state] : devices.Keys)
+        if (IsPadButton(key)) RequestKey(key, false);
 }
 
 void MoveMouse(Vec2 position) {
@@ -391,10 +411,8 @@ void BeginFrame(float realSeconds) {
     devices.Incoming.Wheel = 0;
     devices.FrameStart = devices.Clock;
     devices.Clock += realSeconds;
-    for (auto& [key, state] : devices.Keys) {
-        state.Advance();
-        PlaceMoments(state);
-    }
+    AdvanceKeys();
+    for (auto& [key, state] : devices.Keys) PlaceMoments(state);
     for (auto& [name, axis] : devices.Axes) Ramp(axis);
     for (auto& [key, state] : devices.Keys) CloseMoments(state);
     AdvancePointers();
