@@ -13,8 +13,10 @@ uniform vec3 CloudShade;
 void main() {
     vec3 center = VertexPosition();
     float distance = length(center);
-    // Facing the eye rather than the screen, a puff stays put when the camera rolls.
-    vec3 sight = center / distance;
+    // Facing the eye rather than the screen, a puff stays put when the camera rolls. A view without perspective looks
+    // the same way everywhere, and a puff that faced its eye from kilometres aside would show only its edge.
+    bool orthographic = ViewProjection[3][3] > 0.5;
+    vec3 sight = orthographic ? normalize(cross(EyeUp, EyeRight)) : center / distance;
     vec3 level = normalize(vec3(sight.z, 0.0, -sight.x + 1e-5));
     vec3 right = level * cos(aUv2.y) + cross(sight, level) * sin(aUv2.y);
     vec3 up = cross(sight, right);
