@@ -4,24 +4,31 @@
 #include "include/light.glsl"
 #include "include/shadow.glsl"
 
-VARYING vec3 vPosition;
 VARYING vec4 vColor;
-VARYING vec3 vFog;
+VARYING vec4 vFog; // what the fog adds, and how much of the model shows through it
 VARYING vec2 vUv;
+#ifdef HAS_Gloss
+VARYING vec3 vPosition;
 VARYING vec3 vNormal;
+#endif
 
 #ifdef VERTEX
 void main() {
-    vPosition = VertexPosition();
-    vNormal = VertexNormal();
+    vec3 position = VertexPosition();
+    vec3 normal = VertexNormal();
     vColor = aColor * Tint;
-#ifndef HAS_Gloss
-    vColor.rgb *= Diffuse(vNormal);
+#ifdef HAS_Gloss
+    vPosition = position;
+    vNormal = normal;
+#else
+    vColor.rgb *= Diffuse(normal);
 #endif
-    vFog = FogColorAt(vPosition);
+    // The fog changes slowly over a face, so it is worked out at the corners: Fogged(c) = c * clarity + vFog.rgb.
+    float clarity = Clarity(length(position));
+    vFog = vec4(Fogged(vec3(0.0), FogColorAt(position), clarity), clarity);
     vUv = VertexUv();
-    CastShadow(vPosition);
-    gl_Position = Project(vPosition);
+    CastShadow(position);
+    gl_Position = Project(position);
 }
 #else
 uniform float Gloss;
@@ -35,10 +42,9 @@ void main() {
 #ifdef HAS_AlphaCutoff
     if (color.a < AlphaCutoff) discard;
 #endif
-    float distance = length(vPosition);
 #ifdef HAS_Gloss
     vec3 normal = normalize(vNormal);
-    color.rgb = Glossy(color.rgb * Diffuse(normal), normal, vPosition / distance, Gloss);
+    color.rgb = Glossy(color.rgb * Diffuse(normal), normal, normalize(vPosition), Gloss);
 #endif
     color.rgb *= Shadow();
 #ifdef HAS_Emission
@@ -48,6 +54,6 @@ void main() {
     color.rgb += NightEmission * (Night * (1.0 - picture.a));
     color.a = vColor.a;
 #endif
-    FragColor = vec4(Fogged(color.rgb, vFog, Clarity(distance)), color.a);
+    FragColor = vec4(color.rgb * vFog.a + vFog.rgb, color.a);
 }
 #endif

@@ -12,6 +12,8 @@ flat VARYING vec3 vLight, vWater;
 // Where the eye's place falls in each pattern, and in the map of the shallows.
 VARYING vec4 vWavesAndPatches, vSwellAndRipples;
 VARYING vec2 vShallows;
+// What changes only with the distance: how clearly the sea shows through the fog, how far off and how blurred its waves.
+VARYING vec3 vReach;
 
 // Each is the cosine and the sine of a pattern's turn, over its length, and then its offset.
 uniform vec4 Waves, Ripples, Swell, Patches;
@@ -31,6 +33,8 @@ void main() {
     vWavesAndPatches = vec4(Place(Waves, vPosition), Place(Patches, vPosition));
     vSwellAndRipples = vec4(Place(Swell, vPosition), Place(Ripples, vPosition));
     vShallows = vPosition.xz * WaterMapPlace.xy + WaterMapPlace.zw;
+    float distance = length(vPosition);
+    vReach = vec3(Clarity(distance), distance / (distance + 1500.0), distance / (distance + 500.0));
     CastShadow(vPosition);
     gl_Position = Project(vPosition);
 }
@@ -39,8 +43,7 @@ uniform float SwellStrength, RippleStrength;
 uniform sampler2D Noise, WaterMap, Reflection;
 
 void main() {
-    float distance = length(vPosition);
-    vec3 sight = vPosition / distance;
+    vec3 sight = normalize(vPosition);
 
     // Broad patches of rougher and calmer water also bend the waves, which hides their repeat.
     vec4 patches = texture(Noise, vWavesAndPatches.zw, -1.0) - 0.5;
@@ -52,7 +55,7 @@ void main() {
 #ifdef HAS_RippleStrength
     ripples = (texture(MainTexture, vSwellAndRipples.zw + waves.xy * 0.03, -1.0).rgb - 0.5) * RippleStrength;
 #endif
-    float far = distance / (distance + 1500.0);
+    float far = vReach.y;
     vec2 slope = (swell.xy * (0.07 + 0.2 * far) + waves.xy * (0.42 - 0.16 * far) + ripples.xy * 0.42) * (1.0 + patches.z);
 
     float leaning = dot(slope, sight.xz);
@@ -86,12 +89,12 @@ void main() {
     // together, the same light spreads into a path.
     vec3 halfway = SunDirection - sight;
     vec2 miss = slope + halfway.xz / (halfway.y + 0.22 * grazing);
-    float blur = distance / (distance + 500.0);
+    float blur = vReach.z;
     float missed = dot(miss, miss);
     float glint = exp2(-missed * mix(420.0, 50.0, blur)) * mix(1.5, 0.5, blur) + 0.16 * exp2(-missed * 14.0);
     glint *= (0.3 + 1.3 * fresnel) * Glare * open;
 
     vec3 color = mix(mix(water, mirrored, fresnel) + SunColor * glint, light, surf) * Shadow();
-    FragColor = vec4(mix(vFog, color, Clarity(distance)), 1.0);
+    FragColor = vec4(mix(vFog, color, vReach.x), 1.0);
 }
 #endif

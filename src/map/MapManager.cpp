@@ -1,8 +1,10 @@
 #include "map/MapManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "map/MapInGame.h"
 #include "map/MapMoveWorld.h"
 #include "map/MapZoom.h"
@@ -168,8 +170,19 @@ bool MapManager::InViewBox(const MapPin& pin, Vec2 from, Vec2 to) const {
 bool MapManager::Crowded(const MapPin& pin) const {
     const float spacing = PinSpacing * mapMove->Zoom();
     return std::ranges::any_of(VisiblePins, [&](const auto& shown) {
-        return shown->Level == pin.Level && glm::distance(shown->Position, pin.Position) < spacing;
+        if (shown->Level != pin.Level) return false;
+        if (glm::distance(shown->Position, pin.Position) < spacing) return true;
+        return shown->Force == MapPin::ForceType::None && NamesCross(*shown, pin);
     });
+}
+
+bool MapManager::NamesCross(const MapPin& shown, const MapPin& pin) const {
+    // In units of a screen 768 high: the name's indent from its point, a letter's width, and a line's height.
+    constexpr float Indent = 6, Letter = 8.5f, Line = 22;
+    const float unit = 2 * mapMove->Zoom() / Canvas::Height;
+    const auto end = [&](const MapPin& named) { return (Indent + Letter * float(Text::Length(named.Title))) * unit; };
+    const Vec3 a = shown.Position, b = pin.Position;
+    return std::abs(a.y - b.y) < Line * unit && a.x < b.x + end(pin) && b.x < a.x + end(shown);
 }
 
 void MapManager::UpdatePinsVisibility() {

@@ -80,6 +80,8 @@ private:
     Vec2 Coordinates(Vec2 screenPoint, bool wrap) const;
     bool InViewBox(const MapPin& pin, Vec2 from, Vec2 to) const;
     bool Crowded(const MapPin& pin) const;
+    /// Whether the names of two ordinary pins, written to the right of their points, would run into each other.
+    bool NamesCross(const MapPin& shown, const MapPin& pin) const;
     Vec3 PlaceOf(const MapPin& pin) const;
 
     MapMove* mapMove = nullptr;

@@ -4,9 +4,9 @@
 #include "engine/platform/Settings.h"
 #include "world/KW_Main.h"
 
-#include <ranges>
-
+#include <algorithm>
 #include <limits>
+#include <ranges>
 
 namespace torvane {
 namespace {
@@ -47,6 +47,13 @@ std::string MetarOf(const KW_Airport* airport) {
 
 KW_Weather WeatherOf(const KW_Airport* airport) {
     return airport ? *airport->CurrentWeather : KW_Weather::GetFromSettings();
+}
+
+/// How many parts a leg of this many kilometres is halved into, about: until each is shorter than the split.
+std::size_t PartsOfLeg(float km) {
+    std::size_t parts = 1;
+    while (km / float(parts) >= KW_FlightPlan::MinimumOrthodromicKmDistance) parts *= 2;
+    return parts;
 }
 
 } // namespace
@@ -120,14 +127,20 @@ bool KW_FlightPlan::LoadData(std::string_view data) {
 bool KW_FlightPlan::LoadData(std::string_view data, std::size_t mostPoints) {
     if (data.empty()) return false;
     Reset();
-    for (const std::string_view ident : Text::Split(data, ';')) {
-        AddTarget(KW_Main::getAirport(ident));
-        if (points.size() > mostPoints) {
-            Reset();
-            return false;
-        }
+    std::vector<std::shared_ptr<KW_Waypoint>> known;
+    for (const std::string_view ident : Text::Split(data, ';'))
+        if (auto airport = KW_Main::getAirport(ident)) known.push_back(std::move(airport));
+    // Counted first from the legs' lengths, which costs next to nothing, and then held to as the route is built.
+    std::size_t expected = known.size();
+    for (std::size_t leg = 1; leg < known.size() && expected <= mostPoints; ++leg)
+        expected += PartsOfLeg(*known[leg - 1] - *known[leg]) - 1;
+    for (std::size_t at = 0; at < known.size() && expected <= mostPoints; ++at) {
+        AddTarget(known[at]);
+        expected = std::max(expected, points.size());
     }
-    return true;
+    if (expected <= mostPoints) return true;
+    Reset();
+    return false;
 }
 
 } // namespace torvane

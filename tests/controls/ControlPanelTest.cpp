@@ -82,6 +82,29 @@ TEST_F(ControlPanelTest, FullControlsRefuseTheGearAtSpeedAndReleaseTheBrake) {
     EXPECT_FALSE(Scene::Find("speedEvidence"));
 }
 
+/// A press of G that the gear does not follow says why: a lesson has locked it for now, or it is still moving.
+TEST_F(ControlPanelTest, TheSimpleControlsSayWhyTheGearStaysPut) {
+    Fly(InTheAir);
+    const auto why = [] {
+        const SceneObject* warning = Scene::Find("speedEvidence");
+        return warning ? warning->GetInChildren<Label>()->Text : std::string();
+    };
+    Control("Gear").SetControlsDisabled(true);
+    Tap(KeyOf('g'));
+    EXPECT_EQ(Player().LandingGearState, eGearState::UP);
+    EXPECT_EQ(why(), Localization::Get("control_gear_later"));
+
+    Control("Gear").SetControlsDisabled(false);
+    game.Advance(3);
+    ASSERT_EQ(why(), "");
+    Tap(KeyOf('g'));
+    ASSERT_EQ(Player().LandingGearState, eGearState::TODOWN);
+    EXPECT_EQ(why(), "");
+    Tap(KeyOf('g'));
+    EXPECT_EQ(Player().LandingGearState, eGearState::TODOWN);
+    EXPECT_EQ(why(), Localization::Get("control_gear_moving"));
+}
+
 TEST_F(ControlPanelTest, TheLandingCallAsksForTheGearOnlyWhileItIsUp) {
     Fly(InTheAir);
     // The whole text, once it has been typed out after the radio's call.

@@ -42,5 +42,22 @@ TEST(KeyTaps, MeterEveryAxisOfEveryType) {
     }
 }
 
+/// A tap's answer follows how long the key was held, not how many frames saw it.
+TEST(KeyTaps, AnswerAlikeAtEveryFrameRate) {
+    std::vector<KeyTap> atFifty;
+    {
+        ThrowawayGame game;
+        atFifty = TapFlightKeys(game, "F18");
+    }
+    for (const float fps : {20.0f, 30.0f, 60.0f}) {
+        ThrowawayGame game;
+        const std::vector<KeyTap> taps = TapFlightKeys(game, "F18", fps);
+        ASSERT_EQ(taps.size(), atFifty.size());
+        for (size_t i = 0; i < taps.size(); ++i)
+            EXPECT_NEAR(taps[i].Degrees, atFifty[i].Degrees, 0.1f + 0.03f * atFifty[i].Degrees)
+                << fps << " fps, " << taps[i].Axis << " " << taps[i].TapSeconds << " s";
+    }
+}
+
 } // namespace
 } // namespace torvane

@@ -142,8 +142,8 @@ TEST(Image, HalvesIntoTheNextLevelOfAMipmapChainAsTheCardWould) {
         return image;
     };
     const auto reds = [](const Image& image) {
-        std::vector<int> levels;
-        for (const Pixel& pixel : image.Pixels) levels.push_back(pixel.r);
+        std::vector<int> levels(image.Pixels.size());
+        std::ranges::transform(image.Pixels, levels.begin(), [](const Pixel& pixel) { return pixel.r; });
         return levels;
     };
     EXPECT_EQ(reds(row({0, 255, 10, 20}).Halved()), (std::vector{128, 15})) << "each pair blended, rounded";

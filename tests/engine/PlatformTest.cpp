@@ -291,6 +291,48 @@ TEST_F(InputTest, AKeyAxisRampsLeansTheAccelerometerAndCentresWithTheFocusLost) 
     EXPECT_EQ(Input::Acceleration(), Vec3(0, 0, -1));
 }
 
+/// The sum over the physics steps of a key axis times the step is its area, so the key's answer: for a tap that
+/// begins and ends part-way through frames it is that of the time the key was held, at any frame rate. Ramping up at
+/// 10 a second and back at 5, a tap of 0.05 s reaches 0.5 and has an area of 0.0125 + 0.025.
+TEST_F(InputTest, AKeyAxisAnswersTheTimeHeldAtAnyFrameRate) {
+    struct Summer : Behaviour {
+        float Area = 0;
+        void OnStep(float dt) override { Area += Input::Axis("Horizontal") * dt; }
+    };
+    Input::BindAxis("Horizontal", {.Negative = Key::Left, .Positive = Key::Right, .RampRate = 10, .CenterRate = 5});
+    Summer& summer = Scene::Create("Summer").Add<Summer>();
+    constexpr double Press = 0.113, Release = Press + 0.05;
+    for (const float fps : {20.0f, 30.0f, 50.0f, 60.0f, 144.0f}) {
+        runtime.Advance(1, fps);
+        summer.Area = 0;
+        double now = 0;
+        for (int frame = 0; frame < fps; ++frame) {
+            const double end = now + 1 / fps;
+            for (const auto [moment, down] : {std::pair{Press, true}, std::pair{Release, false}})
+                if (moment > now && moment <= end)
+                    InputFeed::SetKey(Key::Right, down, static_cast<float>(end - moment));
+            runtime.Tick(1 / fps);
+            now = end;
+        }
+        EXPECT_NEAR(summer.Area, 0.0375f, 0.0005f) << fps;
+    }
+}
+
+/// A key that comes with its moment counts from then; a lost focus lets go of it; one without a moment counts from
+/// the start of the frame in which it is seen.
+TEST_F(InputTest, AKeyAxisCountsAMomentWithinItsFrameAndLetsGoWithTheFocus) {
+    Input::BindAxis("Horizontal", {Key::Left, Key::Right});
+    InputFeed::SetKey(Key::Right, true, 0.05f);
+    runtime.Tick(0.1f);
+    EXPECT_FLOAT_EQ(Input::Axis("Horizontal"), 0.15f);
+    runtime.SetFocused(false);
+    runtime.Advance(1);
+    EXPECT_EQ(Input::Axis("Horizontal"), 0);
+    InputFeed::SetKey(Key::Left, true);
+    runtime.Tick(0.1f);
+    EXPECT_FLOAT_EQ(Input::Axis("Horizontal"), -0.3f);
+}
+
 using AudioTest = EngineTest;
 
 TEST_F(AudioTest, ASoundAdvancesAndEndsWithNoDevice) {

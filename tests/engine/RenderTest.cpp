@@ -2,6 +2,7 @@
 #include "engine/core/Noise.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Halo.h"
 #include "engine/render/LODGroup.h"
 #include "engine/render/Light.h"
 #include "engine/render/Lighting.h"
@@ -56,6 +57,16 @@ TEST_F(Undrawn, AnEffectStillEndsOnTime) {
     EXPECT_TRUE(effect.IsPlaying());
     runtime.Advance(0.2f);
     EXPECT_FALSE(effect.IsPlaying());
+}
+
+TEST_F(Undrawn, ARowOfLampsIsAsTallAsItsLargestGlowForAGroupToMeasure) {
+    auto& lamps = Scene::Create("Lamps").Add<Halo>();
+    EXPECT_TRUE(lamps.LocalBounds().IsEmpty());
+    lamps.AddLamp({-40, 0.5f, 0}, {}, 1);
+    lamps.AddLamp({40, 0.5f, 0}, {}, 3);
+    const Bounds box = lamps.LocalBounds();
+    EXPECT_THAT(box.Min, IsNear(Vec3(-41.5f, -1, -1.5f), 0.001f));
+    EXPECT_THAT(box.Max, IsNear(Vec3(41.5f, 2, 1.5f), 0.001f));
 }
 
 TEST(TerrainMeshTest, APatchLeavesOutWhatLiesWhollyBelowItsHiddenHeight) {

@@ -13,6 +13,8 @@
 #include "support/GameTest.h"
 #include "support/TemporaryFolder.h"
 
+#include <fmt/format.h>
+
 namespace torvane {
 namespace {
 
@@ -47,6 +49,22 @@ INSTANTIATE_TEST_SUITE_P(Entries, FlownEntryTest,
                                          "0226", "0227", "0228", "0229", "0230", "0201", "0202", "0203", "0204", "0205",
                                          "0206"),
                          [](const auto& info) { return "Entry" + std::string(info.param); });
+
+/// The lessons and the carrier's flights, flown by the pilot of a player's limits: late sight, five decisions a second
+/// and the keys alone. One that it cannot finish is one that a new player cannot finish either.
+class HandFlownEntryTest : public GameTest, public testing::WithParamInterface<std::tuple<std::string_view, float>> {};
+
+TEST_P(HandFlownEntryTest, IsWon) {
+    const auto [entry, fps] = GetParam();
+    Sortie sortie(game, {.Entry = std::string(entry), .Fps = fps, .Pilot = "human"});
+    EXPECT_EQ(sortie.Fly(), Sortie::Result::Win) << sortie.Report(0) << "\n" << Level::ActiveLevel->EndMessage;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, HandFlownEntryTest,
+    testing::Combine(testing::Values("0001", "0002", "0003", "0004", "0005", "0006", "0125", "0126", "0127"),
+                     testing::Values(50.0f, 20.0f)),
+    [](const auto& info) { return fmt::format("Entry{}At{}", std::get<0>(info.param), std::get<1>(info.param)); });
 
 TEST(FlownMission, ItsRecordSurvivesARestartAndNextFliesTheFollowingMission) {
     const TemporaryFolder profile;

@@ -12,6 +12,7 @@
 #include "map/MapManager.h"
 #include "map/MapMoveWorld.h"
 #include "map/MenuViewWorld.h"
+#include "map/PinBase.h"
 #include "support/CockpitTest.h"
 #include "world/KW_Main.h"
 
@@ -90,6 +91,32 @@ TEST_F(Planner, OpensOnEveryScreenWithEachShownPinTakenFromItsPool) {
         EXPECT_EQ(loose, 0) << size.x;
     }
     Log::Observe({});
+}
+
+TEST_F(Planner, TheCitiesNamesDoNotRunIntoOneAnotherAtTheOpeningZoomOrCloser) {
+    for (const float zoom : {Zoom(), 0.05f}) {
+        ZoomTo(45.4f, 10.9f, zoom);
+        std::vector<std::pair<std::string, Rect>> names;
+        for (const auto& pin : Map().VisiblePins) {
+            const auto* city = pin->PinObject ? pin->PinObject->Get<PinCity>() : nullptr;
+            if (!city || !city->Title) continue;
+            const Label& title = *city->Title;
+            const Vec2 size = title.PrintedSize(), corner = -title.Pivot * size;
+            const auto onScreen = [&](Vec2 local) {
+                return Vec2(Map().MapCamera().WorldToScreen(title.Object().TransformPoint({local, 0})));
+            };
+            const Vec2 a = onScreen(corner), b = onScreen(corner + size);
+            names.emplace_back(pin->Title, Rect{glm::min(a, b), glm::abs(b - a)});
+        }
+        ASSERT_GT(names.size(), 30u) << zoom;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            for (std::size_t j = i + 1; j < names.size(); ++j) {
+                const Rect &a = names[i].second, &b = names[j].second;
+                const bool cross =
+                    a.Min.x < b.Max().x && b.Min.x < a.Max().x && a.Min.y < b.Max().y && b.Min.y < a.Max().y;
+                EXPECT_FALSE(cross) << names[i].first << " and " << names[j].first << " at " << zoom;
+            }
+    }
 }
 
 TEST_F(Planner, ANewUserPlansARouteFromTheCardsAndConfirmsIt) {

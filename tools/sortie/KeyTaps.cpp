@@ -14,7 +14,6 @@ namespace torvane {
 
 namespace {
 
-constexpr float FrameSeconds = 0.02f;
 constexpr float TestSpeed = 250 * Units::Knot;
 constexpr float TestHeight = 5000 * Units::Foot; ///< Above the sea.
 constexpr std::array TapSeconds{0.04f, 0.08f, 0.12f, 0.16f, 0.24f, 0.32f, 0.5f};
@@ -24,6 +23,8 @@ constexpr float SettledRate = 1; ///< Degrees a second.
 /// How long the rate has to stay under `SettledRate` to count as settled, and the longest wait for it.
 constexpr float StillSeconds = 1;
 constexpr float LongestSettle = 5;
+/// How far into a frame a tap begins, as a share of the frame: a hand keeps no time with the screen.
+constexpr float PressShare = 0.37f;
 
 /// A flight key, and the angle of the aircraft's attitude that it moves.
 struct FlightKey {
@@ -63,17 +64,16 @@ void PlaceInLevelFlight() {
 
 class TapBench {
 public:
-    explicit TapBench(ThrowawayGame& game) : game(game) {}
+    TapBench(ThrowawayGame& game, float fps) : game(game), frameSeconds(1 / fps) {}
 
     KeyTap Tap(const FlightKey& key, float seconds) {
-        for (float steady = 0; steady < SteadySeconds; steady += FrameSeconds) {
+        for (float steady = 0; steady < SteadySeconds; steady += frameSeconds) {
             PlaceInLevelFlight();
             Frame();
         }
         const float start = AngleOf(key);
-        InputFeed::SetKey(key.Pressed, true);
-        for (int frame = 0; frame < static_cast<int>(std::round(seconds / FrameSeconds)); ++frame) Frame();
-        InputFeed::SetKey(key.Pressed, false);
+        const double press = now + PressShare * frameSeconds, release = press + seconds;
+        while (now < release) Frame(key.Pressed, press, release);
         KeyTap tap{key.Axis, seconds, std::abs(DeltaAngle(start, AngleOf(key))), 0};
         WatchSettle(key, start, tap);
         return tap;
@@ -82,26 +82,37 @@ public:
 private:
     ThrowawayGame& game;
     Hands hands;
+    float frameSeconds;
+    double now = 0; ///< The end of the last frame.
 
     void Frame() {
-        hands.Relax(FrameSeconds);
-        game.Tick(FrameSeconds);
+        hands.Relax(frameSeconds);
+        game.Tick(frameSeconds);
+        now += frameSeconds;
+    }
+
+    /// A frame in which `key` may go down at `press` or up at `release`, each told with its moment.
+    void Frame(Key key, double press, double release) {
+        const double end = now + frameSeconds;
+        for (const auto [moment, down] : {std::pair{press, true}, std::pair{release, false}})
+            if (moment > now && moment <= end) InputFeed::SetKey(key, down, static_cast<float>(end - moment));
+        Frame();
     }
 
     /// From the release, until the angle has moved by less than `SettledRate` for `StillSeconds`.
     void WatchSettle(const FlightKey& key, float start, KeyTap& tap) {
         float before = AngleOf(key), still = 0;
-        for (float time = FrameSeconds; time <= LongestSettle && still < StillSeconds; time += FrameSeconds) {
+        for (float time = frameSeconds; time <= LongestSettle && still < StillSeconds; time += frameSeconds) {
             Frame();
-            const float now = AngleOf(key);
-            if (std::abs(DeltaAngle(before, now)) / FrameSeconds < SettledRate) {
-                still += FrameSeconds;
+            const float angle = AngleOf(key);
+            if (std::abs(DeltaAngle(before, angle)) / frameSeconds < SettledRate) {
+                still += frameSeconds;
             } else {
                 still = 0;
-                tap.Degrees = std::abs(DeltaAngle(start, now));
+                tap.Degrees = std::abs(DeltaAngle(start, angle));
                 tap.SettleSeconds = time;
             }
-            before = now;
+            before = angle;
         }
     }
 };
@@ -114,11 +125,11 @@ std::string KeyTap::Json(const std::string& aircraft) const {
                        aircraft, Axis, TapSeconds, Degrees, SettleSeconds);
 }
 
-std::vector<KeyTap> TapFlightKeys(ThrowawayGame& game, const std::string& aircraft) {
-    Sortie sortie(game, {.Entry = "0128", .Aircraft = aircraft});
+std::vector<KeyTap> TapFlightKeys(ThrowawayGame& game, const std::string& aircraft, float fps) {
+    Sortie sortie(game, {.Entry = "0128", .Aircraft = aircraft, .Fps = fps});
     sortie.FlyUntil([] { return Level::ActiveLevel->Started && Plane().Stato == eAereoState::INVOLO; });
     CalmTheAir();
-    TapBench bench(game);
+    TapBench bench(game, fps);
     std::vector<KeyTap> taps;
     for (const FlightKey& key : FlightKeys)
         for (const float seconds : TapSeconds) taps.push_back(bench.Tap(key, seconds));

@@ -17,7 +17,8 @@ struct KeyTap {
     std::string Json(const std::string& aircraft) const;
 };
 
-/// Taps each flight key for a set of lengths, from the shortest to the longest, on the type `aircraft`.
-std::vector<KeyTap> TapFlightKeys(ThrowawayGame& game, const std::string& aircraft);
+/// Taps each flight key for a set of lengths, from the shortest to the longest, on the type `aircraft`, at `fps` frames
+/// a second. Each tap begins and ends part-way through a frame, as a hand's does.
+std::vector<KeyTap> TapFlightKeys(ThrowawayGame& game, const std::string& aircraft, float fps = 50);
 
 } // namespace torvane

@@ -11,9 +11,11 @@ namespace torvane {
 
 void TapsCommand::Describe(OptionList& options) {
     options.Optional("--aircraft", aircraft, "One type; by default all of them");
+    options.Optional("--fps", fps, "Frames a second");
 }
 
 int TapsCommand::Run() {
+    if (!(fps >= 1)) throw std::runtime_error("--fps must be 1 or more");
     std::vector<std::string> types;
     if (!aircraft.empty()) types.push_back(aircraft);
     else {
@@ -22,7 +24,7 @@ int TapsCommand::Run() {
     }
     for (const std::string& type : types) {
         ThrowawayGame game;
-        for (const KeyTap& tap : TapFlightKeys(game, type)) fmt::print("{}\n", tap.Json(type));
+        for (const KeyTap& tap : TapFlightKeys(game, type, fps)) fmt::print("{}\n", tap.Json(type));
         std::fflush(stdout);
     }
     return 0;

@@ -14,6 +14,7 @@ public:
 
 private:
     std::string aircraft;
+    float fps = 50;
 };
 
 } // namespace torvane

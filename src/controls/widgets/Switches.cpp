@@ -62,28 +62,37 @@ void SingleControlManager_SwitchGear::OnCreate() {
 }
 
 void SingleControlManager_SwitchGear::OnSwitchClick() {
-    if (ControlsDisabled()) return;
     const InputManager& hub = *InputManager::ActiveInputManager;
     const StateManager& flight = *StateManager::ActiveStateManager;
     const Level* level = Level::ActiveLevel;
     const bool canMove = hub.StatoAereo == eAereoState::INVOLO && IsAtRest(hub.StatoLandingGear);
+    const bool slowEnough = flight.Speed < MaxLoweringSpeed || Checked() || (level && level->IsTutorial);
 
-    if (level && !flight.ControlModeFull) {
-        if (canMove) Flip();
-    } else if (canMove && (flight.Speed < MaxLoweringSpeed || Checked() || (level && level->IsTutorial))) {
-        Flip();
+    if (ControlsDisabled()) {
+        Warn("control_gear_later");
+    } else if (canMove && ((level && !flight.ControlModeFull) || slowEnough)) {
+        return Flip();
+    } else if (canMove) {
+        WarnTooFast();
     } else {
-        Warn(canMove);
-        Refuse();
+        Warn(IsAtRest(hub.StatoLandingGear) ? "control_gear_refused" : "control_gear_moving");
     }
+    Refuse();
 }
 
-void SingleControlManager_SwitchGear::Warn(bool tooFast) {
+Label* SingleControlManager_SwitchGear::ShowWarning() {
     timeleft = SpeedWarningTime;
     Show(speedEvidenceWidget, true);
-    Label* label = speedEvidenceWidget ? speedEvidenceWidget->Object().GetInChildren<Label>() : nullptr;
+    return speedEvidenceWidget ? speedEvidenceWidget->Object().GetInChildren<Label>() : nullptr;
+}
+
+void SingleControlManager_SwitchGear::Warn(std::string_view why) {
+    if (Label* label = ShowWarning()) label->SetKey(why);
+}
+
+void SingleControlManager_SwitchGear::WarnTooFast() {
+    Label* label = ShowWarning();
     if (!label) return;
-    if (!tooFast) return label->SetKey("control_gear_refused");
     const float speed = StateManager::ActiveStateManager->Speed;
     label->SetKey("");
     // Rounded so that a refused speed never reads as the limit.

@@ -4,6 +4,8 @@
 
 namespace torvane {
 
+class Label;
+
 /// A switch that shows its child "Background" while off and "Checkmark" while on. A tap or a flick that it accepts
 /// turns it over and sends "OnSwitch" to its object.
 class SingleControlManager_Switch : public SingleControlManager {
@@ -34,9 +36,9 @@ private:
     bool checked = true;
 };
 
-/// Works only in flight and with the gear at rest. With the full controls it will not lower the gear at high speed,
-/// and shows its child "speedEvidence" instead, whose label then gives the speed and the limit. Its highlight is
-/// "gear".
+/// Works only in flight and with the gear at rest. With the full controls it will not lower the gear at high speed.
+/// Whenever it refuses, its child "speedEvidence" says why for a moment: locked for now by a lesson, the gear still
+/// moving, not in flight, or the speed and the limit. Its highlight is "gear".
 class SingleControlManager_SwitchGear : public SingleControlManager_Switch {
 public:
     static constexpr float MaxLoweringSpeed = 180; ///< m/s
@@ -50,8 +52,12 @@ private:
     void showEvidenceVerb(std::string_view verb) override;
     void setEvidence(float evidence, std::string_view verb) override;
     void hideEvidenceVerb(std::string_view verb) override;
-    /// Shows why the gear stays up: too fast, or not free to move.
-    void Warn(bool tooFast);
+    /// Shows why the gear stays where it is, for a moment: the label of the warning, if it has one.
+    Label* ShowWarning();
+    /// The text of the message key `why`.
+    void Warn(std::string_view why);
+    /// The speed, and the limit.
+    void WarnTooFast();
 
     Handle<Widget> gearEvidenceWidget, speedEvidenceWidget;
     float timeleft = 0;

@@ -132,10 +132,11 @@ Image Image::Halved() const {
                 const HalfTap column = across[x];
                 const auto mixed = [&](std::uint8_t Pixel::*channel) {
                     const auto blend = [&](int sourceRow) {
-                        const float left = float(At(column.First, sourceRow).*channel);
+                        const auto left = float(At(column.First, sourceRow).*channel);
                         return left + (float(At(column.Second, sourceRow).*channel) - left) * column.Weight;
                     };
                     const float below = blend(row.First);
+                    // NOLINTNEXTLINE(bugprone-incorrect-roundings): a blend of bytes is never negative.
                     return std::uint8_t(below + (blend(row.Second) - below) * row.Weight + 0.5f);
                 };
                 half.At(x, y) = {mixed(&Pixel::r), mixed(&Pixel::g), mixed(&Pixel::b), mixed(&Pixel::a)};

@@ -23,6 +23,7 @@ inline Pixel Pixel::From(Color color) {
     // Half a level up and truncation round as a library call would for these levels, at a fraction of its cost. A
     // level that is not a number is black rather than undefined.
     const auto byte = [](float level) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): the level is never negative here.
         return static_cast<std::uint8_t>((level > 0 ? (level < 1 ? level : 1.0f) : 0.0f) * 255 + 0.5f);
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};

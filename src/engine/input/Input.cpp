@@ -1,5 +1,9 @@
 #include "engine/input/Input.h"
 
+#include "engine/input/AxisTrace.h"
+#include "engine/scene/Time.h"
+
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <map>
@@ -10,11 +14,31 @@ namespace torvane {
 
 namespace {
 
-/// A key or a button. It changes at most once a frame, so that no press is too short to be seen.
+/// A change of a key at a known moment, on the input clock.
+struct Moment {
+    double Time;
+    bool Down;
+};
+
+/// A key or a button. It changes at most once a frame, so that no press is too short to be seen. The axes follow a
+/// key whose changes came with their moments by those moments instead, so that a press part-way through a frame
+/// counts for the part in which it was held.
 struct Switch {
     bool Down = false;
     bool Changed = false;
     int ChangesOwed = 0;
+    bool FollowsMoments = false;
+    bool DownBeforeMoments = false;               ///< At the start of this frame.
+    std::vector<std::pair<float, bool>> Incoming; ///< Seconds before the next frame begins, and the change.
+    std::vector<Moment> Moments;                  ///< Within this frame.
+
+    bool DownAt(double time) const {
+        if (!FollowsMoments) return Down;
+        bool down = DownBeforeMoments;
+        for (const Moment& moment : Moments)
+            if (moment.Time <= time) down = moment.Down;
+        return down;
+    }
 
     void Request(bool down) {
         if (down != (Down != (ChangesOwed % 2 == 1))) ++ChangesOwed;
@@ -31,7 +55,7 @@ struct Switch {
 
 struct NamedAxis {
     AxisBinding Binding;
-    float FromKeys = 0;
+    AxisTrace FromKeys;
 };
 
 /// Pointer events keep their order, so that a click lands where it was made.
@@ -53,6 +77,8 @@ struct Readings {
 };
 
 struct Devices {
+    /// Real seconds, advanced by each frame; the moments of this frame lie between its start and now.
+    double Clock = 0, FrameStart = 0;
     std::map<Key, Switch> Keys;
     std::array<Switch, 3> MouseButtons;
     Vec2 Mouse, MouseDelta;
@@ -63,9 +89,10 @@ struct Devices {
     std::map<std::string, NamedAxis, std::less<>> Axes;
 } devices;
 
-Switch StateOf(Key key) {
+const Switch& StateOf(Key key) {
+    static const Switch Untouched;
     const auto found = devices.Keys.find(key);
-    return found == devices.Keys.end() ? Switch() : found->second;
+    return found == devices.Keys.end() ? Untouched : found->second;
 }
 
 Switch& StateOf(MouseButton button) {
@@ -135,12 +162,54 @@ void AdvancePointers() {
     while (!devices.PointerEvents.empty() && Apply(devices.PointerEvents.front())) devices.PointerEvents.pop_front();
 }
 
-void Ramp(NamedAxis& axis, float seconds) {
+/// How far back an axis keeps its path: a physics step may reach back before the frame that runs it.
+constexpr double KeptSeconds = 0.25;
+
+/// Places the changes that came since the last frame on the input clock, in the frame just gone.
+void PlaceMoments(Switch& key) {
+    for (const auto& [ago, down] : key.Incoming) {
+        const double time = std::clamp(devices.Clock - ago, devices.FrameStart, devices.Clock);
+        key.Moments.push_back({key.Moments.empty() ? time : std::max(time, key.Moments.back().Time), down});
+    }
+    key.Incoming.clear();
+}
+
+void CloseMoments(Switch& key) {
+    if (!key.FollowsMoments) return;
+    key.DownBeforeMoments = key.DownAt(devices.Clock);
+    key.Moments.clear();
+}
+
+/// The times within this frame at which either key of the axis changed, in order, with the frame's end.
+std::vector<double> TurnsOf(const AxisBinding& binding) {
+    std::vector<double> turns{devices.Clock};
+    for (const Key key : {binding.Negative, binding.Positive})
+        for (const Moment& moment : StateOf(key).Moments) turns.push_back(moment.Time);
+    std::ranges::sort(turns);
+    return turns;
+}
+
+void Ramp(NamedAxis& axis) {
     const AxisBinding& binding = axis.Binding;
-    const auto goal = static_cast<float>(Input::Held(binding.Positive) - Input::Held(binding.Negative));
-    // The opposite key answers at once.
-    if (goal * axis.FromKeys < 0) axis.FromKeys = 0;
-    axis.FromKeys = MoveTowards(axis.FromKeys, goal, seconds * (goal == 0 ? binding.CenterRate : binding.RampRate));
+    double from = devices.FrameStart;
+    for (const double until : TurnsOf(binding)) {
+        const auto goal =
+            static_cast<float>(StateOf(binding.Positive).DownAt(from) - StateOf(binding.Negative).DownAt(from));
+        // The opposite key answers at once.
+        if (goal * axis.FromKeys.Last() < 0) axis.FromKeys.JumpTo(0);
+        axis.FromKeys.RampUntil(until, goal, goal == 0 ? binding.CenterRate : binding.RampRate);
+        from = std::max(from, until);
+    }
+    axis.FromKeys.ForgetBefore(devices.Clock - KeptSeconds);
+}
+
+/// Within a physics step, the mean over the step's share of the real time of this frame; else the latest value.
+float KeysOf(const NamedAxis& axis) {
+    const float span = Time::FrameDelta();
+    if (!Time::InStep() || span <= 0) return axis.FromKeys.Last();
+    const double real = devices.Clock - devices.FrameStart;
+    const double end = 1 - Time::StepFraction() * Time::Step / span, start = end - Time::Step / span;
+    return axis.FromKeys.MeanBetween(devices.FrameStart + start * real, devices.FrameStart + end * real);
 }
 
 bool AnyKeyOf(std::string_view button, bool (*test)(Key)) {
@@ -197,8 +266,8 @@ float Axis(std::string_view name) {
     const auto found = devices.Axes.find(name);
     if (found == devices.Axes.end()) return 0;
     const NamedAxis& axis = found->second;
-    const float fromPad = Axis(axis.Binding.Pad) * axis.Binding.PadScale;
-    return std::abs(fromPad) > std::abs(axis.FromKeys) ? fromPad : axis.FromKeys;
+    const float fromPad = Axis(axis.Binding.Pad) * axis.Binding.PadScale, fromKeys = KeysOf(axis);
+    return std::abs(fromPad) > std::abs(fromKeys) ? fromPad : fromKeys;
 }
 
 float Axis(PadAxis axis) {
@@ -248,7 +317,21 @@ Vec3 Acceleration() {
 namespace InputFeed {
 
 void SetKey(Key key, bool down) {
-    if (key != Key::None) devices.Keys[key].Request(down);
+    if (key == Key::None) return;
+    Switch& state = devices.Keys[key];
+    state.Request(down);
+    state.FollowsMoments = false;
+    state.Incoming.clear();
+    state.Moments.clear();
+}
+
+void SetKey(Key key, bool down, float secondsAgo) {
+    if (key == Key::None) return;
+    Switch& state = devices.Keys[key];
+    if (!state.FollowsMoments) state.DownBeforeMoments = state.Down;
+    state.Request(down);
+    state.FollowsMoments = true;
+    state.Incoming.emplace_back(std::max(secondsAgo, 0.0f), down);
 }
 
 void Tap(Key key) {
@@ -295,7 +378,7 @@ void SetAcceleration(Vec3 gravities) {
 }
 
 void ReleaseAll() {
-    for (auto& [key, state] : devices.Keys) state.Request(false);
+    for (const auto& [key, state] : devices.Keys) SetKey(key, false);
     for (const MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle})
         SetMouseButton(button, false);
     for (const Touch& touch : devices.Touches)
@@ -306,8 +389,14 @@ void BeginFrame(float realSeconds) {
     devices.Current = devices.Incoming;
     devices.Incoming.Typed.clear();
     devices.Incoming.Wheel = 0;
-    for (auto& [key, state] : devices.Keys) state.Advance();
-    for (auto& [name, axis] : devices.Axes) Ramp(axis, realSeconds);
+    devices.FrameStart = devices.Clock;
+    devices.Clock += realSeconds;
+    for (auto& [key, state] : devices.Keys) {
+        state.Advance();
+        PlaceMoments(state);
+    }
+    for (auto& [name, axis] : devices.Axes) Ramp(axis);
+    for (auto& [key, state] : devices.Keys) CloseMoments(state);
     AdvancePointers();
 }
 

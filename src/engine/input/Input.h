@@ -81,6 +81,9 @@ constexpr float VirtualTilt = 30;
 namespace InputFeed {
 
 void SetKey(Key key, bool down);
+/// A change that came `secondsAgo` before the next frame begins: the axes follow it from that moment, though the key
+/// itself still changes at most once a frame.
+void SetKey(Key key, bool down, float secondsAgo);
 /// Down for one frame, then up.
 void Tap(Key key);
 void Type(std::string_view text);

@@ -92,7 +92,12 @@ void HandleGamepad(const SDL_Event& event) {
 void HandleKeysAndSensors(const SDL_Event& event) {
     switch (event.type) {
     case SDL_KEYDOWN:
-    case SDL_KEYUP: InputFeed::SetKey(Translate(event.key.keysym), event.key.state == SDL_PRESSED); break;
+    case SDL_KEYUP: {
+        // The axes follow the moment of the change, in milliseconds on the same clock.
+        const float secondsAgo = static_cast<float>(SDL_GetTicks() - event.key.timestamp) / 1000;
+        InputFeed::SetKey(Translate(event.key.keysym), event.key.state == SDL_PRESSED, secondsAgo);
+        break;
+    }
     case SDL_TEXTINPUT: InputFeed::Type(event.text.text); break;
     case SDL_SENSORUPDATE:
         // The sensor reads the force that holds the device up; the game wants gravity.

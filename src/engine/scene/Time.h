@@ -18,6 +18,8 @@ public:
     static float SinceSceneLoad() { return static_cast<float>(Precise() - sceneLoadTime); }
     /// Game time covered by this frame, or `Step` during a physics step.
     static float Delta() { return stepping ? Step : frameDelta; }
+    /// Game time covered by this frame, also during a physics step.
+    static float FrameDelta() { return frameDelta; }
 
     static float Real() { return static_cast<float>(realTime); }
     static float RealDelta() { return realDelta; }

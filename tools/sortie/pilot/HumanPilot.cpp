@@ -26,7 +26,7 @@ constexpr float Reading = 2;
 constexpr float Remembered = 2;
 
 constexpr int CruiseKnots = 350, ApproachKnots = 180, DeckKnots = 170;
-constexpr float CruiseFeet = 2500;
+constexpr float CruiseFeet = 2500, CircuitFeet = 3000;
 /// Of the approach to a runway or a deck: the middle of the lens's band, which runs from 2.5 to 5 degrees.
 constexpr float GlideSlope = 3.75f, DeckSlope = 3.75f;
 /// Feet a minute more or less of sink when the lens shows high or low.
@@ -42,7 +42,9 @@ constexpr float ShipKnots = 20;
 constexpr float RunwayMarkBeyond = 1200;
 /// Metres from the aim.
 constexpr float ShortFinal = 1500;
-constexpr float FlareFeet = 30, FlareSink = 250;
+constexpr float FlareFeet = 30, FlareSink = 400;
+/// Degrees off the line at which the alignment bar stops.
+constexpr float BarStop = 19;
 /// The height read on the ground or on a deck.
 constexpr float OnTheWheels = 10;
 /// The carrier's deck above the sea.
@@ -224,16 +226,20 @@ void HumanPilot::Approach(bool deck) {
     const bool down = seen->Feet < OnTheWheels && out < ShortFinal;
     if (deck && down && seen->Knots > 60) return Bolter();
     touched = touched || (down && (!deck || seen->Knots < 60));
-    if (joined && (out < -100 || (out < 1200 && std::abs(place.Right) > 200))) joined = false;
+    // Past the deck's wires, or half the runway gone, it is too late; and so is a line far off the centre.
+    const float overshoot = deck ? 100 : RunwayMarkBeyond;
+    const bool astray = out < ShortFinal && (std::abs(place.Right) > 200 || std::abs(runway) > 20);
+    if (joined && (out < -overshoot || astray)) joined = false;
     if (!joined) {
         // Towards a point on the extended line, far enough out to settle on it.
         const Vec2 entry = -Entry * Vec2(SinDeg(runway), CosDeg(runway)) -
                            (Vec2(place.Right * CosDeg(runway), -place.Right * SinDeg(runway)) +
                             place.Beyond * Vec2(SinDeg(runway), CosDeg(runway)));
         joined = Length(entry) < Joining ||
-                 (out > 3000 && out < 12000 && std::abs(place.Right) < 0.2f * out && std::abs(runway) < 30);
+                 (out > 4000 && out < 12000 && std::abs(place.Right) < 0.1f * out + 100 && std::abs(runway) < 20);
         HeadFor(std::atan2(entry.x, entry.y) * RadToDeg);
-        HoldHeight(std::max(CruiseFeet * 0.8f, 1500.0f));
+        // Near the airbase high ground rises above the lesson's height.
+        HoldHeight(seen->TargetMiles > 8 ? CruiseFeet : CircuitFeet);
         HoldSpeed(Length(entry) > 6000 ? CruiseKnots : ApproachKnots + 40);
         // Clean while far; a lesson asks for the gear and the flaps once the airbase is near.
         if (seen->TargetMiles > 8 && seen->Feet > 150) {
@@ -243,7 +249,10 @@ void HumanPilot::Approach(bool deck) {
         return;
     }
 
-    const float cut = std::clamp(AtanDeg(-place.Right / (0.3f * std::max(out, 0.0f) + 300)), -40.0f, 40.0f);
+    // Close in, the alignment bar tells how far off the line the aircraft is better than the radar's miles do.
+    const bool barShows = seen->LineOffset && std::abs(*seen->LineOffset) < BarStop && out < ShortFinal * 2;
+    const float right = barShows ? -std::max(out, 50.0f) * TanDeg(*seen->LineOffset) : place.Right;
+    const float cut = std::clamp(AtanDeg(-right / (0.25f * std::max(out, 0.0f) + 200)), -40.0f, 40.0f);
     HeadFor(runway + cut, 25);
     HoldSpeed(deck ? DeckKnots : ApproachKnots);
     // Close to the deck the engines stay spooled, for a wire that is missed.
@@ -275,10 +284,14 @@ void HumanPilot::Approach(bool deck) {
     }
 }
 
-/// On the deck without a wire: full power and off again, to come round.
+/// On the deck without a wire: full power and the nose up at once, as the deck runs out in a second or two.
 void HumanPilot::Bolter() {
-    Throttle(1);
-    FlyPath(10);
+    constexpr float Rotation = 10, Pull = 0.3f;
+    keys.Hold(Buttons::ThrottleUp, 2 * ThinkingTime);
+    keys.Release(Key::Up);
+    if (seen->Pitch < Rotation) keys.Hold(Key::Down, Pull);
+    nose.NextPress = Time::Real() + Pull + SeeingDelay;
+    FlyPath(Rotation);
     bank = 0;
     joined = false;
 }
@@ -334,9 +347,8 @@ void HumanPilot::SeeHeadUp() {
 }
 
 float HumanPilot::Feel::PressFor(float degrees) const {
-    // A key's answer ramps up to the full rate over the rise, and dies away as fast once it is let go.
-    const float ramped = Rate * Rise / 2;
-    return degrees <= ramped ? std::sqrt(2 * Rise * degrees / Rate) : degrees / Rate + Rise / 2;
+    // A key's answer starts at once with a step of its own, and then grows at its rate for as long as it is held.
+    return (degrees - Step) / Rate;
 }
 
 /// One axis: a press sized to the error, and then a wait to see what it did before the next.

@@ -18,10 +18,10 @@ public:
     void Act();
 
 private:
-    /// How the aircraft answers a key, as a hand learns it: degrees a second once the answer has risen.
+    /// How the aircraft answers a key, as a hand learns it: a step of degrees at once, and then degrees a second.
     struct Feel {
         float Rate = 0;
-        float Rise = 0;         ///< Seconds to the full rate.
+        float Step = 0;
         float Deadband = 0;     ///< Degrees not worth a press.
         float LongestPress = 0; ///< Before looking again.
 
@@ -75,8 +75,8 @@ private:
 
     Keyboard keys;
     Screens screens;
-    Axis roll{{.Rate = 100, .Rise = 0.22f, .Deadband = 2, .LongestPress = 0.5f}};
-    Axis nose{{.Rate = 28, .Rise = 0.25f, .Deadband = 0.5f, .LongestPress = 0.4f}};
+    Axis roll{{.Rate = 87, .Step = -1.7f, .Deadband = 2, .LongestPress = 0.5f}};
+    Axis nose{{.Rate = 21, .Step = 1.2f, .Deadband = 1.6f, .LongestPress = 0.4f}};
     std::deque<Sight> memory;
     const Sight* seen = nullptr;
     const Sight* earlier = nullptr;

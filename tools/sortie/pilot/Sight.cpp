@@ -5,6 +5,7 @@
 #include "cockpit/Hud.h"
 #include "cockpit/Readouts.h"
 #include "cockpit/TargetMarks.h"
+#include "controls/ControlPanelManager.h"
 #include "controls/bindings/SliderBindings.h"
 #include "controls/bindings/SwitchBindings.h"
 #include "controls/widgets/Switches.h"
@@ -45,8 +46,27 @@ std::string TextOn(const SceneObject& object) {
     return label ? label->Text : std::string();
 }
 
+/// The head-up display and the radar of the overlay: the cockpit's own instruments, which some views show, are no part
+/// of what is read.
+SceneObject* Overlay() {
+    return ControlPanelManager::instance ? &ControlPanelManager::instance->Object() : nullptr;
+}
+
 template <class Widget>
 Widget* Shown() {
+    SceneObject* overlay = Overlay();
+    return overlay ? overlay->GetInChildren<Widget>() : nullptr;
+}
+
+template <class Widget>
+std::vector<Widget*> AllShown() {
+    SceneObject* overlay = Overlay();
+    return overlay ? overlay->GetAllInChildren<Widget>() : std::vector<Widget*>{};
+}
+
+/// A control of the panel that the level shows.
+template <class Widget>
+Widget* OnThePanel() {
     return Scene::FindOfType<Widget>();
 }
 
@@ -74,7 +94,7 @@ void ReadAttitude(Sight& sight) {
 void ReadRadar(Sight& sight) {
     if (const auto* name = Shown<GUI_Target_Name_Label>()) sight.TargetName = TextOn(name->Object());
     if (const auto* miles = Shown<GUI_Target_Distance_Label>()) sight.TargetMiles = NumberOn(miles->Object());
-    for (const auto* pointer : Scene::FindAllOfType<GUI_Compass_Target>())
+    for (const auto* pointer : AllShown<GUI_Compass_Target>())
         if (pointer->PointTo && pointer->PointTo->Object().IsActive())
             sight.TargetBearing = -SignedAngle(pointer->PointTo->Object().LocalEulerAngles().z);
     const auto* scope = Shown<GUIRadarHeading>();
@@ -104,13 +124,13 @@ void ReadPanel(Sight& sight) {
     const Level& level = *Level::ActiveLevel;
     if (level.GUIMessage && level.GUIMessage->Object().IsActive() && level.GUIMessage->Label)
         sight.Message = level.GUIMessage->Label->Text;
-    if (const auto* lever = Shown<GUI_ThrottleSlider>()) {
+    if (const auto* lever = OnThePanel<GUI_ThrottleSlider>()) {
         if (const auto* slider = lever->Object().GetInChildren<Slider>()) sight.Throttle = slider->Value();
     }
-    if (const auto* lever = Shown<GUI_FlapsSlider>()) {
+    if (const auto* lever = OnThePanel<GUI_FlapsSlider>()) {
         if (const auto* slider = lever->Object().GetInChildren<Slider>()) sight.Flaps = 1 - slider->Value();
     }
-    if (const auto* gear = Shown<GearBinding>()) {
+    if (const auto* gear = OnThePanel<GearBinding>()) {
         if (const auto* lever = gear->Object().GetInChildren<SingleControlManager_Switch>())
             sight.GearDown = lever->Checked();
     }
@@ -130,7 +150,7 @@ Sight Sight::Look() {
     sight.Readouts = speed != nullptr;
     if (!speed) return sight;
     sight.Knots = static_cast<int>(NumberOn(speed->Object()));
-    for (const auto* figure : Scene::FindAllOfType<GUI_CurrentAltidute_Label>()) {
+    for (const auto* figure : AllShown<GUI_CurrentAltidute_Label>()) {
         using Mode = GUI_CurrentAltidute_Label::AltitudeMode;
         const int value = static_cast<int>(NumberOn(figure->Object()));
         if (figure->Mode == Mode::Total) sight.Feet = value;
