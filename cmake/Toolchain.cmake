@@ -13,7 +13,8 @@ endif()
 set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 set(CMAKE_CXX_FLAGS_QUICK "-O1")
 
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# A precompiled header that cannot be used is an error, not a silent slow build.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Winvalid-pch)
 # Vectors that start at zero are not trivial types in glm, yet are as cheap to copy as ever.
 add_compile_options(-Wno-range-loop-construct)
 # g++ 12 raises these falsely inside the standard library once it inlines.
@@ -43,4 +44,23 @@ function(torvane_sources result)
     list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${patterns})
     set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+# What nearly every file includes. It is precompiled once, and every target reuses that: each links the target that
+# holds it, so that all are compiled with the same definitions.
+set(common_headers <algorithm> <array> <cmath> <coroutine> <functional> <map> <memory> <optional> <span> <string>
+    <string_view> <unordered_map> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
+# precompiled_headers(NAME HEADER...) makes a target that does nothing but precompile the headers.
+function(precompiled_headers name)
+    file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
+    add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+    target_precompile_headers(${name} PRIVATE ${ARGN})
+endfunction()
+
+# reuse_precompiled_headers(NAME TARGET...) gives each target the precompiled header of NAME.
+function(reuse_precompiled_headers name)
+    foreach(target ${ARGN})
+        target_precompile_headers(${target} REUSE_FROM ${name})
+    endforeach()
 endfunction()

@@ -2,6 +2,7 @@
 
 #include "engine/core/Maths.h"
 #include "engine/scene/Behaviour.h"
+#include "game/Units.h"
 
 #include <optional>
 
@@ -13,9 +14,6 @@ class TargetTag;
 /// remote controller it is filled from the network instead. Units are metres, seconds and degrees.
 class StateManager : public Behaviour {
 public:
-    static constexpr float meterToFeetDivision = 0.3048f;
-    static constexpr float meterToKnotDivision = 0.514444f;
-
     static inline Handle<StateManager> ActiveStateManager;
 
     Vec3 AircraftPosition;
@@ -32,8 +30,8 @@ public:
 
     bool ControlModeFull = false;
     bool ControlModeSimulation = false;
-    float TargetSpeed = 350 * meterToKnotDivision;
-    float TargetAlt = 11500 * meterToFeetDivision;
+    float TargetSpeed = 350 * Units::Knot;
+    float TargetAlt = 11500 * Units::Foot;
     Handle<TargetTag> MissionTarget;
 
     void OnCreate() override;

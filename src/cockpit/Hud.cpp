@@ -1,6 +1,7 @@
 #include "cockpit/Hud.h"
 
 #include "aircraft/Aircraft.h"
+#include "aircraft/StateManager.h"
 #include "cockpit/Units.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"

@@ -1,6 +1,7 @@
 #include "cockpit/Instruments.h"
 
 #include "aircraft/Aircraft.h"
+#include "aircraft/StateManager.h"
 #include "cockpit/Readouts.h"
 #include "cockpit/Units.h"
 #include "engine/platform/Screen.h"

@@ -1,6 +1,7 @@
 #include "cockpit/Readouts.h"
 
 #include "aircraft/Aircraft.h"
+#include "aircraft/StateManager.h"
 #include "cockpit/Units.h"
 #include "game/Master.h"
 #include "levels/Level.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "aircraft/StateManager.h"
+#include "game/Units.h"
 
 #include <cstdint>
 
@@ -9,19 +9,17 @@ namespace torvane {
 /// What the instruments show, from what the flight model holds. A whole reading is truncated, never rounded.
 namespace Units {
 
-constexpr float MetresPerNauticalMile = 1852;
-
 constexpr float Feet(float metres) {
-    return metres / StateManager::meterToFeetDivision;
+    return metres / Foot;
 }
 constexpr float Knots(float metresPerSecond) {
-    return metresPerSecond / StateManager::meterToKnotDivision;
+    return metresPerSecond / Knot;
 }
 constexpr float FeetPerMinute(float metresPerSecond) {
     return Feet(metresPerSecond) * 60;
 }
 constexpr float NauticalMiles(float metres) {
-    return metres / MetresPerNauticalMile;
+    return metres / NauticalMile;
 }
 constexpr int64_t Whole(float value) {
     return static_cast<int64_t>(value);

@@ -7,6 +7,7 @@ namespace Units {
 
 constexpr float Foot = 0.3048f;
 constexpr float Knot = 0.514444f;
+constexpr float NauticalMile = 1852;
 
 } // namespace Units
 

@@ -1,6 +1,7 @@
 #include "navigation/KW_NavigationState.h"
 
 #include "aircraft/StateManager.h"
+#include "game/Units.h"
 
 #include <fmt/format.h>
 
@@ -15,9 +16,8 @@ void KW_NavigationState::PointAt(Vec3 target, Vec3 aircraft) {
 std::string KW_NavigationState::ToString() const {
     return fmt::format("[Target:{} ILSState:isAirportIstantiate:{} inRange:{} isAlignedForLanding:{} vAngle:{} "
                        "hAngle:{} TargetSpeed:{:.0f} TargetAlt:{:.0f} ]",
-                       Ident, isILSAvailable, isInRange, isAlignedForLanding, VAngle, HAngle,
-                       targetSpeed / StateManager::meterToKnotDivision,
-                       targetAltitude / StateManager::meterToFeetDivision);
+                       Ident, isILSAvailable, isInRange, isAlignedForLanding, VAngle, HAngle, targetSpeed / Units::Knot,
+                       targetAltitude / Units::Foot);
 }
 
 } // namespace torvane

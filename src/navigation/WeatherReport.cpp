@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
+#include "game/Units.h"
 #include "navigation/KW_Weather.h"
 
 namespace torvane {
@@ -11,7 +12,6 @@ namespace {
 using Groups = std::vector<std::string_view>;
 
 constexpr float MetresPerHundredFeet = 30.48f;
-constexpr float MetresPerSecondPerKnot = 0.5144445f;
 
 struct CloudLayer {
     KW_CloudType Cover = KW_CloudType::None;
@@ -50,7 +50,7 @@ void ReadWind(std::string_view group, KW_Weather& weather) {
     if (group.size() < 7 || !(group.ends_with("KT") || group.ends_with("MPS"))) return;
     const std::optional<int> direction = Text::ParseInt(group.substr(0, 3));
     const std::optional<int> speed = Text::ParseInt(group.substr(3, 2));
-    const float unit = Text::Contains(group, "KT") ? MetresPerSecondPerKnot : 1;
+    const float unit = Text::Contains(group, "KT") ? Units::Knot : 1;
     weather.WindDirection = direction ? *direction : Random::Range(0.0f, 359.0f);
     weather.Wind = speed ? *speed * unit : Random::Range(0.0f, 10.0f);
 }

@@ -3,6 +3,7 @@
 #include "game/Master.h"
 #include "levels/Level.h"
 #include "sortie/Sortie.h"
+#include "support/Catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,9 @@ namespace torvane {
 
 namespace {
 
-constexpr const char* Fleet[] = {"F18", "F14", "C2A",  "A6",   "HAR", "F35",    "F4E", "M29",     "A7",
-                                 "F16", "F22", "SU47", "C130", "EF",  "RAFALE", "A10", "TORNADO", "F104"};
-
-/// The flights that every type must be able to make: from a runway, onto a runway, and for a type that the carrier
-/// takes, off its deck and onto it. Two seeds give two winds and two starting places.
-class FleetFlightTest : public testing::TestWithParam<const char*> {};
+/// The flights that every type of the catalogue must be able to make: from a runway, onto a runway, and for a type that
+/// the carrier takes, off its deck and onto it. Two seeds give two winds and two starting places.
+class FleetFlightTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(FleetFlightTest, TheTestPilotWinsEveryFreeFlightOnFullTanks) {
     const std::string type = GetParam();
@@ -32,8 +30,8 @@ TEST_P(FleetFlightTest, TheTestPilotWinsEveryFreeFlightOnFullTanks) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fleet, FleetFlightTest, testing::ValuesIn(Fleet),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Fleet, FleetFlightTest, testing::ValuesIn(CatalogueTypes()),
+                         [](const auto& info) { return info.param; });
 
 } // namespace
 

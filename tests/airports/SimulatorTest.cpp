@@ -302,7 +302,7 @@ TEST_F(Streamed, TheBuildingsAndTheTaxiwaysLinesAreLeftOutOnceTheyStandSmall) {
             Vec3 Eye;
             bool Shown;
         };
-        for (const Case c : {Case{middle + Vec3(0, 1500, -300), true}, Case{middle + Vec3(0, 500, -40000), false}}) {
+        for (const Case& c : {Case{middle + Vec3(0, 1500, -300), true}, Case{middle + Vec3(0, 500, -40000), false}}) {
             eye.Object().SetPosition(c.Eye);
             eye.Object().SetRotation(LookRotation(middle - c.Eye));
             eye.Object().ResetInterpolation();

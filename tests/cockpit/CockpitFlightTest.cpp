@@ -16,6 +16,7 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Sprite.h"
+#include "game/Units.h"
 #include "levels/Manager.h"
 #include "navigation/KW_ILS.h"
 #include "navigation/KW_NavigationManager.h"
@@ -146,9 +147,8 @@ TEST_F(CockpitFlightTest, TheHorizonWashLiesOnTheLaddersHorizonAndTheStripsShowT
         const char* Tape;
         float Figures, Step, Pitch; ///< The reading in the figures' unit; a step of them; units a step.
     };
-    for (const Strip strip :
-         {Strip{"SpeedTape", state.Speed / StateManager::meterToKnotDivision, 100, 100},
-          Strip{"AltitudeTape", state.Altitude / StateManager::meterToFeetDivision / 1000, 2, 50}}) {
+    for (const Strip strip : {Strip{"SpeedTape", state.Speed / Units::Knot, 100, 100},
+                              Strip{"AltitudeTape", state.Altitude / Units::Foot / 1000, 2, 50}}) {
         SceneObject& tape = *Panel().Object().FindDescendant(strip.Tape);
         const float middle = Canvas::FromScreen(Pointer::ScreenPoint(*tape.FindChild("Tape"))).y;
         int checked = 0;
@@ -373,7 +373,7 @@ TEST_F(CockpitFlightTest, TheControllersPanelReadsTheSnapshotWithNoLevel) {
     // Long enough for the tape to ease in.
     game.Advance(6);
     EXPECT_EQ(Shown<GUI_CurrentSpeed_Label>().Object().Get<Label>()->Text, "291");
-    EXPECT_NEAR(Shown<GUI_Ruler_Alt>().CurrentValue(), 1000 / StateManager::meterToFeetDivision, 20);
+    EXPECT_NEAR(Shown<GUI_Ruler_Alt>().CurrentValue(), 1000 / Units::Foot, 20);
     EXPECT_EQ(Shown<GUI_CurrentTime_Label>().Object().Get<Label>()->Text, "01:05") << "the snapshot's clock";
     EXPECT_EQ(Shown<hudfpm>().Object().LocalPosition(), Vec3()) << "no level to look through";
 }

@@ -12,6 +12,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "game/AircraftItem.h"
 #include "game/Layers.h"
 #include "game/Master.h"
 #include "support/GameTest.h"
@@ -26,30 +27,26 @@ protected:
     CockpitsTest() { Scene::Create("StateManager").Add<StateManager>(); }
 };
 
+/// Of every type of the catalogue, its engines' gauges and whether it has a canopy to open.
+struct Type {
+    std::string_view Id;
+    int Engines;
+    bool Canopy;
+};
+constexpr Type Panels[] = {{"F18", 2, true},     {"A6", 2, true},  {"F14", 2, true},    {"F4E", 2, true},
+                           {"HAR", 1, true},     {"F35", 1, true}, {"M29", 2, true},    {"F16", 1, true},
+                           {"C2A", 2, false},    {"A7", 1, true},  {"F22", 2, true},    {"SU47", 1, true},
+                           {"C130", 4, false},   {"EF", 2, true},  {"RAFALE", 2, true}, {"A10", 2, true},
+                           {"TORNADO", 2, true}, {"F104", 1, true}};
+
 TEST_F(CockpitsTest, EveryTypeHasACockpitWithLiveInstruments) {
-    struct Type {
-        std::string_view Id;
-        int Engines;
-        bool Canopy;
-    };
-    for (const Type& type : {Type{"F18", 2, true},
-                             {"A6", 2, true},
-                             {"F14", 2, true},
-                             {"F4E", 2, true},
-                             {"HAR", 1, true},
-                             {"F35", 1, true},
-                             {"M29", 2, true},
-                             {"F16", 1, true},
-                             {"C2A", 2, false},
-                             {"A7", 1, true},
-                             {"F22", 2, true},
-                             {"SU47", 1, true},
-                             {"C130", 4, false},
-                             {"EF", 2, true},
-                             {"RAFALE", 2, true},
-                             {"A10", 2, true},
-                             {"TORNADO", 2, true},
-                             {"F104", 1, true}}) {
+    for (const AircraftItem& item : Master::Aircrafts) {
+        const auto found = std::ranges::find(Panels, std::string_view(item.ID), &Type::Id);
+        if (found == std::end(Panels)) {
+            ADD_FAILURE() << item.ID << " has no panel in this test";
+            continue;
+        }
+        const Type& type = *found;
         const std::string path = fmt::format("Aircrafts/{}/Cockpit", type.Id);
         ASSERT_TRUE(Scene::HasTemplate(path)) << path;
         SceneObject& cockpit = Scene::Instantiate(path);

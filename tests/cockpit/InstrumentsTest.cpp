@@ -13,12 +13,13 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/Master.h"
+#include "game/Units.h"
 #include "support/GameTest.h"
 
 namespace torvane {
 namespace {
 
-constexpr float Foot = StateManager::meterToFeetDivision, Knot = StateManager::meterToKnotDivision;
+using Units::Foot, Units::Knot;
 
 /// Instruments on objects of their own, over a snapshot that the test writes.
 class InstrumentsTest : public GameTest {

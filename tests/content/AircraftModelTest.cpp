@@ -2,6 +2,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Animation.h"
+#include "support/Catalogue.h"
 #include "support/EngineTest.h"
 
 namespace torvane {
@@ -9,12 +10,13 @@ namespace torvane {
 namespace {
 
 struct Type {
-    const char* Id;
+    std::string_view Id;
     float Length, Span;
     bool Hooked;
 };
 
-constexpr Type Fleet[] = {
+/// The real sizes, in metres, of every type of the catalogue.
+constexpr Type Sizes[] = {
     {"F18", 18.31f, 13.62f, true}, {"A6", 16.6f, 16.2f, true},       {"F14", 19.1f, 19.55f, true},
     {"F4E", 19.2f, 11.7f, true},   {"HAR", 14.12f, 9.25f, false},    {"F35", 15.67f, 10.7f, false},
     {"M29", 17.37f, 11.4f, true},  {"F16", 15.06f, 9.96f, false},    {"C2A", 17.3f, 24.6f, true},
@@ -22,6 +24,12 @@ constexpr Type Fleet[] = {
     {"C130", 29.8f, 40.4f, false}, {"EF", 15.96f, 10.95f, false},    {"RAFALE", 15.27f, 10.8f, true},
     {"A10", 16.3f, 17.5f, false},  {"TORNADO", 16.7f, 13.9f, false}, {"F104", 16.66f, 6.36f, false},
 };
+
+/// Null for a type that this table lacks.
+const Type* SizesOf(std::string_view id) {
+    const auto found = std::ranges::find(Sizes, id, &Type::Id);
+    return found == std::end(Sizes) ? nullptr : found;
+}
 
 /// Of everything drawn at and below an object, in the world.
 Bounds ExtentOf(SceneObject& part) {
@@ -40,23 +48,26 @@ Vec3 Travel(SceneObject& part, Vec3 degrees) {
     return part.TransformPoint(middle) - before;
 }
 
-class AircraftModelTest : public EngineTest, public testing::WithParamInterface<Type> {
+class AircraftModelTest : public EngineTest, public testing::WithParamInterface<std::string> {
 protected:
-    const AircraftGeometry& geometry = AircraftGeometry::Of(GetParam().Id);
-    const AircraftModel model = AircraftModel::Build(Scene::Create("Aircraft"), GetParam().Id);
+    void SetUp() override { ASSERT_TRUE(type) << GetParam() << " has no real sizes in this test"; }
+
+    const Type* type = SizesOf(GetParam());
+    const AircraftGeometry& geometry = AircraftGeometry::Of(GetParam());
+    const AircraftModel model = AircraftModel::Build(Scene::Create("Aircraft"), GetParam());
 };
 
 TEST_P(AircraftModelTest, IsTrueInSize) {
     const Vec3 size = ExtentOf(*model.Root).Size();
-    EXPECT_NEAR(size.z, GetParam().Length, 0.1f);
-    EXPECT_NEAR(size.x, GetParam().Span, 0.1f);
-    EXPECT_THAT(ParkedAircraftMesh(GetParam().Id).Indices.size() / 3,
+    EXPECT_NEAR(size.z, type->Length, 0.1f);
+    EXPECT_NEAR(size.x, type->Span, 0.1f);
+    EXPECT_THAT(ParkedAircraftMesh(GetParam()).Indices.size() / 3,
                 testing::AllOf(testing::Ge(2000u), testing::Le(8000u)));
 }
 
 TEST_P(AircraftModelTest, StandsOnItsWheelsAndStowsThem) {
     const float ground = geometry.NoseWheel.Contact.y;
-    EXPECT_GE(ground, std::string_view(GetParam().Id) == "C130" ? -2.001f : -2.5f);
+    EXPECT_GE(ground, GetParam() == "C130" ? -2.001f : -2.5f);
     EXPECT_GT(geometry.NoseWheel.Contact.z, 0);
     EXPECT_LT(geometry.LeftWheel.Contact.z, 0);
     EXPECT_NEAR(ExtentOf(*model.Root).Min.y, ground, 0.03f);
@@ -81,7 +92,7 @@ TEST_P(AircraftModelTest, PartsTurnTheWayTheirNamesSay) {
         EXPECT_LT(Travel(*model.WingLeft, {0, -40, 0}).z, -1);
         EXPECT_LT(Travel(*model.WingRight, {0, 40, 0}).z, -1);
     }
-    ASSERT_EQ(model.Hook != nullptr, GetParam().Hooked);
+    ASSERT_EQ(model.Hook != nullptr, type->Hooked);
     if (model.Hook) {
         model.Hook->SetLocalEulerAngles({AircraftGeometry::HookAngle, 0, 0});
         EXPECT_THAT(model.HookTip->Position(), IsNear(*geometry.HookTip, 0.01f));
@@ -90,8 +101,8 @@ TEST_P(AircraftModelTest, PartsTurnTheWayTheirNamesSay) {
     EXPECT_THAT(model.ProbeTip->Position(), IsNear(geometry.ProbeTip, 0.01f));
 }
 
-INSTANTIATE_TEST_SUITE_P(Fleet, AircraftModelTest, testing::ValuesIn(Fleet),
-                         [](const auto& info) { return info.param.Id; });
+INSTANTIATE_TEST_SUITE_P(Fleet, AircraftModelTest, testing::ValuesIn(CatalogueTypes()),
+                         [](const auto& info) { return info.param; });
 
 } // namespace
 

@@ -15,6 +15,9 @@ namespace {
 
 /// A flight scene's sky, with an aircraft that the test flies by writing the snapshot.
 class CloudsMove : public GameTest {
+public:
+    ~CloudsMove() override { Master::Replay = false; }
+
 protected:
     CloudsMove() {
         Scene::Register("clouds", [](SceneObject& scene) {
@@ -24,7 +27,6 @@ protected:
         game.Enter("clouds");
         game.Tick(Time::Step);
     }
-    ~CloudsMove() override { Master::Replay = false; }
 
     /// Flies at `velocity` for `seconds`, in steps, with the origin of the scene shifted along halfway.
     void Fly(Vec3 velocity, float seconds, Vec3 shift = {}) {

@@ -69,7 +69,7 @@ SettingsFile::SettingsFile(const std::filesystem::path& path) : database(nullptr
     }
 }
 
-SettingsFile::SettingsFile(const std::filesystem::path& path, Unchanging)
+SettingsFile::SettingsFile(const std::filesystem::path& path, Unchanging /*tag*/)
     : database(nullptr, sqlite3_close), path(path) {
     std::string address = "file:";
     for (const char c : path.string()) {

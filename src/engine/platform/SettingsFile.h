@@ -37,7 +37,7 @@ private:
     struct Unchanging {};
     /// Only for reading, as a file that no one changes: thus a store that this program may not write, and whose
     /// folder it may not write either, can still be read.
-    SettingsFile(const std::filesystem::path& path, Unchanging);
+    SettingsFile(const std::filesystem::path& path, Unchanging /*tag*/);
 
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
