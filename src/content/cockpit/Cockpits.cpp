@@ -437,11 +437,7 @@ void AddCombiner(SceneObject& frame, Color metal) {
 
     // A degree seen from the eye, in millimetres on the glass.
     const float perDegree = At.z * std::tan(DegToRad) / Millimetre;
-    SceneObject& roll = glass.AddChild("Roll");
-    auto& ladder = roll.Add<GUI_HUD>();
-    ladder.factor = perDegree;
-    SceneObject& rungs = roll.AddChild("InternalScale");
-    ladder.InternalScale = &rungs;
+    SceneObject& rungs = AddLadderFrame(glass, perDegree);
     symbol(rungs, "hud_horizon", {}, {300, 2.5f});
     for (int degrees = -30; degrees <= 30; degrees += 5) {
         if (degrees == 0) continue;

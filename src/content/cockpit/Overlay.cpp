@@ -73,11 +73,7 @@ void AddHorizon(SceneObject& window) {
 void AddLadder(SceneObject& hud) {
     SceneObject& window = Window(hud, "Ladder", {}, {520, 380});
     AddHorizon(window);
-    SceneObject& roll = window.AddChild("Roll");
-    auto& frame = roll.Add<GUI_HUD>();
-    frame.factor = LadderUnitsPerDegree;
-    SceneObject& ladder = roll.AddChild("InternalScale");
-    frame.InternalScale = &ladder;
+    SceneObject& ladder = AddLadderFrame(window, LadderUnitsPerDegree);
 
     HudShape(ladder, "hud_horizon", {}, {1400, 4});
     for (int degrees = -85; degrees <= 85; degrees += 5) {
@@ -337,6 +333,15 @@ void AddRadar(SceneObject& radar) {
 }
 
 } // namespace
+
+SceneObject& AddLadderFrame(SceneObject& parent, float unitsPerDegree) {
+    SceneObject& roll = parent.AddChild("Roll");
+    auto& frame = roll.Add<GUI_HUD>();
+    frame.factor = unitsPerDegree;
+    SceneObject& rungs = roll.AddChild("InternalScale");
+    frame.InternalScale = &rungs;
+    return rungs;
+}
 
 void BuildOverlay(ControlPanelManager& panel) {
     SceneObject& hud = *panel.HUD;
