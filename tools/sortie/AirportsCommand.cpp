@@ -128,8 +128,13 @@ void AirportsCommand::Photograph(ThrowawayGame& game, const KW_Airport& airport)
     // Northwards, or down the runway as a pilot who lands there sees it.
     const Vec3 ahead = threshold ? Normalized(Vec3(object->Forward().x, 0, object->Forward().z)) : AxisZ;
     const Vec3 look = Normalized(-AxisY * CosDeg(tilt) + ahead * SinDeg(tilt));
-    camera->Object().SetPosition(object->Position() - look * height);
-    camera->Object().SetRotation(LookRotation(look, ahead));
+    // A second in place, so that the lamps that show to one side only have seen where the camera looks.
+    constexpr int SettlingFrames = 60;
+    for (int frame = 0; frame <= SettlingFrames; ++frame) {
+        camera->Object().SetPosition(object->Position() - look * height);
+        camera->Object().SetRotation(LookRotation(look, ahead));
+        if (frame < SettlingFrames) game.Tick(Time::Step);
+    }
     game.Capture().SavePng(picture);
 }
 

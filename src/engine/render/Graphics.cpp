@@ -7,6 +7,7 @@
 #include "engine/render/gl/CameraPass.h"
 #include "engine/render/gl/Shader.h"
 #include "engine/render/gl/TextureState.h"
+#include "engine/render/gl/WarmUp.h"
 
 #include <GLES2/gl2ext.h>
 
@@ -15,6 +16,8 @@ namespace torvane::Graphics {
 namespace {
 
 constexpr int Multisamples = 4;
+/// Of each frame, for the surfaces drawn ahead of need: about one surface's code a frame on software GL.
+constexpr double WarmUpMilliseconds = 6;
 constexpr float Anisotropy = 8;
 
 int qualityLevel = 3;
@@ -79,6 +82,7 @@ void Stop() {
     if (!IsAvailable()) return;
     screen.reset();
     resolved.reset();
+    gl::WarmUp::Forget();
     gl::Shader::ReleaseAll();
     gl::Context::Generation = 0;
 }
@@ -124,6 +128,7 @@ void DrawFrame() {
     for (Camera* camera : cameras)
         if (camera) Draw(*camera);
     FinishedCanvas().CopyTo(nullptr);
+    gl::WarmUp::Step(WarmUpMilliseconds);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -140,6 +145,17 @@ void Draw(Camera& camera) {
 
 void Finish() {
     if (IsAvailable()) glFinish();
+}
+
+void BeginWarmUp() {
+    if (IsAvailable()) gl::WarmUp::Begin();
+}
+
+void FinishWarmUp() {
+    if (!IsAvailable()) return;
+    while (gl::WarmUp::Step(INFINITY)) {
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 Image Capture() {
