@@ -22,7 +22,6 @@ constexpr float WidestPlainRange = 5000;
 /// Shaders see a clock that starts again after this many seconds, so that it keeps its precision.
 constexpr double ClockPeriod = 3600;
 
-
 void ClearDepth() {
     glDepthMask(GL_TRUE);
     glClearDepthf(0);
