@@ -164,10 +164,10 @@ void AddLevelStrip(SceneObject& tape, float x, int step, int top, float pitch) {
     SceneObject& strip = column.AddChild("Strip");
     strip.Add<Kind>();
     const float side = x < 0 ? 1 : -1;
-    for (int value = 0; value <= top; value += step) {
-        const float y = static_cast<float>(value / step) * pitch;
+    for (int mark = 0; mark * step <= top; ++mark) {
+        const float y = static_cast<float>(mark) * pitch;
         HudShape(strip, "", {side * 12, y}, {8, 2}).Tint = Hud.WithAlpha(Faint);
-        HudText(strip, {-side * 2, y}, 11).Text = std::to_string(value);
+        HudText(strip, {-side * 2, y}, 11).Text = std::to_string(mark * step);
     }
 }
 
