@@ -1,10 +1,12 @@
 #include "cockpit/GUIMessage.h"
+#include "cockpit/TargetMarks.h"
 #include "content/ui/Theme.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Toggle.h"
 #include "levels/CompetitionScores.h"
 #include "levels/Level_Replay.h"
@@ -194,6 +196,9 @@ TEST_F(FlightScreensTest, InTheHeadUpViewTheMessagesHangBelowTheLadderAndLeaveTh
     const float outside = messageTop();
     while (TheLevel().CameraView != Views::HeadUp) TheLevel().NextCameraView();
     EXPECT_LT(messageTop(), -Canvas::Height / 4);
+    // Over the marks of the targets that pass behind it.
+    const Panel& marks = *Scene::FindOfType<GUITargetMarks>()->Object().GetInParents<Panel>();
+    EXPECT_GT(TheLevel().GUIMessage->Object().GetInParents<Panel>()->DrawOrder(), marks.DrawOrder());
     TheLevel().NextCameraView();
     EXPECT_FLOAT_EQ(messageTop(), outside);
 }
