@@ -376,6 +376,7 @@ void AddMoreGames(MenuMaster& menus) {
     view.grid->SetLocalPosition({0, -Gap, 0});
     Label& note = Kit::Caption(*view.Main, "more_note", {}, 600);
     note.Object().SetLocalPosition({0, -Size.y / 2 - 30 - 22, 0});
+    view.BuiltInNote = &note.Object();
 }
 
 } // namespace
