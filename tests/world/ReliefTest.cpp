@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <queue>
+#include <set>
 #include <sstream>
 
 namespace torvane {
@@ -32,8 +34,10 @@ struct Around {
         const int reach = CeilToInt(radius * PixelsPerMetre);
         for (int dy = -reach; dy <= reach; ++dy)
             for (int dx = -reach; dx <= reach; ++dx)
-                if (Length(Vec2(dx, dy)) <= radius * PixelsPerMetre)
-                    visit(Heights.Sample(glm::floor(Middle) + Vec2(dx, dy) + 0.5f));
+                if (Length(Vec2(dx, dy)) <= radius * PixelsPerMetre) {
+                    const glm::ivec2 pixel = glm::ivec2(glm::floor(Middle)) + glm::ivec2(dx, dy);
+                    visit(Heights.Sample(Vec2(pixel) + 0.5f), pixel);
+                }
     }
 
     Vec2 Middle;
@@ -52,9 +56,54 @@ TEST(Relief, GreatRiversAreWater) {
     constexpr float Reach = 3000; // Metres about the place.
     for (const Spot& river : Rivers) {
         float wettest = 0;
-        Around(river).ForEachPixel(Reach,
-                                   [&](const GroundSample& sample) { wettest = std::max(wettest, sample.Water); });
+        Around(river).ForEachPixel(
+            Reach, [&](const GroundSample& sample, glm::ivec2) { wettest = std::max(wettest, sample.Water); });
         EXPECT_GT(wettest, 0.5f) << river.Name;
+    }
+}
+
+/// The pixel of the grid whose water is deepest within `reach` metres of a spot.
+glm::ivec2 WettestPixel(const Around& around, float reach) {
+    glm::ivec2 wettest = glm::floor(around.Middle);
+    float deepest = 0;
+    around.ForEachPixel(reach, [&](const GroundSample& sample, glm::ivec2 pixel) {
+        if (sample.Water > deepest) deepest = sample.Water, wettest = pixel;
+    });
+    return wettest;
+}
+
+// Stretches of the great rivers, from upstream down, some through gorges: water must run from one end to the other
+// through pixels that share a side, never climbing.
+TEST(Relief, GreatRiversRunDownhillUnbroken) {
+    const std::pair<Spot, Spot> Stretches[] = {
+        {{"Amazon below Manaus", -3.15f, -59.50f}, {"Amazon at Itacoatiara", -3.16f, -58.42f}},
+        {{"Amazon at Obidos", -1.93f, -55.52f}, {"Amazon at Almeirim", -1.56f, -52.57f}},
+        {{"Mississippi at Pointe a la Hache", 29.57f, -89.80f}, {"Mississippi at Venice", 29.27f, -89.35f}},
+        {{"Rhine at Mainz", 50.00f, 8.27f}, {"Rhine at Cologne", 50.94f, 6.97f}},
+        {{"Danube at Belgrade", 44.82f, 20.45f}, {"Danube at Drobeta", 44.63f, 22.66f}},
+    };
+    constexpr float Reach = 3000;   // Metres about each end.
+    constexpr int MostPixels = 300; // From the upstream end: the heights loaded about it.
+    for (const auto& [upstream, downstream] : Stretches) {
+        const Around around(upstream);
+        const glm::ivec2 start = WettestPixel(around, Reach), goal = WettestPixel(Around(downstream), Reach);
+        const auto sample = [&](glm::ivec2 pixel) { return around.Heights.Sample(Vec2(pixel) + 0.5f); };
+        std::set<std::pair<int, int>> seen{{start.x, start.y}};
+        std::queue<glm::ivec2> front({start});
+        bool reached = false;
+        for (; !front.empty() && !reached; front.pop()) {
+            const glm::ivec2 at = front.front();
+            reached = at == goal;
+            for (const glm::ivec2 step : {glm::ivec2(1, 0), glm::ivec2(-1, 0), glm::ivec2(0, 1), glm::ivec2(0, -1)}) {
+                const glm::ivec2 next = at + step;
+                if (glm::any(glm::greaterThan(glm::abs(next - start), glm::ivec2(MostPixels)))) continue;
+                const GroundSample ahead = sample(next);
+                if (ahead.Water < 0.5f || ahead.Height > sample(at).Height || !seen.insert({next.x, next.y}).second)
+                    continue;
+                front.push(next);
+            }
+        }
+        EXPECT_TRUE(reached) << upstream.Name << " to " << downstream.Name;
     }
 }
 
@@ -87,7 +136,7 @@ void ExpectSummitsStandTall(const std::string& file, int leastWithinATenth) {
     int within = 0;
     for (const Spot& summit : summits) {
         float highest = 0;
-        Around(summit).ForEachPixel(Reach, [&](const GroundSample& sample) {
+        Around(summit).ForEachPixel(Reach, [&](const GroundSample& sample, glm::ivec2) {
             highest = std::max(highest, sample.Height * WorldHeights::Range - WorldHeights::SeaLevel);
         });
         const float error = highest / summit.Metres - 1;

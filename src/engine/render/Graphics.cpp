@@ -4,6 +4,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Roster.h"
+#include "engine/render/gl/BakePass.h"
 #include "engine/render/gl/CameraPass.h"
 #include "engine/render/gl/Shader.h"
 #include "engine/render/gl/TextureState.h"
@@ -114,6 +115,8 @@ glm::dvec3 WorldShift() {
 void DrawFrame() {
     if (!IsAvailable()) return;
     ++framesDrawn;
+    // Before the frame, which covers what the surfaces drawn ahead leave on the screen.
+    gl::WarmUp::Step(WarmUpMilliseconds);
     const auto running = Roster<Camera>::All();
     std::vector<Handle<Camera>> cameras(running.begin(), running.end());
     std::ranges::stable_sort(cameras, {}, [](Camera* camera) { return std::pair(!camera->Target, camera->Depth); });
@@ -128,7 +131,6 @@ void DrawFrame() {
     for (Camera* camera : cameras)
         if (camera) Draw(*camera);
     FinishedCanvas().CopyTo(nullptr);
-    gl::WarmUp::Step(WarmUpMilliseconds);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -141,6 +143,12 @@ void Draw(Camera& camera) {
     Camera::BeforeAnyDraws.Raise(camera);
     camera.BeforeDraw.Raise(camera);
     gl::CameraPass(camera).DrawOn(camera.Target ? camera.Target->Internals().BeginDrawing() : ScreenCanvas());
+}
+
+void Bake(const Mesh& mesh, const Material& material, const Mat4& projection, std::span<CardTexture* const> targets) {
+    if (!IsAvailable()) return;
+    std::vector<Texture*> textures(targets.begin(), targets.end());
+    gl::BakePass::Draw(mesh, material, projection, textures);
 }
 
 void Finish() {
