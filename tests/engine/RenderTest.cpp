@@ -196,7 +196,8 @@ TEST(ProgramStoreTest, ALaterRunLinksTheKeptProgramsAndMakesAgainThoseThatItCann
 
 TEST(WarmUpTest, ASurfaceReadsBackFromItsLineAndADamagedLineIsSkipped) {
     using Surface = gl::WarmUp::Surface;
-    const Surface surface{.Shader = "Lit",
+    const Surface surface{.Scene = "scene1",
+                          .Shader = "Lit",
                           .Switches = {"MainTexture", "Shadow"},
                           .Blending = Blend::Alpha,
                           .DepthWrite = false,
@@ -205,11 +206,12 @@ TEST(WarmUpTest, ASurfaceReadsBackFromItsLineAndADamagedLineIsSkipped) {
                           .Attributes = 0b10111,
                           .Kind = Mesh::Topology::Lines};
     EXPECT_EQ(Surface::FromText(surface.ToText()), surface) << surface.ToText();
-    EXPECT_EQ(Surface::FromText("Unlit - 0 1 1 0 1 0"), (Surface{.Shader = "Unlit"}));
+    EXPECT_EQ(Surface::FromText("- Unlit - 0 1 1 0 1 0"), (Surface{.Shader = "Unlit"})) << "of no scene";
 
-    for (const std::string_view line : {"", "# a comment", "Lit", "Lit - 0 1 1 0 1", "NoSuchShader - 0 1 1 0 1 0",
-                                        "Lit - 5 1 1 0 1 0", "Lit - 0 1 1 0 2 0", "Lit - 0 1 1 0 32 0",
-                                        "Lit - 0 1 1 0 1 3", "Lit - 0 1 1 0 1 0 1111", "Lit - 0 1 1 0 1 0 11121"})
+    for (const std::string_view line :
+         {"", "# a comment", "menu Lit", "menu Lit - 0 1 1 0 1", "Lit - 0 1 1 0 1 0", "menu NoSuchShader - 0 1 1 0 1 0",
+          "menu Lit - 5 1 1 0 1 0", "menu Lit - 0 1 1 0 2 0", "menu Lit - 0 1 1 0 32 0", "menu Lit - 0 1 1 0 1 3",
+          "menu Lit - 0 1 1 0 1 0 1111", "menu Lit - 0 1 1 0 1 0 11121"})
         EXPECT_EQ(Surface::FromText(line), std::nullopt) << line;
 }
 
@@ -238,7 +240,8 @@ TEST(WarmUpTest, DrawnSurfacesAreNotedOnceAndALaterRunDrawsThemAheadUnseen) {
     object.Add<MeshRenderer>(Shapes::Quad(Vec2(1)), card);
     const Image drawn = first->Capture();
     const std::vector<std::string> afterOne = lines();
-    const gl::WarmUp::Surface expected{.Shader = "Lit",
+    const gl::WarmUp::Surface expected{.Scene = Scene::Name(),
+                                       .Shader = "Lit",
                                        .Switches = {"MainTexture"},
                                        .Textures = {{.Repeat = false, .EvenWidth = false, .EvenHeight = false}},
                                        .Attributes = MeshBuffers::AttributesIn(Shapes::Quad(Vec2(1)))};
@@ -247,14 +250,17 @@ TEST(WarmUpTest, DrawnSurfacesAreNotedOnceAndALaterRunDrawsThemAheadUnseen) {
     EXPECT_EQ(lines(), afterOne) << "and only once";
     first.reset();
 
-    std::ofstream(noted, std::ios::app) << "Lit - 0 1 1 0 1 0 1\n";
+    std::ofstream(noted, std::ios::app) << "- Lit - 0 1 1 0 1 0 1\n";
     auto later = startRun();
     const std::vector<gl::WarmUp::Surface> known = gl::WarmUp::Known();
     EXPECT_NE(std::ranges::find(known, expected), known.end()) << "known to a later run";
-    Graphics::BeginWarmUp();
-    EXPECT_EQ(gl::WarmUp::Queued(), known.size()) << "the damaged line is left out";
+    const auto ofThisScene = std::ranges::count(known, Scene::Name(), &gl::WarmUp::Surface::Scene);
+    Graphics::BeginWarmUp(Scene::Name());
+    EXPECT_EQ(gl::WarmUp::Queued(), std::size_t(ofThisScene)) << "those of this scene, without the damaged line";
     Graphics::FinishWarmUp();
     EXPECT_EQ(gl::WarmUp::Queued(), 0u);
+    Graphics::BeginWarmUp(Scene::Name());
+    EXPECT_EQ(gl::WarmUp::Queued(), 0u) << "what was drawn ahead is not drawn again";
     EXPECT_EQ(later->Capture().Pixels, Image(32, 32, {0, 0, 0, 255}).Pixels) << "nothing of it is seen";
 }
 

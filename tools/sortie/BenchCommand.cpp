@@ -6,6 +6,7 @@
 #include "game/Master.h"
 #include "game/QualitySet.h"
 #include "levels/Level.h"
+#include "levels/PlayBox.h"
 #include "menus/framework/MenuMaster.h"
 #include "sortie/Sortie.h"
 #include "sortie/WorldFlight.h"
@@ -27,6 +28,9 @@ namespace torvane {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+/// The catalogue entry whose flight the mission load loads.
+constexpr std::string_view LoadedEntry = "0101";
 
 /// Frames drawn before the timing starts: the first ones compile shaders and send textures to the card.
 constexpr int WarmFrames = 20;
@@ -146,14 +150,14 @@ Timings Measure(const MenuCase& moment, ThrowawayGame& game, int frames) {
 
 Timings Measure(const LoadCase& load, ThrowawayGame& game, int /*frames*/) {
     ChooseDetail("Low");
-    // A player's process has shown the title, which draws the surfaces that it knows ahead of need, before any load.
-    Graphics::BeginWarmUp();
+    // Before a player's first load the menus have shown, and have drawn the chosen flight's surfaces ahead of need.
+    Graphics::BeginWarmUp(PlayBox::Find(LoadedEntry)->OwnScene());
     Graphics::FinishWarmUp();
     Timings timings{.ShowsFirst = true};
     for (int time = 0; time < load.Times; ++time) {
         timings.Time([&] {
             if (load.Kind == LoadCase::What::Mission) {
-                Sortie sortie(game, {.Entry = "0101"});
+                Sortie sortie(game, {.Entry = std::string(LoadedEntry)});
                 game.Tick(1.0f / 50);
             } else {
                 WorldFlight flight(game, {});
