@@ -124,6 +124,8 @@ Timings Measure(const FlightCase& moment, ThrowawayGame& game, int frames) {
     sortie.Pilot().Lingers = true;
     const Level& level = *Level::ActiveLevel;
     sortie.FlyUntil([&] { return level.LevelTime >= moment.At; });
+    // A player's briefing lasts long enough for the surfaces drawn ahead, which would otherwise fall in timed frames.
+    Graphics::FinishWarmUp();
 
     Timings timings;
     for (int frame = -WarmFrames; frame < frames; ++frame)
