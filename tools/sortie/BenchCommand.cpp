@@ -153,12 +153,13 @@ Timings Measure(const MenuCase& moment, ThrowawayGame& game, int frames) {
 Timings Measure(const LoadCase& load, ThrowawayGame& game, int /*frames*/) {
     ChooseDetail("Low");
     // Before a player's first load the menus have shown, and have drawn the chosen flight's surfaces ahead of need.
-    Graphics::BeginWarmUp(PlayBox::Find(LoadedEntry)->OwnScene());
+    const bool mission = load.Kind == LoadCase::What::Mission;
+    Graphics::BeginWarmUp(mission ? std::string_view(PlayBox::Find(LoadedEntry)->OwnScene()) : WorldFlight::SceneName);
     Graphics::FinishWarmUp();
     Timings timings{.ShowsFirst = true};
     for (int time = 0; time < load.Times; ++time) {
         timings.Time([&] {
-            if (load.Kind == LoadCase::What::Mission) {
+            if (mission) {
                 Sortie sortie(game, {.Entry = std::string(LoadedEntry)});
                 game.Tick(1.0f / 50);
             } else {
