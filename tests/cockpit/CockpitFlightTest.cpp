@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Sprite.h"
@@ -87,20 +88,6 @@ TEST_F(CockpitFlightTest, TheTapesMarkTheirTargetsBesideTheTicksAndClearOfTheNum
     }
 }
 
-/// Where a widget, or a label's text, lies on the screen.
-Rect ScreenRect(const SceneObject& object) {
-    const Widget& widget = *object.Get<Widget>();
-    Rect local = widget.LocalRect();
-    if (const auto* label = dynamic_cast<const Label*>(&widget))
-        local = {-label->Pivot * label->PrintedSize(), label->PrintedSize()};
-    const Vec2 a = Pointer::ScreenPoint(object, local.Min), b = Pointer::ScreenPoint(object, local.Max());
-    return {glm::min(a, b), glm::abs(b - a)};
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.Min.x < b.Max().x && b.Min.x < a.Max().x && a.Min.y < b.Max().y && b.Min.y < a.Max().y;
-}
-
 TEST_F(CockpitFlightTest, TheRadarAndItsTargetLineStayClearOfTheAltitudeTapeAtEverySize) {
     for (const Vec2 size : {Vec2(1024, 768), Vec2(960, 600), Vec2(1280, 720), Vec2(2560, 1080)}) {
         Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
@@ -131,6 +118,10 @@ TEST_F(CockpitFlightTest, TheHorizonWashLiesOnTheLaddersHorizonAndTheStripsShowT
         Tap(Key::Tab);
     }
     const auto& wash = *Shown<GUI_HorizontalHudTexture>().Object().Get<Picture>();
+    // Unclipped, and longer than the screen's diagonal: at any bank no edge of it shows across the ground.
+    for (const torvane::Panel* panel = wash.Object().GetInParents<torvane::Panel>(); panel; panel = panel->Parent())
+        EXPECT_FALSE(panel->Clip) << panel->Object().Name;
+    EXPECT_GT(wash.Size.x * wash.Object().Scale().x, Length(Canvas::Size()));
     const SceneObject& ladder = *Shown<GUI_HUD>().InternalScale;
     const Vec3 place = Player().Object().Position();
     for (const float pitch : {10.0f, -12.0f, 25.0f}) {

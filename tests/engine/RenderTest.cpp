@@ -2,6 +2,7 @@
 #include "engine/core/Noise.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/GroundBake.h"
 #include "engine/render/Halo.h"
 #include "engine/render/LODGroup.h"
 #include "engine/render/Light.h"
@@ -12,7 +13,9 @@
 #include "engine/render/Sighting.h"
 #include "engine/render/Terrain.h"
 #include "engine/render/TerrainMesh.h"
+#include "engine/render/gl/MeshBuffers.h"
 #include "engine/render/gl/TextureState.h"
+#include "engine/render/gl/WarmUp.h"
 #include "engine/ui/drawing/Glyph.h"
 #include "support/EngineTest.h"
 #include "support/TemporaryFolder.h"
@@ -124,6 +127,35 @@ TEST(TerrainMeshTest, SkirtsHangOnlyAlongSidesWithoutANeighbourOfTheSameSize) {
     EXPECT_EQ(&patches.GeometryOf(quarters[3], -INFINITY, 0), &bare) << "two ways of meshing a patch are kept";
 }
 
+TEST(TerrainMeshTest, PatchesOfEverySampleAreQuarteredDownToTheirFinestWidth) {
+    // Cells of 100 m, so that a patch of every sample is 1600 m wide: quartered into 800 m and those into 400 m.
+    const HeightField field(65, Vec3(6400, 100, 6400));
+    EXPECT_TRUE(TerrainMesh(field).Root().Quarters[0].Quarters[0].Quarters.empty());
+    TerrainMesh patches(field, 300);
+    TerrainMesh::Patch& sample = patches.Root().Quarters[0].Quarters[0];
+    ASSERT_EQ(sample.Stride, 1);
+    ASSERT_EQ(sample.Quarters.size(), 4u);
+    TerrainMesh::Patch& half = sample.Quarters[3];
+    EXPECT_EQ(half.Cells, 8);
+    EXPECT_EQ(half.First, glm::ivec2(8, 8));
+    ASSERT_EQ(half.Quarters.size(), 4u);
+    for (const TerrainMesh::Patch& finest : half.Quarters) {
+        EXPECT_EQ(finest.Stride, 1);
+        EXPECT_EQ(finest.Cells, 4);
+        EXPECT_TRUE(finest.Quarters.empty());
+        EXPECT_EQ(finest.Error, 0);
+    }
+    EXPECT_EQ(sample.Error, 0) << "quarters of a patch of every sample show its shape no better";
+
+    const TerrainMesh::Patch &first = half.Quarters.front(), &second = half.Quarters[1];
+    const Mesh& bare = patches.GeometryOf(half.Quarters.front(), -INFINITY, 0);
+    EXPECT_EQ(bare.Positions.size(), 5u * 5);
+    EXPECT_EQ(bare.Indices.size(), 3u * 4 * 4 * 2);
+    // Beside one of its own size a quarter needs no skirt; beside a larger patch it does.
+    const std::vector<const TerrainMesh::Patch*> drawn{&first, &second, &sample.Quarters.front()};
+    EXPECT_THAT(TerrainMesh::SkirtsAmong(drawn), testing::ElementsAre(0b1101, 0b0111, 0b1111));
+}
+
 class Drawn : public testing::Test {
 protected:
     static constexpr int Size = 128;
@@ -190,6 +222,70 @@ TEST(ProgramStoreTest, ALaterRunLinksTheKeptProgramsAndMakesAgainThoseThatItCann
     for (const auto& file : kept()) std::ofstream(file, std::ios::binary | std::ios::trunc) << "not a program";
     EXPECT_EQ(draw().Pixels, compiled.Pixels) << "compiled again";
     for (const auto& file : kept()) EXPECT_GT(std::filesystem::file_size(file), 100u) << file;
+}
+
+TEST(WarmUpTest, ASurfaceReadsBackFromItsLineAndADamagedLineIsSkipped) {
+    using Surface = gl::WarmUp::Surface;
+    const Surface surface{.Shader = "Lit",
+                          .Switches = {"MainTexture", "Shadow"},
+                          .Blending = Blend::Alpha,
+                          .DepthWrite = false,
+                          .DepthOffset = -3,
+                          .Textures = {{.Repeat = false, .EvenHeight = false}, {.Mipmaps = false}},
+                          .Attributes = 0b10111,
+                          .Kind = Mesh::Topology::Lines};
+    EXPECT_EQ(Surface::FromText(surface.ToText()), surface) << surface.ToText();
+    EXPECT_EQ(Surface::FromText("Unlit - 0 1 1 0 1 0"), (Surface{.Shader = "Unlit"}));
+
+    for (const std::string_view line : {"", "# a comment", "Lit", "Lit - 0 1 1 0 1", "NoSuchShader - 0 1 1 0 1 0",
+                                        "Lit - 5 1 1 0 1 0", "Lit - 0 1 1 0 2 0", "Lit - 0 1 1 0 32 0",
+                                        "Lit - 0 1 1 0 1 3", "Lit - 0 1 1 0 1 0 1111", "Lit - 0 1 1 0 1 0 11121"})
+        EXPECT_EQ(Surface::FromText(line), std::nullopt) << line;
+}
+
+TEST(WarmUpTest, DrawnSurfacesAreNotedOnceAndALaterRunDrawsThemAheadUnseen) {
+    const TemporaryFolder data;
+    const std::filesystem::path noted = data.Path / "surfaces.txt";
+    const auto lines = [&] {
+        std::vector<std::string> read;
+        std::ifstream in(noted);
+        for (std::string line; std::getline(in, line);) read.push_back(line);
+        return read;
+    };
+    const auto startRun = [&] {
+        auto runtime = std::make_unique<Runtime>(RuntimeOptions{
+            .Output = RuntimeOptions::Display::Offscreen, .Width = 32, .Height = 32, .DataFolder = data.Path});
+        Scene::Create("Camera").Add<Camera>().Background = Black;
+        return runtime;
+    };
+
+    auto first = startRun();
+    auto card = Material::Lit(Red);
+    // Neither side a power of two, and clamped: a sampling that no stock texture has.
+    card->MainTexture = std::make_shared<Texture>(Image(3, 5), Texture::Options{.Repeat = false});
+    SceneObject& object = Scene::Create("Card");
+    object.SetPosition({0, 0, 3});
+    object.Add<MeshRenderer>(Shapes::Quad(Vec2(1)), card);
+    const Image drawn = first->Capture();
+    const std::vector<std::string> afterOne = lines();
+    const gl::WarmUp::Surface expected{.Shader = "Lit",
+                                       .Switches = {"MainTexture"},
+                                       .Textures = {{.Repeat = false, .EvenWidth = false, .EvenHeight = false}},
+                                       .Attributes = MeshBuffers::AttributesIn(Shapes::Quad(Vec2(1)))};
+    EXPECT_NE(std::ranges::find(afterOne, expected.ToText()), afterOne.end()) << "noted as drawn";
+    first->Capture();
+    EXPECT_EQ(lines(), afterOne) << "and only once";
+    first.reset();
+
+    std::ofstream(noted, std::ios::app) << "Lit - 0 1 1 0 1 0 1\n";
+    auto later = startRun();
+    const std::vector<gl::WarmUp::Surface> known = gl::WarmUp::Known();
+    EXPECT_NE(std::ranges::find(known, expected), known.end()) << "known to a later run";
+    Graphics::BeginWarmUp();
+    EXPECT_EQ(gl::WarmUp::Queued(), known.size()) << "the damaged line is left out";
+    Graphics::FinishWarmUp();
+    EXPECT_EQ(gl::WarmUp::Queued(), 0u);
+    EXPECT_EQ(later->Capture().Pixels, Image(32, 32, {0, 0, 0, 255}).Pixels) << "nothing of it is seen";
 }
 
 /// What the graphics card holds of a texture.
@@ -351,6 +447,91 @@ TEST_F(Drawn, RoughTerrainShowsNoCracksAndFollowsItsField) {
     field->Touch();
     terrain.HiddenBelow = 1;
     EXPECT_EQ(gaps(), Size * Size);
+}
+
+TEST_F(Drawn, GroundPaintedOnceLooksAsItsLayersDoInEveryFrame) {
+    const auto field = std::make_shared<HeightField>(129, Vec3(2000, 300, 2000));
+    for (int z = 0; z < 129; ++z)
+        for (int x = 0; x < 129; ++x) field->At(x, z) = 0.3f + 0.2f * Noise::Fractal(Vec2(x, z) / 30.0f, 4);
+    auto& terrain = Scene::Create("Ground").Add<Terrain>(field);
+    Image checks(8, 8);
+    for (int i = 0; i < 64; ++i)
+        checks.At(i % 8, i / 8) = Pixel::From((i + i / 8) % 2 ? Color{0.8f, 0.5f, 0.2f} : Green);
+    terrain.Layers = {{std::make_shared<Texture>(checks), Vec2(40)},
+                      {std::make_shared<Texture>(Image(2, 2, Pixel::From({0.1f, 0.2f, 0.9f}))), Vec2(100)}};
+    // The second layer covers the north-east quarter alone, so that a picture turned or mirrored shows.
+    SplatMap cover(16, 2);
+    for (int z = 0; z < 16; ++z) {
+        for (int x = 0; x < 16; ++x) {
+            const bool northEast = x >= 8 && z >= 8;
+            cover.At(x, z, 0) = !northEast;
+            cover.At(x, z, 1) = northEast;
+        }
+    }
+    terrain.SetSplats(cover);
+    Lighting::Current().Fog = false;
+    camera.Object().SetPosition({1000, 1300, 500});
+    camera.Object().SetEulerAngles({60, 0, 0});
+
+    terrain.PaintOnce = false;
+    const Image everyFrame = runtime.Capture();
+    EXPECT_EQ(GroundBake::BytesHeld(), 0u);
+    terrain.PaintOnce = true;
+    const Image once = runtime.Capture();
+    EXPECT_GT(GroundBake::BytesHeld(), 0u);
+    // Filtered otherwise, the finest detail may differ; what it shows where must not.
+    constexpr int Block = 8;
+    const auto blockAt = [](const Image& picture, int x, int z) {
+        Vec3 sum{};
+        for (int i = 0; i < Block * Block; ++i)
+            sum += picture.At(x * Block + i % Block, z * Block + i / Block).ToColor().Rgb();
+        return sum / float(Block * Block);
+    };
+    float worst = 0;
+    for (int z = 0; z < Size / Block; ++z)
+        for (int x = 0; x < Size / Block; ++x)
+            worst = std::max(worst, Length(blockAt(once, x, z) - blockAt(everyFrame, x, z)));
+    EXPECT_LT(worst, 0.04f);
+    Scene::Find("Ground")->Destroy();
+    runtime.Advance(0.1f);
+    EXPECT_EQ(GroundBake::BytesHeld(), 0u) << "the pictures go with their terrain";
+}
+
+TEST_F(Drawn, PaintedGroundLetsGoOfWhatWasDrawnLongestAgoToStayWithinItsBudget) {
+    constexpr int Side = 256;
+    const Mesh nothing;
+    const Material painter{.Shader = "Unlit"};
+    std::vector<std::unique_ptr<GroundBake>> bakes;
+    const auto paint = [&] {
+        if (!GroundBake::MayPaint(Side)) return false;
+        bakes.push_back(std::make_unique<GroundBake>(Side));
+        bakes.back()->Paint(nothing, painter, Mat4(1));
+        return true;
+    };
+    const auto held = [&] { return std::ranges::count_if(bakes, [](const auto& bake) { return bake->IsHeld(); }); };
+
+    runtime.Capture();
+    int inOneFrame = 0;
+    while (paint()) ++inOneFrame;
+    EXPECT_EQ(inOneFrame, GroundBake::PixelsAFrame / (Side * Side));
+    while (held() == std::ssize(bakes)) {
+        runtime.Capture();
+        while (paint()) {
+        }
+    }
+    EXPECT_LE(GroundBake::BytesHeld(), GroundBake::Budget);
+    EXPECT_FALSE(bakes.front()->IsHeld()) << "the first painted goes first";
+    EXPECT_TRUE(bakes.back()->IsHeld());
+
+    // What was drawn in this frame stays, even when nothing more then fits.
+    runtime.Capture();
+    for (const auto& bake : bakes)
+        if (bake->IsHeld()) bake->Surface(false);
+    const auto before = held();
+    EXPECT_FALSE(GroundBake::MayPaint(Side));
+    EXPECT_EQ(held(), before);
+    bakes.clear();
+    EXPECT_EQ(GroundBake::BytesHeld(), 0u);
 }
 
 /// A card that watches whether it shows.

@@ -7,7 +7,10 @@
 #include "engine/render/Roster.h"
 #include "engine/render/Sighting.h"
 #include "engine/render/gl/MeshBuffers.h"
+#include "engine/render/gl/RasterState.h"
 #include "engine/render/gl/Shader.h"
+#include "engine/render/gl/ViewBlock.h"
+#include "engine/render/gl/WarmUp.h"
 #include "engine/scene/Time.h"
 
 namespace torvane::gl {
@@ -18,52 +21,6 @@ namespace {
 constexpr float WidestPlainRange = 5000;
 /// Shaders see a clock that starts again after this many seconds, so that it keeps its precision.
 constexpr double ClockPeriod = 3600;
-
-/// The `View` block of shaders/include/common.glsl.
-struct ViewBlock {
-    Mat4 ViewProjection;
-    Vec3 EyePosition;
-    float Time;
-    Vec3 EyeRight;
-    float FarDepth;
-    Vec3 EyeUp;
-    float PixelAngle;
-    Vec3 SunDirection;
-    float Night;
-    Vec3 SunColor;
-    float FogDensity;
-    Vec3 Ambient;
-    float FogClosing;
-    Vec4 FogColor, Zenith, Glow;
-    Vec3 GlowDirection;
-    float Glare;
-    Vec4 Viewport;
-};
-
-void SetEnabled(GLenum feature, bool enabled) {
-    (enabled ? glEnable : glDisable)(feature);
-}
-
-void SetBlending(Blend blending) {
-    SetEnabled(GL_BLEND, blending != Blend::Opaque);
-    switch (blending) {
-    case Blend::Opaque: return;
-    case Blend::Alpha: return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    case Blend::Additive: return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-    case Blend::Premultiplied: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    case Blend::Multiply: return glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
-    }
-}
-
-void SetRasterState(const Material& material) {
-    SetBlending(material.Blending);
-    SetEnabled(GL_CULL_FACE, material.Culling != Cull::None);
-    glCullFace(material.Culling == Cull::Front ? GL_FRONT : GL_BACK);
-    SetEnabled(GL_DEPTH_TEST, material.DepthTest);
-    glDepthMask(material.DepthWrite);
-    SetEnabled(GL_POLYGON_OFFSET_FILL, material.DepthOffset != 0);
-    glPolygonOffset(0.25f * material.DepthOffset, 64.0f * material.DepthOffset);
-}
 
 void ClearDepth() {
     glDepthMask(GL_TRUE);
@@ -186,6 +143,7 @@ void CameraPass::DrawRange(float nearClip, float farClip, bool withSky) const {
         const bool mirrored = (glm::determinant(Mat3(item.Model)) < 0) != camera.MirrorHeight.has_value();
         glFrontFace(mirrored ? GL_CCW : GL_CW);
         program->SetModel(item.Model);
+        WarmUp::Notice(*program, *item.Surface, item.Shade != nullptr, *item.Geometry);
         if (item.Watch) item.Watch->Begin();
         MeshBuffers::Draw(*item.Geometry);
         if (item.Watch) item.Watch->End();
@@ -219,9 +177,7 @@ void CameraPass::SendView(float nearClip, float farClip) const {
         .Glare = light.Glare,
         .Viewport = {area.Min, area.Size},
     };
-    static Buffer buffer;
-    glBindBufferBase(GL_UNIFORM_BUFFER, Program::ViewBinding, buffer.Name());
-    glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
+    block.Send();
 }
 
 } // namespace torvane::gl
