@@ -383,6 +383,35 @@ TEST_F(Drawn, AGroupThatStandsSmallerThanItsShareOfTheViewIsLeftOut) {
     }
 }
 
+// A white stripe along a black strip of ground, seen low along it as a runway's centre line is from a final: one
+// mipmapped sample blurs it into the black by as much as the pixel reaches along, the footprint's sample keeps it.
+TEST_F(Drawn, TheFootprintSampleKeepsAStripeSeenAlongTheGroundSharp) {
+    Image stripe(256, 256);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 112; x < 144; ++x) stripe.At(x, y) = Pixel::From(Color::Grey(1));
+    const auto picture = std::make_shared<Texture>(std::move(stripe));
+    camera.Object().SetPosition({0, 2, 0});
+    camera.Object().LookAt({0, 0, 200});
+    SceneObject& ground = Scene::Create("Ground");
+    ground.SetPosition({0, 0, 250});
+    auto& strip = ground.Add<MeshRenderer>(Shapes::Plane({40, 400}), Material::Lit());
+    strip.Surface->MainTexture = picture;
+    // How far the brightest pixel of the row that shows the ground 200 m ahead stands above the darkest.
+    const auto contrast = [&] {
+        const Image shot = runtime.Capture();
+        const int row = int(camera.WorldToScreen({0, 0, 200}).y);
+        float brightest = 0, darkest = 1;
+        for (int x = Size / 4; x < 3 * Size / 4; ++x) {
+            const float g = shot.At(x, Size - 1 - row).ToColor().g;
+            brightest = std::max(brightest, g), darkest = std::min(darkest, g);
+        }
+        return brightest - darkest;
+    };
+    const float plain = contrast();
+    strip.Surface->Set("Footprint", 1.0f);
+    EXPECT_GT(contrast(), plain + 0.3f) << "plain " << plain << " footprint " << contrast();
+}
+
 TEST_F(Drawn, AMirrorShowsWhatIsAboveItUpsideDown) {
     camera.Object().SetPosition({0, 1, 0});
     camera.MirrorHeight = 0;
