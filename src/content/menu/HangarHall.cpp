@@ -348,13 +348,13 @@ struct Shot {
 };
 
 // A low sweep past the nose, a high pass over the top, a look past the tail out of the doors and a dolly down the
-// side. Each stands far enough off, with a lens wide enough, that the walls, the trusses and the lamps frame the
-// aircraft, which sits a little above the middle, clear of the view's panel.
+// side. Each stands close enough that the aircraft fills the upper middle of the picture, above the view's panel;
+// the low ones look from below its wings, so that the walls, the trusses and the lamps stand around and above it.
 constexpr Shot Shots[] = {
-    {{-15, 2.4f, 21}, {12, 2.6f, 21}, {0, -1.2f, 1}, {0, -1, -1}, 52, 48, 8},
-    {{20, 10, -17}, {17, 11, 14}, {0, -2, -3}, {0, -1.5f, 3}, 56, 52, 9},
-    {{8, 3, -20}, {-8, 3.4f, -19}, {0, -0.5f, -3}, {0, -0.8f, 1}, 50, 46, 7},
-    {{-22, 3.5f, -11}, {-21, 3.2f, 11}, {0, -1, -5}, {0, -1, 5}, 50, 50, 8},
+    {{-11, 0.7f, 11}, {9, 0.8f, 12}, {0, -0.4f, 0}, {0, -0.4f, -1}, 56, 52, 8},
+    {{13, 8.5f, -12}, {11, 9, 11}, {0, -1.6f, -2}, {0, -1.6f, 2}, 54, 50, 9},
+    {{7, 0.8f, -15}, {-6, 0.9f, -14}, {0, -0.4f, -1}, {0, -0.4f, 1}, 56, 52, 7},
+    {{-15, 0.8f, -7}, {-14, 0.8f, 7}, {0, -0.4f, -3}, {0, -0.4f, 3}, 56, 54, 8},
 };
 
 } // namespace
