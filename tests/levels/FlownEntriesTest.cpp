@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, FlownEntryTest, testing::ValuesIn(CatalogueEnt
 TEST(FlownEntries, AreTheEntriesThatTheGameLoads) {
     const ThrowawayGame game;
     std::vector<std::string> loaded;
-    for (const auto& box : PlayBox::PlayBoxes) loaded.push_back(box->ID);
+    std::ranges::transform(PlayBox::PlayBoxes, std::back_inserter(loaded), [](const auto& box) { return box->ID; });
     EXPECT_EQ(loaded, CatalogueEntries());
 }
 

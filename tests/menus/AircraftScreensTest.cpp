@@ -1,4 +1,6 @@
+#include "engine/core/Assets.h"
 #include "engine/core/Maths.h"
+#include "engine/core/Text.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -12,9 +14,13 @@
 #include "menus/home/AircraftPresentation.h"
 #include "menus/home/AircraftPresentationEvent.h"
 #include "menus/home/MenuCameraDrift.h"
+#include "menus/home/MenuViewHome.h"
 #include "menus/selection/AircraftViews.h"
+#include "menus/selection/SelectionViews.h"
+#include "menus/selection/Slides.h"
 #include "menus/settings/SettingViews.h"
 #include "menus/widgets/ActivityIndicator.h"
+#include "menus/widgets/UILabelWriter.h"
 
 #include <fmt/format.h>
 
@@ -122,6 +128,58 @@ TEST_F(AircraftScreensTest, OnANarrowScreenTheChosenAircraftStandsClearAndLargeB
             }
         }
     }
+}
+
+/// What is wrong with how a label shows its figures: a number cut at the end of a line, letters not typed, or more
+/// lines than its room.
+std::string CutFigures(const Label& label) {
+    if (label.VisibleCharacters >= 0 && label.VisibleCharacters < Text::Length(label.Text)) return "not all typed";
+    if (label.Size.y > 0 && label.PrintedSize().y > label.Size.y + 0.5f) return "taller than its room";
+    const std::string wrapped = label.Wrap(label.Text);
+    for (std::size_t i = 0, j = 0; i < wrapped.size(); ++i, ++j) {
+        if (wrapped[i] == label.Text[j]) continue;
+        if (label.Text[j] == ' ') continue; // A gap that became a line's end.
+        // A break that the layout put within a word.
+        if (std::isdigit(static_cast<unsigned char>(wrapped[i - 1])) ||
+            std::isdigit(static_cast<unsigned char>(wrapped[i + 1])))
+            return fmt::format("a number cut: {}", wrapped.substr(i > 12 ? i - 12 : 0, 24));
+        --j;
+    }
+    return {};
+}
+
+TEST_F(AircraftScreensTest, EveryTypesFiguresShowWholeInEveryLanguage) {
+    const std::vector<std::string> languages = Assets::List("text");
+    ASSERT_EQ(languages.size(), 10u);
+    // The cards' widths are in canvas units, so the narrowest screen wraps as every other does.
+    Screen::SetSize(1024, 768);
+    for (const std::string& file : languages) {
+        const std::string language = file.substr(0, file.find('.'));
+        Master::SetLanguage(language);
+        const auto check = [&](std::string_view view, const Label& label) {
+            EXPECT_EQ(CutFigures(label), "") << view << ", " << Master::Aircraft << ", " << language << ":\n"
+                                             << label.Text;
+        };
+        for (const AircraftItem& item : Master::Aircrafts) {
+            Master::Aircraft = item.ID;
+            Open("Home");
+            check("Home", *Screen<MenuViewHome>().AircraftDescription->Object().Get<Label>());
+            MenuMaster::instance->LoadView("Hangar");
+            game.Advance(1);
+            Choose("hangar_inspect");
+            check("Close-up", *CloseUp().LblAircraftDetails);
+        }
+        // The list's sheet types each type's figures as it is browsed.
+        Master::Aircraft = Master::Aircrafts.front().ID;
+        Open("Aircrafts");
+        for (std::size_t page = 0; page < Master::Aircrafts.size(); ++page) {
+            // Long enough to type the longest.
+            game.Advance(8);
+            check("Aircrafts", *Screen<MenuViewAircrafts>().slide->Description->Object().Get<Label>());
+            Click("Next");
+        }
+    }
+    Master::SetLanguage("english");
 }
 
 TEST_F(AircraftScreensTest, TheMenuCameraKeepsTheHorizontalFieldOfAWideScreenOnANarrowOne) {

@@ -31,7 +31,7 @@ protected:
             set.from = {10, 2, 0};
             set.to = {0, 2, 10};
             set.NoiseAmount = 0;
-            presentation.sets.push_back(&set);
+            presentation.sets.emplace_back(&set);
         }
         auto& ear = camera.Object().Add<Ear>();
         ear.Listen("StartCustomRotation", [this] { ++starts; });

@@ -117,12 +117,14 @@ void AirportsCommand::Describe(OptionList& options) {
     options.Optional("--height", height, "Metres above the airport of the picture's camera");
     options.Optional("--tilt", tilt, "Degrees from straight down, looking north");
     options.Flag("--threshold", threshold, "Look at the first runway's threshold along the landing, not the middle");
+    options.Optional("--building", building, "Look at the airport's first building of this name, such as TWR_3");
     options.Size(runtime);
 }
 
 void AirportsCommand::Photograph(ThrowawayGame& game, const KW_Airport& airport) const {
     SceneObject* object = Scene::Find(airport.Ident);
     if (object && threshold) object = object->FindDescendant("l_ident");
+    if (object && !building.empty()) object = object->FindDescendant(building);
     Camera* camera = Camera::Main();
     if (!object || !camera) throw std::runtime_error(fmt::format("{} cannot be seen", airport.Ident));
     // Northwards, or down the runway as a pilot who lands there sees it.

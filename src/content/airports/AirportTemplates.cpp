@@ -100,9 +100,13 @@ std::shared_ptr<Material> DecalMaterial() {
     return material;
 }
 
+/// The skirt hangs from the base's rim into the ground, where it shows only as far as the land falls away from the
+/// levelled field: the same grass, a shade darker, carries the field down to the land rather than edging it in a
+/// dark line.
 std::shared_ptr<Material> SkirtMaterial() {
-    auto material = Surface(DepthOrder::Base);
-    material->Tint = Color::Hex(0x6A6350);
+    auto material = BaseMaterial();
+    material->Tint = Color::Grey(0.9f);
+    material->TextureScale = Vec2(2 / 80.0f, 32 / 80.0f); // Its coordinate counts 2 m along the rim and 32 m down.
     material->Culling = Cull::None;
     return material;
 }

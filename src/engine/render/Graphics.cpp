@@ -114,6 +114,8 @@ glm::dvec3 WorldShift() {
 void DrawFrame() {
     if (!IsAvailable()) return;
     ++framesDrawn;
+    // Before the frame, which covers what the surfaces drawn ahead leave on the screen.
+    gl::WarmUp::Step(WarmUpMilliseconds);
     const auto running = Roster<Camera>::All();
     std::vector<Handle<Camera>> cameras(running.begin(), running.end());
     std::ranges::stable_sort(cameras, {}, [](Camera* camera) { return std::pair(!camera->Target, camera->Depth); });
@@ -128,7 +130,6 @@ void DrawFrame() {
     for (Camera* camera : cameras)
         if (camera) Draw(*camera);
     FinishedCanvas().CopyTo(nullptr);
-    gl::WarmUp::Step(WarmUpMilliseconds);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -1,6 +1,7 @@
 #include "menus/framework/MenuMaster.h"
 
 #include "aircraft/Aircraft.h"
+#include "cameras/ReplayCamera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Scene.h"
@@ -9,7 +10,9 @@
 #include "game/Master.h"
 #include "levels/Level.h"
 #include "levels/PlayBox.h"
+#include "levels/lessons/Level_Tutorial.h"
 #include "menus/flight/MenuViewInGame.h"
+#include "menus/flight/MenuViewReplay.h"
 #include "menus/framework/MenuUtils.h"
 #include "remote/KNetworkManager.h"
 #include "remote/NetworkMain.h"
@@ -39,6 +42,12 @@ void MenuMaster::FollowTheFlight() {
     Level::NextSceneChosen.Subscribe(*this, [](std::string_view scene) { PlaySceneLevel(scene); });
     Aircraft::AutoPilotStalled.Subscribe(*this, [this] {
         if (auto* view = dynamic_cast<MenuViewInGame*>(ActiveMenuView.Get())) view->Map();
+    });
+    ReplayCamera::TookOver.Subscribe(*this, [this](std::string_view name) {
+        if (auto* screen = dynamic_cast<MenuViewReplay*>(ActiveMenuView.Get())) screen->ShowCameraName(name);
+    });
+    Level_Tutorial::ViewButtonWanted.Subscribe(*this, [](Handle<SingleControlManager>& button) {
+        button = Scene::FindOfType<MenuViewInGame>(Search::IncludeInactive)->BtnView;
     });
     KW_WorldManager::TerrainLoadStarted.Subscribe(*this, [this](IUpdateProgress*& progress) {
         LoadViewImmediate("LoadingTerrain");

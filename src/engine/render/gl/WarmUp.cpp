@@ -3,6 +3,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/gl/Canvas.h"
 #include "engine/render/gl/MeshBuffers.h"
 #include "engine/render/gl/Program.h"
@@ -27,7 +28,7 @@ using Clock = std::chrono::steady_clock;
 constexpr std::string_view GameList = "shaders/surfaces.txt";
 /// Within the player's folder.
 constexpr std::string_view PlayerList = "surfaces.txt";
-/// Pixels a side of the picture drawn on; the driver's code does not depend on its size.
+/// Pixels a side of the stand-in textures.
 constexpr int PictureSide = 4;
 /// Bytes of the `View` block that the surfaces read, more than it holds; all zero, so that nothing reaches a pixel.
 constexpr GLsizeiptr ViewBytes = 1024;
@@ -162,13 +163,14 @@ void Draw(const Surface& surface) {
 void PrepareToDraw() {
     Queue& waiting = *queue;
     if (!waiting.Picture) {
-        waiting.Picture.emplace(PictureSide, PictureSide);
+        // As large as the screen, so that its copy to the screen takes the same way as a frame's.
+        waiting.Picture.emplace(std::max(Screen::Width(), 1), std::max(Screen::Height(), 1));
         glBindBuffer(GL_UNIFORM_BUFFER, waiting.View.Name());
         const std::vector<std::byte> zeros(ViewBytes);
         glBufferData(GL_UNIFORM_BUFFER, ViewBytes, zeros.data(), GL_STATIC_DRAW);
     }
     waiting.Picture->Bind();
-    glViewport(0, 0, PictureSide, PictureSide);
+    glViewport(0, 0, waiting.Picture->Width, waiting.Picture->Height);
     glDisable(GL_SCISSOR_TEST);
     glDepthFunc(GL_GEQUAL);
     glBindBufferBase(GL_UNIFORM_BUFFER, Program::ViewBinding, waiting.View.Name());

@@ -16,7 +16,7 @@ class Program;
 /// A software driver makes the machine code of a surface when that surface is first drawn, some milliseconds each,
 /// which would all fall in a flight's first frame. Each kind of surface that a camera draws is noted, in the player's
 /// folder when there is one, beside the game's own list in "shaders/surfaces.txt"; the title queues all of them, and
-/// they are drawn once each, a few a frame, on a small picture of the screen's formats that no one sees.
+/// they are drawn once each, a few before each frame, on a picture that no one sees.
 namespace WarmUp {
 
 /// What the driver makes code for: a shader's variant, its blending and depth, how each texture unit samples and
