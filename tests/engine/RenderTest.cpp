@@ -2,6 +2,7 @@
 #include "engine/core/Noise.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/GroundBake.h"
 #include "engine/render/Halo.h"
 #include "engine/render/LODGroup.h"
 #include "engine/render/Light.h"
@@ -124,6 +125,35 @@ TEST(TerrainMeshTest, SkirtsHangOnlyAlongSidesWithoutANeighbourOfTheSameSize) {
     EXPECT_EQ(bare.Indices.size(), 3u * 16 * 16 * 2);
     EXPECT_EQ(patches.GeometryOf(quarters[3], -INFINITY, 0b0110).Indices.size(), 3u * (16 * 16 * 2 + 2 * 16 * 2));
     EXPECT_EQ(&patches.GeometryOf(quarters[3], -INFINITY, 0), &bare) << "two ways of meshing a patch are kept";
+}
+
+TEST(TerrainMeshTest, PatchesOfEverySampleAreQuarteredDownToTheirFinestWidth) {
+    // Cells of 100 m, so that a patch of every sample is 1600 m wide: quartered into 800 m and those into 400 m.
+    const HeightField field(65, Vec3(6400, 100, 6400));
+    EXPECT_TRUE(TerrainMesh(field).Root().Quarters[0].Quarters[0].Quarters.empty());
+    TerrainMesh patches(field, 300);
+    TerrainMesh::Patch& sample = patches.Root().Quarters[0].Quarters[0];
+    ASSERT_EQ(sample.Stride, 1);
+    ASSERT_EQ(sample.Quarters.size(), 4u);
+    TerrainMesh::Patch& half = sample.Quarters[3];
+    EXPECT_EQ(half.Cells, 8);
+    EXPECT_EQ(half.First, glm::ivec2(8, 8));
+    ASSERT_EQ(half.Quarters.size(), 4u);
+    for (const TerrainMesh::Patch& finest : half.Quarters) {
+        EXPECT_EQ(finest.Stride, 1);
+        EXPECT_EQ(finest.Cells, 4);
+        EXPECT_TRUE(finest.Quarters.empty());
+        EXPECT_EQ(finest.Error, 0);
+    }
+    EXPECT_EQ(sample.Error, 0) << "quarters of a patch of every sample show its shape no better";
+
+    const TerrainMesh::Patch &first = half.Quarters.front(), &second = half.Quarters[1];
+    const Mesh& bare = patches.GeometryOf(half.Quarters.front(), -INFINITY, 0);
+    EXPECT_EQ(bare.Positions.size(), 5u * 5);
+    EXPECT_EQ(bare.Indices.size(), 3u * 4 * 4 * 2);
+    // Beside one of its own size a quarter needs no skirt; beside a larger patch it does.
+    const std::vector<const TerrainMesh::Patch*> drawn{&first, &second, &sample.Quarters.front()};
+    EXPECT_THAT(TerrainMesh::SkirtsAmong(drawn), testing::ElementsAre(0b1101, 0b0111, 0b1111));
 }
 
 class Drawn : public testing::Test {
@@ -417,6 +447,91 @@ TEST_F(Drawn, RoughTerrainShowsNoCracksAndFollowsItsField) {
     field->Touch();
     terrain.HiddenBelow = 1;
     EXPECT_EQ(gaps(), Size * Size);
+}
+
+TEST_F(Drawn, GroundPaintedOnceLooksAsItsLayersDoInEveryFrame) {
+    const auto field = std::make_shared<HeightField>(129, Vec3(2000, 300, 2000));
+    for (int z = 0; z < 129; ++z)
+        for (int x = 0; x < 129; ++x) field->At(x, z) = 0.3f + 0.2f * Noise::Fractal(Vec2(x, z) / 30.0f, 4);
+    auto& terrain = Scene::Create("Ground").Add<Terrain>(field);
+    Image checks(8, 8);
+    for (int i = 0; i < 64; ++i)
+        checks.At(i % 8, i / 8) = Pixel::From((i + i / 8) % 2 ? Color{0.8f, 0.5f, 0.2f} : Green);
+    terrain.Layers = {{std::make_shared<Texture>(checks), Vec2(40)},
+                      {std::make_shared<Texture>(Image(2, 2, Pixel::From({0.1f, 0.2f, 0.9f}))), Vec2(100)}};
+    // The second layer covers the north-east quarter alone, so that a picture turned or mirrored shows.
+    SplatMap cover(16, 2);
+    for (int z = 0; z < 16; ++z) {
+        for (int x = 0; x < 16; ++x) {
+            const bool northEast = x >= 8 && z >= 8;
+            cover.At(x, z, 0) = !northEast;
+            cover.At(x, z, 1) = northEast;
+        }
+    }
+    terrain.SetSplats(cover);
+    Lighting::Current().Fog = false;
+    camera.Object().SetPosition({1000, 1300, 500});
+    camera.Object().SetEulerAngles({60, 0, 0});
+
+    terrain.PaintOnce = false;
+    const Image everyFrame = runtime.Capture();
+    EXPECT_EQ(GroundBake::BytesHeld(), 0u);
+    terrain.PaintOnce = true;
+    const Image once = runtime.Capture();
+    EXPECT_GT(GroundBake::BytesHeld(), 0u);
+    // Filtered otherwise, the finest detail may differ; what it shows where must not.
+    constexpr int Block = 8;
+    const auto blockAt = [](const Image& picture, int x, int z) {
+        Vec3 sum{};
+        for (int i = 0; i < Block * Block; ++i)
+            sum += picture.At(x * Block + i % Block, z * Block + i / Block).ToColor().Rgb();
+        return sum / float(Block * Block);
+    };
+    float worst = 0;
+    for (int z = 0; z < Size / Block; ++z)
+        for (int x = 0; x < Size / Block; ++x)
+            worst = std::max(worst, Length(blockAt(once, x, z) - blockAt(everyFrame, x, z)));
+    EXPECT_LT(worst, 0.04f);
+    Scene::Find("Ground")->Destroy();
+    runtime.Advance(0.1f);
+    EXPECT_EQ(GroundBake::BytesHeld(), 0u) << "the pictures go with their terrain";
+}
+
+TEST_F(Drawn, PaintedGroundLetsGoOfWhatWasDrawnLongestAgoToStayWithinItsBudget) {
+    constexpr int Side = 256;
+    const Mesh nothing;
+    const Material painter{.Shader = "Unlit"};
+    std::vector<std::unique_ptr<GroundBake>> bakes;
+    const auto paint = [&] {
+        if (!GroundBake::MayPaint(Side)) return false;
+        bakes.push_back(std::make_unique<GroundBake>(Side));
+        bakes.back()->Paint(nothing, painter, Mat4(1));
+        return true;
+    };
+    const auto held = [&] { return std::ranges::count_if(bakes, [](const auto& bake) { return bake->IsHeld(); }); };
+
+    runtime.Capture();
+    int inOneFrame = 0;
+    while (paint()) ++inOneFrame;
+    EXPECT_EQ(inOneFrame, GroundBake::PixelsAFrame / (Side * Side));
+    while (held() == std::ssize(bakes)) {
+        runtime.Capture();
+        while (paint()) {
+        }
+    }
+    EXPECT_LE(GroundBake::BytesHeld(), GroundBake::Budget);
+    EXPECT_FALSE(bakes.front()->IsHeld()) << "the first painted goes first";
+    EXPECT_TRUE(bakes.back()->IsHeld());
+
+    // What was drawn in this frame stays, even when nothing more then fits.
+    runtime.Capture();
+    for (const auto& bake : bakes)
+        if (bake->IsHeld()) bake->Surface(false);
+    const auto before = held();
+    EXPECT_FALSE(GroundBake::MayPaint(Side));
+    EXPECT_EQ(held(), before);
+    bakes.clear();
+    EXPECT_EQ(GroundBake::BytesHeld(), 0u);
 }
 
 /// A card that watches whether it shows.

@@ -2,9 +2,14 @@
 
 #include "engine/core/Image.h"
 
+#include <span>
+
 namespace torvane {
 
 class Camera;
+class CardTexture;
+struct Material;
+struct Mesh;
 
 /// Draws the scene. The runtime starts it once it has a GL context; without one, every call here does nothing.
 namespace Graphics {
@@ -29,6 +34,9 @@ void DrawFrame();
 /// How many times DrawFrame has drawn.
 std::uint64_t FramesDrawn();
 void Draw(Camera& camera);
+/// Draws a mesh into textures of one size, one for each output of the material's shader; `projection` takes the
+/// mesh's own space to their square. The textures' smaller levels follow.
+void Bake(const Mesh& mesh, const Material& material, const Mat4& projection, std::span<CardTexture* const> targets);
 /// Waits until the frame is fully drawn.
 void Finish();
 /// Has every kind of surface that the game has drawn before drawn once off screen, a little after each frame, so
