@@ -7,6 +7,7 @@
 #include "engine/render/gl/CameraPass.h"
 #include "engine/render/gl/Shader.h"
 #include "engine/render/gl/TextureState.h"
+#include "engine/render/gl/WarmUp.h"
 
 #include <GLES2/gl2ext.h>
 
@@ -15,6 +16,8 @@ namespace torvane::Graphics {
 namespace {
 
 constexpr int Multisamples = 4;
+/// Of each frame, for the surfaces drawn ahead of need: about one surface's code a frame on software GL.
+constexpr double WarmUpMilliseconds = 6;
 constexpr float Anisotropy = 8;
 
 int qualityLevel = 3;
@@ -79,6 +82,7 @@ void Stop() {
     if (!IsAvailable()) return;
     screen.reset();
     resolved.reset();
+    gl::WarmUp::Forget();
     gl::Shader::ReleaseAll();
     gl::Context::Generation = 0;
 }
@@ -110,6 +114,8 @@ glm::dvec3 WorldShift() {
 void DrawFrame() {
     if (!IsAvailable()) return;
     ++framesDrawn;
+    // Before the frame, which covers what the surfaces drawn ahead leave on the screen.
+    gl::WarmUp::Step(WarmUpMilliseconds);
     const auto running = Roster<Camera>::All();
     std::vector<Handle<Camera>> cameras(running.begin(), running.end());
     std::ranges::stable_sort(cameras, {}, [](Camera* camera) { return std::pair(!camera->Target, camera->Depth); });
@@ -140,6 +146,17 @@ void Draw(Camera& camera) {
 
 void Finish() {
     if (IsAvailable()) glFinish();
+}
+
+void BeginWarmUp() {
+    if (IsAvailable()) gl::WarmUp::Begin();
+}
+
+void FinishWarmUp() {
+    if (!IsAvailable()) return;
+    while (gl::WarmUp::Step(INFINITY)) {
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 Image Capture() {

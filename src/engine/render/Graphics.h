@@ -31,6 +31,11 @@ std::uint64_t FramesDrawn();
 void Draw(Camera& camera);
 /// Waits until the frame is fully drawn.
 void Finish();
+/// Has every kind of surface that the game has drawn before drawn once off screen, a little after each frame, so
+/// that the software driver has made their code before a flight needs it (see gl/WarmUp.h).
+void BeginWarmUp();
+/// Draws at once whatever of that is left.
+void FinishWarmUp();
 /// The frame last drawn.
 Image Capture();
 
