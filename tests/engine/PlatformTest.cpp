@@ -333,6 +333,24 @@ TEST_F(InputTest, AKeyAxisAnswersTheTimeHeldAtAnyFrameRate) {
     }
 }
 
+/// A window that reads its events once a frame may hand over a press and its release with one moment, when a slow
+/// frame saw both: the tap counts as held through that frame. Ramping up at 10 a second and back at 5, a hold of
+/// 0.1 s reaches 1 and has an area of 0.05 + 0.1.
+TEST_F(InputTest, ATapWhoseReleaseComesWithItsPressIsHeldThroughItsFrame) {
+    struct Summer : Behaviour {
+        float Area = 0;
+        void OnStep(float dt) override { Area += Input::Axis("Horizontal") * dt; }
+    };
+    Input::BindAxis("Horizontal", {.Negative = Key::Left, .Positive = Key::Right, .RampRate = 10, .CenterRate = 5});
+    Summer& summer = Scene::Create("Summer").Add<Summer>();
+    runtime.Advance(1, 10);
+    summer.Area = 0;
+    InputFeed::SetKey(Key::Right, true, 0);
+    InputFeed::SetKey(Key::Right, false, 0);
+    runtime.Advance(1, 10);
+    EXPECT_NEAR(summer.Area, 0.15f, 0.005f);
+}
+
 /// A key that comes with its moment counts from then; a lost focus lets go of it; one without a moment counts from
 /// the start of the frame in which it is seen.
 TEST_F(InputTest, AKeyAxisCountsAMomentWithinItsFrameAndLetsGoWithTheFocus) {
