@@ -1,5 +1,8 @@
 // Ground under up to eight layers. Three scales of noise keep it alive at every distance: the broadest bends and tints
 // the layers so that they never visibly repeat, the next frays their borders, and the finest is the grain underfoot.
+//
+// What stays put, the painted surface without the grain, can be worked out once into a pair of pictures of a patch
+// (`Baking`), which later frames read in place of the layers (`Baked`). Light, gloss, grain, fog and shadow stay here.
 
 #include "include/fog.glsl"
 #include "include/light.glsl"
@@ -25,6 +28,16 @@ uniform float Gloss0, Gloss1, Gloss2, Gloss3, Gloss4, Gloss5, Gloss6, Gloss7;
 uniform vec3 NoiseRepeats;
 uniform vec2 InverseSize;
 uniform float Samples, SplatCell, Grain, SnowLine;
+// The patch that the baked pictures cover: its corner in metres, then one over its size.
+uniform vec4 BakedArea;
+uniform sampler2D Baked, BakedNormals;
+
+#ifdef HAS_Baking
+layout(location = 1) out vec4 FragNormal;
+#endif
+
+// The painted colour is stored scaled down, as shading may brighten it past 1.
+const float StoredColor = 0.75;
 
 vec4 place, weights, moreWeights;
 vec4 ground = vec4(0.0); // colour and gloss
@@ -41,13 +54,15 @@ void AddLayer(sampler2D picture, mat4 mapping, float gloss) {
     total += weight;
 }
 
-void main() {
-    vec2 uv = vLocal.xz * InverseSize;
-    // Leaning the finer noise with height, each scale its own way, keeps it from smearing down cliffs.
-    vec2 lean = vLocal.y * InverseSize;
+// How far bumps tilt the normal: land more than water, and steep land most.
+vec3 Bumped(vec3 normal, vec2 bumps, float land) {
+    return normalize(normal + vec3(bumps.x, 0.0, bumps.y) * (0.15 + land * (2.5 - 1.9 * normal.y)));
+}
+
+// The colour before light, the gloss and the normal, all but the grain.
+void Paint(vec2 uv, vec2 lean, out vec4 painted, out vec3 normal) {
     vec4 broad = textureLod(Noise, uv * NoiseRepeats.x, 0.0) - 0.5;
     vec4 middle = texture(Noise, (uv + lean * vec2(0.4, -0.3)) * NoiseRepeats.y, -0.5) - 0.5;
-    float distance = length(vPosition);
 
     place = vec4(vLocal + broad.xzy * vec3(110.0, 14.0, 110.0), 1.0);
     vec2 frayed = uv + (1.0 - 2.0 * uv + broad.wz * 0.9 + middle.xy * 0.7) * SplatCell;
@@ -76,15 +91,9 @@ void main() {
     ground /= total;
 
     float shade = 0.2 * broad.x + 0.2 * middle.z + 0.16 * middle.w;
-    vec2 bumps = 0.3 * middle.xy + 0.2 * broad.zw;
-#ifdef HAS_Grain
-    vec4 fine = (texture(Noise, (uv + lean * vec2(0.45, 0.6)) * NoiseRepeats.z, -0.7) - 0.5) * saturate(1.0 - distance / Grain);
-    shade += 0.2 * fine.x + 0.3 * fine.w;
-    bumps += 0.3 * fine.zy;
-#endif
-    vec3 normal = textureLod(Normals, uv + (0.5 - uv) / Samples, 0.0).xyz * 2.0 - 1.0;
     float land = 1.0 - ground.a;
-    normal = normalize(normal + vec3(bumps.x, 0.0, bumps.y) * (0.15 + land * (2.5 - 1.9 * normal.y)));
+    normal = textureLod(Normals, uv + (0.5 - uv) / Samples, 0.0).xyz * 2.0 - 1.0;
+    normal = Bumped(normal, 0.3 * middle.xy + 0.2 * broad.zw, land);
 
 #ifdef HAS_SnowLine
     // It creeps down the pale streaks of the rock, and slides off what is steep.
@@ -92,11 +101,39 @@ void main() {
     cover = min(cover, 1.5) - 6.0 * (1.0 - normal.y) + 0.3;
     ground.rgb = mix(ground.rgb, vec3(0.9, 0.92, 0.96), land * smoothstep(0.0, 0.3, cover));
 #endif
+    painted = vec4(ground.rgb * (1.0 + land * (shade + broad.y * vec3(0.14, 0.03, -0.08))), ground.a);
+}
 
-    vec3 color = ground.rgb * (1.0 + land * (shade + broad.y * vec3(0.14, 0.03, -0.08))) * Diffuse(normal);
+void main() {
+    vec2 uv = vLocal.xz * InverseSize;
+    // Leaning the finer noise with height, each scale its own way, keeps it from smearing down cliffs.
+    vec2 lean = vLocal.y * InverseSize;
+    vec4 painted;
+    vec3 normal;
+#ifdef HAS_Baked
+    vec2 spot = (vLocal.xz - BakedArea.xy) * BakedArea.zw;
+    painted = texture(Baked, spot);
+    painted.rgb /= StoredColor;
+    normal = normalize(texture(BakedNormals, spot).xyz * 2.0 - 1.0);
+#else
+    Paint(uv, lean, painted, normal);
+#endif
+#ifdef HAS_Baking
+    FragColor = vec4(painted.rgb * StoredColor, painted.a);
+    FragNormal = vec4(normal * 0.5 + 0.5, 1.0);
+#else
+    float distance = length(vPosition);
+    float land = 1.0 - painted.a;
+#ifdef HAS_Grain
+    vec4 fine = (texture(Noise, (uv + lean * vec2(0.45, 0.6)) * NoiseRepeats.z, -0.7) - 0.5) * saturate(1.0 - distance / Grain);
+    painted.rgb *= 1.0 + land * (0.2 * fine.x + 0.3 * fine.w);
+    normal = Bumped(normal, 0.3 * fine.zy, land);
+#endif
+    vec3 color = painted.rgb * Diffuse(normal);
 #ifdef HAS_Water
-    color = Glossy(color, normal, vPosition / distance, ground.a * 0.7);
+    color = Glossy(color, normal, vPosition / distance, painted.a * 0.7);
 #endif
     FragColor = vec4(Fogged(color * Shadow(), vFog, Clarity(distance)), 1.0);
+#endif
 }
 #endif

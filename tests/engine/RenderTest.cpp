@@ -2,6 +2,7 @@
 #include "engine/core/Noise.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/GroundBake.h"
 #include "engine/render/Halo.h"
 #include "engine/render/LODGroup.h"
 #include "engine/render/Light.h"
@@ -126,6 +127,35 @@ TEST(TerrainMeshTest, SkirtsHangOnlyAlongSidesWithoutANeighbourOfTheSameSize) {
     EXPECT_EQ(&patches.GeometryOf(quarters[3], -INFINITY, 0), &bare) << "two ways of meshing a patch are kept";
 }
 
+TEST(TerrainMeshTest, PatchesOfEverySampleAreQuarteredDownToTheirFinestWidth) {
+    // Cells of 100 m, so that a patch of every sample is 1600 m wide: quartered into 800 m and those into 400 m.
+    const HeightField field(65, Vec3(6400, 100, 6400));
+    EXPECT_TRUE(TerrainMesh(field).Root().Quarters[0].Quarters[0].Quarters.empty());
+    TerrainMesh patches(field, 300);
+    TerrainMesh::Patch& sample = patches.Root().Quarters[0].Quarters[0];
+    ASSERT_EQ(sample.Stride, 1);
+    ASSERT_EQ(sample.Quarters.size(), 4u);
+    TerrainMesh::Patch& half = sample.Quarters[3];
+    EXPECT_EQ(half.Cells, 8);
+    EXPECT_EQ(half.First, glm::ivec2(8, 8));
+    ASSERT_EQ(half.Quarters.size(), 4u);
+    for (const TerrainMesh::Patch& finest : half.Quarters) {
+        EXPECT_EQ(finest.Stride, 1);
+        EXPECT_EQ(finest.Cells, 4);
+        EXPECT_TRUE(finest.Quarters.empty());
+        EXPECT_EQ(finest.Error, 0);
+    }
+    EXPECT_EQ(sample.Error, 0) << "quarters of a patch of every sample show its shape no better";
+
+    const TerrainMesh::Patch &first = half.Quarters.front(), &second = half.Quarters[1];
+    const Mesh& bare = patches.GeometryOf(half.Quarters.front(), -INFINITY, 0);
+    EXPECT_EQ(bare.Positions.size(), 5u * 5);
+    EXPECT_EQ(bare.Indices.size(), 3u * 4 * 4 * 2);
+    // Beside one of its own size a quarter needs no skirt; beside a larger patch it does.
+    const std::vector<const TerrainMesh::Patch*> drawn{&first, &second, &sample.Quarters.front()};
+    EXPECT_THAT(TerrainMesh::SkirtsAmong(drawn), testing::ElementsAre(0b1101, 0b0111, 0b1111));
+}
+
 class Drawn : public testing::Test {
 protected:
     static constexpr int Size = 128;
@@ -196,7 +226,8 @@ TEST(ProgramStoreTest, ALaterRunLinksTheKeptProgramsAndMakesAgainThoseThatItCann
 
 TEST(WarmUpTest, ASurfaceReadsBackFromItsLineAndADamagedLineIsSkipped) {
     using Surface = gl::WarmUp::Surface;
-    const Surface surface{.Shader = "Lit",
+    const Surface surface{.Scene = "scene1",
+                          .Shader = "Lit",
                           .Switches = {"MainTexture", "Shadow"},
                           .Blending = Blend::Alpha,
                           .DepthWrite = false,
@@ -205,11 +236,12 @@ TEST(WarmUpTest, ASurfaceReadsBackFromItsLineAndADamagedLineIsSkipped) {
                           .Attributes = 0b10111,
                           .Kind = Mesh::Topology::Lines};
     EXPECT_EQ(Surface::FromText(surface.ToText()), surface) << surface.ToText();
-    EXPECT_EQ(Surface::FromText("Unlit - 0 1 1 0 1 0"), (Surface{.Shader = "Unlit"}));
+    EXPECT_EQ(Surface::FromText("- Unlit - 0 1 1 0 1 0"), (Surface{.Shader = "Unlit"})) << "of no scene";
 
-    for (const std::string_view line : {"", "# a comment", "Lit", "Lit - 0 1 1 0 1", "NoSuchShader - 0 1 1 0 1 0",
-                                        "Lit - 5 1 1 0 1 0", "Lit - 0 1 1 0 2 0", "Lit - 0 1 1 0 32 0",
-                                        "Lit - 0 1 1 0 1 3", "Lit - 0 1 1 0 1 0 1111", "Lit - 0 1 1 0 1 0 11121"})
+    for (const std::string_view line :
+         {"", "# a comment", "menu Lit", "menu Lit - 0 1 1 0 1", "Lit - 0 1 1 0 1 0", "menu NoSuchShader - 0 1 1 0 1 0",
+          "menu Lit - 5 1 1 0 1 0", "menu Lit - 0 1 1 0 2 0", "menu Lit - 0 1 1 0 32 0", "menu Lit - 0 1 1 0 1 3",
+          "menu Lit - 0 1 1 0 1 0 1111", "menu Lit - 0 1 1 0 1 0 11121"})
         EXPECT_EQ(Surface::FromText(line), std::nullopt) << line;
 }
 
@@ -238,7 +270,8 @@ TEST(WarmUpTest, DrawnSurfacesAreNotedOnceAndALaterRunDrawsThemAheadUnseen) {
     object.Add<MeshRenderer>(Shapes::Quad(Vec2(1)), card);
     const Image drawn = first->Capture();
     const std::vector<std::string> afterOne = lines();
-    const gl::WarmUp::Surface expected{.Shader = "Lit",
+    const gl::WarmUp::Surface expected{.Scene = Scene::Name(),
+                                       .Shader = "Lit",
                                        .Switches = {"MainTexture"},
                                        .Textures = {{.Repeat = false, .EvenWidth = false, .EvenHeight = false}},
                                        .Attributes = MeshBuffers::AttributesIn(Shapes::Quad(Vec2(1)))};
@@ -247,14 +280,17 @@ TEST(WarmUpTest, DrawnSurfacesAreNotedOnceAndALaterRunDrawsThemAheadUnseen) {
     EXPECT_EQ(lines(), afterOne) << "and only once";
     first.reset();
 
-    std::ofstream(noted, std::ios::app) << "Lit - 0 1 1 0 1 0 1\n";
+    std::ofstream(noted, std::ios::app) << "- Lit - 0 1 1 0 1 0 1\n";
     auto later = startRun();
     const std::vector<gl::WarmUp::Surface> known = gl::WarmUp::Known();
     EXPECT_NE(std::ranges::find(known, expected), known.end()) << "known to a later run";
-    Graphics::BeginWarmUp();
-    EXPECT_EQ(gl::WarmUp::Queued(), known.size()) << "the damaged line is left out";
+    const auto ofThisScene = std::ranges::count(known, Scene::Name(), &gl::WarmUp::Surface::Scene);
+    Graphics::BeginWarmUp(Scene::Name());
+    EXPECT_EQ(gl::WarmUp::Queued(), std::size_t(ofThisScene)) << "those of this scene, without the damaged line";
     Graphics::FinishWarmUp();
     EXPECT_EQ(gl::WarmUp::Queued(), 0u);
+    Graphics::BeginWarmUp(Scene::Name());
+    EXPECT_EQ(gl::WarmUp::Queued(), 0u) << "what was drawn ahead is not drawn again";
     EXPECT_EQ(later->Capture().Pixels, Image(32, 32, {0, 0, 0, 255}).Pixels) << "nothing of it is seen";
 }
 
@@ -347,6 +383,35 @@ TEST_F(Drawn, AGroupThatStandsSmallerThanItsShareOfTheViewIsLeftOut) {
     }
 }
 
+// A white stripe along a black strip of ground, seen low along it as a runway's centre line is from a final: one
+// mipmapped sample blurs it into the black by as much as the pixel reaches along, the footprint's sample keeps it.
+TEST_F(Drawn, TheFootprintSampleKeepsAStripeSeenAlongTheGroundSharp) {
+    Image stripe(256, 256);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 112; x < 144; ++x) stripe.At(x, y) = Pixel::From(Color::Grey(1));
+    const auto picture = std::make_shared<Texture>(std::move(stripe));
+    camera.Object().SetPosition({0, 2, 0});
+    camera.Object().LookAt({0, 0, 200});
+    SceneObject& ground = Scene::Create("Ground");
+    ground.SetPosition({0, 0, 250});
+    auto& strip = ground.Add<MeshRenderer>(Shapes::Plane({40, 400}), Material::Lit());
+    strip.Surface->MainTexture = picture;
+    // How far the brightest pixel of the row that shows the ground 200 m ahead stands above the darkest.
+    const auto contrast = [&] {
+        const Image shot = runtime.Capture();
+        const int row = int(camera.WorldToScreen({0, 0, 200}).y);
+        float brightest = 0, darkest = 1;
+        for (int x = Size / 4; x < 3 * Size / 4; ++x) {
+            const float g = shot.At(x, Size - 1 - row).ToColor().g;
+            brightest = std::max(brightest, g), darkest = std::min(darkest, g);
+        }
+        return brightest - darkest;
+    };
+    const float plain = contrast();
+    strip.Surface->Set("Footprint", 1.0f);
+    EXPECT_GT(contrast(), plain + 0.3f) << "plain " << plain << " footprint " << contrast();
+}
+
 TEST_F(Drawn, AMirrorShowsWhatIsAboveItUpsideDown) {
     camera.Object().SetPosition({0, 1, 0});
     camera.MirrorHeight = 0;
@@ -417,6 +482,91 @@ TEST_F(Drawn, RoughTerrainShowsNoCracksAndFollowsItsField) {
     field->Touch();
     terrain.HiddenBelow = 1;
     EXPECT_EQ(gaps(), Size * Size);
+}
+
+TEST_F(Drawn, GroundPaintedOnceLooksAsItsLayersDoInEveryFrame) {
+    const auto field = std::make_shared<HeightField>(129, Vec3(2000, 300, 2000));
+    for (int z = 0; z < 129; ++z)
+        for (int x = 0; x < 129; ++x) field->At(x, z) = 0.3f + 0.2f * Noise::Fractal(Vec2(x, z) / 30.0f, 4);
+    auto& terrain = Scene::Create("Ground").Add<Terrain>(field);
+    Image checks(8, 8);
+    for (int i = 0; i < 64; ++i)
+        checks.At(i % 8, i / 8) = Pixel::From((i + i / 8) % 2 ? Color{0.8f, 0.5f, 0.2f} : Green);
+    terrain.Layers = {{std::make_shared<Texture>(checks), Vec2(40)},
+                      {std::make_shared<Texture>(Image(2, 2, Pixel::From({0.1f, 0.2f, 0.9f}))), Vec2(100)}};
+    // The second layer covers the north-east quarter alone, so that a picture turned or mirrored shows.
+    SplatMap cover(16, 2);
+    for (int z = 0; z < 16; ++z) {
+        for (int x = 0; x < 16; ++x) {
+            const bool northEast = x >= 8 && z >= 8;
+            cover.At(x, z, 0) = !northEast;
+            cover.At(x, z, 1) = northEast;
+        }
+    }
+    terrain.SetSplats(cover);
+    Lighting::Current().Fog = false;
+    camera.Object().SetPosition({1000, 1300, 500});
+    camera.Object().SetEulerAngles({60, 0, 0});
+
+    terrain.PaintOnce = false;
+    const Image everyFrame = runtime.Capture();
+    EXPECT_EQ(GroundBake::BytesHeld(), 0u);
+    terrain.PaintOnce = true;
+    const Image once = runtime.Capture();
+    EXPECT_GT(GroundBake::BytesHeld(), 0u);
+    // Filtered otherwise, the finest detail may differ; what it shows where must not.
+    constexpr int Block = 8;
+    const auto blockAt = [](const Image& picture, int x, int z) {
+        Vec3 sum{};
+        for (int i = 0; i < Block * Block; ++i)
+            sum += picture.At(x * Block + i % Block, z * Block + i / Block).ToColor().Rgb();
+        return sum / float(Block * Block);
+    };
+    float worst = 0;
+    for (int z = 0; z < Size / Block; ++z)
+        for (int x = 0; x < Size / Block; ++x)
+            worst = std::max(worst, Length(blockAt(once, x, z) - blockAt(everyFrame, x, z)));
+    EXPECT_LT(worst, 0.04f);
+    Scene::Find("Ground")->Destroy();
+    runtime.Advance(0.1f);
+    EXPECT_EQ(GroundBake::BytesHeld(), 0u) << "the pictures go with their terrain";
+}
+
+TEST_F(Drawn, PaintedGroundLetsGoOfWhatWasDrawnLongestAgoToStayWithinItsBudget) {
+    constexpr int Side = 256;
+    const Mesh nothing;
+    const Material painter{.Shader = "Unlit"};
+    std::vector<std::unique_ptr<GroundBake>> bakes;
+    const auto paint = [&] {
+        if (!GroundBake::MayPaint(Side)) return false;
+        bakes.push_back(std::make_unique<GroundBake>(Side));
+        bakes.back()->Paint(nothing, painter, Mat4(1));
+        return true;
+    };
+    const auto held = [&] { return std::ranges::count_if(bakes, [](const auto& bake) { return bake->IsHeld(); }); };
+
+    runtime.Capture();
+    int inOneFrame = 0;
+    while (paint()) ++inOneFrame;
+    EXPECT_EQ(inOneFrame, GroundBake::PixelsAFrame / (Side * Side));
+    while (held() == std::ssize(bakes)) {
+        runtime.Capture();
+        while (paint()) {
+        }
+    }
+    EXPECT_LE(GroundBake::BytesHeld(), GroundBake::Budget);
+    EXPECT_FALSE(bakes.front()->IsHeld()) << "the first painted goes first";
+    EXPECT_TRUE(bakes.back()->IsHeld());
+
+    // What was drawn in this frame stays, even when nothing more then fits.
+    runtime.Capture();
+    for (const auto& bake : bakes)
+        if (bake->IsHeld()) bake->Surface(false);
+    const auto before = held();
+    EXPECT_FALSE(GroundBake::MayPaint(Side));
+    EXPECT_EQ(held(), before);
+    bakes.clear();
+    EXPECT_EQ(GroundBake::BytesHeld(), 0u);
 }
 
 /// A card that watches whether it shows.

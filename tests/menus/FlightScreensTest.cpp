@@ -1,4 +1,5 @@
 #include "cockpit/GUIMessage.h"
+#include "cockpit/TargetMarks.h"
 #include "content/ui/Theme.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/RigidBody.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Toggle.h"
 #include "levels/CompetitionScores.h"
 #include "levels/Level_Replay.h"
@@ -230,6 +232,9 @@ TEST_F(FlightScreensTest, InTheHeadUpViewTheMessagesHangBelowTheLadderAndLeaveTh
     const float outside = messageTop();
     while (TheLevel().CameraView != Views::HeadUp) TheLevel().NextCameraView();
     EXPECT_LT(messageTop(), -Canvas::Height / 4);
+    // Over the marks of the targets that pass behind it.
+    const Panel& marks = *Scene::FindOfType<GUITargetMarks>()->Object().GetInParents<Panel>();
+    EXPECT_GT(TheLevel().GUIMessage->Object().GetInParents<Panel>()->DrawOrder(), marks.DrawOrder());
     TheLevel().NextCameraView();
     EXPECT_FLOAT_EQ(messageTop(), outside);
 }

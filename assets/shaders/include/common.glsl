@@ -61,7 +61,7 @@ vec4 ProjectDirection(vec3 direction) {
 #else
 #define VARYING in
 
-out vec4 FragColor;
+layout(location = 0) out vec4 FragColor;
 
 vec4 MainColor(vec2 uv) {
 #ifdef HAS_MainTexture

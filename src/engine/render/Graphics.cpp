@@ -4,6 +4,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Roster.h"
+#include "engine/render/gl/BakePass.h"
 #include "engine/render/gl/CameraPass.h"
 #include "engine/render/gl/Shader.h"
 #include "engine/render/gl/TextureState.h"
@@ -144,12 +145,18 @@ void Draw(Camera& camera) {
     gl::CameraPass(camera).DrawOn(camera.Target ? camera.Target->Internals().BeginDrawing() : ScreenCanvas());
 }
 
+void Bake(const Mesh& mesh, const Material& material, const Mat4& projection, std::span<CardTexture* const> targets) {
+    if (!IsAvailable()) return;
+    std::vector<Texture*> textures(targets.begin(), targets.end());
+    gl::BakePass::Draw(mesh, material, projection, textures);
+}
+
 void Finish() {
     if (IsAvailable()) glFinish();
 }
 
-void BeginWarmUp() {
-    if (IsAvailable()) gl::WarmUp::Begin();
+void BeginWarmUp(std::string_view scene) {
+    if (IsAvailable()) gl::WarmUp::Begin(scene);
 }
 
 void FinishWarmUp() {

@@ -2,9 +2,14 @@
 
 #include "engine/core/Image.h"
 
+#include <span>
+
 namespace torvane {
 
 class Camera;
+class CardTexture;
+struct Material;
+struct Mesh;
 
 /// Draws the scene. The runtime starts it once it has a GL context; without one, every call here does nothing.
 namespace Graphics {
@@ -29,11 +34,14 @@ void DrawFrame();
 /// How many times DrawFrame has drawn.
 std::uint64_t FramesDrawn();
 void Draw(Camera& camera);
+/// Draws a mesh into textures of one size, one for each output of the material's shader; `projection` takes the
+/// mesh's own space to their square. The textures' smaller levels follow.
+void Bake(const Mesh& mesh, const Material& material, const Mat4& projection, std::span<CardTexture* const> targets);
 /// Waits until the frame is fully drawn.
 void Finish();
-/// Has every kind of surface that the game has drawn before drawn once off screen, a little after each frame, so
-/// that the software driver has made their code before a flight needs it (see gl/WarmUp.h).
-void BeginWarmUp();
+/// Has every kind of surface that the game has drawn before in `scene` drawn once off screen, a little before each
+/// frame, so that the software driver has made their code before the scene needs it (see gl/WarmUp.h).
+void BeginWarmUp(std::string_view scene);
 /// Draws at once whatever of that is left.
 void FinishWarmUp();
 /// The frame last drawn.

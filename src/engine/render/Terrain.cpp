@@ -2,11 +2,15 @@
 
 #include "engine/core/Parallel.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/GroundBake.h"
 #include "engine/render/ProceduralTexture.h"
 #include "engine/render/TerrainMesh.h"
 #include "engine/render/Viewpoint.h"
 
 #include <fmt/format.h>
+
+#include <bit>
 
 namespace torvane {
 
@@ -24,6 +28,17 @@ constexpr float SnowReach = 700;
 constexpr Texture::Options MapOptions{.Repeat = false, .Mipmaps = false};
 /// The maps are painted in bands of rows on several threads; a band smaller than this is not worth a thread.
 constexpr int LeastRowsPerThread = 64;
+/// The sides of a patch's painted pictures, in pixels.
+constexpr int FewestPaintedPixels = 16, MostPaintedPixels = 512;
+/// Patches are quartered for painting down to about this width, in metres: the most pixels of a painted patch at the
+/// finest texel of the ground's pictures.
+constexpr float FinestPaintedWidth = 400;
+/// A painted pixel is this much of the ground that one pixel of the screen covers where the patch is nearest.
+constexpr float PaintedSharpness = 0.5f;
+/// Ground seen at a grazing angle covers more along the view than across it: at most so many times more is counted.
+constexpr float MostStretch = 8;
+/// Steep ground seen from above shows less of its face: at most so many times less is made up for.
+constexpr float MostSteepness = 4;
 
 enum Side { West, North, East, South };
 
@@ -46,8 +61,8 @@ struct Terrain::State {
     std::optional<TerrainMesh> Patches;
     std::shared_ptr<Texture> Normals;
     std::array<std::shared_ptr<Texture>, 2> Weights;
-    /// By the layers shown, and whether with grain.
-    std::map<std::pair<unsigned, bool>, Material> Materials;
+    /// By the layers shown, whether with grain, and whether for painting.
+    std::map<std::tuple<unsigned, bool, bool>, Material> Materials;
 
     std::shared_ptr<HeightField> KnownHeights;
     std::uint32_t KnownRevision = 0;
@@ -57,12 +72,17 @@ struct Terrain::State {
     std::optional<float> SnowLine;
 
     void Refresh(const Terrain& terrain);
+    Vec2 WidthOf(const TerrainMesh::Patch& patch) const;
+    float FinestTexel(unsigned layers) const;
+    float PaintedPixels(TerrainMesh::Patch& patch, float footprint);
+    const Material* PaintedSurface(TerrainMesh::Patch& patch, float pixels, bool grain);
+    Material Surface(bool grain) const;
     float HeightOfSample(int x, int z) const;
     void PaintNormals();
     float WeightOfCell(int x, int z, int layer) const;
     void PaintWeights();
     unsigned LayersOn(const TerrainMesh::Patch& patch) const;
-    const Material& MaterialFor(unsigned layers, bool grain);
+    const Material& MaterialFor(unsigned layers, bool grain, bool painting = false);
 };
 
 void Terrain::State::Refresh(const Terrain& terrain) {
@@ -71,7 +91,7 @@ void Terrain::State::Refresh(const Terrain& terrain) {
         KnownHeights = terrain.Heights;
         KnownRevision = KnownHeights->Revision();
         KnownSize = KnownHeights->Size;
-        Patches.emplace(*KnownHeights);
+        Patches.emplace(*KnownHeights, FinestPaintedWidth);
         Normals.reset();
     }
     if (Normals && Weights[0] && KnownLayers == terrain.Layers) return;
@@ -169,22 +189,28 @@ unsigned Terrain::State::LayersOn(const TerrainMesh::Patch& patch) const {
     return shown ? shown : 1;
 }
 
-const Material& Terrain::State::MaterialFor(unsigned layers, bool grain) {
-    const auto [entry, isNew] = Materials.try_emplace({layers, grain});
+// What every material of the terrain shares. Whole numbers of repeats let the noise run on across terrains of one size.
+Material Terrain::State::Surface(bool grain) const {
+    Material material;
+    material.Shader = "Terrain";
+    material.Values = {{"Noise", NoiseTexture()},
+                       {"NoiseRepeats", glm::max(glm::round(KnownSize.x / NoisePeriods), 1.0f)},
+                       {"InverseSize", 1.0f / Horizontal(KnownSize)},
+                       {"Grain", grain ? GrainDistance : 0}};
+    return material;
+}
+
+const Material& Terrain::State::MaterialFor(unsigned layers, bool grain, bool painting) {
+    const auto [entry, isNew] = Materials.try_emplace({layers, grain, painting});
     Material& material = entry->second;
     if (!isNew) return material;
 
-    // Whole numbers of repeats let the noise run on across terrains of one size.
-    const Vec3 repeats = glm::max(glm::round(KnownSize.x / NoisePeriods), 1.0f);
-    material.Shader = "Terrain";
-    material.Values = {{"Normals", Normals},
-                       {"Weights", Weights[0]},
-                       {"Noise", NoiseTexture()},
-                       {"NoiseRepeats", repeats},
-                       {"InverseSize", 1.0f / Horizontal(KnownSize)},
-                       {"Samples", float(Normals->Width())},
-                       {"SplatCell", 1.0f / Weights[0]->Width()},
-                       {"Grain", grain ? GrainDistance : 0}};
+    material = Surface(grain);
+    material.Set("Normals", Normals);
+    material.Set("Weights", Weights[0]);
+    material.Set("Samples", float(Normals->Width()));
+    material.Set("SplatCell", 1.0f / float(Weights[0]->Width()));
+    if (painting) material.Set("Baking", 1.0f);
     if (SnowLine) material.Set("SnowLine", *SnowLine);
     if (layers >> 4) material.Set("MoreWeights", Weights[1]);
     int slot = 0;
@@ -197,6 +223,63 @@ const Material& Terrain::State::MaterialFor(unsigned layers, bool grain) {
         if (layer.Gloss > 0) material.Set("Water", 1.0f);
     }
     return material;
+}
+
+Vec2 Terrain::State::WidthOf(const TerrainMesh::Patch& patch) const {
+    return Vec2(patch.Last - patch.First) * Horizontal(KnownSize) / float(KnownHeights->Resolution() - 1);
+}
+
+// Painting finer than the pictures and the noise that it is made from would gain nothing.
+float Terrain::State::FinestTexel(unsigned layers) const {
+    float finest = NoisePeriods.y / float(NoiseTexture()->Width());
+    for (int index = 0; index < std::ssize(KnownLayers); ++index) {
+        const TerrainLayer& layer = KnownLayers[index];
+        if (layers >> index & 1 && layer.Picture)
+            finest = std::min(finest, std::min(layer.TileSize.x, layer.TileSize.y) / float(layer.Picture->Width()));
+    }
+    return finest;
+}
+
+// How many pixels across its painted pictures need, for `footprint`: the metres that a pixel of the screen covers a
+// metre away, or anywhere in an orthographic view.
+float Terrain::State::PaintedPixels(TerrainMesh::Patch& patch, float footprint) {
+    if (!patch.LayersShown) patch.LayersShown = LayersOn(patch);
+    const Vec2 width = WidthOf(patch);
+    const float relief = patch.Box.Size().y, widest = std::max(width.x, width.y);
+    const float steepness = std::min(std::sqrt(1 + Square(4 * relief / widest)), MostSteepness);
+    const float texel = std::max(PaintedSharpness * footprint / steepness, FinestTexel(*patch.LayersShown));
+    return widest / texel;
+}
+
+// Null where the patch cannot be painted in this frame.
+const Material* Terrain::State::PaintedSurface(TerrainMesh::Patch& patch, float pixels, bool grain) {
+    const int wanted =
+        std::clamp(int(std::bit_ceil(unsigned(std::ceil(pixels)))), FewestPaintedPixels, MostPaintedPixels);
+    auto bake = std::static_pointer_cast<GroundBake>(patch.Painted);
+    const bool held = bake && bake->IsHeld();
+    if (held && bake->Size() >= wanted) return &bake->Surface(grain);
+    if (!GroundBake::MayPaint(wanted)) return held && bake->Size() * 2 >= wanted ? &bake->Surface(grain) : nullptr;
+
+    if (!bake || bake->Size() != wanted) patch.Painted = bake = std::make_shared<GroundBake>(wanted);
+    const Vec2 corner = Vec2(patch.First) * Horizontal(KnownSize) / float(KnownHeights->Resolution() - 1);
+    const Vec2 width = WidthOf(patch);
+    // From the field's space to the pictures' square, seen from above; the depth is anywhere within the clip.
+    Mat4 projection(0);
+    projection[0][0] = 2 / width.x;
+    projection[2][1] = 2 / width.y;
+    projection[3] = Vec4(-2.0f * corner / width - 1.0f, 0.5f, 1);
+    bake->Paint(Patches->GeometryOf(patch, -INFINITY, 0), MaterialFor(*patch.LayersShown, false, true), projection);
+
+    const bool water = MaterialFor(*patch.LayersShown, false).Values.contains("Water");
+    for (const bool withGrain : {false, true}) {
+        Material& surface = bake->Surfaces[withGrain];
+        surface = Surface(withGrain);
+        surface.Set("Baked", bake->Color());
+        surface.Set("BakedNormals", bake->Normals());
+        surface.Set("BakedArea", Vec4(corner, 1.0f / width));
+        if (water) surface.Set("Water", 1.0f);
+    }
+    return &bake->Surface(grain);
 }
 
 Terrain::Terrain(std::shared_ptr<HeightField> heights)
@@ -233,28 +316,42 @@ void Terrain::Submit(DrawList& list) {
 
     const Camera& camera = list.Viewer();
     const Vec3 eye = list.View().Eye - pose.Position;
-    const float tolerance = PixelError * 2 * list.View().HalfSize.y / camera.PixelRect().Size.y;
+    const float pixelAngle = 2 * list.View().HalfSize.y / camera.PixelRect().Size.y;
+    const float tolerance = PixelError * pixelAngle;
+    const bool paints = PaintOnce && Graphics::IsAvailable();
+    // What a pixel of the screen covers of the patch where it is nearest, stretched by the angle that it is seen at.
+    const auto footprint = [&](const TerrainMesh::Patch& patch, float distance) {
+        if (camera.Orthographic) return pixelAngle;
+        const float above = std::max(eye.y - patch.Box.Max.y, 0.0f) + patch.Box.Size().y;
+        const float stretch = std::min(distance / std::max(above, 1e-3f), MostStretch);
+        return pixelAngle * std::max(distance, 1e-3f) * std::max(stretch, 1.0f);
+    };
     std::vector<TerrainMesh::Patch*> pending{&state->Patches->Root()}, drawn;
-    std::vector<float> distances;
+    std::vector<float> distances, pixels;
     while (!pending.empty()) {
         TerrainMesh::Patch& patch = *pending.back();
         pending.pop_back();
         if (pose.Position.y + patch.Box.Max.y < HiddenBelow || !list.Sees(patch.Box, pose)) continue;
         const float distance = DistanceTo(patch.Box, eye);
-        if (patch.Error > tolerance * (camera.Orthographic ? 1 : distance)) {
+        const float painted = paints ? state->PaintedPixels(patch, footprint(patch, distance)) : 0;
+        const bool coarse = patch.Error > tolerance * (camera.Orthographic ? 1 : distance);
+        if (!patch.Quarters.empty() && (coarse || painted > MostPaintedPixels)) {
             for (TerrainMesh::Patch& quarter : patch.Quarters) pending.push_back(&quarter);
             continue;
         }
         drawn.push_back(&patch);
         distances.push_back(distance);
+        pixels.push_back(painted);
     }
 
     const std::vector<unsigned> skirts = TerrainMesh::SkirtsAmong(drawn);
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         TerrainMesh::Patch& patch = *drawn[i];
         if (!patch.LayersShown) patch.LayersShown = state->LayersOn(patch);
+        const bool grain = distances[i] < GrainDistance;
+        const Material* surface = paints ? state->PaintedSurface(patch, pixels[i], grain) : nullptr;
         list.Add(state->Patches->GeometryOf(patch, HiddenBelow - pose.Position.y, skirts[i]),
-                 state->MaterialFor(*patch.LayersShown, distances[i] < GrainDistance), pose);
+                 surface ? *surface : state->MaterialFor(*patch.LayersShown, grain), pose);
     }
 }
 

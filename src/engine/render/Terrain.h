@@ -44,6 +44,9 @@ public:
     float PixelError = 4;
     /// Ground that lies wholly below this world height is not drawn: the bed of an opaque sea.
     float HiddenBelow = -INFINITY;
+    /// Works out what stays put on each patch, its colour and normals, once into pictures that later frames read, in
+    /// place of its layers and noise in every frame.
+    bool PaintOnce = true;
     /// Snow lies on the gentler slopes from about this height above the field's origin. Set it with the layers.
     float SnowLine = INFINITY;
 

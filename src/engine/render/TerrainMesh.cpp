@@ -14,14 +14,15 @@ constexpr int PatchCells = 16;
 
 void ForgetLayersOf(TerrainMesh::Patch& patch) {
     patch.LayersShown.reset();
+    patch.Painted.reset();
     std::ranges::for_each(patch.Quarters, ForgetLayersOf);
 }
 
 } // namespace
 
-TerrainMesh::TerrainMesh(const HeightField& field) : heights(field) {
+TerrainMesh::TerrainMesh(const HeightField& field, float finestWidth) : heights(field), finestWidth(finestWidth) {
     const unsigned patchesAcross = (heights.Resolution() - 2) / PatchCells + 1;
-    root = Survey({0, 0}, int(std::bit_ceil(patchesAcross)), true);
+    root = Survey({0, 0}, int(std::bit_ceil(patchesAcross)), PatchCells, true);
 }
 
 Vec3 TerrainMesh::PointAt(glm::ivec2 sample) const {
@@ -29,22 +30,25 @@ Vec3 TerrainMesh::PointAt(glm::ivec2 sample) const {
     return Vec3(share.x, heights.At(sample.x, sample.y), share.y) * heights.Size;
 }
 
-TerrainMesh::Patch TerrainMesh::Survey(glm::ivec2 first, int stride, bool shared) const {
+TerrainMesh::Patch TerrainMesh::Survey(glm::ivec2 first, int stride, int cells, bool shared) const {
     const int edge = heights.Resolution() - 1;
-    Patch patch{first, glm::min(first + stride * PatchCells, edge), stride};
-    if (stride == 1) {
+    Patch patch{first, glm::min(first + stride * cells, edge), stride, cells};
+    const float cellWidth = heights.Size.x / float(edge);
+    const bool quartered = stride > 1 || (cells > 1 && float(cells) * cellWidth > 2 * finestWidth);
+    if (!quartered) {
         for (int z = first.y; z <= patch.Last.y; ++z)
             for (int x = first.x; x <= patch.Last.x; ++x) patch.Box.Include(PointAt({x, z}));
         return patch;
     }
+    const int quarterStride = std::max(stride / 2, 1), quarterCells = stride > 1 ? cells : cells / 2;
     std::vector<glm::ivec2> corners;
     for (int i = 0; i < 4; ++i) {
-        const glm::ivec2 corner = first + glm::ivec2(i % 2, i / 2) * (stride * PatchCells / 2);
+        const glm::ivec2 corner = first + glm::ivec2(i % 2, i / 2) * (stride * cells / 2);
         if (corner.x < edge && corner.y < edge) corners.push_back(corner);
     }
     patch.Quarters.resize(corners.size());
     const auto surveyQuarters = [&](int from, int to) {
-        for (int i = from; i < to; ++i) patch.Quarters[i] = Survey(corners[i], stride / 2);
+        for (int i = from; i < to; ++i) patch.Quarters[i] = Survey(corners[i], quarterStride, quarterCells);
     };
     if (shared) ForEachBand(int(corners.size()), surveyQuarters, 1);
     else surveyQuarters(0, int(corners.size()));
@@ -53,7 +57,7 @@ TerrainMesh::Patch TerrainMesh::Survey(glm::ivec2 first, int stride, bool shared
         patch.Box.Include(quarter.Box.Max);
         patch.Error = std::max(patch.Error, quarter.Error);
     }
-    patch.Error = std::max(MeasureError(patch), patch.Error * 1.25f);
+    if (stride > 1) patch.Error = std::max(MeasureError(patch), patch.Error * 1.25f);
     return patch;
 }
 
@@ -94,15 +98,15 @@ const Mesh& TerrainMesh::GeometryOf(Patch& patch, float hiddenBelow, unsigned sk
     Mesh& mesh = meshed.Geometry;
     mesh.Clear();
 
-    constexpr std::uint32_t Row = PatchCells + 1;
+    const auto cells = std::uint32_t(patch.Cells), Row = cells + 1;
     for (std::uint32_t i = 0; i < Row * Row; ++i)
         mesh.Positions.push_back(
             PointAt(glm::min(patch.First + glm::ivec2(i % Row, i / Row) * patch.Stride, patch.Last)));
     const auto shows = [&](std::initializer_list<std::uint32_t> corners) {
         return std::ranges::any_of(corners, [&](std::uint32_t at) { return mesh.Positions[at].y >= hiddenBelow; });
     };
-    for (std::uint32_t z = 0; z < PatchCells; ++z) {
-        for (std::uint32_t at = z * Row; at < z * Row + PatchCells; ++at) {
+    for (std::uint32_t z = 0; z < cells; ++z) {
+        for (std::uint32_t at = z * Row; at < z * Row + cells; ++at) {
             if (shows({at, at + Row, at + 1})) mesh.AddTriangle(at, at + Row, at + 1);
             if (shows({at + 1, at + Row, at + Row + 1})) mesh.AddTriangle(at + 1, at + Row, at + Row + 1);
         }
@@ -110,13 +114,14 @@ const Mesh& TerrainMesh::GeometryOf(Patch& patch, float hiddenBelow, unsigned sk
 
     // A skirt reaches no lower than what is hidden, and under an edge that is all hidden it is not needed.
     const float skirt = 3 * patch.Error + 0.5f * patch.Stride * heights.Size.x / float(heights.Resolution());
-    constexpr struct {
-        int Start, Step;
-    } Sides[] = {{0, 1}, {Row - 1, Row}, {Row * Row - 1, -1}, {Row * (Row - 1), -int(Row)}};
+    const struct {
+        std::uint32_t Start;
+        int Step;
+    } Sides[] = {{0, 1}, {Row - 1, int(Row)}, {Row * Row - 1, -1}, {Row * (Row - 1), -int(Row)}};
     for (unsigned side = 0; side < 4; ++side) {
         if (!(skirts >> side & 1)) continue;
         const auto [start, step] = Sides[side];
-        for (int i = 0; i <= PatchCells; ++i) {
+        for (int i = 0; i <= patch.Cells; ++i) {
             const std::uint32_t top = start + i * step, bottom = std::uint32_t(mesh.Positions.size());
             const Vec3 edge = mesh.Positions[top];
             mesh.Positions.emplace_back(edge.x, std::max(edge.y - skirt, std::min(edge.y, hiddenBelow)), edge.z);
@@ -128,16 +133,16 @@ const Mesh& TerrainMesh::GeometryOf(Patch& patch, float hiddenBelow, unsigned sk
 
 // Two patches of one size that meet along a side share all its samples, as both end where the field does.
 std::vector<unsigned> TerrainMesh::SkirtsAmong(std::span<const Patch* const> drawn) {
-    std::set<std::tuple<int, int, int>> places;
-    for (const Patch* patch : drawn) places.emplace(patch->Stride, patch->First.x, patch->First.y);
+    std::set<std::tuple<int, int, int, int>> places;
+    for (const Patch* patch : drawn) places.emplace(patch->Stride, patch->Cells, patch->First.x, patch->First.y);
     constexpr glm::ivec2 Across[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
     std::vector<unsigned> skirts;
     skirts.reserve(drawn.size());
     for (const Patch* patch : drawn) {
         unsigned sides = AllSides;
         for (unsigned side = 0; side < 4; ++side) {
-            const glm::ivec2 first = patch->First + Across[side] * patch->Stride * PatchCells;
-            if (places.contains({patch->Stride, first.x, first.y})) sides &= ~(1u << side);
+            const glm::ivec2 first = patch->First + Across[side] * patch->Stride * patch->Cells;
+            if (places.contains({patch->Stride, patch->Cells, first.x, first.y})) sides &= ~(1u << side);
         }
         skirts.push_back(sides);
     }

@@ -11,7 +11,8 @@ namespace torvane {
 
 /// A height field as a quadtree of patches, each with the same few cells however much ground it covers. A patch is
 /// meshed when first drawn, with skirts that hide the cracks towards neighbours of another size. What lies below a
-/// given height, under an opaque sea, is left out of the mesh.
+/// given height, under an opaque sea, is left out of the mesh. Beneath the patches of every sample, quarters with
+/// fewer cells go on down to a given width, for what is painted on the ground in finer pieces than its shape needs.
 class TerrainMesh {
 public:
     struct Patch {
@@ -19,6 +20,8 @@ public:
         glm::ivec2 First, Last;
         /// Samples from one vertex to the next.
         int Stride;
+        /// Across it, and so along each side.
+        int Cells;
         Bounds Box;
         /// How far it strays from the true ground, in metres.
         float Error = 0;
@@ -34,12 +37,15 @@ public:
         };
         std::vector<Meshed> Meshes;
         int LastMeshed = 0;
+        /// What is painted on it once for drawing, if anything: the terrain's own.
+        std::shared_ptr<void> Painted;
     };
 
     /// The sides of a patch, as bits: towards -z, +x, +z and -x.
     static constexpr unsigned AllSides = 0b1111;
 
-    explicit TerrainMesh(const HeightField& field);
+    /// Patches of every sample are quartered while they are wider than twice `finestWidth`, in metres.
+    explicit TerrainMesh(const HeightField& field, float finestWidth = INFINITY);
 
     Patch& Root() { return root; }
     /// With skirts on the given sides, and without the triangles and the parts of skirts that lie wholly below
@@ -48,15 +54,17 @@ public:
     /// For each of patches drawn together, the sides along which a crack may open: all but those that it shares with
     /// another of them of its own size.
     static std::vector<unsigned> SkirtsAmong(std::span<const Patch* const> drawn);
+    /// Forgets which layers show on each patch, and what was painted on it.
     void ForgetLayers();
 
 private:
     /// Measures a patch and all its quarters; `shared` surveys the four quarters on threads of their own.
-    Patch Survey(glm::ivec2 first, int stride, bool shared = false) const;
+    Patch Survey(glm::ivec2 first, int stride, int cells, bool shared = false) const;
     float MeasureError(const Patch& patch) const;
     Vec3 PointAt(glm::ivec2 sample) const;
 
     const HeightField& heights;
+    float finestWidth;
     Patch root;
 };
 

@@ -67,6 +67,7 @@ gl::Canvas& Texture::State::BeginDrawing() {
 
 void Texture::State::Bind() {
     if (HasCanvas()) return Canvas->BindTexture();
+    if (CardSize > 0) return glBindTexture(GL_TEXTURE_2D, Object.Name());
     const bool stale = std::exchange(Edited, false) || !Object;
     const auto changed = std::exchange(Changed, {});
     glBindTexture(GL_TEXTURE_2D, Object.Name());
@@ -101,10 +102,12 @@ std::shared_ptr<Texture> Texture::Load(std::string_view asset) {
 }
 
 int Texture::Width() const {
+    if (state->CardSize > 0) return state->CardSize;
     return (state->Drawn ? state->Picture : state->Loaded()).Width;
 }
 
 int Texture::Height() const {
+    if (state->CardSize > 0) return state->CardSize;
     return (state->Drawn ? state->Picture : state->Loaded()).Height;
 }
 
@@ -129,6 +132,10 @@ Image& Texture::Edit(glm::ivec2 corner, glm::ivec2 size) {
 
 void Texture::Preload() {
     if (Graphics::IsAvailable()) state->Bind();
+}
+
+CardTexture::CardTexture(int size) {
+    state->CardSize = size;
 }
 
 RenderTexture::RenderTexture(int width, int height)

@@ -42,6 +42,13 @@ protected:
     std::unique_ptr<State> state;
 };
 
+/// A texture that lives on the graphics card alone, drawn there with all its smaller levels (`Graphics::Bake`). It
+/// holds no picture in memory, and `Pixels` is empty.
+class CardTexture : public Texture {
+public:
+    explicit CardTexture(int size);
+};
+
 /// A texture that a camera draws into. `Pixels` reads it back; it is clear black until drawn.
 class RenderTexture : public Texture {
 public:

@@ -33,8 +33,12 @@ private:
     /// Finds the view and records it in the path.
     MenuView* Enter(std::string_view viewName);
     std::string ParentPath() const;
+    /// Has the surfaces of the chosen flight's scene drawn ahead while the menus and its briefing show, and those of
+    /// the next chosen in its place.
+    void WarmUpForChoice();
 
     std::string path;
+    std::string warmedScene;
 };
 
 } // namespace torvane

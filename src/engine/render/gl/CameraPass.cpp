@@ -9,6 +9,7 @@
 #include "engine/render/gl/MeshBuffers.h"
 #include "engine/render/gl/RasterState.h"
 #include "engine/render/gl/Shader.h"
+#include "engine/render/gl/ViewBlock.h"
 #include "engine/render/gl/WarmUp.h"
 #include "engine/scene/Time.h"
 
@@ -20,27 +21,6 @@ namespace {
 constexpr float WidestPlainRange = 5000;
 /// Shaders see a clock that starts again after this many seconds, so that it keeps its precision.
 constexpr double ClockPeriod = 3600;
-
-/// The `View` block of shaders/include/common.glsl.
-struct ViewBlock {
-    Mat4 ViewProjection;
-    Vec3 EyePosition;
-    float Time;
-    Vec3 EyeRight;
-    float FarDepth;
-    Vec3 EyeUp;
-    float PixelAngle;
-    Vec3 SunDirection;
-    float Night;
-    Vec3 SunColor;
-    float FogDensity;
-    Vec3 Ambient;
-    float FogClosing;
-    Vec4 FogColor, Zenith, Glow;
-    Vec3 GlowDirection;
-    float Glare;
-    Vec4 Viewport;
-};
 
 void ClearDepth() {
     glDepthMask(GL_TRUE);
@@ -197,9 +177,7 @@ void CameraPass::SendView(float nearClip, float farClip) const {
         .Glare = light.Glare,
         .Viewport = {area.Min, area.Size},
     };
-    static Buffer buffer;
-    glBindBufferBase(GL_UNIFORM_BUFFER, Program::ViewBinding, buffer.Name());
-    glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
+    block.Send();
 }
 
 } // namespace torvane::gl

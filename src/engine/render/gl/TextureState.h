@@ -21,6 +21,8 @@ struct Texture::State {
     std::optional<std::pair<glm::ivec2, glm::ivec2>> Changed;
     gl::TextureObject Object;
 
+    /// The sides of a texture that lives on the card alone, in pixels; zero for any other.
+    int CardSize = 0;
     /// Only a render texture has one, once a camera has drawn into it.
     std::optional<gl::Canvas> Canvas;
     /// `Picture` is behind the canvas.

@@ -1,0 +1,63 @@
+#include "engine/render/gl/BakePass.h"
+
+#include "engine/render/gl/MeshBuffers.h"
+#include "engine/render/gl/Shader.h"
+#include "engine/render/gl/TextureState.h"
+#include "engine/render/gl/ViewBlock.h"
+
+#include <bit>
+
+namespace torvane::gl {
+
+namespace {
+
+/// Room for the texture's levels on the card, made the first time that it is drawn.
+void Prepare(Texture::State& texture) {
+    const bool fresh = !texture.Object;
+    glBindTexture(GL_TEXTURE_2D, texture.Object.Name());
+    if (!fresh) return;
+    const auto levels = GLsizei(std::bit_width(unsigned(texture.CardSize)));
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, texture.CardSize, texture.CardSize);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+} // namespace
+
+void BakePass::Draw(const Mesh& mesh, const Material& material, const Mat4& projection,
+                    std::span<Texture* const> targets) {
+    if (targets.empty()) return;
+    static Framebuffer frame;
+    glBindFramebuffer(GL_FRAMEBUFFER, frame.Name());
+    std::vector<GLenum> outputs;
+    for (Texture* target : targets) {
+        Prepare(target->Internals());
+        const auto output = GLenum(GL_COLOR_ATTACHMENT0 + outputs.size());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, output, GL_TEXTURE_2D, target->Internals().Object.Name(), 0);
+        outputs.push_back(output);
+    }
+    glDrawBuffers(GLsizei(outputs.size()), outputs.data());
+
+    const int size = targets.front()->Width();
+    glViewport(0, 0, size, size);
+    for (const GLenum feature : {GL_SCISSOR_TEST, GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST, GL_POLYGON_OFFSET_FILL})
+        glDisable(feature);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    ViewBlock{.ViewProjection = projection}.Send();
+    const Program& program = Shader::Named(material.Shader).VariantFor(material, false);
+    program.Apply(material);
+    program.SetModel(Mat4(1));
+    MeshBuffers::Draw(mesh);
+
+    for (Texture* target : targets) {
+        target->Internals().Bind();
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+} // namespace torvane::gl
