@@ -1,5 +1,7 @@
-// Sun, ambient light, shadow and fog.
+// Sun, ambient light, shadow and fog; and, switched on for paint on the ground, stripes that keep a pixel's size and
+// a texture sampled along the footprint of each pixel (see fine.glsl).
 
+#include "include/fine.glsl"
 #include "include/fog.glsl"
 #include "include/light.glsl"
 #include "include/shadow.glsl"
@@ -17,6 +19,10 @@ void main() {
     vec3 position = VertexPosition();
     vec3 normal = VertexNormal();
     vColor = aColor * Tint;
+#ifdef HAS_Stripes
+    vColor.a *= SpreadStripe(position);
+    normal = vec3(0.0, 1.0, 0.0);
+#endif
 #ifdef HAS_Gloss
     vPosition = position;
     vNormal = normal;
@@ -37,7 +43,11 @@ uniform vec3 Emission;
 uniform vec3 NightEmission;
 
 void main() {
+#ifdef HAS_Footprint
+    vec4 picture = Footprint(vUv);
+#else
     vec4 picture = MainColor(vUv);
+#endif
     vec4 color = picture * vColor;
 #ifdef HAS_AlphaCutoff
     if (color.a < AlphaCutoff) discard;

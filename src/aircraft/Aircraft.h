@@ -1,6 +1,7 @@
 #pragma once
 
 #include "aircraft/AircraftBase.h"
+#include "engine/core/Event.h"
 
 namespace torvane {
 
@@ -26,6 +27,8 @@ public:
     /// A developer aid for laying out the routes of scripted traffic: on Q the aircraft drops a route marker,
     /// "TRJ10", "TRJ20" and so on, that keeps its place, heading and speed. Off in play.
     static inline bool DropsRouteMarkers = false;
+    /// The autopilot has let go because the aircraft is slowing into a stall, for the screen above to open the map.
+    static inline Event<> AutoPilotStalled;
 
     void OnStart() override;
     void OnStep(float dt) override;

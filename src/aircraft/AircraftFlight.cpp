@@ -5,8 +5,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Time.h"
-#include "menus/flight/MenuViewInGame.h"
-#include "menus/framework/MenuMaster.h"
 #include "navigation/KW_NavigationManager.h"
 
 namespace torvane {
@@ -159,8 +157,7 @@ void Aircraft::UpdateAutoPilot(float dt) {
 
     if (Velocita > FallingSpeed && Velocita < StallSpeed && Altitude > StallFloor) {
         SetAutoPilot(false);
-        const MenuMaster* menus = MenuMaster::instance;
-        if (auto* view = dynamic_cast<MenuViewInGame*>(menus ? menus->ActiveMenuView.Get() : nullptr)) view->Map();
+        AutoPilotStalled.Raise();
     }
 }
 

@@ -24,6 +24,8 @@ void StateManager::OnStep(float /*dt*/) {
     const KW_NavigationState& target = navigation->NavigationState;
     NetworkMain::Call(Protocol::RpcSetTarget, target.Ident, target.Distance, target.Heading, target.VAngle,
                       target.HAngle);
+    std::apply([](const auto&... values) { NetworkMain::Call(Protocol::RpcSetApproach, values...); },
+               NetworkMain::ShownApproach());
 }
 
 void StateManager::SetAircraft(Vec3 position, Vec3 eulerAngles, float speed, float altitude, int ilsState,

@@ -299,7 +299,9 @@ void RuntimeAirportGenerator::BuildSkirt(Mesh& mesh, const KAirportCompactDefini
             mesh.AddTriangle(c, c + 3, c + 2);
         }
     }
-    mesh.RecalculateNormals();
+    // Lit as the ground that it carries down to the land, not as a wall: a wall facing away from the sun would edge
+    // the field in a dark line wherever the land falls away.
+    mesh.Normals.assign(mesh.Positions.size(), AxisY);
     mesh.Touch();
 }
 

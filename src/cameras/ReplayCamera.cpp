@@ -4,8 +4,6 @@
 #include "engine/render/Camera.h"
 #include "levels/Level.h"
 #include "levels/Manager.h"
-#include "menus/flight/MenuViewReplay.h"
-#include "menus/framework/MenuMaster.h"
 
 namespace torvane {
 
@@ -44,8 +42,7 @@ void ReplayCamera::TakeOver(SceneObject& holder) const {
     level.MainCamera->SetLocalRotation({});
     MainCamera().Layers = Manager::instance->MainCameraFullMask;
     level.AircraftCamera->SetActive(false);
-    if (auto* screen = dynamic_cast<MenuViewReplay*>(MenuMaster::instance->ActiveMenuView.Get()))
-        screen->ShowCameraName(ReplayCameraName);
+    TookOver.Raise(ReplayCameraName);
 }
 
 Vec3 ReplayCamera::Subject() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Layers.h"
 
@@ -19,6 +20,9 @@ public:
     bool Important = false;     ///< A replay starts with the first of these.
     float InitialFieldOfView = 60;
     std::string ReplayCameraName; ///< A localisation key, or the name itself.
+
+    /// A camera took over the replay: its name, for the replay screen.
+    static inline Event<std::string_view> TookOver;
 
     ReplayCamera() { SetEnabled(false); }
 

@@ -55,6 +55,8 @@ GUIIflols::State BeamReading(const KW_NavigationState& state) {
 
 GUIIflols::State GUIIflols::Reading() {
     const KW_NavigationManager* manager = KW_NavigationManager::instance;
+    if (manager && manager->IsMirror)
+        return manager->Mirrored ? static_cast<State>(std::clamp(manager->Mirrored->Lens, int(None), int(Low))) : None;
     const InputManager* hub = InputManager::ActiveInputManager;
     const KW_ILS* marker = manager ? manager->CurrentILS() : nullptr;
     if (!marker || !hub || hub->StatoLandingGear != eGearState::DOWN || hub->StatoAereo != eAereoState::INVOLO)
@@ -110,8 +112,7 @@ void GUIIls::Refresh() {
 
 void GUIApproachBeam::UpdateEvery() {
     const KW_NavigationManager* manager = KW_NavigationManager::instance;
-    const bool shown =
-        manager && manager->AccurateILSCalculator && manager->CurrentILS() && manager->NavigationState.isInRange;
+    const bool shown = manager && manager->MeasuresBeam() && manager->NavigationState.isInRange;
     if (label->Enabled() != shown) label->SetEnabled(shown);
     if (!shown) return;
     // Behind the runway the beam's height and speed mean nothing.
@@ -135,10 +136,10 @@ void GUIRadarHeading::OnStep(float /*dt*/) {
     const float heading = Heading();
     Turn(Object(), heading - state.Heading);
 
-    if (const KW_ILS* marker = manager->CurrentILS()) {
+    if (const std::optional<float> runway = manager->ApproachHeading()) {
         Show(Target, false);
         Show(Runway, true);
-        Turn(*Runway, heading - marker->Object().EulerAngles().y);
+        Turn(*Runway, heading - *runway);
         const float along = std::clamp(-FoldedDeviation(manager->ApproachAside()), -AlignLimit, AlignLimit);
         HAlign->SetLocalPosition({along * 0.1f, 0, -0.2f});
         Show(HAlign, true);
@@ -180,11 +181,11 @@ void GUI_Compass_Target_Heading::OnCreate() {
 void GUI_Compass_Target_Heading::OnStep(float /*dt*/) {
     const KW_NavigationManager* manager = KW_NavigationManager::instance;
     if (!StateManager::ActiveStateManager) return;
-    const KW_ILS* marker = manager ? manager->CurrentILS() : nullptr;
-    Show(sprite, marker != nullptr);
-    Show(HAlign, marker != nullptr);
-    if (!marker) return;
-    Turn(Object(), Heading() - marker->Object().EulerAngles().y);
+    const std::optional<float> runway = manager ? manager->ApproachHeading() : std::nullopt;
+    Show(sprite, runway.has_value());
+    Show(HAlign, runway.has_value());
+    if (!runway) return;
+    Turn(Object(), Heading() - *runway);
     if (HAlign) {
         const float along = std::clamp(-FoldedDeviation(manager->ApproachAside()), -AlignLimit, AlignLimit);
         HAlign->Object().SetLocalPosition({2 * along, 0, 0});

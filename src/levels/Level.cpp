@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Lighting.h"
 #include "engine/scene/Scene.h"
@@ -17,10 +18,6 @@
 #include "game/Master.h"
 #include "levels/PlayBox.h"
 #include "levels/steps/LevelStep.h"
-#include "menus/RotateAR2.h"
-#include "menus/framework/MenuMaster.h"
-#include "menus/framework/MenuMusic.h"
-#include "menus/framework/MenuUtils.h"
 #include "navigation/KW_NavigationManager.h"
 
 namespace torvane {
@@ -48,7 +45,7 @@ std::string Level::AircraftModel() const {
 }
 
 void Level::OnStart() {
-    MenuUtils::StopActivityIndicator();
+    Device::ShowBusy(false);
     Master::SetPaused(false);
     Input().setPotenza(StartPotenza);
     CameraGroup->Get<CameraSmooth>()->SetEnabled(false);
@@ -63,12 +60,12 @@ void Level::StartIntro() {
 
 void Level::StartCalibrate() {
     Input().SetPaused();
-    MenuMaster::instance->LoadViewImmediate("Start");
+    ViewWanted.Raise("Start");
     StartRoutine(PoseForBriefing());
 }
 
 void Level::StartMission() {
-    if (MenuMusic::instance) MenuMusic::instance->Stop();
+    MissionStarted.Raise();
     InstantiateControls();
     CallEvery("ComputeStats", 1, 1, [this] { ComputeStats(); });
     SetView(Views::Outside);
@@ -184,7 +181,7 @@ void Level::SetPaused() {
     Time::SetScale(0);
     if (Started) {
         Radio->Pause();
-        MenuMaster::instance->LoadViewImmediate("Pause");
+        ViewWanted.Raise("Pause");
     }
     if (CurrentStep && IsPlaying()) CurrentStep->Displayed = false;
 }
@@ -194,7 +191,7 @@ void Level::SetResumed() {
     else StartMission();
     Master::SetPaused(false);
     Time::SetScale(1);
-    MenuMaster::instance->LoadViewImmediate("InGame");
+    ViewWanted.Raise("InGame");
     if (CurrentStep) CurrentStep->DisplayStartMessage();
 }
 
@@ -213,7 +210,7 @@ void Level::Win() {
     if (!HasEnded()) RecordWin();
     Master::GameState = eGameState::WIN;
     EndFlight("win");
-    if (MenuMusic::instance) MenuMusic::instance->PlayClips(MenuMusic::Opening, MenuMusic::MenuLoop);
+    FlightWon.Raise();
     ShowWinSummary();
 }
 
@@ -222,7 +219,7 @@ void Level::GameOver(std::string_view message) {
     EndFlight("gameover");
     ActiveAircraft->End();
     Master::GameState = eGameState::GAMEOVER;
-    if (MenuMusic::instance) MenuMusic::instance->PlayClip(MenuMusic::GameOver);
+    FlightLost.Raise();
     EndMessage = message;
     ShowGameOverSummary();
 }
@@ -244,7 +241,7 @@ void Level::EndFlight(std::string_view outcome) {
     if (currentView == Views::Cockpit || currentView == Views::HeadUp) LiftCameraOutOf(aircraft);
     SetView(Views::Outside);
     CameraGroup->Get<CameraSmooth>()->SetEnabled(false);
-    CameraGroup->Get<RotateAR2>()->SetEnabled(true);
+    FlightEnded.Raise();
     SetRecording(false);
     GUIMessage->Stop();
     Radio->Stop();
@@ -265,21 +262,21 @@ void Level::LevelTimeOut() {
 }
 
 void Level::ShowWinSummary() {
-    MenuMaster::instance->LoadViewImmediate("Win");
+    ViewWanted.Raise("Win");
 }
 
 void Level::ShowGameOverSummary() {
-    MenuMaster::instance->LoadViewImmediate("End");
+    ViewWanted.Raise("End");
 }
 
 void Level::LoadNextLevel() {
     PlayBox::AchievementsUnlocked.clear();
     if (auto next = PlayBox::Find(Master::SelectedPlayBox->nextID)) {
         Master::SelectedPlayBox = next;
-        MenuMaster::PlaySceneLevel(next->sceneName());
+        NextSceneChosen.Raise(next->sceneName());
     } else {
         Master::ActiveMenu = "Home";
-        MenuMaster::PlaySceneLevel("menu");
+        NextSceneChosen.Raise("menu");
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/SceneObject.h"
 #include "world/KW_AdditionalLevelObject.h"
 
@@ -40,6 +41,19 @@ constexpr int FirstMount = 3;
 class Level : public Behaviour {
 public:
     static inline Handle<Level> ActiveLevel;
+
+    // What a level tells the screens, the cameras and the music above it, each where its effect belongs in the frame.
+
+    /// A view of the flight's screens to show at once: "Start", "Pause", "InGame", "Win", "WinA" or "End".
+    static inline Event<std::string_view> ViewWanted;
+    /// The scene to load as the player goes on from the result.
+    static inline Event<std::string_view> NextSceneChosen;
+    /// The briefing is over and the mission starts.
+    static inline Event<> MissionStarted;
+    /// The flight has ended, won or lost, and the chase camera has let go.
+    static inline Event<> FlightEnded;
+    /// Raised after `FlightEnded`, ahead of the summary.
+    static inline Event<> FlightWon, FlightLost;
 
     // Set by the template.
 

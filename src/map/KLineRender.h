@@ -36,7 +36,7 @@ public:
 
 private:
     Quat quat;
-    MeshRenderer* renderer = nullptr;
+    Handle<MeshRenderer> renderer;
 };
 
 } // namespace torvane

@@ -20,7 +20,7 @@ public:
     void AddPoint(Vec3 point);
 
 private:
-    MeshRenderer* renderer = nullptr;
+    Handle<MeshRenderer> renderer;
 };
 
 } // namespace torvane

@@ -32,7 +32,7 @@ public:
     MeshRenderer* filter() const { return renderer; }
 
 private:
-    MeshRenderer* renderer = nullptr;
+    Handle<MeshRenderer> renderer;
 };
 
 } // namespace torvane

@@ -86,7 +86,7 @@ Vec3 MapManager::CalculatePosition(float latitude, float longitude) {
 
     const Vec3 relative = CalculateRelativePosition(latitude, longitude);
     const Vec3 p1 = mapMove->Map1->Position() + relative;
-    const auto* world = dynamic_cast<const MapMoveWorld*>(mapMove);
+    const auto* world = dynamic_cast<const MapMoveWorld*>(mapMove.Get());
     if (!world || !world->Map2) return p1;
     const Vec3 p2 = world->Map2->Position() + relative;
     return glm::length(p1) < glm::length(p2) ? p1 : p2;

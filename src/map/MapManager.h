@@ -84,8 +84,8 @@ private:
     bool NamesCross(const MapPin& shown, const MapPin& pin) const;
     Vec3 PlaceOf(const MapPin& pin) const;
 
-    MapMove* mapMove = nullptr;
-    Camera* camera = nullptr;
+    Handle<MapMove> mapMove;
+    Handle<Camera> camera;
 };
 
 } // namespace torvane

@@ -79,7 +79,7 @@ private:
     void Tell(std::string_view message) const;
     void Tell(std::string_view message, Vec2 position) const;
 
-    Camera* camera = nullptr;
+    Handle<Camera> camera;
 };
 
 } // namespace torvane

@@ -46,7 +46,7 @@ void MapZoom::ZoomImmediate(float latitude, float longitude) {
 void MapZoom::Zoom(float latitude, float longitude, float target) {
     if (!mapMove || !mapMove->Map1) return;
     // On the wrapping map, head for the nearer copy.
-    if (dynamic_cast<MapMoveWorld*>(mapMove)) {
+    if (dynamic_cast<MapMoveWorld*>(mapMove.Get())) {
         const float x = mapMove->Map1->Position().x;
         if (longitude < -90 && x < 0) longitude += 360;
         else if (longitude > 90 && x > 0) longitude -= 360;

@@ -35,7 +35,7 @@ private:
     Vec3 TargetFor(float latitude, float longitude) const;
     void SetCameras(float zoom);
     void Start();
-    MapMove* mapMove = nullptr;
+    Handle<MapMove> mapMove;
 };
 
 } // namespace torvane

@@ -24,6 +24,10 @@ Vec3 AboveGround(Vec3 point) {
 
 } // namespace
 
+void RotateAR2::OnCreate() {
+    Level::FlightEnded.Subscribe(*this, [this] { SetEnabled(true); });
+}
+
 void RotateAR2::OnEnable() {
     timeleft = Delay;
     started = false;

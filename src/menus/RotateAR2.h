@@ -8,6 +8,8 @@ namespace torvane {
 /// and from then on circles it.
 class RotateAR2 : public Behaviour {
 public:
+    /// Waits disabled for the end of the flight.
+    void OnCreate() override;
     void OnEnable() override;
     void OnFrame(float dt) override;
 

@@ -32,9 +32,21 @@ KW_ILS* KW_NavigationManager::CurrentILS() const {
 }
 
 float KW_NavigationManager::ApproachAside() const {
+    if (Mirrored) return Mirrored->Aside;
     // The beam's camera looks back at the aircraft, so its right is the pilot's left.
     if (AccurateILSCalculator) return NavigationState.VAngle * AccurateILSCalculator->HalfBeamDegrees().x;
     return NavigationState.HAngle;
+}
+
+std::optional<float> KW_NavigationManager::ApproachHeading() const {
+    if (const KW_ILS* marker = CurrentILS()) return marker->Object().EulerAngles().y;
+    if (Mirrored) return Mirrored->RunwayHeading;
+    return std::nullopt;
+}
+
+bool KW_NavigationManager::MeasuresBeam() const {
+    if (CurrentILS()) return AccurateILSCalculator != nullptr;
+    return Mirrored && Mirrored->Beam;
 }
 
 void KW_NavigationManager::SetTarget(std::string_view objectId) {

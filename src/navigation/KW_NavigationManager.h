@@ -7,6 +7,8 @@
 #include "navigation/KW_NavigationTarget.h"
 #include "navigation/TargetTag.h"
 
+#include <optional>
+
 namespace torvane {
 
 class KW_AccurateILSCalculator;
@@ -21,6 +23,15 @@ public:
     std::string PrevIdent;                                  ///< The target to return to once the tanker has left.
     KW_NavigationState NavigationState;
     bool IsMirror = false; ///< On a remote controller the state comes from the host, and nothing is measured.
+    /// The host's approach as the host's aids show it, which a controller has no marker of its own to measure.
+    struct MirroredApproach {
+        bool Beam = false;       ///< Measured on a beam, whose guidance is in `NavigationState`.
+        float RunwayHeading = 0; ///< The landing direction, in degrees.
+        float Aside = 0;         ///< As `ApproachAside` gives it.
+        int Lens = -1;           ///< The deck's landing aid: -1 no guidance, 0 high, 1 on the path, 2 low.
+    };
+    /// On a controller, while the host has an approach.
+    std::optional<MirroredApproach> Mirrored;
     std::vector<Handle<TargetTag>> TargetTags; ///< In the order first seen.
     /// Raised at each refresh, once `TargetTags` is up to date.
     Event<> TargetsRefreshed;
@@ -35,6 +46,10 @@ public:
     /// How far off the runway's line the aircraft flies, in degrees, however the approach is measured: positive when
     /// the marker bears to the right of the landing direction.
     float ApproachAside() const;
+    /// The landing direction of the current approach, here or on the host; none without one.
+    std::optional<float> ApproachHeading() const;
+    /// Whether the current approach is measured on a beam.
+    bool MeasuresBeam() const;
 
     /// By a tag's name, a waypoint's ident or uid, or an airport's ident, in that order.
     void SetTarget(std::string_view objectId);

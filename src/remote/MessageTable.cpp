@@ -68,6 +68,20 @@ void SetTarget(KW_NavigationManager& navigation, const std::string& ident, float
         std::tie(ident, distance, heading, vAngle, hAngle);
 }
 
+void SetApproach(KW_NavigationManager& navigation, bool approach, bool beam, float runwayHeading, float aside,
+                 std::uint32_t lens, bool inRange, bool to, bool aligned, float targetAltitude, float targetSpeed) {
+    constexpr std::uint32_t LowReading = 3;
+    navigation.Mirrored.reset();
+    if (!approach) return;
+    navigation.Mirrored = {.Beam = beam,
+                           .RunwayHeading = runwayHeading,
+                           .Aside = Clamp(aside, -180, 180),
+                           .Lens = static_cast<int>(std::min(lens, LowReading)) - 1};
+    KW_NavigationState& state = navigation.NavigationState;
+    std::tie(state.isInRange, state.isTo, state.isAlignedForLanding, state.targetAltitude, state.targetSpeed) =
+        std::tie(inRange, to, aligned, targetAltitude, targetSpeed);
+}
+
 } // namespace
 
 const MessageTable& MessageTable::Instance() {
@@ -146,6 +160,7 @@ void MessageTable::AddCalls() {
     On(RpcLoadViewImmediate, flightMenus, &MenuMaster::LoadViewImmediate);
     On(RpcSetAircraft, Snapshot, SetAircraft);
     On(RpcSetTarget, Navigation, SetTarget);
+    On(RpcSetApproach, Navigation, SetApproach);
     On(RpcSetStatoAereo, Hub, &InputManager::setStatoAereo);
     On(RpcSetStatoLandingGear, Hub, &InputManager::setStatoLandingGear);
     On(RpcSetStatoWings, Hub, &InputManager::setStatoWings);

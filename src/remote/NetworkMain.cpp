@@ -1,9 +1,11 @@
 #include "remote/NetworkMain.h"
 
+#include "cockpit/ApproachAids.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scene.h"
 #include "game/Master.h"
+#include "navigation/KW_NavigationManager.h"
 #include "remote/MessageTable.h"
 
 namespace torvane {
@@ -21,6 +23,23 @@ void NetworkMain::Send(const Signature& message, std::string_view packet) {
     if (message.Type == Kind::Call && !IsServer) return Log::Error("RPC Function {} called on client.", message.Name);
     if (const std::shared_ptr<Link> open = instance ? instance->link.lock() : nullptr)
         open->Send(message.Carrier, packet);
+}
+
+Protocol::ApproachArguments NetworkMain::ShownApproach() {
+    const KW_NavigationManager* navigation = KW_NavigationManager::instance;
+    const std::optional<float> runway = navigation ? navigation->ApproachHeading() : std::nullopt;
+    if (!runway) return {};
+    const KW_NavigationState& state = navigation->NavigationState;
+    return {true,
+            navigation->MeasuresBeam(),
+            *runway,
+            navigation->ApproachAside(),
+            static_cast<std::uint32_t>(GUIIflols::Reading() + 1),
+            state.isInRange,
+            state.isTo,
+            state.isAlignedForLanding,
+            state.targetAltitude,
+            state.targetSpeed};
 }
 
 bool NetworkMain::Receive(std::string_view packet) {

@@ -33,6 +33,9 @@ public:
         return IsServer;
     }
 
+    /// The arguments of `RpcSetApproach` on this host: its current approach as its aids show it.
+    static Protocol::ApproachArguments ShownApproach();
+
     /// Asks the host to fly a catalogue entry with this device's settings. The fuel is in kilograms.
     static void StartServerLevel(const std::string& PlayboxID, const std::string& Aircraft, float InitialFuel,
                                  const std::string& FlightPlanSerialized);

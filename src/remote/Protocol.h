@@ -140,6 +140,13 @@ constexpr Call<Vec3, Vec3, float, float, std::uint32_t, bool, float, float> RpcS
                                                                                            Unreliable};
 /// Ident, distance, heading, the vertical and the horizontal angle of the approach.
 constexpr Call<string, float, float, float, float> RpcSetTarget{"RpcSetTarget", Unreliable};
+/// The approach as the host's aids show it, whose `VAngle` and `HAngle` mean degrees or offsets from a beam: whether
+/// there is one, whether it is measured on a beam, the landing direction, how far aside of the runway's line the
+/// aircraft flies (as `KW_NavigationManager::ApproachAside`), the landing aid's reading (0 no guidance, 1 high, 2 on
+/// the path, 3 low), and the beam's in range, towards the runway, lined up, target altitude and target speed.
+constexpr Call<bool, bool, float, float, std::uint32_t, bool, bool, bool, float, float> RpcSetApproach{"RpcSetApproach",
+                                                                                                       Unreliable};
+using ApproachArguments = std::tuple<bool, bool, float, float, std::uint32_t, bool, bool, bool, float, float>;
 constexpr Call<eAereoState> RpcSetStatoAereo{"RpcSetStatoAereo"};
 constexpr Call<eGearState> RpcSetStatoLandingGear{"RpcSetStatoLandingGear"};
 constexpr Call<eGearState> RpcSetStatoWings{"RpcSetStatoWings"};

@@ -7,7 +7,6 @@
 #include "engine/render/Texture.h"
 #include "game/Layers.h"
 #include "levels/Level.h"
-#include "menus/framework/MenuMaster.h"
 #include "navigation/KW_NavigationManager.h"
 #include "navigation/TargetTag.h"
 #include "world/TryInstantiate.h"
@@ -34,9 +33,9 @@ int FirstQuadroAround(float pixel) {
 }
 
 IUpdateProgress* ShowLoadingView() {
-    if (!MenuMaster::instance) return nullptr;
-    MenuMaster::instance->LoadViewImmediate("LoadingTerrain");
-    return dynamic_cast<IUpdateProgress*>(MenuMaster::instance->ActiveMenuView.Get());
+    IUpdateProgress* progress = nullptr;
+    KW_WorldManager::TerrainLoadStarted.Raise(progress);
+    return progress;
 }
 
 SceneObject& FlownAircraft() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/SceneObject.h"
 #include "world/KW_Main.h"
 #include "world/KW_WorldPart.h"
@@ -7,6 +8,7 @@
 
 namespace torvane {
 
+class IUpdateProgress;
 class KAirportCompactDatabase;
 class KW_TerrainManagerBase;
 class Texture;
@@ -23,6 +25,8 @@ public:
     static constexpr float PolarLatitude = 75;
 
     static inline Handle<KW_WorldManager> instance;
+    /// Raised as the terrain starts to load: a screen that follows the load shows itself and hands back its bar.
+    static inline Event<IUpdateProgress*&> TerrainLoadStarted;
 
     // Set by the scene.
 

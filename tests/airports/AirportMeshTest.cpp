@@ -148,6 +148,26 @@ TEST(Taxiways, BendsAreCutBackAndShortLegsPreventIt) {
     EXPECT_TRUE(KAirportDesignerTaxi{.path = taxi.path}.GetPaths(170, -1).empty());
 }
 
+// The skirt hangs 32 m from the base's rim, closed round, and is lit as the ground it carries down, whichever way
+// it is wound.
+TEST(Base, TheSkirtHangsFromTheRimAndIsLitAsTheGround) {
+    std::vector<float> facings;
+    for (const bool inverted : {false, true}) {
+        KAirportCompactDefinition layout{.AirportBaseIs3d_InvertCulling = inverted};
+        layout.basePoints = {{0, 0, 0}, {100, 0, 0}, {100, 0, 100}, {0, 0, 100}};
+        Mesh skirt;
+        RuntimeAirportGenerator::BuildSkirt(skirt, layout);
+        ASSERT_EQ(skirt.Positions.size(), 10u);
+        EXPECT_EQ(skirt.Indices.size(), 8u * 3);
+        EXPECT_EQ(skirt.Positions[9], Vec3(0, -32, 0));
+        for (const Vec3 normal : skirt.Normals) EXPECT_EQ(normal, AxisY);
+        const Vec3 facing = Cross(skirt.Positions[skirt.Indices[1]] - skirt.Positions[skirt.Indices[0]],
+                                  skirt.Positions[skirt.Indices[2]] - skirt.Positions[skirt.Indices[0]]);
+        facings.push_back(facing.z);
+    }
+    EXPECT_LT(facings[0] * facings[1], 0) << "the inverted skirt faces the other way";
+}
+
 TEST(Buildings, TerminalsStackTheirParts) {
     const auto building = KAirportDesignerBuilding::DecodeByString("STDB_0_8_11_5_4");
     ASSERT_TRUE(building);

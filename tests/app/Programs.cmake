@@ -6,5 +6,6 @@ if(NOT TORVANE_SANITIZE)
     set_tests_properties(Window.AFlightFromTheMenuAndBack PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
 endif()
 
-# The layers: app, content, the game's folders, engine, each including only those below it.
+# The layers: app, content, the game's folders, engine, each including only those below it, and the flight and the
+# world beneath it never the screens.
 add_test(NAME Layers.IncludesPointDown COMMAND ${PROJECT_SOURCE_DIR}/tools/layers)

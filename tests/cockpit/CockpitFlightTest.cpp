@@ -87,20 +87,6 @@ TEST_F(CockpitFlightTest, TheTapesMarkTheirTargetsBesideTheTicksAndClearOfTheNum
     }
 }
 
-/// Where a widget, or a label's text, lies on the screen.
-Rect ScreenRect(const SceneObject& object) {
-    const Widget& widget = *object.Get<Widget>();
-    Rect local = widget.LocalRect();
-    if (const auto* label = dynamic_cast<const Label*>(&widget))
-        local = {-label->Pivot * label->PrintedSize(), label->PrintedSize()};
-    const Vec2 a = Pointer::ScreenPoint(object, local.Min), b = Pointer::ScreenPoint(object, local.Max());
-    return {glm::min(a, b), glm::abs(b - a)};
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.Min.x < b.Max().x && b.Min.x < a.Max().x && a.Min.y < b.Max().y && b.Min.y < a.Max().y;
-}
-
 TEST_F(CockpitFlightTest, TheRadarAndItsTargetLineStayClearOfTheAltitudeTapeAtEverySize) {
     for (const Vec2 size : {Vec2(1024, 768), Vec2(960, 600), Vec2(1280, 720), Vec2(2560, 1080)}) {
         Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));

@@ -211,5 +211,32 @@ TEST(Shapes, FaceOutwardEvenWhenMirrored) {
     }
 }
 
+TEST(Shapes, RoomMadeForAppendedMeshesHoldsThemWithoutMovingOrChangingThem) {
+    Mesh bare;
+    bare.Positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    bare.Indices = {0, 1, 2};
+    const Mesh box = Shapes::Box({1, 2, 3}), sphere = Shapes::Sphere(2);
+    const std::vector<const Mesh*> parts = {&box, &bare, &sphere};
+    const auto appendAll = [&](Mesh& mesh) {
+        for (const Mesh* part : parts) mesh.Append(*part, PoseMatrix({1, 2, 3}, {}, {1, 1, 1}));
+    };
+
+    Mesh grown = bare, reserved = bare;
+    appendAll(grown);
+    reserved.ReserveFor(parts);
+    const std::array<const void*, 4> before = {reserved.Positions.data(), reserved.Normals.data(), reserved.Uvs.data(),
+                                               reserved.Indices.data()};
+    appendAll(reserved);
+    EXPECT_EQ((std::array<const void*, 4>{reserved.Positions.data(), reserved.Normals.data(), reserved.Uvs.data(),
+                                          reserved.Indices.data()}),
+              before)
+        << "no array moved";
+    EXPECT_EQ(reserved.Positions, grown.Positions);
+    EXPECT_EQ(reserved.Normals, grown.Normals);
+    EXPECT_EQ(reserved.Uvs, grown.Uvs);
+    EXPECT_EQ(reserved.Indices, grown.Indices);
+    EXPECT_TRUE(reserved.Uvs2.empty() && reserved.Uvs2.capacity() == 0) << "no room for what no part has";
+}
+
 } // namespace
 } // namespace torvane

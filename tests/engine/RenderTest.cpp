@@ -13,7 +13,9 @@
 #include "engine/render/Sighting.h"
 #include "engine/render/Terrain.h"
 #include "engine/render/TerrainMesh.h"
+#include "engine/render/gl/MeshBuffers.h"
 #include "engine/render/gl/TextureState.h"
+#include "engine/render/gl/WarmUp.h"
 #include "engine/ui/drawing/Glyph.h"
 #include "support/EngineTest.h"
 #include "support/TemporaryFolder.h"
@@ -225,6 +227,70 @@ TEST(ProgramStoreTest, ALaterRunLinksTheKeptProgramsAndMakesAgainThoseThatItCann
     for (const auto& file : kept()) std::ofstream(file, std::ios::binary | std::ios::trunc) << "not a program";
     EXPECT_EQ(draw().Pixels, compiled.Pixels) << "compiled again";
     for (const auto& file : kept()) EXPECT_GT(std::filesystem::file_size(file), 100u) << file;
+}
+
+TEST(WarmUpTest, ASurfaceReadsBackFromItsLineAndADamagedLineIsSkipped) {
+    using Surface = gl::WarmUp::Surface;
+    const Surface surface{.Shader = "Lit",
+                          .Switches = {"MainTexture", "Shadow"},
+                          .Blending = Blend::Alpha,
+                          .DepthWrite = false,
+                          .DepthOffset = -3,
+                          .Textures = {{.Repeat = false, .EvenHeight = false}, {.Mipmaps = false}},
+                          .Attributes = 0b10111,
+                          .Kind = Mesh::Topology::Lines};
+    EXPECT_EQ(Surface::FromText(surface.ToText()), surface) << surface.ToText();
+    EXPECT_EQ(Surface::FromText("Unlit - 0 1 1 0 1 0"), (Surface{.Shader = "Unlit"}));
+
+    for (const std::string_view line : {"", "# a comment", "Lit", "Lit - 0 1 1 0 1", "NoSuchShader - 0 1 1 0 1 0",
+                                        "Lit - 5 1 1 0 1 0", "Lit - 0 1 1 0 2 0", "Lit - 0 1 1 0 32 0",
+                                        "Lit - 0 1 1 0 1 3", "Lit - 0 1 1 0 1 0 1111", "Lit - 0 1 1 0 1 0 11121"})
+        EXPECT_EQ(Surface::FromText(line), std::nullopt) << line;
+}
+
+TEST(WarmUpTest, DrawnSurfacesAreNotedOnceAndALaterRunDrawsThemAheadUnseen) {
+    const TemporaryFolder data;
+    const std::filesystem::path noted = data.Path / "surfaces.txt";
+    const auto lines = [&] {
+        std::vector<std::string> read;
+        std::ifstream in(noted);
+        for (std::string line; std::getline(in, line);) read.push_back(line);
+        return read;
+    };
+    const auto startRun = [&] {
+        auto runtime = std::make_unique<Runtime>(RuntimeOptions{
+            .Output = RuntimeOptions::Display::Offscreen, .Width = 32, .Height = 32, .DataFolder = data.Path});
+        Scene::Create("Camera").Add<Camera>().Background = Black;
+        return runtime;
+    };
+
+    auto first = startRun();
+    auto card = Material::Lit(Red);
+    // Neither side a power of two, and clamped: a sampling that no stock texture has.
+    card->MainTexture = std::make_shared<Texture>(Image(3, 5), Texture::Options{.Repeat = false});
+    SceneObject& object = Scene::Create("Card");
+    object.SetPosition({0, 0, 3});
+    object.Add<MeshRenderer>(Shapes::Quad(Vec2(1)), card);
+    const Image drawn = first->Capture();
+    const std::vector<std::string> afterOne = lines();
+    const gl::WarmUp::Surface expected{.Shader = "Lit",
+                                       .Switches = {"MainTexture"},
+                                       .Textures = {{.Repeat = false, .EvenWidth = false, .EvenHeight = false}},
+                                       .Attributes = MeshBuffers::AttributesIn(Shapes::Quad(Vec2(1)))};
+    EXPECT_NE(std::ranges::find(afterOne, expected.ToText()), afterOne.end()) << "noted as drawn";
+    first->Capture();
+    EXPECT_EQ(lines(), afterOne) << "and only once";
+    first.reset();
+
+    std::ofstream(noted, std::ios::app) << "Lit - 0 1 1 0 1 0 1\n";
+    auto later = startRun();
+    const std::vector<gl::WarmUp::Surface> known = gl::WarmUp::Known();
+    EXPECT_NE(std::ranges::find(known, expected), known.end()) << "known to a later run";
+    Graphics::BeginWarmUp();
+    EXPECT_EQ(gl::WarmUp::Queued(), known.size()) << "the damaged line is left out";
+    Graphics::FinishWarmUp();
+    EXPECT_EQ(gl::WarmUp::Queued(), 0u);
+    EXPECT_EQ(later->Capture().Pixels, Image(32, 32, {0, 0, 0, 255}).Pixels) << "nothing of it is seen";
 }
 
 /// What the graphics card holds of a texture.

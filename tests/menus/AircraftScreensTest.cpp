@@ -1,5 +1,9 @@
+#include "engine/core/Assets.h"
+#include "engine/core/Maths.h"
+#include "engine/core/Text.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Animation.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -10,9 +14,13 @@
 #include "menus/home/AircraftPresentation.h"
 #include "menus/home/AircraftPresentationEvent.h"
 #include "menus/home/MenuCameraDrift.h"
+#include "menus/home/MenuViewHome.h"
 #include "menus/selection/AircraftViews.h"
+#include "menus/selection/SelectionViews.h"
+#include "menus/selection/Slides.h"
 #include "menus/settings/SettingViews.h"
 #include "menus/widgets/ActivityIndicator.h"
+#include "menus/widgets/UILabelWriter.h"
 
 #include <fmt/format.h>
 
@@ -74,6 +82,114 @@ TEST_F(AircraftScreensTest, TheCloseUpShowsOneModelHoweverOftenItOpensAndHomeKee
     EXPECT_EQ(Settings::GetFloat("F18_Fuel", -1), 0.25f);
     EXPECT_FALSE(model) << "Home takes the model away";
     EXPECT_TRUE(Drifting()) << "and gives the camera back to the deck";
+}
+
+/// Where the corners of the chosen aircraft's meshes lie on the screen, in pixels.
+std::vector<Vec2> ShowcaseOnScreen() {
+    std::vector<Vec2> shown;
+    const Camera& camera = *Camera::Main();
+    for (const MeshRenderer* part : Scene::Find("Showcase/Model")->GetAllInChildren<MeshRenderer>()) {
+        // The soft shadow on the deck reaches past the wings.
+        if (!part->Geometry || part->Object().Name == "Shadow") continue;
+        for (const Vec3 corner : part->Geometry->Positions)
+            shown.emplace_back(camera.WorldToScreen(part->Object().TransformPoint(corner)));
+    }
+    return shown;
+}
+
+void CardsUnder(const SceneObject& object, std::vector<const SceneObject*>& cards) {
+    if (object.Name == "Card") cards.push_back(&object);
+    for (const SceneObject* child : object.Children()) CardsUnder(*child, cards);
+}
+
+TEST_F(AircraftScreensTest, OnANarrowScreenTheChosenAircraftStandsClearAndLargeBetweenTheCards) {
+    for (const Vec2 size : {Vec2(1024, 768), Vec2(960, 600), Vec2(1280, 1024)}) {
+        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        for (const std::string_view view : {"Home", "Aircrafts"}) {
+            Open(view);
+            std::vector<const SceneObject*> cards;
+            CardsUnder(*MenuMaster::instance->ActiveMenuView->Main, cards);
+            ASSERT_GE(cards.size(), 2u) << view;
+            auto& drift = *Scene::FindOfType<MenuCameraDrift>();
+            // Once round the deck: the aircraft is widest seen from the side.
+            for (float bearing = 0; bearing < 360; bearing += 30) {
+                drift.Bearing = bearing;
+                game.Advance(1.5f);
+                const std::vector<Vec2> aircraft = ShowcaseOnScreen();
+                ASSERT_FALSE(aircraft.empty());
+                const auto [left, right] = std::ranges::minmax(aircraft, {}, &Vec2::x);
+                const std::string where = fmt::format("{} at {}x{}, bearing {}", view, size.x, size.y, bearing);
+                EXPECT_GT(right.x - left.x, size.x / 4) << where;
+                for (const SceneObject* card : cards) {
+                    const Rect rect = ScreenRect(*card);
+                    EXPECT_EQ(std::ranges::count_if(aircraft, [&](Vec2 point) { return rect.Contains(point); }), 0)
+                        << where << ": behind " << card->Parent()->Name;
+                }
+            }
+        }
+    }
+}
+
+/// What is wrong with how a label shows its figures: a number cut at the end of a line, letters not typed, or more
+/// lines than its room.
+std::string CutFigures(const Label& label) {
+    if (label.VisibleCharacters >= 0 && label.VisibleCharacters < Text::Length(label.Text)) return "not all typed";
+    if (label.Size.y > 0 && label.PrintedSize().y > label.Size.y + 0.5f) return "taller than its room";
+    const std::string wrapped = label.Wrap(label.Text);
+    for (std::size_t i = 0, j = 0; i < wrapped.size(); ++i, ++j) {
+        if (wrapped[i] == label.Text[j]) continue;
+        if (label.Text[j] == ' ') continue; // A gap that became a line's end.
+        // A break that the layout put within a word.
+        if (std::isdigit(static_cast<unsigned char>(wrapped[i - 1])) ||
+            std::isdigit(static_cast<unsigned char>(wrapped[i + 1])))
+            return fmt::format("a number cut: {}", wrapped.substr(i > 12 ? i - 12 : 0, 24));
+        --j;
+    }
+    return {};
+}
+
+TEST_F(AircraftScreensTest, EveryTypesFiguresShowWholeInEveryLanguage) {
+    const std::vector<std::string> languages = Assets::List("text");
+    ASSERT_EQ(languages.size(), 10u);
+    // The cards' widths are in canvas units, so the narrowest screen wraps as every other does.
+    Screen::SetSize(1024, 768);
+    for (const std::string& file : languages) {
+        const std::string language = file.substr(0, file.find('.'));
+        Master::SetLanguage(language);
+        const auto check = [&](std::string_view view, const Label& label) {
+            EXPECT_EQ(CutFigures(label), "") << view << ", " << Master::Aircraft << ", " << language << ":\n"
+                                             << label.Text;
+        };
+        for (const AircraftItem& item : Master::Aircrafts) {
+            Master::Aircraft = item.ID;
+            Open("Home");
+            check("Home", *Screen<MenuViewHome>().AircraftDescription->Object().Get<Label>());
+            MenuMaster::instance->LoadView("Hangar");
+            game.Advance(1);
+            Choose("hangar_inspect");
+            check("Close-up", *CloseUp().LblAircraftDetails);
+        }
+        // The list's sheet types each type's figures as it is browsed.
+        Master::Aircraft = Master::Aircrafts.front().ID;
+        Open("Aircrafts");
+        for (std::size_t page = 0; page < Master::Aircrafts.size(); ++page) {
+            // Long enough to type the longest.
+            game.Advance(8);
+            check("Aircrafts", *Screen<MenuViewAircrafts>().slide->Description->Object().Get<Label>());
+            Click("Next");
+        }
+    }
+    Master::SetLanguage("english");
+}
+
+TEST_F(AircraftScreensTest, TheMenuCameraKeepsTheHorizontalFieldOfAWideScreenOnANarrowOne) {
+    MenuCameraDrift drift;
+    const auto horizontal = [&](float aspect) {
+        return std::atan(std::tan(drift.FittedField(aspect) * DegToRad / 2) * aspect);
+    };
+    for (const float aspect : {16.0f / 9, 21.0f / 9, 2.4f})
+        EXPECT_FLOAT_EQ(drift.FittedField(aspect), drift.FieldOfView);
+    for (const float aspect : {4.0f / 3, 1.6f, 1.0f}) EXPECT_NEAR(horizontal(aspect), horizontal(16.0f / 9), 1e-5f);
 }
 
 TEST_F(AircraftScreensTest, TheModelViewerLoadsEachAircraftOnceAsItIsBrowsed) {

@@ -1,5 +1,7 @@
 #include "cockpit/GUIMessage.h"
 #include "content/ui/Theme.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Grid.h"
@@ -9,11 +11,13 @@
 #include "levels/CompetitionScores.h"
 #include "levels/Level_Replay.h"
 #include "levels/steps/LevelStep.h"
+#include "menus/RotateAR2.h"
 #include "menus/flight/Briefing.h"
 #include "menus/flight/MenuViewPause.h"
 #include "menus/flight/MenuViewReplay.h"
 #include "menus/flight/MenuViewResult.h"
 #include "menus/flight/MenuViewStart.h"
+#include "menus/framework/MenuMusic.h"
 #include "menus/selection/SideLists.h"
 #include "menus/widgets/ScreenBlurBase.h"
 #include "menus/widgets/UILabelWriter.h"
@@ -137,6 +141,38 @@ TEST_F(FlightScreensTest, MapModeFliesByAutopilotUntilAPauseEndsIt) {
     EXPECT_TRUE(Scene::Find("moreCtls"));
 }
 
+TEST_F(FlightScreensTest, MapModeEndsWhenTheAutopilotLetsGoInAStall) {
+    Fly(InTheAir);
+    Master::SelectedPlayBox->playBoxType = PlayBox::PlayBoxType::FlightSimulator;
+    Click("normalButtons/Map");
+    ASSERT_TRUE(TheLevel().MapMode);
+    Player().Body().Velocity = Player().Object().Forward() * (0.8f * Player().StallSpeed);
+    game.Advance(0.5f);
+    EXPECT_FALSE(Player().AutoPilot);
+    EXPECT_FALSE(TheLevel().MapMode) << "the player has the aircraft back, out of map mode";
+    EXPECT_TRUE(Scene::Find("moreCtls"));
+}
+
+/// The music's piece and the result camera as a flight ends.
+class FlightEndTest : public FlightScreensTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(FlightEndTest, TurnsTheResultCameraAndTheMusicOn) {
+    const bool won = GetParam();
+    Fly(InTheAir);
+    ASSERT_FALSE(TheLevel().CameraGroup->Get<RotateAR2>()->Enabled());
+    if (won) TheLevel().Win();
+    else TheLevel().GameOver();
+    game.Advance(1);
+    EXPECT_TRUE(TheLevel().CameraGroup->Get<RotateAR2>()->Enabled());
+    const MenuMusic& music = *MenuMusic::instance;
+    const auto& source = *music.Object().Get<AudioSource>();
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_EQ(source.Clip, music.AudioClips.at(won ? MenuMusic::Opening : MenuMusic::GameOver));
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, FlightEndTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Won" : "Lost"; });
+
 TEST_F(FlightScreensTest, AFreeFlightWindsTheClockAndCyclesTheWeather) {
     using enum KW_WeatherType;
     Fly(InTheAir);
@@ -251,6 +287,23 @@ TEST_F(FlightScreensTest, TheReplaysStartPointsShowTheirTimesAndAPressOrADragOnT
     game.Advance(0.05f);
     InputFeed::SetMouseButton(MouseButton::Left, false);
     EXPECT_NEAR(level.ReplayIndex(), before, 3);
+}
+
+TEST_F(FlightScreensTest, TheReplayNamesEachCameraThatTakesOver) {
+    Fly(InTheAir);
+    game.Advance(10);
+    TheLevel().GameOver();
+    game.Advance(3.5f);
+    Click("flight_replay");
+    game.Advance(0.5f);
+    auto& view = Shown<MenuViewReplay>();
+    std::set<std::string> names;
+    for (int press = 0; press < 5; ++press) {
+        view.View();
+        game.Advance(0.2f);
+        names.insert(view.CameraTitle->Text);
+    }
+    EXPECT_GE(names.size(), 3u) << fmt::format("{}", fmt::join(names, ", "));
 }
 
 TEST_F(FlightScreensTest, TheKeysReachResumeOnTheOverheadMap) {

@@ -31,7 +31,7 @@ protected:
             set.from = {10, 2, 0};
             set.to = {0, 2, 10};
             set.NoiseAmount = 0;
-            presentation.sets.push_back(&set);
+            presentation.sets.emplace_back(&set);
         }
         auto& ear = camera.Object().Add<Ear>();
         ear.Listen("StartCustomRotation", [this] { ++starts; });
@@ -93,6 +93,27 @@ TEST_F(HangarTest, EachShotFadesInAndOutOfBlackAlongItsPath) {
     presentation.OnFrame(0.15f);
     EXPECT_NE(presentation.currentSet, 1) << "the shot ended in black and the next began";
     EXPECT_EQ(shot.POVfrom, camera.FieldOfView);
+}
+
+TEST_F(HangarTest, AShotOrACentreThatIsGoneIsNoLongerReached) {
+    presentation.sets[1]->Object().Destroy();
+    presentation.center->Destroy();
+    game.Advance(0.1f);
+    ASSERT_FALSE(presentation.sets[1]);
+    ASSERT_FALSE(presentation.center);
+
+    presentation.prevSet = 0;
+    presentation.currentSet = 2;
+    presentation.NewSet();
+    ASSERT_EQ(presentation.currentSet, 1);
+    EXPECT_EQ(presentation.stepDuration, 8) << "a shot that is gone takes the default length";
+    const Vec3 before = camera.Object().Position();
+    presentation.OnFrame(1);
+    EXPECT_EQ(camera.Object().Position(), before) << "and moves nothing";
+    presentation.StartCustomRotation();
+    presentation.OnFrame(0.1f);
+    presentation.CustomRotation({10, 10, 0});
+    EXPECT_EQ(camera.Object().Position(), before) << "no orbit round a centre that is gone";
 }
 
 TEST_F(HangarTest, TheOrbitKeepsBetweenFiveAndEightyFiveDegreesAndTheZoomWithinItsRange) {

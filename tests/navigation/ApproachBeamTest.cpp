@@ -3,9 +3,13 @@
 #include "cockpit/ApproachAids.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "game/Master.h"
 #include "levels/Level.h"
+#include "levels/PlayBox.h"
 #include "navigation/KW_AccurateILSCalculator.h"
 #include "navigation/KW_NavigationManager.h"
+#include "remote/NetworkMain.h"
 #include "sortie/Sortie.h"
 #include "support/GameTest.h"
 
@@ -94,6 +98,71 @@ TEST_F(ApproachBeamTest, PastTheThresholdOrFlyingAwayTheBeamNoLongerGuides) {
 
     HoldAt(30000, BeamHeight(30000), 0);
     EXPECT_FALSE(State().isInRange) << "beyond the far end of the approach";
+}
+
+/// What the approach aids show: the lens's picture, the beam's words if shown, and where the radar's runway and
+/// alignment bar stand.
+struct AidsShown {
+    std::string Lens, Words;
+    Vec3 RunwayTurn, Bar;
+    bool BarShown = false;
+
+    bool operator==(const AidsShown&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const AidsShown& shown) {
+        return out << shown.Lens << " '" << shown.Words << "' runway " << shown.RunwayTurn.z << " bar " << shown.Bar.x
+                   << (shown.BarShown ? "" : " hidden");
+    }
+};
+
+Vec3 Rounded(Vec3 v) {
+    return {std::round(v.x), std::round(v.y), std::round(v.z)};
+}
+
+AidsShown Aids() {
+    // Its figures change as the aircraft closes up on them, so they are read now.
+    Scene::FindOfType<GUIApproachBeam>()->UpdateEvery();
+    const Label& words = *Scene::FindOfType<GUIApproachBeam>()->Object().Get<Label>();
+    const GUIRadarHeading& radar = *Scene::FindOfType<GUIRadarHeading>();
+    return {.Lens = Scene::FindOfType<GUIIflols>()->Object().Get<Sprite>()->Name,
+            .Words = words.Enabled() ? words.Text : "",
+            .RunwayTurn = Rounded(radar.Runway->LocalEulerAngles()),
+            .Bar = Rounded(radar.HAlign->LocalPosition() * 100.0f),
+            .BarShown = radar.HAlign->ActiveSelf()};
+}
+
+TEST_F(ApproachBeamTest, AControllerShowsTheHostsApproachAsTheHostsAidsShowIt) {
+    using namespace Protocol;
+    Plane().GearDown();
+    struct Moment {
+        std::string Snapshot, Target, Approach;
+        AidsShown Host;
+    };
+    std::vector<Moment> moments;
+    struct Place {
+        float Back, Below, Aside;
+    };
+    for (const Place place : {Place{4000, 0, 0}, Place{4000, 200, 0}, Place{4000, -200, 0}, Place{6000, 0, 300},
+                              Place{7000, 0, 0}, Place{-1000, 0, 0}}) {
+        HoldAt(place.Back, BeamHeight(place.Back) - place.Below, place.Aside);
+        const KW_NavigationState& state = State();
+        const SceneObject& plane = Plane().Object();
+        moments.push_back({RpcSetAircraft.Pack(plane.Position(), plane.EulerAngles(), 100, 500, 0, false, 1, 0),
+                           RpcSetTarget.Pack(state.Ident, state.Distance, state.Heading, state.VAngle, state.HAngle),
+                           std::apply([](const auto&... values) { return RpcSetApproach.Pack(values...); },
+                                      NetworkMain::ShownApproach()),
+                           Aids()});
+    }
+
+    NetworkMain::IsClient = true;
+    Master::SelectedPlayBox = PlayBox::Find("0602");
+    game.Enter("remote");
+    for (const Moment& moment : moments) {
+        for (const std::string& packet : {moment.Snapshot, moment.Target, moment.Approach})
+            ASSERT_TRUE(NetworkMain::Receive(packet));
+        game.Advance(0.5f);
+        EXPECT_EQ(Aids(), moment.Host);
+    }
+    NetworkMain::IsClient = false;
 }
 
 } // namespace

@@ -55,6 +55,7 @@ std::vector<std::string> Calls() {
             RpcLoadViewImmediate.Pack("InGame"),
             RpcSetAircraft.Pack({10, 200, 30}, {350, 90, 5}, 120, 200, 1, false, 0.6f, 42),
             RpcSetTarget.Pack("LIPX", 12000, 270, 0.2f, -0.1f),
+            RpcSetApproach.Pack(true, true, 90, -3, 2, true, true, true, 600, 80),
             RpcSetStatoAereo.Pack(eAereoState::INVOLO),
             RpcSetStatoLandingGear.Pack(eGearState::DOWN),
             RpcSetStatoWings.Pack(eGearState::UP),

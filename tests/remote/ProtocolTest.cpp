@@ -23,9 +23,9 @@ TEST(Protocol, IdsAreTheHashesOfTheNames) {
     EXPECT_EQ(CmdSetVertical.Id(), 730375249u);
 }
 
-TEST(Protocol, ThirtyCommandsThenElevenCallsEachWithAnIdOfItsOwn) {
+TEST(Protocol, ThirtyCommandsThenTwelveCallsEachWithAnIdOfItsOwn) {
     const auto& entries = MessageTable::Instance().Entries;
-    ASSERT_EQ(entries.size(), 41);
+    ASSERT_EQ(entries.size(), 42);
     std::set<std::uint32_t> ids;
     for (std::size_t index = 0; index < entries.size(); ++index) {
         EXPECT_EQ(entries[index].Type, index < 30 ? Kind::Command : Kind::Call) << entries[index].Name;

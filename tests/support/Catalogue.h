@@ -14,4 +14,13 @@ inline std::vector<std::string> CatalogueTypes() {
     return ids;
 }
 
+/// The ids of the entries in the level catalogue, in its order, read from its file as `PlayBox::LoadPlayBoxes` reads
+/// it.
+inline std::vector<std::string> CatalogueEntries() {
+    std::vector<std::string> ids;
+    for (const Data& group : Data::Load("catalogue/levels.yaml").Items())
+        for (const Data& entry : group["Entries"].Items()) ids.push_back(entry["ID"].As<std::string>());
+    return ids;
+}
+
 } // namespace torvane

@@ -64,6 +64,19 @@ protected:
         return (textEnd - controlTop) * 720 / Screen::Size().y;
     }
 
+    /// Where a widget, or a label's text, lies on the screen.
+    static Rect ScreenRect(const SceneObject& object) {
+        const Widget& widget = *object.Get<Widget>();
+        Rect local = widget.LocalRect();
+        if (const auto* label = dynamic_cast<const Label*>(&widget))
+            local = {-label->Pivot * label->PrintedSize(), label->PrintedSize()};
+        const Vec2 a = Pointer::ScreenPoint(object, local.Min), b = Pointer::ScreenPoint(object, local.Max());
+        return {glm::min(a, b), glm::abs(b - a)};
+    }
+    static bool Overlap(const Rect& a, const Rect& b) {
+        return a.Min.x < b.Max().x && b.Min.x < a.Max().x && a.Min.y < b.Max().y && b.Min.y < a.Max().y;
+    }
+
     static Level& TheLevel() { return *Level::ActiveLevel; }
     static Aircraft& Player() { return *TheLevel().ActiveAircraft; }
     static InputManager& Hub() { return *InputManager::ActiveInputManager; }

@@ -4,11 +4,16 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <queue>
+#include <set>
+#include <sstream>
+
 namespace torvane {
 namespace {
 
 struct Spot {
-    std::string_view Name;
+    std::string Name;
     float Latitude, Longitude; ///< Degrees.
     float Metres = 0;          ///< The summit's true height.
 };
@@ -29,8 +34,10 @@ struct Around {
         const int reach = CeilToInt(radius * PixelsPerMetre);
         for (int dy = -reach; dy <= reach; ++dy)
             for (int dx = -reach; dx <= reach; ++dx)
-                if (Length(Vec2(dx, dy)) <= radius * PixelsPerMetre)
-                    visit(Heights.Sample(glm::floor(Middle) + Vec2(dx, dy) + 0.5f));
+                if (Length(Vec2(dx, dy)) <= radius * PixelsPerMetre) {
+                    const glm::ivec2 pixel = glm::ivec2(glm::floor(Middle)) + glm::ivec2(dx, dy);
+                    visit(Heights.Sample(Vec2(pixel) + 0.5f), pixel);
+                }
     }
 
     Vec2 Middle;
@@ -40,7 +47,7 @@ struct Around {
 
 // Places on the great rivers, mid-stream: each must be water within a pixel of the grid, some 2.4 km at the equator.
 TEST(Relief, GreatRiversAreWater) {
-    constexpr Spot Rivers[] = {
+    const Spot Rivers[] = {
         {"Rio Negro above Manaus", -3.05f, -60.45f}, {"Amazon below Manaus", -3.15f, -59.50f},
         {"Amazon at Itacoatiara", -3.16f, -58.42f},  {"Amazon at Obidos", -1.93f, -55.52f},
         {"Amazon at Almeirim", -1.56f, -52.57f},     {"Nile at Cairo", 30.05f, 31.225f},
@@ -49,10 +56,106 @@ TEST(Relief, GreatRiversAreWater) {
     constexpr float Reach = 3000; // Metres about the place.
     for (const Spot& river : Rivers) {
         float wettest = 0;
-        Around(river).ForEachPixel(Reach,
-                                   [&](const GroundSample& sample) { wettest = std::max(wettest, sample.Water); });
+        Around(river).ForEachPixel(
+            Reach, [&](const GroundSample& sample, glm::ivec2) { wettest = std::max(wettest, sample.Water); });
         EXPECT_GT(wettest, 0.5f) << river.Name;
     }
+}
+
+/// The pixel of the grid whose water is deepest within `reach` metres of a spot.
+glm::ivec2 WettestPixel(const Around& around, float reach) {
+    glm::ivec2 wettest = glm::floor(around.Middle);
+    float deepest = 0;
+    around.ForEachPixel(reach, [&](const GroundSample& sample, glm::ivec2 pixel) {
+        if (sample.Water > deepest) deepest = sample.Water, wettest = pixel;
+    });
+    return wettest;
+}
+
+// Stretches of the great rivers, from upstream down, some through gorges: water must run from one end to the other
+// through pixels that share a side, never climbing.
+TEST(Relief, GreatRiversRunDownhillUnbroken) {
+    const std::pair<Spot, Spot> Stretches[] = {
+        {{"Amazon below Manaus", -3.15f, -59.50f}, {"Amazon at Itacoatiara", -3.16f, -58.42f}},
+        {{"Amazon at Obidos", -1.93f, -55.52f}, {"Amazon at Almeirim", -1.56f, -52.57f}},
+        {{"Mississippi at Pointe a la Hache", 29.57f, -89.80f}, {"Mississippi at Venice", 29.27f, -89.35f}},
+        {{"Rhine at Mainz", 50.00f, 8.27f}, {"Rhine at Cologne", 50.94f, 6.97f}},
+        {{"Danube at Belgrade", 44.82f, 20.45f}, {"Danube at Drobeta", 44.63f, 22.66f}},
+    };
+    constexpr float Reach = 3000;   // Metres about each end.
+    constexpr int MostPixels = 300; // From the upstream end: the heights loaded about it.
+    for (const auto& [upstream, downstream] : Stretches) {
+        const Around around(upstream);
+        const glm::ivec2 start = WettestPixel(around, Reach), goal = WettestPixel(Around(downstream), Reach);
+        const auto sample = [&](glm::ivec2 pixel) { return around.Heights.Sample(Vec2(pixel) + 0.5f); };
+        std::set<std::pair<int, int>> seen{{start.x, start.y}};
+        std::queue<glm::ivec2> front({start});
+        bool reached = false;
+        for (; !front.empty() && !reached; front.pop()) {
+            const glm::ivec2 at = front.front();
+            reached = at == goal;
+            for (const glm::ivec2 step : {glm::ivec2(1, 0), glm::ivec2(-1, 0), glm::ivec2(0, 1), glm::ivec2(0, -1)}) {
+                const glm::ivec2 next = at + step;
+                if (glm::any(glm::greaterThan(glm::abs(next - start), glm::ivec2(MostPixels)))) continue;
+                const GroundSample ahead = sample(next);
+                if (ahead.Water < 0.5f || ahead.Height > sample(at).Height || !seen.insert({next.x, next.y}).second)
+                    continue;
+                front.push(next);
+            }
+        }
+        EXPECT_TRUE(reached) << upstream.Name << " to " << downstream.Name;
+    }
+}
+
+/// Summits from a table of name, latitude, longitude and true height in metres, led by a line of headings.
+std::vector<Spot> ReadSummits(const std::string& file) {
+    std::ifstream in(file);
+    std::vector<Spot> summits;
+    std::string line;
+    for (std::getline(in, line); std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string name, latitude, longitude, metres;
+        std::getline(fields, name, ',');
+        std::getline(fields, latitude, ',');
+        std::getline(fields, longitude, ',');
+        std::getline(fields, metres, ',');
+        summits.push_back({name, std::stof(latitude), std::stof(longitude), std::stof(metres)});
+    }
+    return summits;
+}
+
+/// The highest baked ground within 5 km of each summit, in metres above the sea, against the summit's true height. The
+/// source is too coarse to restore every summit: some stand too low, but none may stand as a spike far above its
+/// height.
+void ExpectSummitsStandTall(const std::string& file, int leastWithinATenth) {
+    constexpr float Reach = 5000;        // Metres about the summit.
+    constexpr float Tolerance = 0.1f;    // Of the true height.
+    constexpr float HighestOver = 0.25f; // Of the true height.
+    const std::vector<Spot> summits = ReadSummits(file);
+    ASSERT_FALSE(summits.empty()) << file;
+    int within = 0;
+    for (const Spot& summit : summits) {
+        float highest = 0;
+        Around(summit).ForEachPixel(Reach, [&](const GroundSample& sample, glm::ivec2) {
+            highest = std::max(highest, sample.Height * WorldHeights::Range - WorldHeights::SeaLevel);
+        });
+        const float error = highest / summit.Metres - 1;
+        within += std::abs(error) <= Tolerance;
+        fmt::print("{:20} {:6.0f} m of {:6.0f} m, {:+5.1f} %\n", summit.Name, highest, summit.Metres, error * 100);
+        EXPECT_LE(error, HighestOver) << summit.Name;
+    }
+    fmt::print("{} of {} within a tenth\n", within, summits.size());
+    EXPECT_GE(within, leastWithinATenth);
+}
+
+// Twenty well-known summits all over the world, which the bake is never tuned on.
+TEST(Relief, SummitsStandAtTheirHeights) {
+    ExpectSummitsStandTall("tests/world/summits.csv", 12);
+}
+
+// The peaks that the lifting of summits was tuned on.
+TEST(Relief, CalibrationPeaksStandAtTheirHeights) {
+    ExpectSummitsStandTall("tests/world/calibration-peaks.csv", 32);
 }
 
 } // namespace

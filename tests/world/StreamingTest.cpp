@@ -188,5 +188,30 @@ TEST_F(Streaming, AirportsStandJustAboveLevelGround) {
     }
 }
 
+// The world's images mark the ground levelled round an airport as wholly built up, to keep the terrain's noise off
+// it; painted as it is marked, the fields round Verona's airport would be a town for kilometres.
+TEST_F(Streaming, TheLevelledGroundRoundAnAirportIsPaintedAsTheLandRatherThanATown) {
+    Start(45.395f, 10.887f);
+    const KW_TerrainPart& tile = *Grid().At(TileGrid::Centre).Object().Get<KW_TerrainPart>();
+    const auto airfield =
+        std::ranges::find(tile.Airfields, "LIPX", [](auto& found) { return found.Layout.AirportName; });
+    ASSERT_NE(airfield, tile.Airfields.end());
+    const SplatMap& splats = tile.Surface->Ground().Splats();
+    constexpr int CityLayer = 3; // Ground, forest, peak, city, water, airport.
+    const float cell = Grid().TileWidth / Tiles::Cells;
+    const Vec2 centre = Horizontal(airfield->Object->Position() - tile.Object().Position());
+    int near = 0, town = 0;
+    for (int z = 0; z < Tiles::Cells; ++z)
+        for (int x = 0; x < Tiles::Cells; ++x) {
+            // Between 2 and 4 km from the airport's middle: beyond its base, within its levelled ground.
+            const float distance = Distance((Vec2(x, z) + 0.5f) * cell, centre);
+            if (distance < 2000 || distance > 4000) continue;
+            ++near;
+            town += splats.At(x, z, CityLayer) > 0.99f;
+        }
+    ASSERT_GT(near, 100);
+    EXPECT_LT(float(town) / float(near), 0.1f) << town << " of " << near << " cells";
+}
+
 } // namespace
 } // namespace torvane

@@ -117,19 +117,26 @@ void AirportsCommand::Describe(OptionList& options) {
     options.Optional("--height", height, "Metres above the airport of the picture's camera");
     options.Optional("--tilt", tilt, "Degrees from straight down, looking north");
     options.Flag("--threshold", threshold, "Look at the first runway's threshold along the landing, not the middle");
+    options.Optional("--building", building, "Look at the airport's first building of this name, such as TWR_3");
     options.Size(runtime);
 }
 
 void AirportsCommand::Photograph(ThrowawayGame& game, const KW_Airport& airport) const {
     SceneObject* object = Scene::Find(airport.Ident);
     if (object && threshold) object = object->FindDescendant("l_ident");
+    if (object && !building.empty()) object = object->FindDescendant(building);
     Camera* camera = Camera::Main();
     if (!object || !camera) throw std::runtime_error(fmt::format("{} cannot be seen", airport.Ident));
     // Northwards, or down the runway as a pilot who lands there sees it.
     const Vec3 ahead = threshold ? Normalized(Vec3(object->Forward().x, 0, object->Forward().z)) : AxisZ;
     const Vec3 look = Normalized(-AxisY * CosDeg(tilt) + ahead * SinDeg(tilt));
-    camera->Object().SetPosition(object->Position() - look * height);
-    camera->Object().SetRotation(LookRotation(look, ahead));
+    // A second in place, so that the lamps that show to one side only have seen where the camera looks.
+    constexpr int SettlingFrames = 60;
+    for (int frame = 0; frame <= SettlingFrames; ++frame) {
+        camera->Object().SetPosition(object->Position() - look * height);
+        camera->Object().SetRotation(LookRotation(look, ahead));
+        if (frame < SettlingFrames) game.Tick(Time::Step);
+    }
     game.Capture().SavePng(picture);
 }
 

@@ -24,6 +24,7 @@ private:
     std::string picture; ///< Of the first airport, from above.
     float hour = 11, height = 3000, tilt = 0;
     bool threshold = false;
+    std::string building; ///< The name of one to look at in place of the airport, such as TWR_3.
 };
 
 } // namespace torvane

@@ -146,6 +146,9 @@ Timings Measure(const MenuCase& moment, ThrowawayGame& game, int frames) {
 
 Timings Measure(const LoadCase& load, ThrowawayGame& game, int /*frames*/) {
     ChooseDetail("Low");
+    // A player's process has shown the title, which draws the surfaces that it knows ahead of need, before any load.
+    Graphics::BeginWarmUp();
+    Graphics::FinishWarmUp();
     Timings timings{.ShowsFirst = true};
     for (int time = 0; time < load.Times; ++time) {
         timings.Time([&] {

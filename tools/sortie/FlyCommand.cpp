@@ -3,6 +3,7 @@
 #include "aircraft/Aircraft.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "game/Master.h"
 #include "levels/Level.h"
 #include "menus/flight/MenuViewPause.h"
 #include "sortie/ReplayShots.h"
@@ -88,13 +89,16 @@ void FlyCommand::Describe(OptionList& options) {
     options.Optional("--profile", profile,
                      "A data folder of the game to fly with, whose settings and records the flight changes");
     options.Flag("--continue", plan.Continue, "Resume the interrupted flight of entry 0601 along the plan");
+    options.Optional("--language", language, "Such as german or korean, for the texts of the pictures");
+    options.Size(display);
 }
 
 int FlyCommand::Run() {
     using Display = RuntimeOptions::Display;
-    ThrowawayGame game(
-        {.Output = shots.empty() && replay.empty() ? Display::None : Display::Offscreen, .DataFolder = profile},
-        plan.Seed);
+    display.Output = shots.empty() && replay.empty() ? Display::None : Display::Offscreen;
+    display.DataFolder = profile;
+    ThrowawayGame game(display, plan.Seed);
+    Master::SetLanguage(language);
     Sortie sortie(game, plan);
     Observer observer(game, shots, trace);
 

@@ -20,6 +20,9 @@ private:
     float trace = 0;
     float until = 0;
     std::string replay;
+    /// Its size is that of the pictures of the steps and of the replay.
+    RuntimeOptions display;
+    std::string language = "english";
 };
 
 } // namespace torvane

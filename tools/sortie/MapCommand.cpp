@@ -99,12 +99,14 @@ void MapCommand::Describe(OptionList& options) {
     options.Flag("--window", window, "Open a window to play it in");
     options.Flag("--flight", flight,
                  "The map of a flight over the real world, from the place given, in place of the planner");
+    options.Optional("--language", language, "Such as german or korean");
     options.Size(display);
 }
 
 int MapCommand::Run() {
     if (window) display.Output = RuntimeOptions::Display::Window;
     ThrowawayGame game(display);
+    Master::SetLanguage(language);
     KW_Main::Init();
     KW_Main::FlightPlan.Reset();
     std::stringstream idents(route);

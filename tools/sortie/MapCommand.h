@@ -19,6 +19,7 @@ private:
     int Show(ThrowawayGame& game);
 
     RuntimeOptions display{.Output = RuntimeOptions::Display::Offscreen};
+    std::string language = "english";
     std::string out;
     std::string route;
     float latitude = 45.4f, longitude = 10.9f, zoom = 0.2f;

@@ -13,9 +13,21 @@ constexpr int TileRows = 8;
 constexpr double SamplesPerDegree = 30;
 /// Metres of relief among neighbouring samples above which compression noise no longer matters.
 constexpr float RuggedRelief = 400;
-/// The heights, in metres, between which the source flattens summits more and more.
-constexpr float FlatteningFrom = 3000, FlatteningTo = 5500;
-constexpr float SummitSharpening = 2.5f;
+// A sample is a mean over some 3.7 km, and the source's compression smooths it further, so a summit that is narrower
+// than that shows only the shoulders around it. What is lost grows with the height that a summit stands above the
+// lowlands, and is less for a broad massif, whose own sample stands out from those around it.
+/// The share of its height above `LowlandMetres` that a summit is lifted by.
+constexpr float LiftPerMetre = 0.34f;
+constexpr float LowlandMetres = 900;
+/// The share of the fall to the samples around a summit by which its lift is lessened.
+constexpr float BroadMassifShare = 0.16f;
+/// Metres from a summit down to the lowest sample within four of it, between which a summit is lifted more and more:
+/// a hump of a plateau, or of the compression's noise, is left as it is.
+constexpr float ProminenceFrom = 400, ProminenceTo = 1000;
+/// Samples about a summit within which it is the highest and its prominence is found.
+constexpr int SummitReach = 1, ProminenceReach = 4;
+/// Metres of lift below which a summit is left alone: less than a level of the baked heights.
+constexpr float LeastLift = 20;
 
 std::array<float, 256> ReadScale(const Path& file) {
     std::array<float, 256> scale{};
@@ -41,10 +53,10 @@ Elevation::Elevation(const Sources& sources) : metres(TileColumns * TileSize, Ti
         }
     }
     Restore();
+    FindSummits();
 }
 
-// The tiles are JPEG, whose ringing would pock every plain, so plains are blurred. They also flatten the highest
-// mountains, so those are sharpened.
+// The tiles are JPEG, whose ringing would pock every plain, so plains are blurred.
 void Elevation::Restore() {
     const Raster<float> raw = metres;
     for (int y = 0; y < raw.Height(); ++y) {
@@ -59,8 +71,61 @@ void Elevation::Restore() {
                 }
             }
             const float rugged = glm::smoothstep(0.f, RuggedRelief, highest - lowest);
-            const float sharpening = SummitSharpening * glm::smoothstep(FlatteningFrom, FlatteningTo, blurred);
-            metres(x, y) = glm::mix(blurred, raw(x, y), rugged * (1 + sharpening));
+            metres(x, y) = glm::mix(blurred, raw(x, y), rugged);
+        }
+    }
+}
+
+namespace {
+
+/// Whether a sample is the highest of those within `SummitReach`. Of equal samples, the first in the raster is taken.
+bool IsSummit(const Raster<float>& metres, glm::ivec2 at) {
+    for (int dy = -SummitReach; dy <= SummitReach; ++dy) {
+        for (int dx = -SummitReach; dx <= SummitReach; ++dx) {
+            const float other = metres[at + glm::ivec2(dx, dy)];
+            const bool earlier = dy < 0 || (dy == 0 && dx < 0);
+            if (other > metres[at] || (earlier && other == metres[at])) return false;
+        }
+    }
+    return true;
+}
+
+/// Where, in samples from the middle of its own, a summit's top lies: at the top of a parabola through it and the
+/// samples on either side, at most half a sample away.
+Point Apex(const Raster<float>& metres, glm::ivec2 at) {
+    const auto along = [&](glm::ivec2 step) {
+        const double before = metres[at - step], top = metres[at], after = metres[at + step];
+        const double bend = before - 2 * top + after;
+        return bend < 0 ? std::clamp((before - after) / (2 * bend), -0.5, 0.5) : 0.0;
+    };
+    return {along({1, 0}), along({0, 1})};
+}
+
+/// Metres by which a summit is lifted, from the samples about it.
+float LiftOf(const Raster<float>& metres, glm::ivec2 at) {
+    const float top = metres[at];
+    float around = 0, lowest = top;
+    for (int dy = -ProminenceReach; dy <= ProminenceReach; ++dy) {
+        for (int dx = -ProminenceReach; dx <= ProminenceReach; ++dx) {
+            const float sample = metres[at + glm::ivec2(dx, dy)];
+            if (std::max(std::abs(dx), std::abs(dy)) == 1) around += sample / 8;
+            lowest = std::min(lowest, sample);
+        }
+    }
+    const float lift = LiftPerMetre * (top - LowlandMetres) - BroadMassifShare * (top - around);
+    return std::max(0.f, lift) * glm::smoothstep(ProminenceFrom, ProminenceTo, top - lowest);
+}
+
+} // namespace
+
+void Elevation::FindSummits() {
+    for (int y = 0; y < metres.Height(); ++y) {
+        for (int x = 0; x < metres.Width(); ++x) {
+            if (metres(x, y) <= LowlandMetres || !IsSummit(metres, {x, y})) continue;
+            if (const float lift = LiftOf(metres, {x, y}); lift >= LeastLift) {
+                const Point degrees = (Point(x + 0.5, y + 0.5) + Apex(metres, {x, y})) / SamplesPerDegree;
+                summits.push_back({{90 - degrees.y, degrees.x - 180}, metres(x, y) + lift});
+            }
         }
     }
 }

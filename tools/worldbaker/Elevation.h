@@ -4,6 +4,12 @@
 
 namespace torvane::baker {
 
+/// A summit that the source has flattened, and the height it is taken to stand at.
+struct Summit {
+    Place Top;     ///< The centre of the sample that holds it.
+    double Metres; ///< Above the sea.
+};
+
 /// The measured height of the land, thirty samples to the degree. Sea floors read as zero.
 class Elevation {
 public:
@@ -11,11 +17,15 @@ public:
 
     /// Metres above the sea.
     double At(Place place) const;
+    /// The summits that stand higher than the samples around them show.
+    const std::vector<Summit>& Summits() const { return summits; }
 
 private:
     void Restore();
+    void FindSummits();
 
     Raster<float> metres;
+    std::vector<Summit> summits;
 };
 
 } // namespace torvane::baker

@@ -18,6 +18,8 @@ constexpr uint8_t SolidLandCover = 235;
 /// Metres above the sea up to which water is taken for the sea itself.
 constexpr double HighestSea = 3;
 constexpr Place OpenOcean = {0, -140};
+/// Metres of fall a metre away from a restored summit: some 27°, as on the upper flanks of great summits.
+constexpr double SummitSlope = 0.5;
 constexpr glm::ivec2 Neighbours[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
 
 /// Visits the wet pixels of the body of water that `start` lies in, and fills it in `land` so that it is traced once.
@@ -77,15 +79,39 @@ Relief RaiseLand(const Elevation& elevation, const Raster<uint8_t>& land) {
     return relief;
 }
 
+// Each summit is a cone whose top is the pixel that holds it, raised above the land but never lowering it.
+void RaiseSummits(Relief& relief, const std::vector<Summit>& summits) {
+    Progress progress("Raising summits", summits.size());
+    for (const Summit& summit : summits) {
+        const glm::ivec2 top = glm::floor(ToPixel(summit.Top));
+        const double metresPerPixel = MetresPerPixel(summit.Top.Latitude);
+        const int reach = int(std::ceil(summit.Metres / SummitSlope / metresPerPixel));
+        for (int dy = -reach; dy <= reach; ++dy) {
+            for (int dx = -reach; dx <= reach; ++dx) {
+                Ground& ground = relief[top + glm::ivec2(dx, dy)];
+                const double cone = summit.Metres - SummitSlope * std::hypot(dx, dy) * metresPerPixel;
+                if (!ground.Water && cone > Ground::Metres(ground.Level)) ground.Level = Ground::LandLevel(cone);
+            }
+        }
+        progress.Step();
+    }
+}
+
 } // namespace
 
 uint8_t Ground::LandLevel(double metres) {
     return uint8_t(std::clamp<long>(std::lround((metres + SeaLevel) / HeightRange * 255), LowestLand, 255));
 }
 
+double Ground::Metres(uint8_t level) {
+    return level * HeightRange / 255 - SeaLevel;
+}
+
 Relief ShapeRelief(const Sources& sources) {
     Raster<uint8_t> land = Coverage(sources.Land());
-    Relief relief = RaiseLand(Elevation(sources), land);
+    const Elevation elevation(sources);
+    Relief relief = RaiseLand(elevation, land);
+    RaiseSummits(relief, elevation.Summits());
     LevelWaters(relief, std::move(land));
     PaintRivers(relief, sources.Rivers());
     return relief;

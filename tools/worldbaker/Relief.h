@@ -13,6 +13,8 @@ struct Ground {
 
     /// The level of land that stands so many metres above the sea.
     static uint8_t LandLevel(double metres);
+    /// The metres above the sea that a level stands for.
+    static double Metres(uint8_t level);
 
     bool IsSea() const { return Level == SeaBed; }
 

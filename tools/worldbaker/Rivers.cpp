@@ -9,16 +9,14 @@
 namespace torvane::baker {
 namespace {
 
-/// The source ranks rivers from 1, the greatest, down to 10; these are the ones drawn, with the width, in metres,
-/// that each rank is given, since the source gives none.
-constexpr double RankWidths[] = {2500, 2500, 1800, 1300, 1000};
-constexpr int LeastRank = std::size(RankWidths) - 1;
+/// The source ranks rivers from 1, the greatest, down to 10; these are the ones drawn. It gives no widths, so each is
+/// drawn as narrow as the grid allows: the pixels that its line runs through.
+constexpr int LeastRank = 4;
 /// Steps along a river's line, in pixels: short enough that a one-pixel river has no gaps.
 constexpr double Step = 0.25;
 
 struct River {
     std::vector<Point> Line; ///< Pixels of the grid.
-    double Width;            ///< Metres.
 };
 
 std::vector<River> ReadRivers(const Path& shapeFile) {
@@ -40,7 +38,7 @@ std::vector<River> ReadRivers(const Path& shapeFile) {
         for (int part = 0; part < shape->nParts; ++part) {
             const int first = shape->panPartStart[part];
             const int end = part + 1 < shape->nParts ? shape->panPartStart[part + 1] : shape->nVertices;
-            River river{.Width = RankWidths[std::max(rank, 0)]};
+            River river;
             for (int v = first; v < end; ++v) {
                 if (std::abs(shape->padfY[v]) > HighestLatitude) continue;
                 river.Line.push_back(ToPixel({shape->padfY[v], shape->padfX[v]}));
@@ -51,28 +49,31 @@ std::vector<River> ReadRivers(const Path& shapeFile) {
     return rivers;
 }
 
-/// The pixels that a river covers: those whose centres lie within half its width of its line, and at least the pixel
-/// that each point of the line falls in.
-std::vector<glm::ivec2> Covered(const River& river) {
+/// The pixels that a river's line runs through, in its order, each sharing a side with the one before: two that
+/// touch only at a corner would show land between them.
+std::vector<glm::ivec2> Traced(const River& river, const Relief& relief) {
     std::vector<glm::ivec2> pixels;
+    const auto enter = [&](glm::ivec2 pixel) {
+        if (!pixels.empty()) {
+            const glm::ivec2 last = pixels.back(), step = pixel - last;
+            if (step == glm::ivec2(0)) return;
+            // Round a corner on the lower of the two pixels beside it.
+            if (step.x != 0 && step.y != 0) {
+                const glm::ivec2 across = last + glm::ivec2(step.x, 0), down = last + glm::ivec2(0, step.y);
+                pixels.push_back(relief[across].Level <= relief[down].Level ? across : down);
+            }
+        }
+        pixels.push_back(pixel);
+    };
     for (std::size_t i = 1; i < river.Line.size(); ++i) {
         Point from = river.Line[i - 1], to = river.Line[i];
         // Across the date line, the short way round.
         if (to.x - from.x > GridWidth / 2.0) to.x -= GridWidth;
         if (from.x - to.x > GridWidth / 2.0) to.x += GridWidth;
         const int steps = std::max(1, int(std::ceil(glm::length(to - from) / Step)));
-        for (int s = 0; s <= steps; ++s) {
-            const Point at = glm::mix(from, to, double(s) / steps);
-            const double half = river.Width / 2 / MetresPerPixel(ToPlace(at).Latitude);
-            const int reach = int(std::ceil(half));
-            pixels.emplace_back(glm::floor(at));
-            for (int dy = -reach; dy <= reach; ++dy)
-                for (int dx = -reach; dx <= reach; ++dx) {
-                    const glm::ivec2 pixel = glm::ivec2(glm::floor(at)) + glm::ivec2(dx, dy);
-                    if (glm::length(Point(pixel) + 0.5 - at) <= half) pixels.push_back(pixel);
-                }
-        }
+        for (int s = i == 1 ? 0 : 1; s <= steps; ++s) enter(glm::floor(glm::mix(from, to, double(s) / steps)));
     }
+    for (glm::ivec2& pixel : pixels) pixel.x = (pixel.x % GridWidth + GridWidth) % GridWidth;
     return pixels;
 }
 
@@ -86,20 +87,63 @@ uint8_t ValleyFloor(const Relief& relief, glm::ivec2 at) {
     return lowest;
 }
 
+/// A river's pixels from its source to its mouth. The source does not say which way a line runs, so it is taken to
+/// run towards its lower end.
+std::vector<glm::ivec2> Course(const River& river, const Relief& relief) {
+    std::vector<glm::ivec2> pixels = Traced(river, relief);
+    std::erase_if(pixels, [&](glm::ivec2 pixel) { return pixel.y < 0 || pixel.y >= GridHeight; });
+    if (!pixels.empty() && ValleyFloor(relief, pixels.front()) < ValleyFloor(relief, pixels.back()))
+        std::ranges::reverse(pixels);
+    return pixels;
+}
+
+/// The rivers' pixels, one flag a pixel of the grid.
+class RiverPixels {
+public:
+    RiverPixels() : flags(std::size_t(GridWidth) * GridHeight) {}
+    bool Has(glm::ivec2 pixel) const { return flags[Index(pixel)]; }
+    void Add(glm::ivec2 pixel) { flags[Index(pixel)] = true; }
+
+private:
+    static std::size_t Index(glm::ivec2 pixel) { return std::size_t(pixel.y) * GridWidth + pixel.x; }
+
+    std::vector<bool> flags;
+};
+
+// A river runs down its valley's floor and never climbs: where the coarse heights put a ridge across its line, it cuts
+// through. Through a lake or the sea it comes out no higher than their surface. Whether anything changed.
+bool Flow(Relief& relief, RiverPixels& rivers, const std::vector<glm::ivec2>& course) {
+    uint8_t level = UINT8_MAX;
+    bool changed = false;
+    for (const glm::ivec2 pixel : course) {
+        Ground& ground = relief[pixel];
+        const bool ours = rivers.Has(pixel);
+        if (ground.Water && !ours) {
+            level = std::max(Ground::LowestLand, std::min(level, ground.Level));
+            continue;
+        }
+        level = std::min(level, ours ? ground.Level : ValleyFloor(relief, pixel));
+        if (ours && ground.Level == level) continue;
+        ground = {.Level = level, .Water = 255, .City = ground.City};
+        rivers.Add(pixel);
+        changed = true;
+    }
+    return changed;
+}
+
 } // namespace
 
+// The lines of one river meet end to end in any order, so each flows again until none lowers another's.
 void PaintRivers(Relief& relief, const Path& shapeFile) {
-    const std::vector<River> rivers = ReadRivers(shapeFile);
-    Progress progress("Drawing rivers", rivers.size());
-    for (const River& river : rivers) {
-        for (glm::ivec2 pixel : Covered(river)) {
-            pixel.x = (pixel.x % GridWidth + GridWidth) % GridWidth;
-            if (pixel.y < 0 || pixel.y >= GridHeight) continue;
-            Ground& ground = relief[pixel];
-            if (ground.Water) continue;
-            ground = {.Level = ValleyFloor(relief, pixel), .Water = 255, .City = ground.City};
-        }
-        progress.Step();
+    constexpr int MostPasses = 20;
+    std::vector<std::vector<glm::ivec2>> courses;
+    for (const River& river : ReadRivers(shapeFile)) courses.push_back(Course(river, relief));
+    RiverPixels rivers;
+    Progress progress("Drawing rivers", MostPasses);
+    for (int pass = 0; pass < MostPasses; ++pass, progress.Step()) {
+        bool changed = false;
+        for (const auto& course : courses) changed |= Flow(relief, rivers, course);
+        if (!changed) break;
     }
 }
 

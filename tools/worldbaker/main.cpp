@@ -13,6 +13,19 @@
 namespace torvane::baker {
 namespace {
 
+/// How far the land under the airports stands from their published elevations, before it is levelled to them.
+void ReportAirportHeights(const Relief& relief, const std::vector<Airport>& airports) {
+    std::vector<double> errors;
+    for (const Airport& airport : airports) {
+        const uint8_t level = relief[glm::floor(ToPixel(airport.Reference))].Level;
+        const double metres = level * Ground::HeightRange / 255 - Ground::SeaLevel;
+        if (airport.Elevation != 0) errors.push_back(std::abs(metres - airport.Elevation));
+    }
+    if (errors.empty()) return;
+    std::ranges::nth_element(errors, errors.begin() + errors.size() / 2);
+    fmt::print("land under {} airports: median error {:.0f} m\n", errors.size(), errors[errors.size() / 2]);
+}
+
 // Heights, tables and layouts depend on one another through the levelled ground, so they are only baked together.
 void BakeWorld(const Sources& sources, const Path& output) {
     const std::vector<City> cities = ReadCities(sources);
@@ -22,6 +35,7 @@ void BakeWorld(const Sources& sources, const Path& output) {
 
     Relief relief = ShapeRelief(sources);
     PaintCities(relief, cities);
+    ReportAirportHeights(relief, airports);
     LevelAirports(relief, airports);
 
     WriteHeightImages(relief, output / "heights");

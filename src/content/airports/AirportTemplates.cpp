@@ -53,6 +53,7 @@ void AddSurface(SceneObject& object, const std::function<std::shared_ptr<Materia
 
 std::shared_ptr<Material> RunwayMaterial() {
     auto material = Surface(DepthOrder::Runways);
+    material->Set("Footprint", 1.0f); // The marks keep their width across the runway from a long final.
     material->MainTexture = AtlasTexture();
     return material;
 }
@@ -99,9 +100,13 @@ std::shared_ptr<Material> DecalMaterial() {
     return material;
 }
 
+/// The skirt hangs from the base's rim into the ground, where it shows only as far as the land falls away from the
+/// levelled field: the same grass, a shade darker, carries the field down to the land rather than edging it in a
+/// dark line.
 std::shared_ptr<Material> SkirtMaterial() {
-    auto material = Surface(DepthOrder::Base);
-    material->Tint = Color::Hex(0x6A6350);
+    auto material = BaseMaterial();
+    material->Tint = Color::Grey(0.9f);
+    material->TextureScale = Vec2(2 / 80.0f, 32 / 80.0f); // Its coordinate counts 2 m along the rim and 32 m down.
     material->Culling = Cull::None;
     return material;
 }
@@ -179,17 +184,27 @@ void RegisterEndLights(int width) {
 void RegisterApproachLights() {
     Scene::RegisterTemplate(Lights + "ALSFII_45", [](SceneObject& object) {
         if (!Graphics::IsAvailable()) return;
-        constexpr float Reach = 900, Spacing = 30;
+        constexpr float Reach = 900, Spacing = 30, Height = 1;
         SceneObject& lamps = object.AddChild("Lamps");
         lamps.Add<LightsGroup>(0);
         Halo& bars = lamps.AddChild("Bars").Add<Halo>();
+        // By day a pilot who lands towards -z sees the middle of each bar, the crossbar's ends and none of the red
+        // side rows.
+        Halo& byDay = AddDayLamps(object, "DayLamps", true);
+        std::vector<LampBar> frames;
         for (float z = Spacing; z <= Reach; z += Spacing) {
             const float half = z == 300 ? 15 : 2.5f;
-            for (float x = -half; x <= half + 0.01f; x += 2.5f) bars.AddLamp({x, 1, z}, LampColors::White, 2.2f);
+            frames.push_back({{0, Height, z}, half});
+            for (float x = -half; x <= half + 0.01f; x += 2.5f) bars.AddLamp({x, Height, z}, LampColors::White, 2.2f);
+            for (const float x : {-half, 0.0f, half})
+                if (x == 0 || z == 300) byDay.AddLamp({x, Height, z}, LampColors::White, 2.2f);
         }
         for (float z = Spacing; z <= 270; z += Spacing)
-            for (const float side : {-1.0f, 1.0f})
-                for (float x = 5; x <= 9; x += 2) bars.AddLamp({side * x, 1, z}, LampColors::Red, 1.8f);
+            for (const float side : {-1.0f, 1.0f}) {
+                frames.push_back({{side * 7, Height, z}, 2});
+                for (float x = 5; x <= 9; x += 2) bars.AddLamp({side * x, Height, z}, LampColors::Red, 1.8f);
+            }
+        AddLampFrames(object, frames);
 
         SceneObject& flash = object.AddChild("Flasher").AddChild("Flash");
         flash.Add<LightsGroup>(0);

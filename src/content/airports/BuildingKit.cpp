@@ -201,15 +201,17 @@ void RegisterTerminalParts() {
         }
 }
 
-/// A prism of `sides` sides round the vertical axis.
-void AddPrism(Mesh& mesh, int sides, float radius, float bottom, float top, Color color, bool windows) {
+/// A prism of `sides` sides round the vertical axis, narrowing or widening from `radius` at its foot to `topRadius`,
+/// with a lid.
+void AddPrism(Mesh& mesh, int sides, float radius, float topRadius, float bottom, float top, Color color,
+              bool windows) {
     const auto first = std::uint32_t(mesh.Positions.size());
     for (int i = 0; i <= sides; ++i) {
         const float angle = 360.0f * float(i) / float(sides) + 180.0f / float(sides);
-        const Vec3 rim(SinDeg(angle) * radius, 0, CosDeg(angle) * radius);
+        const Vec3 rim(SinDeg(angle), 0, CosDeg(angle));
         const float u = float(i) * 2 * radius * SinDeg(180.0f / float(sides)) / WindowWidth;
         for (const float y : {bottom, top}) {
-            mesh.Positions.push_back(rim + AxisY * y);
+            mesh.Positions.push_back(rim * (y == bottom ? radius : topRadius) + AxisY * y);
             mesh.Uvs.push_back(windows ? Vec2(u, y == bottom ? 0 : 1) : Vec2(0.02f));
             mesh.Colors.push_back(color);
         }
@@ -226,23 +228,43 @@ void AddPrism(Mesh& mesh, int sides, float radius, float bottom, float top, Colo
         mesh.AddTriangle(centre, first + std::uint32_t(2 * i + 1), first + std::uint32_t(2 * i + 3));
 }
 
-/// Thirteen towers: shafts of three shapes and heights from 18 to 54 m, cabs of several sizes and colours.
+void AddPrism(Mesh& mesh, int sides, float radius, float bottom, float top, Color color, bool windows) {
+    AddPrism(mesh, sides, radius, radius, bottom, top, color, windows);
+}
+
+/// Thirteen towers from 18 to 54 m: a shaft of one of three shapes on a block of offices, the floor of equipment
+/// under the cab, a gallery with its railing round the cab's foot, the cab glazed all round and leaning out to
+/// keep the sun's glare off its panes, and a roof that overhangs it with the masts on top.
 Mesh Tower(int index) {
     Mesh mesh;
     const float height = 18 + 3 * float(index);
     const int shaftSides = index % 3 == 0 ? 4 : index % 3 == 1 ? 8 : 16;
-    const float shaft = 2.5f + 0.25f * float(index % 4);
+    const float shaft = 2.2f + 0.04f * height + 0.2f * float(index % 4);
     const Color concrete = index % 2 == 0 ? Color::Hex(0xD6D2C8) : Color::Hex(0xB8B4AC);
-    const Color band = index % 4 == 3 ? Color::Hex(0xC23A2E) : concrete;
-    AddPrism(mesh, shaftSides, shaft + 3, 0, 4, concrete, true); // The base building.
-    AddPrism(mesh, shaftSides, shaft, 4, height, concrete, false);
-    AddPrism(mesh, shaftSides, shaft + 0.5f, height * 0.6f, height * 0.6f + 1.2f, band, false);
-    const int cabSides = index % 2 == 0 ? 8 : 6;
-    const float cab = 4.5f + 0.3f * float(index % 5);
-    AddPrism(mesh, cabSides, cab * 0.9f, height, height + 1, concrete, false);
-    AddPrism(mesh, cabSides, cab, height + 1, height + 4.5f, Color::Hex(0x324A5C), true);
-    AddPrism(mesh, cabSides, cab + 0.6f, height + 4.5f, height + 5.2f, Color::Hex(0x585A5C), false);
-    AddPrism(mesh, 4, 0.15f, height + 5.2f, height + 9 + float(index % 3) * 2, Color::Hex(0xEEEEEE), false);
+    const Color band = index % 4 == 3 ? Color::Hex(0xC23A2E) : concrete * 0.9f;
+    const Color glass = Color::Hex(0x2C4656), dark = Color::Hex(0x4E5256), roof = Color::Hex(0x6A6C6E);
+    // The block at its foot, with windows.
+    const float block = 7 + 0.1f * height;
+    AddBox(mesh, Mat4(1), {-block, 0, -block * 0.7f}, {block, 7, block * 0.7f}, concrete, true, roof);
+    AddPrism(mesh, shaftSides, shaft, 7, height, concrete, false);
+    AddPrism(mesh, shaftSides, shaft + 0.4f, height * 0.55f, height * 0.55f + 1.2f, band, false);
+    // The equipment floor flares out from the shaft to the cab.
+    const int cabSides = index % 2 == 0 ? 8 : 12;
+    const float cab = 4.5f + 0.08f * height;
+    AddPrism(mesh, cabSides, shaft, cab * 0.85f, height - 2.5f, height - 0.5f, concrete, false);
+    AddPrism(mesh, cabSides, cab * 0.85f, height - 0.5f, height + 2.5f, concrete, true);
+    // The gallery: a deck round the cab and its railing.
+    constexpr float Cab = 4.5f, Railing = 1.1f;
+    const float floor = height + 2.5f;
+    AddPrism(mesh, cabSides, cab + 1.4f, floor, floor + 0.3f, concrete * 0.95f, false);
+    AddPrism(mesh, cabSides, cab + 1.35f, floor + 0.3f, floor + 0.3f + Railing, dark, false);
+    AddPrism(mesh, cabSides, cab, cab * 1.12f, floor + 0.3f, floor + 0.3f + Cab, glass, false);
+    // The roof overhangs the leaning panes.
+    const float eaves = floor + 0.3f + Cab;
+    AddPrism(mesh, cabSides, cab * 1.22f, eaves, eaves + 0.7f, roof, false);
+    AddPrism(mesh, cabSides, cab * 0.6f, eaves + 0.7f, eaves + 1.8f, concrete, false);
+    AddPrism(mesh, 4, 0.15f, eaves + 1.8f, eaves + 6 + float(index % 3) * 2, Color::Hex(0xEEEEEE), false);
+    if (index % 3 != 1) AddPrism(mesh, 10, 0.9f, 0.6f, eaves + 1.8f, eaves + 3, Color::Hex(0xF0F0EC), false);
     return mesh;
 }
 

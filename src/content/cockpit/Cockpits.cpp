@@ -531,16 +531,26 @@ std::shared_ptr<Texture> OverheadPaint() {
     });
 }
 
-/// A yoke in front of a pilot: its column from the floor and its wheel with two horns.
+/// A yoke in front of a pilot: its column from the floor and a wheel whose two horns rise either side of its hub,
+/// high enough over the lower panel for the pilot to see the whole of it.
 void AddYoke(SceneObject& frame, float x, Color paint) {
-    const Vec3 top{x, -0.37f, 0.46f};
-    Strut(frame, {x, -0.8f, 0.52f}, top, 0.04f, paint * 0.6f);
-    const Color grip = Color::Hex(0x24272B);
+    constexpr float Reach = 0.12f, Rise = 0.11f; ///< Of each horn from the hub, metres.
+    const Vec3 top{x, -0.34f, 0.5f};
+    Strut(frame, {x, -0.85f, 0.56f}, top + Vec3(0, -0.02f, 0.03f), 0.04f, paint * 0.6f);
+    const Color grip = Color::Hex(0x24272B), plate = Color::Hex(0x8A8F94);
     SceneObject& wheel = frame.AddChild("Yoke", top);
-    Solid(wheel, "Hub", {}, {0.07f, 0.06f, 0.05f}, grip);
-    Strut(wheel, {-0.13f, 0, 0}, {0.13f, 0, 0}, 0.025f, grip);
-    for (const float side : {-1.0f, 1.0f})
-        Strut(wheel, {side * 0.13f, -0.01f, 0}, {side * 0.14f, 0.1f, -0.01f}, 0.03f, grip);
+    // Its face leans back towards the pilot.
+    wheel.SetLocalEulerAngles({-12, 0, 0});
+    Solid(wheel, "Hub", {}, {0.09f, 0.055f, 0.045f}, grip);
+    Solid(wheel, "Plate", {0, 0.003f, -0.024f}, {0.055f, 0.03f, 0.004f}, plate);
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec3 elbow{side * Reach, -0.02f, 0}, tip{side * (Reach + 0.01f), Rise, 0};
+        Strut(wheel, {side * 0.04f, 0, 0}, elbow, 0.02f, grip);
+        Strut(wheel, elbow, tip, 0.026f, grip);
+        Strut(wheel, tip, {side * (Reach - 0.02f), Rise + 0.012f, 0}, 0.022f, grip);
+        // A switch under the thumb.
+        Solid(wheel, "Switch", {side * (Reach - 0.008f), Rise - 0.02f, -0.012f}, {0.01f, 0.01f, 0.008f}, plate);
+    }
 }
 
 /// The throttles on the pedestal between the seats: one lever an engine.

@@ -1,5 +1,7 @@
 #include "content/environment/Lamps.h"
 
+#include "airports/AirportHalos.h"
+#include "engine/render/MeshRenderer.h"
 #include "navigation/lights/LightSequence.h"
 #include "navigation/lights/LightsGroup.h"
 #include "navigation/lights/TimeLights.h"
@@ -18,6 +20,36 @@ SceneObject& AddGroup(SceneObject& parent, std::string_view name, int qualityLev
 
 Halo& AddNightLamps(SceneObject& parent, std::string_view name, int qualityLevel) {
     return AddGroup(parent, name, qualityLevel).Add<Halo>();
+}
+
+Halo& AddDayLamps(SceneObject& parent, std::string_view name, bool againstParent) {
+    constexpr float DaylightShare = 0.2f; ///< Of a lamp's glow at night.
+    SceneObject& holder = parent.AddChild(name);
+    SceneObject& group = holder.AddChild("Lamps");
+    group.Add<LightsGroup>(0).inverted = true;
+    auto& facing = holder.Add<DirectionalHalo>();
+    (againstParent ? facing.backwardGroup : facing.forwardGroup) = &group;
+    Halo& halo = group.Add<Halo>();
+    halo.Intensity = DaylightShare;
+    return halo;
+}
+
+void AddLampFrames(SceneObject& parent, std::span<const LampBar> bars) {
+    constexpr float Arm = 0.25f, Mast = 0.3f;
+    constexpr float MastSpacing = 8;              ///< Metres of arm to one mast under it.
+    constexpr Color Paint = Color::Hex(0xD9822B); // Orange, to be seen against grass.
+    Mesh frames;
+    for (const LampBar& bar : bars) {
+        frames.Append(Shapes::Box({2 * bar.HalfWidth + 2 * Arm, Arm, Arm}), PoseMatrix(bar.Centre - AxisY * (Arm / 2)));
+        const int masts = 1 + int(2 * bar.HalfWidth / MastSpacing);
+        for (int mast = 0; mast < masts; ++mast) {
+            const float x = masts == 1 ? 0 : bar.HalfWidth * (2 * float(mast) / float(masts - 1) - 1);
+            const float height = bar.Centre.y - Arm;
+            frames.Append(Shapes::Box({Mast, height, Mast}), PoseMatrix(bar.Centre + Vec3(x, -Arm - height / 2, 0)));
+        }
+    }
+    for (Color& color : frames.Colors) color = Paint;
+    parent.AddChild("Frames").Add<MeshRenderer>(std::move(frames), Material::Lit());
 }
 
 Halo& AddBlinkingLamps(SceneObject& parent, std::string_view name, float cycle, float onTime, int qualityLevel) {

@@ -388,7 +388,7 @@ SceneObject& Hangar(SceneObject& scene, Camera& camera, Vec3 at) {
         set.duration = shot.Seconds;
         set.NoiseAmount = 0.03f;
         set.NoiseFrequency = 0.6f;
-        presentation.sets.push_back(&set);
+        presentation.sets.emplace_back(&set);
     }
     presentation.SetEnabled(false);
     camera.Object().Add<RotateHangar>().SetEnabled(false);

@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "game/Layers.h"
+#include "menus/home/MenuCameraFraming.h"
 #include "menus/home/MenuViewHome.h"
 #include "menus/selection/SelectionViews.h"
 #include "menus/start/InAppBrowser.h"
@@ -32,7 +33,9 @@ void AddHub(MenuViewHome& home) {
     name.Shadow = Night.WithAlpha(0.45f);
 
     Sheet hub(*home.Main, Pivots::Left, HubWidth);
-    hub.Object().SetLocalPosition(hub.Object().LocalPosition() - Vec3(0, 30, 0));
+    auto& anchor = *hub.Object().Get<Anchor>();
+    anchor.Offset.y -= 30;
+    anchor.Apply();
     home.FirstControlFocus =
         &hub.AddMainButton({"home_missions", "play", Calls(home, &MenuViewHome::Missions)}).Object();
     const Choice choices[] = {
@@ -70,6 +73,7 @@ void AddHub(MenuViewHome& home) {
                             {row.x - HubWidth / 2 + pitch * (float(i++) + 0.5f) - Gap / 2, row.y}, choice.Action);
         button.Object().Name = choice.Key;
     }
+    ShrinkWhenNarrow(hub.Object());
 }
 
 /// The banner that the game's configuration may name, at the top right; hidden without one.
@@ -108,6 +112,7 @@ void AddSummary(MenuViewHome& home) {
     weather.FontSize = SmallSize + 1;
     home.MeteoText = &Kit::Writer(weather);
     summary.FollowText(stretch, details);
+    ShrinkWhenNarrow(summary.Object());
 }
 
 } // namespace
@@ -153,6 +158,8 @@ void AddHomeViews(MenuMaster& menus) {
     AddHub(home);
     AddSummary(home);
     AddBanner(home);
+    // Above the summary, right of the hub and under the banner.
+    home.Main->Add<MenuCameraFraming>().NarrowAt = {0.3f, 0.48f};
     // The backdrop's sun, which throws the showcased aircraft's shadow on the deck while home is shown.
     home.Main->AddChild("Sun").Add<Light>().Casters = MaskOf(Layers::Aircraft);
 

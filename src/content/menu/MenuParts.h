@@ -14,6 +14,13 @@ namespace MenuParts {
 
 constexpr float ListWidth = 340, CardWidth = 560;
 
+/// On a screen narrower than this, in canvas units (16:9 is 1365, 4:3 is 1024), the cards beside the chosen aircraft
+/// shrink to `NarrowCardScale` against their edges, so that the aircraft stands clear between them.
+constexpr float NarrowCanvasWidth = 1300, NarrowCardScale = 0.8f;
+/// Makes the card of `edge` shrink on a narrow screen; `centred` is the size of a card centred on `edge`, and none
+/// for one that grows from it. A card that `sinks` goes down to the bottom margin too.
+void ShrinkWhenNarrow(SceneObject& edge, Vec2 centred = {}, bool sinks = false);
+
 /// Sky and sea at a still hour, with a camera that drifts round `target`.
 SceneObject& Backdrop(SceneObject& scene, Vec3 target, float radius, float height);
 /// The carrier at the origin, and on its deck the chosen aircraft, which the camera circles. Returns the camera.

@@ -2,6 +2,7 @@
 #include "engine/core/Assets.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Focus.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Tween.h"
 #include "game/Master.h"
 #include "levels/PlayBox.h"
+#include "menus/home/MenuCameraFraming.h"
 #include "menus/selection/Carousel.h"
 #include "menus/selection/SelectionViews.h"
 #include "menus/selection/SideListBar.h"
@@ -91,7 +93,8 @@ void AddMissions(MenuMaster& menus) {
     auto& view = Kit::View<MenuViewMissions>(menus, "Missions");
     view.ScenarioTitle = &Kit::Writer(Kit::Header(view, ""));
 
-    SceneObject& list = ListCard(view, RowsShown * Carousel::SideListPitch + 2 * Padding);
+    const float listHeight = RowsShown * Carousel::SideListPitch + 2 * Padding;
+    SceneObject& list = ListCard(view, listHeight);
     auto& manager = list.Add<MissionListManager>();
     manager.RowTemplate = "Menu/MissionRow";
 
@@ -202,7 +205,8 @@ void AddScenarios(MenuMaster& menus) {
 void AddAircrafts(MenuMaster& menus) {
     auto& view = Kit::View<MenuViewAircrafts>(menus, "Aircrafts");
     Kit::Header(view, "aircrafts_title");
-    SceneObject& list = ListCard(view, RowsShown * Carousel::SideListPitch + 2 * Padding);
+    const float listHeight = RowsShown * Carousel::SideListPitch + 2 * Padding;
+    SceneObject& list = ListCard(view, listHeight);
     auto& manager = list.Add<AircraftListManager>();
     manager.RowTemplate = "Menu/AircraftRow";
 
@@ -235,6 +239,10 @@ void AddAircrafts(MenuMaster& menus) {
         card, "aircrafts_look", {0, buttonY}, third, [] { MenuMaster::instance->LoadView("Aircraft1"); }, "camera");
     Kit::Secondary(card, "aircrafts_hangar", {-pitch, buttonY}, third, Calls(view, &MenuViewAircrafts::HangarClick),
                    "fuel_drop");
+    ShrinkWhenNarrow(*list.Parent()->Parent()->Parent(), {ListWidth, listHeight});
+    ShrinkWhenNarrow(*card.Parent(), {CardWidth, Height}, true);
+    // Above the sunken card, right of the list.
+    view.Main->Add<MenuCameraFraming>().NarrowAt = {0.27f, 0.6f};
 }
 
 /// In the card's right padding, as long as the rows in sight.
@@ -248,6 +256,18 @@ void AddScrollBar(SceneObject& card, SceneObject& rows, float height) {
 }
 
 } // namespace
+
+void ShrinkWhenNarrow(SceneObject& edge, Vec2 centred, bool sinks) {
+    auto& anchor = *edge.Get<Anchor>();
+    anchor.NarrowBelow = NarrowCanvasWidth;
+    anchor.NarrowScale = NarrowCardScale;
+    // Keeps the card's outer side where it was.
+    anchor.NarrowOffset = anchor.Offset + (anchor.Point - Pivots::Center) * centred * (1 - NarrowCardScale);
+    if (sinks)
+        anchor.NarrowOffset.y =
+            (Pivots::Bottom.y - anchor.Point.y) * Canvas::Height + Margin + NarrowCardScale * centred.y / 2;
+    anchor.Apply();
+}
 
 SceneObject& ListCard(MenuView& view, float height) {
     SceneObject& edge = Kit::Edge(*view.Main, Pivots::Left, {Margin + ListWidth / 2, -30});

@@ -306,7 +306,7 @@ void AddMeteo(MenuMaster& menus) {
 /// leaving, both go back to the deck.
 class HangarStage : public MenuStage {
 public:
-    Sprite* Fader = nullptr;
+    Handle<Sprite> Fader;
 
     void OnEnable() override {
         presentation = Scene::FindOfType<AircraftPresentation>();

@@ -54,7 +54,7 @@ SceneObject& Backdrop(SceneObject& scene, Vec3 target, float radius, float heigh
     scene.AddChild("SkyFollowsWeather").Add<MenuSkyFollowsWeather>().sky = &sky;
     SceneObject& camera = scene.AddChild("MainCamera");
     camera.Tag = "MainCamera";
-    camera.Add<Camera>().FieldOfView = 40;
+    camera.Add<Camera>();
     auto& drift = camera.Add<MenuCameraDrift>();
     drift.Target = target;
     drift.Radius = radius;

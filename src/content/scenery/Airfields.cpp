@@ -80,11 +80,15 @@ void PaintOverrun(Markings& paint, float width, float length) {
 void LightRunwayEnd(SceneObject& threshold, float width) {
     Halo& lights = AddNightLamps(threshold, "ThresholdLights");
     for (float x = -width / 2; x <= width / 2; x += 5) lights.AddLamp(Vec3(x, 0, -2) + LampLift, LampColors::Green, 2);
+    Halo& byDay = AddDayLamps(threshold, "DayApproachLights");
     std::vector<Vec3> leadIn;
     for (float z = -600; z < 0; z += 40) {
         leadIn.emplace_back(0, 1, z);
         const float half = z == -280 ? 18 : 3;
         for (float x = -half; x <= half; x += 3) lights.AddLamp(Vec3(x, 0, z) + LampLift, LampColors::White, 1.8f);
+        // By day the middle of each bar and the crossbar's ends.
+        for (const float x : {-half, 0.0f, half})
+            if (x == 0 || z == -280) byDay.AddLamp(Vec3(x, 0, z) + LampLift, LampColors::White, 1.8f);
     }
     AddRunningLamps(threshold, "LeadIn", leadIn, LampColors::White, 9);
 }

@@ -59,8 +59,12 @@ std::shared_ptr<Material> Grained() {
 
 } // namespace
 
-std::uint32_t Markings::Corner(Vec2 place, Color color) {
+std::uint32_t Markings::Corner(Vec2 place, Color color, Vec2 side, Stretch stretch) {
     const Vec3 position = Frame * Vec4(place.x, 0, place.y, 1);
+    const auto inFrame = [&](Vec2 offset) { return Horizontal(Vec3(Frame * Vec4(offset.x, 0, offset.y, 0))); };
+    const Vec2 halfLength = inFrame(stretch.HalfLength);
+    Geometry.Uvs2.push_back(inFrame(side));
+    reaches.emplace_back(halfLength.x, stretch.End, halfLength.y);
     return Geometry.AddVertex(position, AxisY, Horizontal(position) / GrainRepeat, color);
 }
 
@@ -79,11 +83,17 @@ void Markings::Patch(std::span<const Vec2> outline, Color color) {
 }
 
 void Markings::Stroke(std::span<const Vec2> points, float width, Color color) {
+    // A closed stroke has no ends to stretch.
+    const Vec2 halfLength = (points.back() - points.front()) / 2.0f;
+    const bool open = Length(halfLength) * 2 > width;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Vec2 before = i > 0 ? RightOf(points[i] - points[i - 1]) : RightOf(points[1] - points[0]);
         const Vec2 after = i + 1 < points.size() ? RightOf(points[i + 1] - points[i]) : before;
         const Vec2 mitre = (before + after) * (width / 2 / std::max(1 + Dot(before, after), 0.4f));
-        const std::uint32_t left = Corner(points[i] - mitre, color), right = Corner(points[i] + mitre, color);
+        const float end = !open ? 0 : i == 0 ? -1 : i + 1 == points.size() ? 1 : 0;
+        const Stretch stretch{open ? halfLength : Vec2(), end};
+        const std::uint32_t left = Corner(points[i] - mitre, color, -mitre, stretch),
+                            right = Corner(points[i] + mitre, color, mitre, stretch);
         if (i == 0) continue;
         AddUpward(left - 2, left, right);
         AddUpward(left - 2, right, right - 2);
@@ -166,11 +176,16 @@ void Markings::ShowAsPaving(SceneObject& object) const {
 
 void Markings::ShowAsPaint(SceneObject& object) const {
     const auto paint = Grained();
+    // Its stripes keep a pixel's size far off. The shader reads the stretch of each stroke where the normals would
+    // be: paint is lit from above.
+    paint->Set("Stripes", 1.0f);
+    Mesh stripes = Geometry;
+    stripes.Normals = reaches;
     paint->Blending = Blend::Alpha;
     paint->DepthWrite = false;
     paint->DepthOffset = 5; // In front of the paving.
     paint->Queue = RenderQueue::Decal;
-    object.Add<MeshRenderer>(Geometry, paint);
+    object.Add<MeshRenderer>(std::move(stripes), paint);
 }
 
 } // namespace torvane

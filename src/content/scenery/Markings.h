@@ -40,7 +40,18 @@ public:
     void ShowAsPaint(SceneObject& object) const;
 
 private:
-    std::uint32_t Corner(Vec2 place, Color color);
+    /// How a stroke may be drawn longer far off: half of it, from its middle to its last point, and which end a
+    /// corner lies at (-1 the first, 1 the last, 0 neither).
+    struct Stretch {
+        Vec2 HalfLength;
+        float End;
+    };
+
+    /// Each vertex's stretch, with the half-length in the frame of the mesh.
+    std::vector<Vec3> reaches;
+
+    /// `side` runs from the middle line of a stroke out to this corner.
+    std::uint32_t Corner(Vec2 place, Color color, Vec2 side = {}, Stretch stretch = {});
     void AddUpward(std::uint32_t a, std::uint32_t b, std::uint32_t c);
 };
 

@@ -214,11 +214,19 @@ void Props::ShowParked(SceneObject& object) const {
     types.reserve(parked.size());
     for (const Fitting& spot : parked) types.push_back(spot.Part["aircraft"].As<std::string>());
     Airframe::Prepare(types);
+    std::vector<const Mesh*> models, shades;
+    for (const Fitting& spot : parked) {
+        const auto& [model, under] =
+            ParkedModel(spot.Part["aircraft"].As<std::string>(), spot.Part["folded"].Or(false));
+        models.push_back(&model);
+        shades.push_back(&under);
+    }
     Mesh aircraft, shade;
-    for (const auto& [part, pose, color] : parked) {
-        const auto& [model, under] = ParkedModel(part["aircraft"].As<std::string>(), part["folded"].Or(false));
-        aircraft.Append(model, pose);
-        shade.Append(under, pose, Color::Hex(0x2A2D33));
+    aircraft.ReserveFor(models);
+    shade.ReserveFor(shades);
+    for (std::size_t spot = 0; spot < parked.size(); ++spot) {
+        aircraft.Append(*models[spot], parked[spot].Pose);
+        shade.Append(*shades[spot], parked[spot].Pose, Color::Hex(0x2A2D33));
     }
     // On their own object, whose one renderer the paint is chosen for, and which a carrier hides with the shade at
     // the lowest detail.

@@ -71,8 +71,9 @@ std::vector<HalfTap> HalfTaps(int from, int to) {
     return taps;
 }
 
-/// Halving a large picture is shared out in bands of this many rows or more.
-constexpr int LeastHalvedRows = 32;
+/// Halving a large picture is shared out in bands of this many halved pixels or more, about a millisecond's work:
+/// a thread costs more to start than the smaller levels of a texture take, and far more on a busy machine.
+constexpr int LeastHalvedPixels = 1 << 16;
 
 } // namespace
 
@@ -143,7 +144,7 @@ Image Image::Halved() const {
             }
         }
     };
-    ForEachBand(half.Height, halveRows, LeastHalvedRows);
+    ForEachBand(half.Height, halveRows, std::max(1, LeastHalvedPixels / half.Width));
     return half;
 }
 

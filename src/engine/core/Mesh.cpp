@@ -75,6 +75,24 @@ void Mesh::Append(const Mesh& other, const Mat4& transform, Color tint) {
     Touch();
 }
 
+void Mesh::ReserveFor(std::span<const Mesh* const> others) {
+    std::size_t vertices = Positions.size(), indices = Indices.size();
+    for (const Mesh* other : others) {
+        vertices += other->Positions.size();
+        indices += other->Indices.size();
+    }
+    const auto reserve = [&](auto& own, auto attribute) {
+        const bool given = std::ranges::any_of(others, [&](const Mesh* other) { return !(other->*attribute).empty(); });
+        if (given || !own.empty()) own.reserve(vertices);
+    };
+    Positions.reserve(vertices);
+    reserve(Normals, &Mesh::Normals);
+    reserve(Uvs, &Mesh::Uvs);
+    reserve(Uvs2, &Mesh::Uvs2);
+    reserve(Colors, &Mesh::Colors);
+    Indices.reserve(indices);
+}
+
 void Mesh::Clear() {
     Positions.clear();
     Normals.clear();

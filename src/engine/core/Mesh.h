@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace torvane {
@@ -30,6 +31,8 @@ struct Mesh {
     void AddFace(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color = {});
     /// Adds a moved and tinted copy of another mesh; a mirroring transform keeps its faces outward.
     void Append(const Mesh& other, const Mat4& transform = Mat4(1), Color tint = {});
+    /// Makes room for appending all of `others`, so that each array grows once rather than by doubling as they come.
+    void ReserveFor(std::span<const Mesh* const> others);
     void Clear();
     /// Smooth wherever triangles share vertices.
     void RecalculateNormals();

@@ -8,6 +8,7 @@
 #include "engine/render/gl/CameraPass.h"
 #include "engine/render/gl/Shader.h"
 #include "engine/render/gl/TextureState.h"
+#include "engine/render/gl/WarmUp.h"
 
 #include <GLES2/gl2ext.h>
 
@@ -16,6 +17,8 @@ namespace torvane::Graphics {
 namespace {
 
 constexpr int Multisamples = 4;
+/// Of each frame, for the surfaces drawn ahead of need: about one surface's code a frame on software GL.
+constexpr double WarmUpMilliseconds = 6;
 constexpr float Anisotropy = 8;
 
 int qualityLevel = 3;
@@ -80,6 +83,7 @@ void Stop() {
     if (!IsAvailable()) return;
     screen.reset();
     resolved.reset();
+    gl::WarmUp::Forget();
     gl::Shader::ReleaseAll();
     gl::Context::Generation = 0;
 }
@@ -111,6 +115,8 @@ glm::dvec3 WorldShift() {
 void DrawFrame() {
     if (!IsAvailable()) return;
     ++framesDrawn;
+    // Before the frame, which covers what the surfaces drawn ahead leave on the screen.
+    gl::WarmUp::Step(WarmUpMilliseconds);
     const auto running = Roster<Camera>::All();
     std::vector<Handle<Camera>> cameras(running.begin(), running.end());
     std::ranges::stable_sort(cameras, {}, [](Camera* camera) { return std::pair(!camera->Target, camera->Depth); });
@@ -147,6 +153,17 @@ void Bake(const Mesh& mesh, const Material& material, const Mat4& projection, st
 
 void Finish() {
     if (IsAvailable()) glFinish();
+}
+
+void BeginWarmUp() {
+    if (IsAvailable()) gl::WarmUp::Begin();
+}
+
+void FinishWarmUp() {
+    if (!IsAvailable()) return;
+    while (gl::WarmUp::Step(INFINITY)) {
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 Image Capture() {

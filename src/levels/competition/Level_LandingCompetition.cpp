@@ -7,7 +7,6 @@
 #include "levels/PlayBox.h"
 #include "levels/competition/LandingRecords.h"
 #include "levels/steps/Legs.h"
-#include "menus/framework/MenuMaster.h"
 
 namespace torvane {
 
@@ -33,11 +32,11 @@ void Level_LandingCompetition::GameOver(std::string_view message) {
 }
 
 void Level_LandingCompetition::ShowWinSummary() {
-    MenuMaster::instance->LoadViewImmediate("WinA");
+    ViewWanted.Raise("WinA");
 }
 
 void Level_LandingCompetition::LoadNextLevel() {
-    MenuMaster::PlaySceneLevel(Master::SelectedPlayBox->sceneName());
+    NextSceneChosen.Raise(Master::SelectedPlayBox->sceneName());
 }
 
 } // namespace torvane

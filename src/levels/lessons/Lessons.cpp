@@ -11,7 +11,6 @@
 #include "levels/lessons/FlyingRect.h"
 #include "levels/steps/LandingSteps.h"
 #include "levels/steps/TakeOffSteps.h"
-#include "menus/framework/MenuMaster.h"
 #include "navigation/KW_NavigationManager.h"
 
 namespace torvane {
@@ -265,7 +264,7 @@ void Level_Tutorial5::LoadNextLevel() {
     Master::Scenario = "Islands";
     Settings::SetString("Scenario", Master::Scenario);
     Master::ActiveMenu = "Scenarios";
-    MenuMaster::PlaySceneLevel("menu");
+    NextSceneChosen.Raise("menu");
 }
 
 } // namespace torvane

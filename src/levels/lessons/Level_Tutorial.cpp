@@ -11,7 +11,6 @@
 #include "levels/PlayBox.h"
 #include "levels/steps/ControlNames.h"
 #include "levels/steps/FlightSteps.h"
-#include "menus/flight/MenuViewInGame.h"
 #include "navigation/KW_NavigationManager.h"
 
 #include <fmt/format.h>
@@ -60,7 +59,9 @@ void Level_Tutorial::InstantiateControls() {
 
 void Level_Tutorial::InitMission() {
     Level::InitMission();
-    SingleControls["View"] = Scene::FindOfType<MenuViewInGame>(Search::IncludeInactive)->BtnView;
+    Handle<SingleControlManager> viewButton;
+    ViewButtonWanted.Raise(viewButton);
+    SingleControls["View"] = viewButton;
     Lock({"RadarButton"});
 }
 

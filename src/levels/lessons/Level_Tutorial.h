@@ -5,6 +5,8 @@
 
 namespace torvane {
 
+class SingleControlManager;
+
 /// A guided lesson in the F18. Its instructions highlight one control after another; those not yet explained are
 /// hidden or locked, and a hidden one comes back with the first highlight that points at it.
 class Level_Tutorial : public Level_Replay {
@@ -13,6 +15,10 @@ public:
     struct HeightBand {
         float Low = 0, High = INFINITY;
     };
+
+    /// Asks the flight's screens for their button that changes the view, which a lesson shows, highlights and locks
+    /// as it does the panel's controls.
+    static inline Event<Handle<SingleControlManager>&> ViewButtonWanted;
 
     std::string AircraftModel() const override { return "F18"; }
     void OnCreate() override;

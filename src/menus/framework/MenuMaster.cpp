@@ -1,15 +1,23 @@
 #include "menus/framework/MenuMaster.h"
 
+#include "aircraft/Aircraft.h"
+#include "cameras/ReplayCamera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Focus.h"
 #include "engine/ui/Localization.h"
 #include "game/Master.h"
+#include "levels/Level.h"
 #include "levels/PlayBox.h"
+#include "levels/lessons/Level_Tutorial.h"
+#include "menus/flight/MenuViewInGame.h"
+#include "menus/flight/MenuViewReplay.h"
 #include "menus/framework/MenuUtils.h"
 #include "remote/KNetworkManager.h"
 #include "remote/NetworkMain.h"
+#include "world/IUpdateProgress.h"
+#include "world/KW_WorldManager.h"
 
 namespace torvane {
 
@@ -24,8 +32,27 @@ void Mirror(const Protocol::Call<std::string>& call, std::string_view viewName) 
 
 void MenuMaster::OnCreate() {
     instance = this;
+    FollowTheFlight();
     Localization::SetLanguage(Master::CurrentLanguage);
     if (!Scene::Find("MenuMusic")) Scene::Instantiate("Menu/MenuMusic");
+}
+
+void MenuMaster::FollowTheFlight() {
+    Level::ViewWanted.Subscribe(*this, [this](std::string_view view) { LoadViewImmediate(view); });
+    Level::NextSceneChosen.Subscribe(*this, [](std::string_view scene) { PlaySceneLevel(scene); });
+    Aircraft::AutoPilotStalled.Subscribe(*this, [this] {
+        if (auto* view = dynamic_cast<MenuViewInGame*>(ActiveMenuView.Get())) view->Map();
+    });
+    ReplayCamera::TookOver.Subscribe(*this, [this](std::string_view name) {
+        if (auto* screen = dynamic_cast<MenuViewReplay*>(ActiveMenuView.Get())) screen->ShowCameraName(name);
+    });
+    Level_Tutorial::ViewButtonWanted.Subscribe(*this, [](Handle<SingleControlManager>& button) {
+        button = Scene::FindOfType<MenuViewInGame>(Search::IncludeInactive)->BtnView;
+    });
+    KW_WorldManager::TerrainLoadStarted.Subscribe(*this, [this](IUpdateProgress*& progress) {
+        LoadViewImmediate("LoadingTerrain");
+        progress = dynamic_cast<IUpdateProgress*>(ActiveMenuView.Get());
+    });
 }
 
 void MenuMaster::OnStart() {

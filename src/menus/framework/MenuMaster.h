@@ -28,6 +28,8 @@ public:
     void OnFrame(float dt) override;
 
 private:
+    /// Shows the views that the flight asks for, and loads the scene that it goes on to.
+    void FollowTheFlight();
     /// Finds the view and records it in the path.
     MenuView* Enter(std::string_view viewName);
     std::string ParentPath() const;

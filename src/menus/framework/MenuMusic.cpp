@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "game/Master.h"
+#include "levels/Level.h"
 
 namespace torvane {
 namespace {
@@ -13,6 +14,7 @@ constexpr float Hitch = 0.4f;
 
 void MenuMusic::OnCreate() {
     instance = this;
+    FollowTheFlight();
     source = Object().Get<AudioSource>();
     Object().Name = "MenuMusic";
     Scene::KeepAcrossScenes(Object());
@@ -52,6 +54,12 @@ void MenuMusic::OnFrame(float /*dt*/) {
         if (playlist.empty()) source->Stop();
         else FadeInNext();
     }
+}
+
+void MenuMusic::FollowTheFlight() {
+    Level::MissionStarted.Subscribe(*this, [this] { Stop(); });
+    Level::FlightWon.Subscribe(*this, [this] { PlayClips(Opening, MenuLoop); });
+    Level::FlightLost.Subscribe(*this, [this] { PlayClip(GameOver); });
 }
 
 } // namespace torvane

@@ -27,6 +27,8 @@ public:
     void OnFrame(float dt) override;
 
 private:
+    /// Stops for the mission, and plays for its end.
+    void FollowTheFlight();
     void Request(std::deque<int> pieces, bool fromRandomPlace);
     void FadeInNext();
     void PlayNext();

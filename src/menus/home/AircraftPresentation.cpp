@@ -57,7 +57,8 @@ void AircraftPresentation::NewSet() {
     prevSet = currentSet;
     currentSet = next;
     currentStep = 0;
-    stepDuration = sets[next]->duration > 0 ? sets[next]->duration : DefaultDuration;
+    const AircraftPresentationSet* shot = sets[next];
+    stepDuration = shot && shot->duration > 0 ? shot->duration : DefaultDuration;
     customMoving = false;
 }
 
@@ -70,7 +71,7 @@ void AircraftPresentation::OnFrame(float dt) {
         if (Length(towards) > 0) camera.SetRotation(Lerp(camera.Rotation(), LookRotation(Normalized(towards)), 2 * dt));
         return;
     }
-    if (sets.empty() || currentSet < 0 || currentSet >= static_cast<int>(sets.size())) return;
+    if (currentSet < 0 || currentSet >= static_cast<int>(sets.size()) || !sets[currentSet]) return;
     currentStep += dt;
     const float p = Clamp01(currentStep / stepDuration);
     setFaderAlpha(p >= 0.9f ? (p - 0.9f) / 0.1f : p <= 0.1f ? (0.1f - p) / 0.1f : 0);

@@ -29,10 +29,10 @@ public:
 class AircraftPresentation : public Behaviour {
 public:
     float DefaultDuration = 8;
-    Sprite* fader = nullptr;
-    Camera* targetCamera = nullptr;
-    SceneObject* center = nullptr;
-    std::vector<AircraftPresentationSet*> sets;
+    Handle<Sprite> fader;
+    Handle<Camera> targetCamera;
+    Handle<SceneObject> center;
+    std::vector<Handle<AircraftPresentationSet>> sets;
 
     int currentSet = 0, prevSet = -1;
     float currentStep = 0, stepDuration = 0;

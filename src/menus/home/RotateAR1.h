@@ -13,7 +13,7 @@ public:
     static constexpr float StartThreshold = 0.05f;
 
     bool AutoRotate = true;
-    SceneObject* AircraftCamera = nullptr;
+    Handle<SceneObject> AircraftCamera;
     Vec2 TargetPan, TargetPanDelta;
     float TargetZoom = 0, TargetZoomDelta = 0;
     float currentX = 0, currentY = 0, currentZoom = 0; ///< Degrees, degrees, -1..1.

@@ -5,6 +5,7 @@
 #include "engine/core/Text.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Localization.h"
@@ -55,6 +56,8 @@ void MenuViewIntro::InitView() {
     MenuView::InitView();
     Time::SetScale(1);
     QualitySet::Init();
+    // While the title shows, the surfaces of a flight are drawn once, so that its first frame comes sooner.
+    Graphics::BeginWarmUp();
     if (!panel) panel = Object().Get<Panel>();
     if (!audioSource) audioSource = Object().Get<AudioSource>();
     StartRoutine(Fade());

@@ -1,6 +1,7 @@
 #include "world/sky/CloudPictures.h"
 
 #include "engine/core/Noise.h"
+#include "engine/core/Parallel.h"
 #include "engine/render/ProceduralTexture.h"
 
 namespace torvane {
@@ -16,12 +17,17 @@ float Billows(Vec2 uv, int period, int octaves) {
 }
 
 std::shared_ptr<Texture> MakeLayer() {
-    constexpr int Size = 384, SlopeReach = 3;
-    std::vector<float> heights;
-    for (int i = 0; i < Size * Size; ++i) {
-        const Vec2 uv = Vec2(i % Size, i / Size) / float(Size);
-        heights.push_back(0.9f * Noise::Fractal(uv * 6.0f, 2, 5, 6) + 0.85f * Billows(uv, 16, 4));
-    }
+    constexpr int Size = 384, SlopeReach = 3, LeastRows = 32;
+    std::vector<float> heights(std::size_t(Size) * Size);
+    ForEachBand(
+        Size,
+        [&](int first, int last) {
+            for (int i = first * Size; i < last * Size; ++i) {
+                const Vec2 uv = Vec2(i % Size, i / Size) / float(Size);
+                heights[std::size_t(i)] = 0.9f * Noise::Fractal(uv * 6.0f, 2, 5, 6) + 0.85f * Billows(uv, 16, 4);
+            }
+        },
+        LeastRows);
     return PaintTexture(Size, [&](Vec2 uv) {
         const glm::ivec2 pixel = glm::ivec2(uv * float(Size)) + Size;
         const auto height = [&](int dx, int dy) {

@@ -15,6 +15,9 @@ namespace {
 // Scene heights of the objects that templates and layouts are built up from.
 constexpr float TemplateAnchor = -1128;
 constexpr float AirportAnchor = -1130.1f;
+/// How far beyond its base an airport's ground was levelled: two pixels of the world's images, and one more for the
+/// heights' blending.
+constexpr float LevelledPixels = 3;
 
 /// A cell is wider than most airfields, so it counts as one as soon as any of several points in it does.
 bool Touches(const KAirportCompactDefinition& layout, const Rect& cell) {
@@ -92,19 +95,24 @@ void KW_TerrainPart::PlaceAirport(const KW_Airport& airport) {
 void KW_TerrainPart::StampAirfields(const std::vector<const Airfield*>& airfields) {
     const float cellSize = TerrainManager->TileWidth / Tiles::Cells;
     std::vector<glm::ivec2> cells;
+    std::vector<LandSurface::NearAirfield> around;
     for (const Airfield* airfield : airfields) {
         const Vec2 corner = Horizontal(Object().Position() - airfield->Object->Position());
         Bounds base;
         for (const Vec3 point : airfield->Layout.basePoints) base.Include(point);
         if (base.IsEmpty()) continue;
-        const glm::ivec2 first = glm::max((Horizontal(base.Min) - corner) / cellSize, 0.0f);
-        const glm::ivec2 end = glm::min((Horizontal(base.Max) - corner) / cellSize + 1.0f, float(Tiles::Cells));
+        // The world's sea level is its height 0.
+        const float level = airfield->Object->Position().y + airfield->Layout.AirportElevation;
+        const Vec2 reach(LevelledPixels * TerrainManager->TileWidth / Tiles::Pixels);
+        const glm::ivec2 first = glm::max((Horizontal(base.Min) - reach - corner) / cellSize, 0.0f);
+        const glm::ivec2 end = glm::min((Horizontal(base.Max) + reach - corner) / cellSize + 1.0f, float(Tiles::Cells));
         for (int z = first.y; z < end.y; ++z)
             for (int x = first.x; x < end.x; ++x)
                 if (Touches(airfield->Layout, {corner + Vec2(x, z) * cellSize, Vec2(cellSize)}))
                     cells.emplace_back(x, z);
+                else around.push_back({{x, z}, level});
     }
-    Surface->Object().Get<LandSurface>()->ElaborateTerrainAirportSplats(cells);
+    Surface->Object().Get<LandSurface>()->ElaborateTerrainAirportSplats(cells, around);
 }
 
 } // namespace torvane

@@ -80,9 +80,18 @@ void LandSurface::ElaborateTerrainSplats() {
     Paint([&](int x, int z) { return CustomMix(first, second, x, z); });
 }
 
-void LandSurface::ElaborateTerrainAirportSplats(std::span<const glm::ivec2> cells) {
+void LandSurface::ElaborateTerrainAirportSplats(std::span<const glm::ivec2> cells,
+                                                std::span<const NearAirfield> around) {
     if (cells.empty() || Ground().Splats().LayerCount != std::ssize(Channels())) return;
     SplatMap splats = Ground().Splats();
+    // Levelled ground is wholly built up and lies at the airfield's level, give or take the blending of heights.
+    constexpr float BuiltUp = 0.99f, LevelTolerance = 5; ///< Share of town, metres.
+    for (const NearAirfield& near : around)
+        if (GroundCell ground = CellAt(near.Cell.x, near.Cell.y);
+            ground.City >= BuiltUp && std::abs(ground.Height - near.Level) < LevelTolerance) {
+            ground.City = 0;
+            Write(splats, near.Cell, GroundMix::Of(ground));
+        }
     for (const glm::ivec2 cell : cells) Write(splats, cell, GroundMix::Only(GroundKind::Airport));
     Ground().SetSplats(std::move(splats));
 }

@@ -21,8 +21,15 @@ public:
     void InstallLayers() override;
     /// Paints from the tile's two hand-made images, if it has them.
     void ElaborateTerrainSplats() override;
-    /// Paints the cells with these columns and rows as an airfield.
-    void ElaborateTerrainAirportSplats(std::span<const glm::ivec2> cells);
+    /// A cell near an airfield, and the height above the sea to which the airfield's ground was levelled.
+    struct NearAirfield {
+        glm::ivec2 Cell;
+        float Level;
+    };
+    /// Paints the cells with these columns and rows as an airfield, and its levelled ground `around` it with the
+    /// land's own: the world's images mark that ground as wholly built up, which holds its heights still but would
+    /// paint it as a town.
+    void ElaborateTerrainAirportSplats(std::span<const glm::ivec2> cells, std::span<const NearAirfield> around = {});
 
 private:
     void CalculateData(HeightField& heights) override;

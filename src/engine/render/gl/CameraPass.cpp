@@ -7,8 +7,10 @@
 #include "engine/render/Roster.h"
 #include "engine/render/Sighting.h"
 #include "engine/render/gl/MeshBuffers.h"
+#include "engine/render/gl/RasterState.h"
 #include "engine/render/gl/Shader.h"
 #include "engine/render/gl/ViewBlock.h"
+#include "engine/render/gl/WarmUp.h"
 #include "engine/scene/Time.h"
 
 namespace torvane::gl {
@@ -19,31 +21,6 @@ namespace {
 constexpr float WidestPlainRange = 5000;
 /// Shaders see a clock that starts again after this many seconds, so that it keeps its precision.
 constexpr double ClockPeriod = 3600;
-
-void SetEnabled(GLenum feature, bool enabled) {
-    (enabled ? glEnable : glDisable)(feature);
-}
-
-void SetBlending(Blend blending) {
-    SetEnabled(GL_BLEND, blending != Blend::Opaque);
-    switch (blending) {
-    case Blend::Opaque: return;
-    case Blend::Alpha: return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    case Blend::Additive: return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-    case Blend::Premultiplied: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    case Blend::Multiply: return glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
-    }
-}
-
-void SetRasterState(const Material& material) {
-    SetBlending(material.Blending);
-    SetEnabled(GL_CULL_FACE, material.Culling != Cull::None);
-    glCullFace(material.Culling == Cull::Front ? GL_FRONT : GL_BACK);
-    SetEnabled(GL_DEPTH_TEST, material.DepthTest);
-    glDepthMask(material.DepthWrite);
-    SetEnabled(GL_POLYGON_OFFSET_FILL, material.DepthOffset != 0);
-    glPolygonOffset(0.25f * material.DepthOffset, 64.0f * material.DepthOffset);
-}
 
 void ClearDepth() {
     glDepthMask(GL_TRUE);
@@ -166,6 +143,7 @@ void CameraPass::DrawRange(float nearClip, float farClip, bool withSky) const {
         const bool mirrored = (glm::determinant(Mat3(item.Model)) < 0) != camera.MirrorHeight.has_value();
         glFrontFace(mirrored ? GL_CCW : GL_CW);
         program->SetModel(item.Model);
+        WarmUp::Notice(*program, *item.Surface, item.Shade != nullptr, *item.Geometry);
         if (item.Watch) item.Watch->Begin();
         MeshBuffers::Draw(*item.Geometry);
         if (item.Watch) item.Watch->End();

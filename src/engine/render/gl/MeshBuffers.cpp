@@ -46,6 +46,14 @@ const Bounds& MeshBuffers::BoundsOf(const Mesh& mesh) {
     return buffers.bounds;
 }
 
+unsigned MeshBuffers::AttributesIn(const Mesh& mesh) {
+    const auto attributes = AttributesOf(mesh);
+    unsigned given = 0;
+    for (std::size_t location = 0; location < attributes.size(); ++location)
+        if (attributes[location].Count >= mesh.Positions.size()) given |= 1u << location;
+    return given;
+}
+
 void MeshBuffers::Draw(const Mesh& mesh) {
     MeshBuffers& buffers = Of(mesh);
     const bool stale = !buffers.layout || buffers.uploadedRevision != mesh.Revision;

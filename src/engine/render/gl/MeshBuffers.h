@@ -11,6 +11,8 @@ namespace torvane {
 struct MeshBuffers {
     static const Bounds& BoundsOf(const Mesh& mesh);
     static void Draw(const Mesh& mesh);
+    /// A bit for each attribute that the mesh gives, by its location; the others read a fixed value.
+    static unsigned AttributesIn(const Mesh& mesh);
 
 private:
     static MeshBuffers& Of(const Mesh& mesh);

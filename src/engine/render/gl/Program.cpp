@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 namespace torvane::gl {
 
 namespace {
@@ -30,9 +32,14 @@ void AttachStage(GLuint program, GLenum stage, std::string_view name, const std:
     glDeleteShader(shader);
 }
 
+/// More than any shader reads.
+constexpr std::size_t TextureUnitsNoted = 32;
+std::array<const Texture*, TextureUnitsNoted> bound{};
+
 void BindTexture(GLint unit, const Texture& texture) {
     glActiveTexture(GL_TEXTURE0 + unit);
     texture.Internals().Bind();
+    if (std::size_t(unit) < bound.size()) bound[std::size_t(unit)] = &texture;
 }
 
 const Texture& Plain(bool white) {
@@ -100,10 +107,16 @@ void Program::FindUniforms() {
         else if (name == "ShadowPicture") shadowUnit = unit;
         else values.push_back({name, location, type, unit});
     }
+    textureUnits = nextUnit;
+}
+
+const Texture* Program::BoundTo(int unit) {
+    return unit >= 0 && std::size_t(unit) < bound.size() ? bound[std::size_t(unit)] : nullptr;
 }
 
 void Program::Apply(const Material& material) const {
     glUseProgram(program);
+    std::fill_n(bound.begin(), std::min(std::size_t(textureUnits), bound.size()), nullptr);
     glUniform4fv(tint, 1, &material.Tint.r);
     glUniform4f(textureTransform, material.TextureScale.x, material.TextureScale.y, material.TextureOffset.x,
                 material.TextureOffset.y);

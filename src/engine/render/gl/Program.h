@@ -20,6 +20,10 @@ public:
     void Apply(const Material& material) const;
     void SetModel(const Mat4& matrix) const;
     void SetShadow(const Mat4& toProjector, float strength, const Texture& picture) const;
+    /// How many texture units the program reads, from unit 0 up.
+    int TextureUnits() const { return textureUnits; }
+    /// What was last bound to `unit` by any program; null when nothing was.
+    static const Texture* BoundTo(int unit);
 
 private:
     struct Uniform {
@@ -37,6 +41,7 @@ private:
     std::vector<Uniform> values;
     GLint model = -1, tint = -1, textureTransform = -1, toShadow = -1, shadowStrength = -1;
     GLint mainTextureUnit = -1, shadowUnit = -1;
+    int textureUnits = 0;
 };
 
 } // namespace torvane::gl

@@ -68,10 +68,23 @@ Shader::Shader(std::string_view shaderName) : name(shaderName) {
     switches = SwitchesIn(source);
 }
 
-const Program& Shader::VariantFor(const Material& material, bool shadowed) {
+std::uint64_t Shader::SettingFor(const Material& material, bool shadowed) const {
     std::uint64_t setting = 0;
     for (std::size_t i = 0; i < switches.size(); ++i)
         setting |= std::uint64_t{IsOn(switches[i], material, shadowed)} << i;
+    return setting;
+}
+
+std::vector<std::string> Shader::SwitchesOn(const Material& material, bool shadowed) const {
+    const std::uint64_t setting = SettingFor(material, shadowed);
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < switches.size(); ++i)
+        if (setting >> i & 1) names.push_back(switches[i]);
+    return names;
+}
+
+const Program& Shader::VariantFor(const Material& material, bool shadowed) {
+    const std::uint64_t setting = SettingFor(material, shadowed);
     if (const auto known = variants.find(setting); known != variants.end()) return known->second;
 
     std::string defines;

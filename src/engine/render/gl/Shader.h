@@ -15,8 +15,12 @@ public:
     explicit Shader(std::string_view name);
 
     const Program& VariantFor(const Material& material, bool shadowed);
+    /// The names of the switches that the material turns on, in their order.
+    std::vector<std::string> SwitchesOn(const Material& material, bool shadowed) const;
 
 private:
+    std::uint64_t SettingFor(const Material& material, bool shadowed) const;
+
     std::string name, source;
     std::vector<std::string> switches;
     std::map<std::uint64_t, Program> variants;

@@ -1,0 +1,65 @@
+#include "content/scenery/Markings.h"
+#include "engine/platform/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+namespace torvane {
+namespace {
+
+class PaintFarOff : public testing::Test {
+protected:
+    static constexpr int Size = 128;
+
+    /// The brightest green of the picture: the paint is white on black.
+    float Brightest() {
+        const Image picture = runtime.Capture();
+        float brightest = 0;
+        for (int y = 0; y < Size; ++y)
+            for (int x = 0; x < Size; ++x) brightest = std::max(brightest, picture.At(x, y).ToColor().g);
+        return brightest;
+    }
+
+    Runtime runtime{{.Output = RuntimeOptions::Display::Offscreen, .Width = Size, .Height = Size}};
+    Camera& camera = Scene::Create("Camera").Add<Camera>();
+};
+
+// Stripes far narrower or shorter than a pixel, seen from 1.5 km and 100 m up, as a runway's edge line and a bar
+// across it are from a final: drawn at their true size they would fall between the pixels.
+TEST_F(PaintFarOff, AStripeSmallerThanAPixelStillShows) {
+    struct Case {
+        const char* Name;
+        Vec2 From, To;
+        float Width;
+    };
+    for (const Case c : {Case{"a line along the view", {0, 1400}, {0, 1600}, 2.0f},
+                         Case{"a bar across it", {-15, 1500}, {15, 1500}, 3.0f}}) {
+        SCOPED_TRACE(c.Name);
+        camera.Object().SetPosition({0, 100, 0});
+        camera.Object().LookAt({0, 0, 1500});
+        Markings paint;
+        paint.Line(c.From, c.To, c.Width, Color::Grey(1));
+        SceneObject& painted = Scene::Create("Paint");
+        paint.ShowAsPaint(painted);
+        EXPECT_GT(Brightest(), 0.2f);
+        painted.SetActive(false);
+    }
+}
+
+// Up close a stripe keeps its own width: a metre-wide line across the middle of the view, 10 m away.
+TEST_F(PaintFarOff, AStripeCloseByKeepsItsWidth) {
+    camera.Object().SetPosition({0, 10, 0});
+    camera.Object().LookAt({0, 0, 0.01f});
+    Markings paint;
+    paint.Line({-20, 0}, {20, 0}, 1, Color::Grey(1));
+    paint.ShowAsPaint(Scene::Create("Paint"));
+    const Image picture = runtime.Capture();
+    int painted = 0;
+    for (int y = 0; y < Size; ++y) painted += picture.At(Size / 2, y).ToColor().g > 0.2f;
+    // A field of view of 60 degrees spans 11.5 m at 10 m: the metre covers 11 of the 128 rows.
+    EXPECT_NEAR(painted, 11, 1.5);
+}
+
+} // namespace
+} // namespace torvane
