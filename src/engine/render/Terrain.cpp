@@ -33,7 +33,8 @@ constexpr int FewestPaintedPixels = 16, MostPaintedPixels = 512;
 /// Patches are quartered for painting down to about this width, in metres: the most pixels of a painted patch at the
 /// finest texel of the ground's pictures.
 constexpr float FinestPaintedWidth = 400;
-/// A painted pixel is this much of the ground that one pixel of the screen covers where the patch is nearest.
+/// A painted pixel is this much of the ground that one pixel of the screen covers where the patch is nearest, or of the
+/// finest texel of the pictures that it is painted from, whichever is the larger.
 constexpr float PaintedSharpness = 0.5f;
 /// Ground seen at a grazing angle covers more along the view than across it: at most so many times more is counted.
 constexpr float MostStretch = 8;
@@ -251,7 +252,7 @@ std::optional<float> Terrain::State::PaintedPixels(TerrainMesh::Patch& patch, fl
     const Vec2 width = WidthOf(patch);
     // Sloping ground shows more of itself than its square seen from above.
     const float slope = std::sqrt(1 + Square(patch.Steepest)), widest = std::max(width.x, width.y);
-    const float texel = std::max(PaintedSharpness * footprint / slope, FinestTexel(*patch.LayersShown));
+    const float texel = PaintedSharpness * std::max(footprint / slope, FinestTexel(*patch.LayersShown));
     return widest / texel;
 }
 
