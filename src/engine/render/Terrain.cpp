@@ -341,7 +341,9 @@ void Terrain::Submit(DrawList& list) {
         const float distance = DistanceTo(patch.Box, eye);
         const auto painted = paints ? state->PaintedPixels(patch, footprint(patch, distance)) : std::nullopt;
         const bool coarse = patch.Error > tolerance * (camera.Orthographic ? 1 : distance);
-        if (!patch.Quarters.empty() && (coarse || painted > float(MostPaintedPixels))) {
+        // Only patches of every sample are quartered for paint alone; the others paint no finer than they can.
+        const bool fine = patch.Stride == 1 && painted > float(MostPaintedPixels);
+        if (!patch.Quarters.empty() && (coarse || fine)) {
             for (TerrainMesh::Patch& quarter : patch.Quarters) pending.push_back(&quarter);
             continue;
         }
