@@ -34,6 +34,27 @@ bool Detailed() {
     return QualitySet::GlobalLevel > 1;
 }
 
+/// Each airport's terminals in a finish of their own: the same kit of parts, warmer, cooler or darker by its ident.
+Color TerminalShade(std::string_view ident) {
+    static constexpr Color Shades[] = {Color(1, 1, 1),           Color(1.04f, 0.98f, 0.88f), Color(0.9f, 0.95f, 1.05f),
+                                       Color(1.06f, 0.9f, 0.8f), Color(0.78f, 0.8f, 0.84f),  Color(0.94f, 1.0f, 0.94f)};
+    std::uint32_t hash = 0;
+    for (const char letter : ident) hash = hash * 31 + std::uint8_t(letter);
+    return Shades[hash % std::size(Shades)];
+}
+
+/// Gives every part of a building the one shaded material, made from the first part's on first use.
+void Shade(SceneObject& building, std::shared_ptr<Material>& shaded, Color shade) {
+    for (MeshRenderer* part : building.GetAllInChildren<MeshRenderer>()) {
+        if (!part->Surface) continue;
+        if (!shaded) {
+            shaded = std::make_shared<Material>(*part->Surface);
+            shaded->Tint = shaded->Tint * shade;
+        }
+        part->Surface = shaded;
+    }
+}
+
 /// Milliseconds of this thread's processor time, so that other programs do not count.
 /// Leaves out what is under `object` while the whole stands less than a third of the view's height: from afar the
 /// buildings and the taxiways' lines cost more than they show.
@@ -179,6 +200,8 @@ Routine MobileAirportGenerator::BuildBuildings() {
     SceneObject& group = Airport->AddChild("Buildings");
     co_await EndStep();
     Begin();
+    std::shared_ptr<Material> terminals;
+    const Color shade = TerminalShade(layout.AirportName);
     for (std::size_t j = 0; j < layout.buildings.size(); ++j) {
         const std::string& code = layout.buildings[j];
         const Vec3 place = j < layout.buildingsPositions.size() ? layout.buildingsPositions[j] : Vec3();
@@ -188,6 +211,7 @@ Routine MobileAirportGenerator::BuildBuildings() {
         if (const auto terminal = KAirportDesignerBuilding::DecodeByString(code)) {
             terminal->Build(building);
             terminal->addCollider(building);
+            if (terminal->build_type == 0) Shade(building, terminals, shade);
         } else {
             KAirportDesignerOtherBuilding::Build(building, code);
             if (building.ChildCount() > 0) {

@@ -72,6 +72,8 @@ public:
     torvane::AircraftItem* AircraftItem() const;
     /// An entry without a scene of its own draws a standard one at each call.
     std::string sceneName() const;
+    /// Empty for an entry that draws its scene.
+    const std::string& OwnScene() const { return scene; }
     /// Kilograms. The competition draws a new load at each call.
     float InitialFuel() const;
 

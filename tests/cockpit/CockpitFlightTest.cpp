@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Sprite.h"
@@ -117,6 +118,10 @@ TEST_F(CockpitFlightTest, TheHorizonWashLiesOnTheLaddersHorizonAndTheStripsShowT
         Tap(Key::Tab);
     }
     const auto& wash = *Shown<GUI_HorizontalHudTexture>().Object().Get<Picture>();
+    // Unclipped, and longer than the screen's diagonal: at any bank no edge of it shows across the ground.
+    for (const torvane::Panel* panel = wash.Object().GetInParents<torvane::Panel>(); panel; panel = panel->Parent())
+        EXPECT_FALSE(panel->Clip) << panel->Object().Name;
+    EXPECT_GT(wash.Size.x * wash.Object().Scale().x, Length(Canvas::Size()));
     const SceneObject& ladder = *Shown<GUI_HUD>().InternalScale;
     const Vec3 place = Player().Object().Position();
     for (const float pitch : {10.0f, -12.0f, 25.0f}) {

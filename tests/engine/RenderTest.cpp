@@ -231,7 +231,8 @@ TEST(ProgramStoreTest, ALaterRunLinksTheKeptProgramsAndMakesAgainThoseThatItCann
 
 TEST(WarmUpTest, ASurfaceReadsBackFromItsLineAndADamagedLineIsSkipped) {
     using Surface = gl::WarmUp::Surface;
-    const Surface surface{.Shader = "Lit",
+    const Surface surface{.Scene = "scene1",
+                          .Shader = "Lit",
                           .Switches = {"MainTexture", "Shadow"},
                           .Blending = Blend::Alpha,
                           .DepthWrite = false,
@@ -240,11 +241,12 @@ TEST(WarmUpTest, ASurfaceReadsBackFromItsLineAndADamagedLineIsSkipped) {
                           .Attributes = 0b10111,
                           .Kind = Mesh::Topology::Lines};
     EXPECT_EQ(Surface::FromText(surface.ToText()), surface) << surface.ToText();
-    EXPECT_EQ(Surface::FromText("Unlit - 0 1 1 0 1 0"), (Surface{.Shader = "Unlit"}));
+    EXPECT_EQ(Surface::FromText("- Unlit - 0 1 1 0 1 0"), (Surface{.Shader = "Unlit"})) << "of no scene";
 
-    for (const std::string_view line : {"", "# a comment", "Lit", "Lit - 0 1 1 0 1", "NoSuchShader - 0 1 1 0 1 0",
-                                        "Lit - 5 1 1 0 1 0", "Lit - 0 1 1 0 2 0", "Lit - 0 1 1 0 32 0",
-                                        "Lit - 0 1 1 0 1 3", "Lit - 0 1 1 0 1 0 1111", "Lit - 0 1 1 0 1 0 11121"})
+    for (const std::string_view line :
+         {"", "# a comment", "menu Lit", "menu Lit - 0 1 1 0 1", "Lit - 0 1 1 0 1 0", "menu NoSuchShader - 0 1 1 0 1 0",
+          "menu Lit - 5 1 1 0 1 0", "menu Lit - 0 1 1 0 2 0", "menu Lit - 0 1 1 0 32 0", "menu Lit - 0 1 1 0 1 3",
+          "menu Lit - 0 1 1 0 1 0 1111", "menu Lit - 0 1 1 0 1 0 11121"})
         EXPECT_EQ(Surface::FromText(line), std::nullopt) << line;
 }
 
@@ -273,7 +275,8 @@ TEST(WarmUpTest, DrawnSurfacesAreNotedOnceAndALaterRunDrawsThemAheadUnseen) {
     object.Add<MeshRenderer>(Shapes::Quad(Vec2(1)), card);
     const Image drawn = first->Capture();
     const std::vector<std::string> afterOne = lines();
-    const gl::WarmUp::Surface expected{.Shader = "Lit",
+    const gl::WarmUp::Surface expected{.Scene = Scene::Name(),
+                                       .Shader = "Lit",
                                        .Switches = {"MainTexture"},
                                        .Textures = {{.Repeat = false, .EvenWidth = false, .EvenHeight = false}},
                                        .Attributes = MeshBuffers::AttributesIn(Shapes::Quad(Vec2(1)))};
@@ -282,14 +285,17 @@ TEST(WarmUpTest, DrawnSurfacesAreNotedOnceAndALaterRunDrawsThemAheadUnseen) {
     EXPECT_EQ(lines(), afterOne) << "and only once";
     first.reset();
 
-    std::ofstream(noted, std::ios::app) << "Lit - 0 1 1 0 1 0 1\n";
+    std::ofstream(noted, std::ios::app) << "- Lit - 0 1 1 0 1 0 1\n";
     auto later = startRun();
     const std::vector<gl::WarmUp::Surface> known = gl::WarmUp::Known();
     EXPECT_NE(std::ranges::find(known, expected), known.end()) << "known to a later run";
-    Graphics::BeginWarmUp();
-    EXPECT_EQ(gl::WarmUp::Queued(), known.size()) << "the damaged line is left out";
+    const auto ofThisScene = std::ranges::count(known, Scene::Name(), &gl::WarmUp::Surface::Scene);
+    Graphics::BeginWarmUp(Scene::Name());
+    EXPECT_EQ(gl::WarmUp::Queued(), std::size_t(ofThisScene)) << "those of this scene, without the damaged line";
     Graphics::FinishWarmUp();
     EXPECT_EQ(gl::WarmUp::Queued(), 0u);
+    Graphics::BeginWarmUp(Scene::Name());
+    EXPECT_EQ(gl::WarmUp::Queued(), 0u) << "what was drawn ahead is not drawn again";
     EXPECT_EQ(later->Capture().Pixels, Image(32, 32, {0, 0, 0, 255}).Pixels) << "nothing of it is seen";
 }
 
@@ -380,6 +386,35 @@ TEST_F(Drawn, AGroupThatStandsSmallerThanItsShareOfTheViewIsLeftOut) {
         loose.Object().ResetInterpolation();
         EXPECT_EQ(ColorAt(0.5f, 0.5f), c.Shown ? Green : Red) << c.Distance << " m, " << c.FieldOfView;
     }
+}
+
+// A white stripe along a black strip of ground, seen low along it as a runway's centre line is from a final: one
+// mipmapped sample blurs it into the black by as much as the pixel reaches along, the footprint's sample keeps it.
+TEST_F(Drawn, TheFootprintSampleKeepsAStripeSeenAlongTheGroundSharp) {
+    Image stripe(256, 256);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 112; x < 144; ++x) stripe.At(x, y) = Pixel::From(Color::Grey(1));
+    const auto picture = std::make_shared<Texture>(std::move(stripe));
+    camera.Object().SetPosition({0, 2, 0});
+    camera.Object().LookAt({0, 0, 200});
+    SceneObject& ground = Scene::Create("Ground");
+    ground.SetPosition({0, 0, 250});
+    auto& strip = ground.Add<MeshRenderer>(Shapes::Plane({40, 400}), Material::Lit());
+    strip.Surface->MainTexture = picture;
+    // How far the brightest pixel of the row that shows the ground 200 m ahead stands above the darkest.
+    const auto contrast = [&] {
+        const Image shot = runtime.Capture();
+        const int row = int(camera.WorldToScreen({0, 0, 200}).y);
+        float brightest = 0, darkest = 1;
+        for (int x = Size / 4; x < 3 * Size / 4; ++x) {
+            const float g = shot.At(x, Size - 1 - row).ToColor().g;
+            brightest = std::max(brightest, g), darkest = std::min(darkest, g);
+        }
+        return brightest - darkest;
+    };
+    const float plain = contrast();
+    strip.Surface->Set("Footprint", 1.0f);
+    EXPECT_GT(contrast(), plain + 0.3f) << "plain " << plain << " footprint " << contrast();
 }
 
 TEST_F(Drawn, AMirrorShowsWhatIsAboveItUpsideDown) {

@@ -1,4 +1,5 @@
 #include "cockpit/GUIMessage.h"
+#include "cockpit/TargetMarks.h"
 #include "content/ui/Theme.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/RigidBody.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Toggle.h"
 #include "levels/CompetitionScores.h"
 #include "levels/Level_Replay.h"
@@ -40,6 +42,17 @@ protected:
     template <class View>
     static View& Shown() {
         return dynamic_cast<View&>(*MenuMaster::instance->ActiveMenuView);
+    }
+
+    /// Ten seconds of flight, the game over, and its replay.
+    MenuViewReplay& WatchAReplay() {
+        Fly(InTheAir);
+        game.Advance(10);
+        TheLevel().GameOver();
+        game.Advance(3.5f);
+        Click("flight_replay");
+        game.Advance(0.5f);
+        return Shown<MenuViewReplay>();
     }
 };
 
@@ -230,6 +243,9 @@ TEST_F(FlightScreensTest, InTheHeadUpViewTheMessagesHangBelowTheLadderAndLeaveTh
     const float outside = messageTop();
     while (TheLevel().CameraView != Views::HeadUp) TheLevel().NextCameraView();
     EXPECT_LT(messageTop(), -Canvas::Height / 4);
+    // Over the marks of the targets that pass behind it.
+    const Panel& marks = *Scene::FindOfType<GUITargetMarks>()->Object().GetInParents<Panel>();
+    EXPECT_GT(TheLevel().GUIMessage->Object().GetInParents<Panel>()->DrawOrder(), marks.DrawOrder());
     TheLevel().NextCameraView();
     EXPECT_FLOAT_EQ(messageTop(), outside);
 }
@@ -252,13 +268,7 @@ TEST_F(FlightScreensTest, AWonLessonShowsItsTimeBesideTheRecordThatItHadToBeat) 
 }
 
 TEST_F(FlightScreensTest, TheReplaysStartPointsShowTheirTimesAndAPressOrADragOnTheTimelineJumpsToThem) {
-    Fly(InTheAir);
-    game.Advance(10);
-    TheLevel().GameOver();
-    game.Advance(3.5f);
-    Click("flight_replay");
-    game.Advance(0.5f);
-    const auto& view = Shown<MenuViewReplay>();
+    const auto& view = WatchAReplay();
     const auto& level = dynamic_cast<const Level_Replay&>(TheLevel());
     ASSERT_GT(level.ReplayFrameCount(), 200);
     EXPECT_NEAR(level.StartTime(3), 6, 0.5f) << "three fifths of ten seconds";
@@ -290,13 +300,7 @@ TEST_F(FlightScreensTest, TheReplaysStartPointsShowTheirTimesAndAPressOrADragOnT
 }
 
 TEST_F(FlightScreensTest, TheReplayNamesEachCameraThatTakesOver) {
-    Fly(InTheAir);
-    game.Advance(10);
-    TheLevel().GameOver();
-    game.Advance(3.5f);
-    Click("flight_replay");
-    game.Advance(0.5f);
-    auto& view = Shown<MenuViewReplay>();
+    auto& view = WatchAReplay();
     std::set<std::string> names;
     for (int press = 0; press < 5; ++press) {
         view.View();

@@ -212,6 +212,7 @@ TEST_F(SettingScreensTest, TheMoreGamesListIsBuiltOnceAVisit) {
         more.InitView();
         game.Advance(1);
         EXPECT_EQ(more.grid->ChildCount(), 7) << "the built-in list, offline, without doubles";
+        EXPECT_TRUE(more.BuiltInNote->ActiveSelf()) << "its games are not yet released";
     }
     const auto parsed = MenuViewMoregames::Parse("a;One;First;http://x\nb;Two;Second;https://y\nshort;line\n\n");
     ASSERT_EQ(parsed.size(), 2u);
@@ -234,6 +235,7 @@ TEST_F(SettingScreensTest, AMoreGamesIconThatIsNotThereIsLoggedAndTheItemKeepsIt
     EXPECT_EQ(more.grid->Child(0).Get<MoreBox>()->IconSprite->Name, "apps");
     EXPECT_EQ(more.grid->Child(1).Get<MoreBox>()->IconSprite->Name, "star");
     EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("no icon \"nosuchicon\"")));
+    EXPECT_FALSE(more.BuiltInNote->ActiveSelf()) << "a server's games are out";
 }
 
 TEST_F(SettingScreensTest, OnlyTheSelectedRowOfASideListStandsOutInBold) {

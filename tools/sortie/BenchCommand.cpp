@@ -6,6 +6,7 @@
 #include "game/Master.h"
 #include "game/QualitySet.h"
 #include "levels/Level.h"
+#include "levels/PlayBox.h"
 #include "menus/framework/MenuMaster.h"
 #include "sortie/Sortie.h"
 #include "sortie/WorldFlight.h"
@@ -27,6 +28,9 @@ namespace torvane {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+/// The catalogue entry whose flight the mission load loads.
+constexpr std::string_view LoadedEntry = "0101";
 
 /// Frames drawn before the timing starts: the first ones compile shaders and send textures to the card.
 constexpr int WarmFrames = 20;
@@ -120,6 +124,8 @@ Timings Measure(const FlightCase& moment, ThrowawayGame& game, int frames) {
     sortie.Pilot().Lingers = true;
     const Level& level = *Level::ActiveLevel;
     sortie.FlyUntil([&] { return level.LevelTime >= moment.At; });
+    // A player's briefing lasts long enough for the surfaces drawn ahead, which would otherwise fall in timed frames.
+    Graphics::FinishWarmUp();
 
     Timings timings;
     for (int frame = -WarmFrames; frame < frames; ++frame)
@@ -146,14 +152,15 @@ Timings Measure(const MenuCase& moment, ThrowawayGame& game, int frames) {
 
 Timings Measure(const LoadCase& load, ThrowawayGame& game, int /*frames*/) {
     ChooseDetail("Low");
-    // A player's process has shown the title, which draws the surfaces that it knows ahead of need, before any load.
-    Graphics::BeginWarmUp();
+    // Before a player's first load the menus have shown, and have drawn the chosen flight's surfaces ahead of need.
+    const bool mission = load.Kind == LoadCase::What::Mission;
+    Graphics::BeginWarmUp(mission ? std::string_view(PlayBox::Find(LoadedEntry)->OwnScene()) : WorldFlight::SceneName);
     Graphics::FinishWarmUp();
     Timings timings{.ShowsFirst = true};
     for (int time = 0; time < load.Times; ++time) {
         timings.Time([&] {
-            if (load.Kind == LoadCase::What::Mission) {
-                Sortie sortie(game, {.Entry = "0101"});
+            if (mission) {
+                Sortie sortie(game, {.Entry = std::string(LoadedEntry)});
                 game.Tick(1.0f / 50);
             } else {
                 WorldFlight flight(game, {});

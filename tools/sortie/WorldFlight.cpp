@@ -41,7 +41,7 @@ WorldFlight::WorldFlight(ThrowawayGame& game, const Start& start) : game(game) {
     Master::SelectedPlayBox->levelName = "anywhere";
     Master::SelectedPlayBox->weather = {
         Repeat(start.LocalHour - start.Longitude / 15, 24), KW_WeatherType::Clear, KW_CloudType::Few, 3000, 0, 0};
-    game.Enter("scene6");
+    game.Enter(SceneName);
     Settle();
     Level::ActiveLevel->SetResumed();
 }

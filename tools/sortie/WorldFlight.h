@@ -16,6 +16,8 @@ public:
         float LocalHour = 11;
     };
 
+    static constexpr std::string_view SceneName = "scene6";
+
     /// Enters the scene, waits for the terrain and starts the mission.
     WorldFlight(ThrowawayGame& game, const Start& start);
 

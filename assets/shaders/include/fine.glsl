@@ -34,26 +34,21 @@ float SpreadStripe(inout vec3 position) {
     return min(1.0, max(PixelAngle / EyeAcuity, 1.0) / (wider * longer));
 }
 #else
-// Footprint: seen from a final, a pixel spans many metres along a runway and few across it; one mipmapped sample
-// would blur across by as much as along, and the edge lines, the centre line and the marks would fade into grey long
-// before the pilot stops telling them apart. Here the pixel's footprint is sampled at several points along its
-// length, each as sharp as the width across allows.
-const float Taps = 6.0;
-const float MostStretch = 2.0; // of the footprint that one tap filters, its length over its width
+// Footprint: seen from a final, a pixel spans many metres along a runway and few across it; a mipmapped sample
+// blurs across by as much as along, and the edge lines, the centre line and the marks would fade into grey long
+// before the pilot stops telling them apart. Here a pixel's sample is filtered over no more than a couple of widths
+// of its footprint, so that it stays as sharp across as the width allows; along, it may shimmer a little instead.
+// Near by, where a pixel spans less than a couple of texels across, the plain sample reads well enough.
+const float MostStretch = 2.0;        // of the filtered footprint, its length over its width
+const float FewestTexelsAcross = 2.0; // for the sharper sample to be worth its cost
 
 vec4 Footprint(vec2 uv) {
     vec2 dx = dFdx(uv), dy = dFdy(uv);
     bool xLonger = dot(dx, dx) > dot(dy, dy);
     vec2 major = xLonger ? dx : dy, minor = xLonger ? dy : dx;
     float width = max(length(minor), 1e-9);
-    if (length(major) < 2.0 * width) return texture(MainTexture, uv);
-    // Each tap filters its share of the length, though no more than a couple of widths of it: the filter blurs
-    // as far across as along.
-    vec2 span = major / Taps;
-    vec2 reach = span * min(1.0, MostStretch * width / length(span));
-    vec4 sum = vec4(0.0);
-    for (float i = 0.0; i < Taps; i += 1.0)
-        sum += textureGrad(MainTexture, uv + span * (i - (Taps - 1.0) / 2.0), reach, minor);
-    return sum / Taps;
+    if (length(major) < MostStretch * width || width * float(textureSize(MainTexture, 0).x) < FewestTexelsAcross)
+        return texture(MainTexture, uv);
+    return textureGrad(MainTexture, uv, major * (MostStretch * width / length(major)), minor);
 }
 #endif

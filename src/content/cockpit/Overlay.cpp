@@ -64,15 +64,18 @@ std::shared_ptr<Texture> HorizonWash() {
     return PaintTexture(64, [](Vec2 uv) { return Theme::Night.WithAlpha(Wash * SmoothStep(0.5f, 0.5f - Blur, uv.y)); });
 }
 
-void AddHorizon(SceneObject& window) {
-    SceneObject& horizon = window.AddChild("Horizon");
-    horizon.Add<Picture>(HorizonWash(), Vec2(1400, 180 * LadderUnitsPerDegree)).Depth = -1;
+/// Over the whole screen, so that no edge of the wash shows across the ground: as wide as the diagonal of the widest
+/// screen, 32:9.
+void AddHorizon(SceneObject& hud) {
+    constexpr float Width = 3000;
+    SceneObject& horizon = hud.AddChild("Horizon");
+    horizon.Add<Picture>(HorizonWash(), Vec2(Width, 180 * LadderUnitsPerDegree)).Depth = -1;
     horizon.Add<GUI_HorizontalHudTexture>();
 }
 
 void AddLadder(SceneObject& hud) {
+    AddHorizon(hud);
     SceneObject& window = Window(hud, "Ladder", {}, {520, 380});
-    AddHorizon(window);
     SceneObject& ladder = AddLadderFrame(window, LadderUnitsPerDegree);
 
     HudShape(ladder, "hud_horizon", {}, {1400, 4});
@@ -164,10 +167,10 @@ void AddLevelStrip(SceneObject& tape, float x, int step, int top, float pitch) {
     SceneObject& strip = column.AddChild("Strip");
     strip.Add<Kind>();
     const float side = x < 0 ? 1 : -1;
-    for (int value = 0; value <= top; value += step) {
-        const float y = static_cast<float>(value / step) * pitch;
+    for (int mark = 0; mark * step <= top; ++mark) {
+        const float y = static_cast<float>(mark) * pitch;
         HudShape(strip, "", {side * 12, y}, {8, 2}).Tint = Hud.WithAlpha(Faint);
-        HudText(strip, {-side * 2, y}, 11).Text = std::to_string(value);
+        HudText(strip, {-side * 2, y}, 11).Text = std::to_string(mark * step);
     }
 }
 

@@ -114,7 +114,7 @@ void AddTimeline(MenuViewReplay& view) {
         Kit::Shape(mark, "", {1, 8}, {2, 16}, Theme::Ink.WithAlpha(0.45f));
         Button& button = Kit::Plate(mark, fmt::format("replay_play{}", point + 1), {Size.x / 2, 38}, Size,
                                     [view = Handle<MenuViewReplay>(&view), point] { view->PlayFrom(point); });
-        view.StartPointLabels.push_back(
+        view.StartPointLabels.emplace_back(
             &Kit::Readout(button.Object(), std::to_string(point + 1), {}, Theme::SmallSize));
         button.Shortcuts = {KeyOf(static_cast<char>('1' + point))};
     }

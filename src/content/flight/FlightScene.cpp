@@ -9,6 +9,7 @@
 #include "content/flight/FlightScreens.h"
 #include "content/map/MapContent.h"
 #include "content/ui/Kit.h"
+#include "content/ui/MenuKit.h"
 #include "controls/InputManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Canvas.h"
@@ -38,7 +39,7 @@ SceneObject& AddMessageBox(SceneObject& canvas) {
     constexpr float Width = GUIMessage::BarWidth, Padding = GUIMessage::Padding;
 
     constexpr float Top = -104, UnderTheLadder = -200; // The box's top, from the top and from the middle.
-    SceneObject& box = Kit::Group(Kit::Edge(canvas, Pivots::Top, {0, Top}), "GUIMessage");
+    SceneObject& box = Kit::Layer(Kit::Edge(canvas, Pivots::Top, {0, Top}), "GUIMessage", Kit::Depths::Messages);
     auto& message = box.Add<GUIMessage>();
     message.HeadUpDrop = Canvas::Height / 2 + Top - UnderTheLadder;
     message.TypingSound = &AddLoop(box, "Audio/Interface/Typing");

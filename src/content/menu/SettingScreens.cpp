@@ -239,9 +239,11 @@ void AddProfile(MenuMaster& menus) {
     view.LabelResult->Face = Typeface::Mono;
 
     SceneObject& boards = *panels[1];
-    const float column = (width - Gap) / 2;
+    // Wide enough that the first column's records do not run into the second's names.
+    constexpr float Gutter = 5 * Gap;
+    const float column = (width - Gutter) / 2;
     for (int part = 0; part < 2; ++part) {
-        const float x = left + part * (column + Gap);
+        const float x = left + part * (column + Gutter);
         Kit::Caption(boards, part == 0 ? "profile_islands" : "profile_canyon", {x, top - 10}, column, Pivots::Left);
         Label& names = Kit::Paragraph(boards, "", {x, top - 32}, {column - 120, 160});
         Label& records = Kit::Paragraph(boards, "", {x + column, top - 32}, {120, 160}, Pivots::TopRight);
@@ -374,6 +376,7 @@ void AddMoreGames(MenuMaster& menus) {
     view.grid->SetLocalPosition({0, -Gap, 0});
     Label& note = Kit::Caption(*view.Main, "more_note", {}, 600);
     note.Object().SetLocalPosition({0, -Size.y / 2 - 30 - 22, 0});
+    view.BuiltInNote = &note.Object();
 }
 
 } // namespace

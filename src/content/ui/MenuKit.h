@@ -27,8 +27,9 @@ namespace Kit {
 
 /// How panels lie over one another on the canvas. The flight's controls and instruments go below them all.
 namespace Depths {
-constexpr int Views = 100, InfoBar = 150, Curtain = 200, Popup = 300, Spinner = 400;
-}
+/// A flight's messages lie over its instruments and the marks of its targets, and under its views.
+constexpr int Messages = 50, Views = 100, InfoBar = 150, Curtain = 200, Popup = 300, Spinner = 400;
+} // namespace Depths
 
 /// A group with a panel of its own.
 SceneObject& Layer(SceneObject& parent, std::string_view name, int depth);

@@ -155,8 +155,8 @@ void Finish() {
     if (IsAvailable()) glFinish();
 }
 
-void BeginWarmUp() {
-    if (IsAvailable()) gl::WarmUp::Begin();
+void BeginWarmUp(std::string_view scene) {
+    if (IsAvailable()) gl::WarmUp::Begin(scene);
 }
 
 void FinishWarmUp() {

@@ -39,9 +39,9 @@ void Draw(Camera& camera);
 void Bake(const Mesh& mesh, const Material& material, const Mat4& projection, std::span<CardTexture* const> targets);
 /// Waits until the frame is fully drawn.
 void Finish();
-/// Has every kind of surface that the game has drawn before drawn once off screen, a little after each frame, so
-/// that the software driver has made their code before a flight needs it (see gl/WarmUp.h).
-void BeginWarmUp();
+/// Has every kind of surface that the game has drawn before in `scene` drawn once off screen, a little before each
+/// frame, so that the software driver has made their code before the scene needs it (see gl/WarmUp.h).
+void BeginWarmUp(std::string_view scene);
 /// Draws at once whatever of that is left.
 void FinishWarmUp();
 /// The frame last drawn.

@@ -4,6 +4,7 @@
 #include "cameras/ReplayCamera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Focus.h"
 #include "engine/ui/Localization.h"
@@ -63,6 +64,16 @@ void MenuMaster::OnStart() {
 
 void MenuMaster::OnFrame(float /*dt*/) {
     if (ActiveMenuView && Focus::BackPressed() && !Focus::IsTrapped()) ActiveMenuView->Back();
+    WarmUpForChoice();
+}
+
+void MenuMaster::WarmUpForChoice() {
+    // An entry whose scene is drawn only as it starts has nothing drawn ahead.
+    if (!Master::SelectedPlayBox) return;
+    const std::string& scene = Master::SelectedPlayBox->OwnScene();
+    if (scene.empty() || scene == warmedScene) return;
+    Graphics::BeginWarmUp(scene);
+    warmedScene = scene;
 }
 
 void MenuMaster::LoadView(std::string_view viewName) {

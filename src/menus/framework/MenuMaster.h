@@ -28,13 +28,18 @@ public:
     void OnFrame(float dt) override;
 
 private:
-    /// Shows the views that the flight asks for, and loads the scene that it goes on to.
+    /// Answers the flight's events: the views and the scene that it asks for, the terrain's loading view, the map when
+    /// the autopilot lets go, the replay's camera names, and the view button that a lesson teaches.
     void FollowTheFlight();
     /// Finds the view and records it in the path.
     MenuView* Enter(std::string_view viewName);
     std::string ParentPath() const;
+    /// Has the surfaces of the chosen flight's scene drawn ahead while the menus and its briefing show, and those of
+    /// the next chosen in its place.
+    void WarmUpForChoice();
 
     std::string path;
+    std::string warmedScene;
 };
 
 } // namespace torvane

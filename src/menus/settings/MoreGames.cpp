@@ -105,7 +105,9 @@ Routine MenuViewMoregames::checkMoreGames() {
 void MenuViewMoregames::repos() const {
     if (!grid) return;
     std::vector<Entry> entries = moregames.empty() ? std::vector<Entry>{} : Parse(moregames);
-    if (entries.empty()) entries = BuiltIn();
+    const bool builtIn = entries.empty();
+    if (builtIn) entries = BuiltIn();
+    if (BuiltInNote) BuiltInNote->SetActive(builtIn);
     for (const Entry& entry : entries) {
         SceneObject& item = Scene::Instantiate(ItemTemplate, grid);
         if (auto* box = item.Get<MoreBox>()) box->LoadItem(entry.Icon, entry.Title, entry.Description, entry.Url);

@@ -44,6 +44,8 @@ public:
 
     Handle<torvane::ScrollView> ScrollView;
     Handle<SceneObject> grid;
+    /// Says that the games are not yet released: shown over the built-in list only.
+    Handle<SceneObject> BuiltInNote;
     std::string moregames;
     std::string ItemTemplate = "Menu/MoreItem";
 

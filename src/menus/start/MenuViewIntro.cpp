@@ -56,8 +56,8 @@ void MenuViewIntro::InitView() {
     MenuView::InitView();
     Time::SetScale(1);
     QualitySet::Init();
-    // While the title shows, the surfaces of a flight are drawn once, so that its first frame comes sooner.
-    Graphics::BeginWarmUp();
+    // While the title shows, the menu's surfaces are drawn once, so that its first frame comes sooner.
+    Graphics::BeginWarmUp("menu");
     if (!panel) panel = Object().Get<Panel>();
     if (!audioSource) audioSource = Object().Get<AudioSource>();
     StartRoutine(Fade());

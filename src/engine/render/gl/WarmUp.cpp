@@ -10,6 +10,7 @@
 #include "engine/render/gl/RasterState.h"
 #include "engine/render/gl/Shader.h"
 #include "engine/render/gl/TextureState.h"
+#include "engine/scene/Scene.h"
 
 #include <fmt/format.h>
 
@@ -50,6 +51,13 @@ struct Queue {
 
 std::set<Glance> glanced;
 std::optional<std::set<Surface>> known;
+/// Drawn in this run, ahead or for real, whatever their scene.
+std::set<Surface> made;
+
+Surface WithoutScene(Surface surface) {
+    surface.Scene.clear();
+    return surface;
+}
 std::optional<Queue> queue;
 
 Surface::Sampling SamplingOf(const Texture* texture) {
@@ -181,6 +189,7 @@ void DrawNext() {
     queue->Waiting.pop_back();
     try {
         Draw(surface);
+        made.insert(WithoutScene(surface));
         ++queue->Drawn;
     } catch (const AssetError& error) {
         Log::Warning("A noted surface cannot be drawn: {}", error.what());
@@ -203,8 +212,9 @@ std::string Surface::ToText() const {
     for (const Sampling& unit : Textures)
         units += fmt::format(" {:d}{:d}{:d}{:d}{:d}", unit.Repeat, unit.Mipmaps, unit.Smooth, unit.EvenWidth,
                              unit.EvenHeight);
-    return fmt::format("{} {} {} {:d} {:d} {} {} {}{}", Shader, switches.empty() ? "-" : switches, int(Blending),
-                       DepthTest, DepthWrite, DepthOffset, Attributes, int(Kind), units);
+    return fmt::format("{} {} {} {} {:d} {:d} {} {} {}{}", Scene.empty() ? "-" : Scene, Shader,
+                       switches.empty() ? "-" : switches, int(Blending), DepthTest, DepthWrite, DepthOffset, Attributes,
+                       int(Kind), units);
 }
 
 std::optional<Surface> Surface::FromText(std::string_view line) {
@@ -212,9 +222,10 @@ std::optional<Surface> Surface::FromText(std::string_view line) {
     Surface surface;
     std::string switches;
     int blending = 0, kind = 0;
-    if (!(fields >> surface.Shader >> switches >> blending >> surface.DepthTest >> surface.DepthWrite >>
-          surface.DepthOffset >> surface.Attributes >> kind))
+    if (!(fields >> surface.Scene >> surface.Shader >> switches >> blending >> surface.DepthTest >>
+          surface.DepthWrite >> surface.DepthOffset >> surface.Attributes >> kind))
         return std::nullopt;
+    if (surface.Scene == "-") surface.Scene.clear();
     const bool known = Assets::Exists(fmt::format("shaders/{}.glsl", surface.Shader));
     if (!known || blending < 0 || blending > LastBlend || kind < 0 || kind > LastTopology ||
         !(surface.Attributes & 1) || surface.Attributes > AllAttributes)
@@ -239,7 +250,8 @@ void Notice(const Program& program, const Material& material, bool shadowed, con
     for (int unit = 0; unit < units; ++unit) hash = Mix(hash, HashOf(SamplingOf(Program::BoundTo(unit))));
     if (!glanced.insert({&program, hash}).second) return;
 
-    Surface surface{.Shader = material.Shader,
+    Surface surface{.Scene = Scene::Name(),
+                    .Shader = material.Shader,
                     .Switches = Shader::Named(material.Shader).SwitchesOn(material, shadowed),
                     .Blending = material.Blending,
                     .DepthTest = material.DepthTest,
@@ -248,6 +260,7 @@ void Notice(const Program& program, const Material& material, bool shadowed, con
                     .Attributes = attributes,
                     .Kind = mesh.Kind};
     for (int unit = 0; unit < units; ++unit) surface.Textures.push_back(SamplingOf(Program::BoundTo(unit)));
+    made.insert(WithoutScene(surface));
     Keep(surface);
 }
 
@@ -255,8 +268,13 @@ std::vector<Surface> Known() {
     return ReadKnown();
 }
 
-void Begin() {
+void Begin(std::string_view scene) {
     std::vector<Surface> surfaces = Known();
+    std::erase_if(surfaces, [&](const Surface& surface) {
+        return surface.Scene != scene || made.contains(WithoutScene(surface));
+    });
+    if (surfaces.empty()) return queue.reset();
+    // Drawn from the back, so in the order noted.
     std::ranges::reverse(surfaces);
     queue.emplace().Waiting = std::move(surfaces);
 }
@@ -283,6 +301,7 @@ void Forget() {
     queue.reset();
     glanced.clear();
     known.reset();
+    made.clear();
 }
 
 } // namespace torvane::gl::WarmUp

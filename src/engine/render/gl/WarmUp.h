@@ -14,9 +14,10 @@ namespace torvane::gl {
 class Program;
 
 /// A software driver makes the machine code of a surface when that surface is first drawn, some milliseconds each,
-/// which would all fall in a flight's first frame. Each kind of surface that a camera draws is noted, in the player's
-/// folder when there is one, beside the game's own list in "shaders/surfaces.txt"; the title queues all of them, and
-/// they are drawn once each, a few before each frame, on a picture that no one sees.
+/// which would all fall in a flight's first frame. Each kind of surface that a camera draws is noted with its scene, in
+/// the player's folder when there is one, beside the game's own list in "shaders/surfaces.txt". Before a scene, its
+/// surfaces are queued and drawn once each, a few before each frame, on a picture that no one sees. Only those of the
+/// scene to come: each kind made costs the driver some 0.4 MB.
 namespace WarmUp {
 
 /// What the driver makes code for: a shader's variant, its blending and depth, how each texture unit samples and
@@ -29,6 +30,8 @@ struct Surface {
         auto operator<=>(const Sampling&) const = default;
     };
 
+    /// The scene that drew it.
+    std::string Scene;
     std::string Shader;
     /// The shader's switches that are on.
     std::vector<std::string> Switches;
@@ -54,8 +57,8 @@ struct Surface {
 void Notice(const Program& program, const Material& material, bool shadowed, const Mesh& mesh);
 /// Every surface known: the game's list and then the player's, without repeats.
 std::vector<Surface> Known();
-/// Queues every known surface.
-void Begin();
+/// Queues the known surfaces of `scene` that this run has not drawn yet, in place of any still queued.
+void Begin(std::string_view scene);
 /// Draws queued surfaces for about `milliseconds`, at least one; false once none is left.
 bool Step(double milliseconds);
 /// How many surfaces are queued.
