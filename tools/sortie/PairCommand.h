@@ -25,7 +25,8 @@ public:
         float WeatherTime = 0.5f; ///< The controller's stored weather.
         float WeatherWind = 0;
         float Loss = 0;      ///< The share of datagrams lost on the way in.
-        float Seconds = 120; ///< Then it gives up.
+        float Seconds = 120; ///< Of the game's clock; then it gives up.
+        float Pace = 1;      ///< Seconds of the game's clock a second of real time.
         /// What the controller does once it is home: "stay" connected, or "leave" remote mode.
         std::string Then = "leave";
     };
