@@ -4,11 +4,11 @@
 
 namespace torvane {
 
-/// Plays one of the two devices of a remote flight, in real time and with no display, so that two copies of it on one
-/// machine pair over the local network. The host waits on its server screen; the controller searches, launches an
-/// entry and flies it with the keys and the gamepad. From a catapult it climbs, pauses, ends the flight, watches the
-/// replay and comes home; from the air it lands by the instruments alone and brakes to a stop. Each prints what it
-/// sees, one event a line: the seconds since it started, the event, its details.
+/// Plays one of the two devices of a remote flight, in real time or a given multiple of it and with no display, so that
+/// two copies of it on one machine pair over the local network. The host waits on its server screen; the controller
+/// searches, launches an entry and flies it with the keys and the gamepad. From a catapult it climbs, pauses, ends the
+/// flight, watches the replay and comes home; from the air it lands by the instruments alone and brakes to a stop. Each
+/// prints what it sees, one event a line: the seconds of the game's clock since it started, the event, its details.
 class PairCommand : public Command {
 public:
     PairCommand() : Command("pair", "Play the host or the controller of a remote flight") {}
