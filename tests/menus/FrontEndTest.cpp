@@ -26,7 +26,9 @@
 #include "support/WebServer.h"
 #include "world/sky/Sky.h"
 
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 namespace torvane {
@@ -230,6 +232,12 @@ TEST(MenuViewHome, SumsUpTheWeatherSettings) {
 namespace torvane {
 namespace {
 
+/// Runs `inner`, then marks it over.
+Routine Finishing(Routine inner, bool* over) {
+    co_await std::move(inner);
+    *over = true;
+}
+
 /// The game against a server of its own, which is there before the game starts.
 struct ServedGame {
     WebServer server;
@@ -243,19 +251,38 @@ protected:
     }
 
     static constexpr const char* ConfigPath = "/cfg_pro_google.txt";
+    /// Seconds of game time a frame of the first scene.
+    static constexpr float StartFrame = 0.05f;
+    /// Wall-clock seconds: many times any web request's time-out.
+    static constexpr std::chrono::seconds ServerPatience{60};
 
     void ServeConfig(std::string text) { server.Serve(ConfigPath, {.Body = std::move(text)}); }
-    /// Frames of the first scene until it gives way, at most `seconds`.
+    /// Frames of the first scene until it gives way, at most `seconds` of game time. Until the page has been asked
+    /// for, the game's clock keeps behind the wall clock: the download's time-out counts game time, while the server
+    /// answers in wall time, which a busy machine stretches.
     float RunStart(float seconds) {
         game.Enter("start");
+        const auto began = std::chrono::steady_clock::now();
         float waited = 0;
         while (Scene::Name() == "start" && waited < seconds) {
-            game.Advance(0.05f);
-            waited += 0.05f;
-            // The server answers on the wall clock, which a busy machine slows.
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            game.Advance(StartFrame);
+            waited += StartFrame;
+            if (!Scene::Find("privacy_accept"))
+                std::this_thread::sleep_until(began + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                          std::chrono::duration<float>(waited)));
         }
         return waited;
+    }
+    /// Frames until `over` holds. The server answers on the wall clock, so this waits for it as long as a web
+    /// request's own time-out could hold it up on a machine however busy, and says whether it came.
+    bool AdvanceUntil(const std::function<bool()>& over) {
+        const auto giveUp = std::chrono::steady_clock::now() + ServerPatience;
+        while (!over()) {
+            if (std::chrono::steady_clock::now() > giveUp) return false;
+            game.Advance(0.02f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
     }
     static std::string PrivacyText() {
         return Scene::Find("PrivacyText") ? Scene::Find("PrivacyText")->Get<Label>()->Text : "";
@@ -300,7 +327,9 @@ TEST_F(RemoteConfigTest, AStalledServerCostsFiveSecondsAndNoFrame) {
     }
     EXPECT_EQ(Scene::Name(), "intro");
     EXPECT_NEAR(waited, RemoteConfig::TimeoutSeconds, 0.5f);
-    EXPECT_LT(longestFrame, 0.5f);
+    // A frame that waited for the stalled answer would last the whole time-out; a busy machine stretches the others
+    // by far less.
+    EXPECT_LT(longestFrame, RemoteConfig::TimeoutSeconds / 2);
 }
 
 TEST_F(RemoteConfigTest, AMandatoryUpdateHoldsThePlayerAtTheTitle) {
@@ -365,12 +394,7 @@ TEST_F(RemoteConfigTest, TheBannerIsFetchedOnceAndKeptUnderASafeName) {
         game.Advance(1);
         auto* banner = Scene::Find("Banner");
         ASSERT_TRUE(banner);
-        // The server answers on the wall clock.
-        for (int frame = 0; frame < 300 && !banner->Get<Picture>()->Source; ++frame) {
-            game.Advance(0.02f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        EXPECT_TRUE(banner->Get<Picture>()->Source) << visit;
+        EXPECT_TRUE(AdvanceUntil([banner] { return bool(banner->Get<Picture>()->Source); })) << visit;
     }
     EXPECT_EQ(server.RequestCount("/promo/spring.png"), 1);
     EXPECT_TRUE(std::filesystem::exists(profile.Path / "spring.png.png"));
@@ -386,11 +410,7 @@ TEST_F(RemoteConfigTest, ABannerWhosePictureDoesNotComeLeavesNothingThere) {
         ASSERT_TRUE(banner) << path;
         banner->Get<RemoteIntroAds>()->OpenUrl();
         EXPECT_TRUE(banner->Get<RemoteIntroAds>()->Enabled()) << "a click on a banner not yet shown opens nothing";
-        for (int frame = 0; frame < 300 && Scene::Find("Banner"); ++frame) {
-            game.Advance(0.02f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        EXPECT_FALSE(Scene::Find("Banner")) << path;
+        EXPECT_TRUE(AdvanceUntil([] { return !Scene::Find("Banner"); })) << path;
         EXPECT_EQ(server.RequestCount(path), 1) << path;
     }
 }
@@ -410,14 +430,13 @@ TEST_F(RemoteConfigTest, ThePrivacyPageLoadsOnlyAWebPictureOfBoundedSize) {
     for (const auto& [address, path, shown] : cases) {
         auto& view = Scene::Create("Privacy").Add<MenuViewKalvexPrivacy>();
         view.BtnTexture = &view.Object().Add<Picture>();
-        view.StartRoutine(view.LoadIcon(address));
-        for (int frame = 0;
-             frame < 100 && !view.BtnTexture->Source && (!*path || server.RequestCount(path) == 0 || frame < 20);
-             ++frame) {
-            game.Advance(0.02f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        bool loaded = false;
+        view.StartRoutine(Finishing(view.LoadIcon(address), &loaded));
+        ASSERT_TRUE(AdvanceUntil([&loaded] { return loaded; })) << address;
         EXPECT_EQ(bool(view.BtnTexture->Source), shown) << address;
+        if (*path) {
+            EXPECT_EQ(server.RequestCount(path), 1) << address << " was never asked for";
+        }
     }
 }
 

@@ -15,6 +15,7 @@
 #include "world/KW_WorldManager.h"
 #include "world/sky/Sky.h"
 
+#include <chrono>
 #include <thread>
 
 namespace torvane {
@@ -160,13 +161,19 @@ class WeatherDownload : public testing::Test {
 protected:
     static inline const std::string Path = "/tv/airportmetars.txt", Report = "LIPX 121650Z 27010KT SN OVC020\n";
 
-    /// Starts a scene some time after the last, and lets more than the download's 30 s go by.
+    /// Starts a scene some time after the last, and lets more than the download's 30 s go by. The download's time-out
+    /// counts game time and the server answers in wall time, which a busy machine stretches: the game's clock keeps
+    /// to a pace that gives the server seconds of the wall clock.
     void StartAfter(std::chrono::hours wait) {
+        constexpr float GameSecondsPerRealSecond = 10, Frame = 0.1f;
         Device::PinClock(Device::UtcNow() + wait);
         Scene::Create("Meteo").Add<KW_RemoteMeteo>();
-        for (int frame = 0; frame < 320; ++frame) {
-            game.Tick(0.1f);
-            std::this_thread::sleep_for(1ms);
+        const auto began = std::chrono::steady_clock::now();
+        for (int frame = 1; frame <= 320; ++frame) {
+            game.Tick(Frame);
+            std::this_thread::sleep_until(began +
+                                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                              std::chrono::duration<float>(frame * Frame / GameSecondsPerRealSecond)));
         }
     }
 

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -138,7 +139,7 @@ bool DeviceProcess::ReadLine(float seconds) {
         }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         pollfd waiting{output, POLLIN, 0};
-        if (left <= 0 || poll(&waiting, 1, static_cast<int>(left)) <= 0) return false;
+        if (poll(&waiting, 1, static_cast<int>(std::max<long long>(left, 0))) <= 0) return false;
         char buffer[4096];
         const ssize_t size = read(output, buffer, sizeof buffer);
         if (size <= 0) return false;
@@ -148,14 +149,16 @@ bool DeviceProcess::ReadLine(float seconds) {
 
 std::optional<DeviceProcess::Line> DeviceProcess::Next(std::string_view event,
                                                        const std::function<bool(const Line&)>& wanted, float seconds) {
-    using Clock = std::chrono::steady_clock;
-    const auto deadline =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(seconds));
+    // In the device's own clock, which a busy machine slows as much as the device: from the last line it has said.
+    while (ReadLine(0)) {
+    }
+    const float deadline = (lines.empty() ? 0 : lines.back().At) + seconds;
     while (true) {
-        for (; searched < lines.size(); ++searched)
+        for (; searched < lines.size(); ++searched) {
+            if (lines[searched].At > deadline) return {};
             if (lines[searched].Text.starts_with(event) && wanted(lines[searched])) return lines[searched++];
-        const float left = std::chrono::duration<float>(deadline - Clock::now()).count();
-        if (left <= 0 || !ReadLine(left)) return {};
+        }
+        if (!ReadLine(SilenceSeconds)) return {};
     }
 }
 

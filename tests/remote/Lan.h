@@ -57,7 +57,8 @@ public:
     DeviceProcess(const DeviceProcess&) = delete;
     ~DeviceProcess();
 
-    /// The first line after the last one found that starts with `event`, waiting for it up to `seconds`.
+    /// The first line after the last one found that starts with `event`, waiting for it up to `seconds` of the
+    /// device's clock, as its lines tell it.
     std::optional<Line> Next(std::string_view event, float seconds = 30) {
         return Next(
             event, [](const Line&) { return true; }, seconds);
@@ -74,6 +75,10 @@ public:
     void Kill(int signal = SIGKILL);
 
 private:
+    /// Real seconds without a line, after which the device counts as hung. In flight it speaks every second of its
+    /// clock, and it gives up at the end of the time that it was given.
+    static constexpr float SilenceSeconds = 120;
+
     bool ReadLine(float seconds);
 
     int pid = -1, output = -1;

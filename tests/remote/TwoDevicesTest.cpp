@@ -8,6 +8,13 @@ namespace {
 using testing::HasSubstr;
 
 constexpr const char *HostAddress = "127.0.0.2", *ControllerAddress = "127.0.0.3";
+/// Both devices run their clocks this many times as fast as real time, over real sockets all the same; the waits below
+/// are in their clocks.
+constexpr float Pace = 4;
+/// Real seconds within which a link has given up a peer that has gone, its own patience and a margin.
+constexpr float LinkPatience = 15;
+/// Real seconds within which two devices pair, mostly the link's handshake in real time.
+constexpr float PairingSeconds = 3;
 
 /// The value of `key=` in an event.
 std::string Field(const DeviceProcess::Line& line, std::string_view key) {
@@ -26,9 +33,11 @@ protected:
     /// The host waits; the controller flies an F14 with its own fuel and weather, which differ from the host's, unless
     /// it is given an aircraft of its own.
     void Start(const std::vector<std::string>& controllerOptions = {}, std::vector<std::string> hostOptions = {}) {
-        hostOptions.insert(hostOptions.end(), {"--as", "host", "--address", HostAddress, "--seconds", "150"});
+        const std::string pace = std::to_string(Pace);
+        hostOptions.insert(hostOptions.end(),
+                           {"--as", "host", "--address", HostAddress, "--seconds", "150", "--pace", pace});
         host.emplace(hostOptions);
-        std::vector<std::string> options{"--as", "controller", "--address", ControllerAddress};
+        std::vector<std::string> options{"--as", "controller", "--address", ControllerAddress, "--pace", pace};
         if (std::ranges::find(controllerOptions, "--aircraft") == controllerOptions.end())
             options.insert(options.end(),
                            {"--aircraft", "F14", "--fuel", "0.3", "--weather-time", "0.25", "--weather-wind", "0.5"});
@@ -58,7 +67,8 @@ TEST_F(TwoDevicesTest, TheControllerFliesTheHostsFlightAndBothComeHome) {
     EXPECT_EQ(paired->Text, std::string("paired ") + HostAddress);
     const auto pairing = controller->Next("pairing");
     ASSERT_TRUE(pairing);
-    EXPECT_LT(DeviceProcess::Number(*pairing, "seconds"), 3) << "seconds to pair, in the controller's clock";
+    EXPECT_LT(DeviceProcess::Number(*pairing, "seconds"), Pace * PairingSeconds)
+        << "seconds to pair, in the controller's clock";
     EXPECT_EQ(host->Next("paired")->Text, std::string("paired ") + ControllerAddress);
 
     // The controller's aircraft, fuel and weather: 6 h and 15 m/s.
@@ -121,7 +131,8 @@ TEST_F(TwoDevicesTest, KillingEitherBringsTheOtherBackWithItsOwnSettings) {
         (killHost ? host : controller)->Kill();
 
         DeviceProcess& survivor = killHost ? *controller : *host;
-        const auto unpaired = survivor.Next("unpaired", 15);
+        // The link's patience is in real time, which the survivor's clock outruns.
+        const auto unpaired = survivor.Next("unpaired", Pace * LinkPatience);
         ASSERT_TRUE(unpaired) << "the link never ends";
         const auto settings = survivor.Next("settings");
         EXPECT_TRUE(survivor.Any("scene menu Settings"));

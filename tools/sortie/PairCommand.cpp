@@ -34,6 +34,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr float FrameSeconds = 0.02f;
+/// Faster than this, the two copies' frames and datagrams crowd each other out.
+constexpr float MaxPace = 8;
 /// Between two reports of the flight, in seconds.
 constexpr float ReportInterval = 1;
 
@@ -68,10 +70,11 @@ void Push(PadAxis axis, float amount) {
 /// One of the two devices, which prints what changes and, as the controller, plays its part.
 class Peer {
 public:
-    explicit Peer(const PairCommand::Plan& plan) : plan(plan), started(Clock::now()) {}
+    explicit Peer(const PairCommand::Plan& plan) : plan(plan), started(Time::Real()) {}
 
     bool IsController() const { return plan.Role == "controller"; }
-    float Seconds() const { return std::chrono::duration<float>(Clock::now() - started).count(); }
+    /// In the game's clock, which runs at the plan's pace and which a loaded machine slows with everything else.
+    float Seconds() const { return Time::Real() - started; }
     bool IsDone() const { return done; }
 
     template <class... Args>
@@ -286,7 +289,7 @@ private:
     }
 
     const PairCommand::Plan& plan;
-    const Clock::time_point started;
+    const float started;
     std::string scene, view, timedView;
     Handle<MenuMaster> menus; ///< Tells a scene from the same one loaded again.
     float viewShown = 0, searchStarted = 0, nextReport = 0, nextLaunch = 0, nextLandingReport = 0, lastFlaps = -1,
@@ -310,12 +313,15 @@ void PairCommand::Describe(OptionList& options) {
     options.Optional("--weather-time", plan.WeatherTime, "The controller's stored time of day, 0 to 1");
     options.Optional("--weather-wind", plan.WeatherWind, "The controller's stored wind, 0 to 1");
     options.Optional("--loss", plan.Loss, "The share of datagrams that are lost on the way in");
-    options.Optional("--seconds", plan.Seconds, "When to give up");
+    options.Optional("--seconds", plan.Seconds, "When to give up, in seconds of the game's clock");
+    options.Optional("--pace", plan.Pace, "Seconds of the game's clock a second of real time");
     options.Optional("--then", plan.Then, "What the controller does once home: stay or leave");
 }
 
 int PairCommand::Run() {
     if (plan.Role != "host" && plan.Role != "controller") throw std::runtime_error("--as is host or controller");
+    if (!(plan.Pace > 0 && plan.Pace <= MaxPace))
+        throw std::runtime_error(fmt::format("--pace is above 0 and at most {}", MaxPace));
     // The game's own menu scene, once it has one, takes the place of this one.
     Scene::Register("menu", BuildStandInMenu);
     RuntimeOptions options;
@@ -327,12 +333,14 @@ int PairCommand::Run() {
     Peer peer(plan);
     game.Enter("menu");
 
-    // In real time, since the other copy and the link keep to it.
+    // At the plan's pace of real time, which the other copy keeps too; the link's own patience is in real time.
+    const auto framePeriod =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(FrameSeconds / plan.Pace));
     for (auto frame = Clock::now(); peer.Seconds() < plan.Seconds && !peer.IsDone();) {
         peer.Watch();
         peer.Act();
         game.Tick(FrameSeconds);
-        frame += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(FrameSeconds));
+        frame += framePeriod;
         std::this_thread::sleep_until(frame);
     }
     // The host waits for as long as it is asked to.
