@@ -16,12 +16,15 @@ constexpr Key RudderLeftKey = KeyOf('a'), RudderRightKey = KeyOf('d');
 struct KeyRamp {
     float Rise; ///< While it is held.
     float Fall; ///< Once it is let go.
+    /// A type that turns faster lets its key go sooner than `Fall`, by this much a unit of its speed factor, so that
+    /// its shortest tap stays small; 0 lets every type go at `Fall`.
+    float FallPerFactor = 0;
 };
 
 /// For a type whose speed factor is 1. A type that rolls or pitches faster has its stick leant more gently, so that
 /// the same tap turns every type about alike, and holding the key still gives the type's full rate.
 constexpr KeyRamp RollKeys{17.5f, 20};
-constexpr KeyRamp PitchKeys{26, 6};
+constexpr KeyRamp PitchKeys{35, 6, 12};
 /// The pedals spring back slowly, since a full rudder swings the nose by a few degrees a second only.
 constexpr KeyRamp RudderKeys{50, 2.5f};
 /// All the way within one step of the physics.
@@ -29,6 +32,10 @@ constexpr float QuickestRise = 50;
 
 float RiseFor(const KeyRamp& ramp, float speedFactor) {
     return speedFactor > 0 ? std::min(QuickestRise, ramp.Rise / speedFactor) : QuickestRise;
+}
+
+float FallFor(const KeyRamp& ramp, float speedFactor) {
+    return std::max(ramp.Fall, ramp.FallPerFactor * speedFactor);
 }
 
 void BindButtons() {
@@ -82,12 +89,12 @@ void FitStickKeys(float rollFactor, float pitchFactor) {
                                        .Positive = Key::Right,
                                        .Pad = PadAxis::LeftX,
                                        .RampRate = RiseFor(RollKeys, rollFactor),
-                                       .CenterRate = RollKeys.Fall});
+                                       .CenterRate = FallFor(RollKeys, rollFactor)});
     Input::BindAxis(Axes::Vertical, {.Negative = Key::Down,
                                      .Positive = Key::Up,
                                      .Pad = PadAxis::LeftY,
                                      .RampRate = RiseFor(PitchKeys, pitchFactor),
-                                     .CenterRate = PitchKeys.Fall});
+                                     .CenterRate = FallFor(PitchKeys, pitchFactor)});
 }
 
 bool IsReserved(Key key) {

@@ -7,9 +7,14 @@
 #include "engine/core/Parallel.h"
 #include "engine/core/Text.h"
 #include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
 
 #include <atomic>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <set>
+#include <string>
 
 namespace torvane {
 namespace {
@@ -158,6 +163,20 @@ TEST(Image, HalvesIntoTheNextLevelOfAMipmapChainAsTheCardWould) {
     EXPECT_EQ(half.At(1, 0), (Pixel{100, 20, 7, 255})) << "columns and rows each blended, the bottom row first";
     EXPECT_EQ(Image(1024, 2, {9, 9, 9, 9}).Halved().Pixels, std::vector(512, Pixel{9, 9, 9, 9}))
         << "a wide picture keeps an even fill";
+}
+
+TEST(Image, SavesAPictureOrSaysThatItCouldNot) {
+    const TemporaryFolder scratch;
+    const Image picture(3, 2, {200, 10, 30, 255});
+    picture.SavePng(scratch.Path / "saved.png");
+    std::ifstream saved(scratch.Path / "saved.png", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(saved), {}};
+    const std::optional<Image> back = Image::Decode(bytes, 3);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Pixels, picture.Pixels);
+
+    EXPECT_THROW(picture.SavePng("/dev/full"), std::runtime_error) << "a disk with no room left";
+    EXPECT_THROW(picture.SavePng(scratch.Path / "no such folder" / "saved.png"), std::runtime_error);
 }
 
 TEST(GreyImage, KeepsEvery16BitLevelWithTheBottomRowFirst) {

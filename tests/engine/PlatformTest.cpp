@@ -306,16 +306,23 @@ TEST_F(InputTest, AKeyAxisRampsLeansTheAccelerometerAndCentresWithTheFocusLost) 
     EXPECT_EQ(Input::Acceleration(), Vec3(0, 0, -1));
 }
 
+/// The sum over the physics steps of the key axis "Horizontal" times the step, which ramps up at 10 a second and back
+/// at 5.
+struct AxisArea : Behaviour {
+    float Area = 0;
+    void OnStep(float dt) override { Area += Input::Axis("Horizontal") * dt; }
+
+    static AxisArea& Ramping() {
+        Input::BindAxis("Horizontal", {.Negative = Key::Left, .Positive = Key::Right, .RampRate = 10, .CenterRate = 5});
+        return Scene::Create("Summer").Add<AxisArea>();
+    }
+};
+
 /// The sum over the physics steps of a key axis times the step is its area, so the key's answer: for a tap that
 /// begins and ends part-way through frames it is that of the time the key was held, at any frame rate. Ramping up at
 /// 10 a second and back at 5, a tap of 0.05 s reaches 0.5 and has an area of 0.0125 + 0.025.
 TEST_F(InputTest, AKeyAxisAnswersTheTimeHeldAtAnyFrameRate) {
-    struct Summer : Behaviour {
-        float Area = 0;
-        void OnStep(float dt) override { Area += Input::Axis("Horizontal") * dt; }
-    };
-    Input::BindAxis("Horizontal", {.Negative = Key::Left, .Positive = Key::Right, .RampRate = 10, .CenterRate = 5});
-    Summer& summer = Scene::Create("Summer").Add<Summer>();
+    AxisArea& summer = AxisArea::Ramping();
     constexpr double Press = 0.113, Release = Press + 0.05;
     for (const float fps : {20.0f, 30.0f, 50.0f, 60.0f, 144.0f}) {
         runtime.Advance(1, fps);
@@ -331,6 +338,19 @@ TEST_F(InputTest, AKeyAxisAnswersTheTimeHeldAtAnyFrameRate) {
         }
         EXPECT_NEAR(summer.Area, 0.0375f, 0.0005f) << fps;
     }
+}
+
+/// A window that reads its events once a frame may hand over a press and its release with one moment, when a slow
+/// frame saw both: the tap counts as held through that frame. Ramping up at 10 a second and back at 5, a hold of
+/// 0.1 s reaches 1 and has an area of 0.05 + 0.1.
+TEST_F(InputTest, ATapWhoseReleaseComesWithItsPressIsHeldThroughItsFrame) {
+    AxisArea& summer = AxisArea::Ramping();
+    runtime.Advance(1, 10);
+    summer.Area = 0;
+    InputFeed::SetKey(Key::Right, true, 0);
+    InputFeed::SetKey(Key::Right, false, 0);
+    runtime.Advance(1, 10);
+    EXPECT_NEAR(summer.Area, 0.15f, 0.005f);
 }
 
 /// A key that comes with its moment counts from then; a lost focus lets go of it; one without a moment counts from

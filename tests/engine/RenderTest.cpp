@@ -128,8 +128,11 @@ TEST(TerrainMeshTest, SkirtsHangOnlyAlongSidesWithoutANeighbourOfTheSameSize) {
 }
 
 TEST(TerrainMeshTest, PatchesOfEverySampleAreQuarteredDownToTheirFinestWidth) {
-    // Cells of 100 m, so that a patch of every sample is 1600 m wide: quartered into 800 m and those into 400 m.
-    const HeightField field(65, Vec3(6400, 100, 6400));
+    // Cells of 100 m, so that a patch of every sample is 1600 m wide: quartered into 800 m and those into 400 m. The
+    // ground rises 1.5 m a cell towards +x.
+    HeightField field(65, Vec3(6400, 96, 6400));
+    for (int z = 0; z < 65; ++z)
+        for (int x = 0; x < 65; ++x) field.At(x, z) = float(x) / 64;
     EXPECT_TRUE(TerrainMesh(field).Root().Quarters[0].Quarters[0].Quarters.empty());
     TerrainMesh patches(field, 300);
     TerrainMesh::Patch& sample = patches.Root().Quarters[0].Quarters[0];
@@ -144,7 +147,9 @@ TEST(TerrainMeshTest, PatchesOfEverySampleAreQuarteredDownToTheirFinestWidth) {
         EXPECT_EQ(finest.Cells, 4);
         EXPECT_TRUE(finest.Quarters.empty());
         EXPECT_EQ(finest.Error, 0);
+        EXPECT_FLOAT_EQ(finest.Steepest, 0.015f);
     }
+    EXPECT_FLOAT_EQ(patches.Root().Steepest, 0.015f);
     EXPECT_EQ(sample.Error, 0) << "quarters of a patch of every sample show its shape no better";
 
     const TerrainMesh::Patch &first = half.Quarters.front(), &second = half.Quarters[1];
@@ -527,9 +532,27 @@ TEST_F(Drawn, GroundPaintedOnceLooksAsItsLayersDoInEveryFrame) {
         for (int x = 0; x < Size / Block; ++x)
             worst = std::max(worst, Length(blockAt(once, x, z) - blockAt(everyFrame, x, z)));
     EXPECT_LT(worst, 0.04f);
+
+    // New weights make the paint stale, and the frame that makes their maps paints nothing.
+    terrain.SetSplats(cover);
+    runtime.Capture();
+    EXPECT_EQ(GroundBake::BytesHeld(), 0u);
+    runtime.Capture();
+    EXPECT_GT(GroundBake::BytesHeld(), 0u);
     Scene::Find("Ground")->Destroy();
     runtime.Advance(0.1f);
     EXPECT_EQ(GroundBake::BytesHeld(), 0u) << "the pictures go with their terrain";
+}
+
+TEST_F(Drawn, GroundTooSteepToPaintFromAboveIsDrawnFromItsLayersInEveryFrame) {
+    const auto field = std::make_shared<HeightField>(65, Vec3(640, 2000, 640));
+    for (int z = 0; z < 65; ++z)
+        for (int x = 0; x < 65; ++x) field->At(x, z) = float(x % 2);
+    Scene::Create("Cliffs").Add<Terrain>(field).Layers = {{std::make_shared<Texture>(Image(2, 2, Pixel::From(Green)))}};
+    camera.Object().SetPosition({320, 2500, 320});
+    camera.Object().SetEulerAngles({90, 0, 0});
+    for (int frame = 0; frame < 3; ++frame) runtime.Capture();
+    EXPECT_EQ(GroundBake::BytesHeld(), 0u);
 }
 
 TEST_F(Drawn, PaintedGroundLetsGoOfWhatWasDrawnLongestAgoToStayWithinItsBudget) {

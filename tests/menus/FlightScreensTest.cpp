@@ -43,6 +43,17 @@ protected:
     static View& Shown() {
         return dynamic_cast<View&>(*MenuMaster::instance->ActiveMenuView);
     }
+
+    /// Ten seconds of flight, the game over, and its replay.
+    MenuViewReplay& WatchAReplay() {
+        Fly(InTheAir);
+        game.Advance(10);
+        TheLevel().GameOver();
+        game.Advance(3.5f);
+        Click("flight_replay");
+        game.Advance(0.5f);
+        return Shown<MenuViewReplay>();
+    }
 };
 
 TEST_F(FlightScreensTest, EscapePausesAndResumesAndDoesNothingElsewhere) {
@@ -257,13 +268,7 @@ TEST_F(FlightScreensTest, AWonLessonShowsItsTimeBesideTheRecordThatItHadToBeat) 
 }
 
 TEST_F(FlightScreensTest, TheReplaysStartPointsShowTheirTimesAndAPressOrADragOnTheTimelineJumpsToThem) {
-    Fly(InTheAir);
-    game.Advance(10);
-    TheLevel().GameOver();
-    game.Advance(3.5f);
-    Click("flight_replay");
-    game.Advance(0.5f);
-    const auto& view = Shown<MenuViewReplay>();
+    const auto& view = WatchAReplay();
     const auto& level = dynamic_cast<const Level_Replay&>(TheLevel());
     ASSERT_GT(level.ReplayFrameCount(), 200);
     EXPECT_NEAR(level.StartTime(3), 6, 0.5f) << "three fifths of ten seconds";
@@ -295,13 +300,7 @@ TEST_F(FlightScreensTest, TheReplaysStartPointsShowTheirTimesAndAPressOrADragOnT
 }
 
 TEST_F(FlightScreensTest, TheReplayNamesEachCameraThatTakesOver) {
-    Fly(InTheAir);
-    game.Advance(10);
-    TheLevel().GameOver();
-    game.Advance(3.5f);
-    Click("flight_replay");
-    game.Advance(0.5f);
-    auto& view = Shown<MenuViewReplay>();
+    auto& view = WatchAReplay();
     std::set<std::string> names;
     for (int press = 0; press < 5; ++press) {
         view.View();

@@ -348,13 +348,66 @@ struct Shot {
 };
 
 // A low sweep past the nose, a high pass over the top, a look past the tail out of the doors and a dolly down the
-// side. Each stands far enough off, with a lens wide enough, that the walls, the trusses and the lamps frame the
-// aircraft, which sits a little above the middle, clear of the view's panel.
+// side. Each stands close enough that the aircraft fills the upper middle of the picture, above the view's panel;
+// the low ones look from below its wings, so that the walls, the trusses and the lamps stand around and above it.
 constexpr Shot Shots[] = {
-    {{-15, 2.4f, 21}, {12, 2.6f, 21}, {0, -1.2f, 1}, {0, -1, -1}, 52, 48, 8},
-    {{20, 10, -17}, {17, 11, 14}, {0, -2, -3}, {0, -1.5f, 3}, 56, 52, 9},
-    {{8, 3, -20}, {-8, 3.4f, -19}, {0, -0.5f, -3}, {0, -0.8f, 1}, 50, 46, 7},
-    {{-22, 3.5f, -11}, {-21, 3.2f, 11}, {0, -1, -5}, {0, -1, 5}, 50, 50, 8},
+    {{-11, 0.7f, 11}, {9, 0.8f, 12}, {0, -0.4f, 0}, {0, -0.4f, -1}, 56, 52, 8},
+    {{13, 8.5f, -12}, {11, 9, 11}, {0, -1.6f, -2}, {0, -1.6f, 2}, 54, 50, 9},
+    {{7, 0.8f, -15}, {-6, 0.9f, -14}, {0, -0.4f, -1}, {0, -0.4f, 1}, 56, 52, 7},
+    {{-15, 0.8f, -7}, {-14, 0.8f, 7}, {0, -0.4f, -3}, {0, -0.4f, 3}, 56, 54, 8},
+};
+
+/// The reach of the aircraft for which the shots are drawn, in metres from the stand's axis: the F18's.
+constexpr float ShotReach = 10.6f;
+/// How far the shots may draw back for a larger aircraft, short of the walls and the trusses, and close in for a
+/// smaller one.
+constexpr float FarthestFit = 1.8f, NearestFit = 0.85f;
+constexpr float HighestShot = 13;
+
+/// The farthest point of a model from the vertical through `axis`, in metres: the same however the stand turns.
+float ReachOf(SceneObject& model, Vec3 axis) {
+    float reach = 0;
+    for (const MeshRenderer* part : model.GetAllInChildren<MeshRenderer>()) {
+        if (part->Surface->Blending != Blend::Opaque) continue; // The soft shadow spreads well beyond the wings.
+        for (const Vec3 point : part->Geometry->Positions)
+            reach = std::max(reach, Length(Horizontal(part->Object().TransformPoint(point) - axis)));
+    }
+    return reach;
+}
+
+/// Draws the shots back from a large aircraft and in to a small one, about the hall's middle, once for each model
+/// that the stand shows.
+class ShotFitting : public Behaviour {
+public:
+    std::vector<Handle<AircraftPresentationSet>> Sets; ///< One for each of `Shots`, in turn.
+
+    void OnStart() override { showcase = Scene::FindOfType<AircraftHome>(); }
+    void OnLateFrame(float /*dt*/) override {
+        if (!showcase || !showcase->Container || showcase->Shown() == fitted) return;
+        fitted = showcase->Shown();
+        if (fitted.empty()) return;
+        const float reach = ReachOf(showcase->Container->Child(0), showcase->Object().Position());
+        Fit(std::clamp(reach / ShotReach, NearestFit, FarthestFit));
+    }
+
+    void Fit(float scale) {
+        const Vec3 middle = Object().Position();
+        const auto place = [&](Vec3 offset) {
+            return middle + Vec3(offset.x * scale, std::min(offset.y * scale, HighestShot), offset.z * scale);
+        };
+        for (std::size_t i = 0; i < Sets.size() && i < std::size(Shots); ++i) {
+            if (!Sets[i]) continue;
+            AircraftPresentationSet& set = *Sets[i];
+            set.from = place(Shots[i].From);
+            set.to = place(Shots[i].To);
+            set.lookFrom = place(Shots[i].LookFrom);
+            set.lookTo = place(Shots[i].LookTo);
+        }
+    }
+
+private:
+    Handle<AircraftHome> showcase;
+    std::string fitted;
 };
 
 } // namespace
@@ -377,12 +430,10 @@ SceneObject& Hangar(SceneObject& scene, Camera& camera, Vec3 at) {
     presentation.targetCamera = &camera;
     presentation.center = &center;
     SceneObject& shots = hall.AddChild("Shots");
+    auto& fitting = hall.Add<ShotFitting>();
     for (const Shot& shot : Shots) {
         auto& set = shots.AddChild("Shot").Add<AircraftPresentationSet>();
-        set.from = at + shot.From;
-        set.to = at + shot.To;
-        set.lookFrom = at + shot.LookFrom;
-        set.lookTo = at + shot.LookTo;
+        fitting.Sets.emplace_back(&set);
         set.POVfrom = shot.FieldFrom;
         set.POVto = shot.FieldTo;
         set.duration = shot.Seconds;
@@ -390,6 +441,7 @@ SceneObject& Hangar(SceneObject& scene, Camera& camera, Vec3 at) {
         set.NoiseFrequency = 0.6f;
         presentation.sets.emplace_back(&set);
     }
+    fitting.Fit(1);
     presentation.SetEnabled(false);
     camera.Object().Add<RotateHangar>().SetEnabled(false);
     return hall;

@@ -82,6 +82,7 @@ SceneObject& CarrierPlan::BuildShip(SceneObject& parent) const {
     BuildDeck(ship);
     if (Graphics::IsAvailable()) {
         AddDeckLights(ship);
+        PaintIslandNumber(ship);
         AddWake(parent);
     }
     return ship;
@@ -218,6 +219,25 @@ void CarrierPlan::AddDeckLights(SceneObject& ship) const {
             const Vec3 offset = AngleAxis(catapult.Angle, AxisY) * Vec3(1.2f, 0, along);
             lights.AddLamp(catapult.Spot + offset + Lift, LampColors::Green, 0.45f);
         }
+    }
+}
+
+void CarrierPlan::PaintIslandNumber(SceneObject& ship) const {
+    const Data number = data["IslandNumber"];
+    if (!number) return;
+    const auto digits = number["numerals"].As<std::string>();
+    const float height = number["height"].As<float>();
+    for (const Vec4 face : number["on"].AsList<Vec4>()) {
+        Markings paint;
+        // Its shadow a little down and aft, under the white.
+        paint.Numerals(digits, {0.1f * height, -0.08f * height}, height, Color::Grey(0.08f, 0.85f));
+        paint.Numerals(digits, {}, height, PaintColors::White);
+        // Stood up on the face whose outward normal has the heading face.w, to read from outside it.
+        const float heading = glm::radians(face.w);
+        const Vec3 outward(std::sin(heading), 0, std::cos(heading)), right = Cross(outward, AxisY);
+        const Mat4 pose(Vec4(right, 0), Vec4(outward, 0), Vec4(AxisY, 0), Vec4(OnDeck({}) + Vec3(face), 1));
+        for (Vec3& point : paint.Geometry.Positions) point = Vec3(pose * Vec4(point, 1));
+        paint.ShowAsPaint(ship.AddChild("IslandNumber"));
     }
 }
 

@@ -43,6 +43,8 @@ private:
     void PaintLandingArea(Markings& paint) const;
     void PaintCatapult(Markings& paint, const Catapult& catapult) const;
     void AddDeckLights(SceneObject& ship) const;
+    /// The ship's number, large on each side of its island.
+    void PaintIslandNumber(SceneObject& ship) const;
     void AddWake(SceneObject& parent) const;
 
     Data data;

@@ -9,7 +9,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <string>
 
 namespace torvane {
 
@@ -108,9 +110,18 @@ std::optional<GreyImage> GreyImage::Decode(std::string_view bytes, int maxSide) 
 }
 
 void Image::SavePng(const std::filesystem::path& file) const {
+    // Made in memory and written here, since the library's own writer does not say when the disk refuses the bytes.
+    std::string png;
+    const auto append = [](void* into, void* bytes, int length) {
+        static_cast<std::string*>(into)->append(static_cast<const char*>(bytes), std::size_t(length));
+    };
     // A negative stride walks the rows from the top one down.
-    if (Pixels.empty() || !stbi_write_png(file.c_str(), Width, Height, Channels, &At(0, Height - 1), -Width * Channels))
-        throw std::runtime_error("cannot write " + file.string());
+    const bool made = !Pixels.empty() && stbi_write_png_to_func(append, &png, Width, Height, Channels,
+                                                                &At(0, Height - 1), -Width * Channels);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (made) out.write(png.data(), std::streamsize(png.size()));
+    out.close();
+    if (!made || !out) throw std::runtime_error("cannot write " + file.string());
 }
 
 Color Image::Sample(Vec2 uv) const {

@@ -185,11 +185,19 @@ void AdvanceKeys() {
 /// How far back an axis keeps its path: a physics step may reach back before the frame that runs it.
 constexpr double KeptSeconds = 0.25;
 
-/// Places the changes that came since the last frame on the input clock, in the frame just gone.
+/// Seconds apart within which two changes of a key came together.
+constexpr double SameMoment = 0.001;
+
+/// Places the changes that came since the last frame on the input clock, in the frame just gone. A window that reads
+/// its events once a frame gives a press and its release one moment when both fall within a slow frame: such a tap
+/// counts as held from the frame's start, or from the key's change before it, rather than for no time at all.
 void PlaceMoments(Switch& key) {
     for (const auto& [ago, down] : key.Incoming) {
         const double time = std::clamp(devices.Clock - ago, devices.FrameStart, devices.Clock);
-        key.Moments.push_back({key.Moments.empty() ? time : std::max(time, key.Moments.back().Time), down});
+        auto& moments = key.Moments;
+        if (!down && !moments.empty() && moments.back().Down && time - moments.back().Time < SameMoment)
+            moments.back().Time = moments.size() > 1 ? moments.end()[-2].Time : devices.FrameStart;
+        moments.push_back({moments.empty() ? time : std::max(time, moments.back().Time), down});
     }
     key.Incoming.clear();
 }

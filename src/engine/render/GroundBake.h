@@ -22,7 +22,7 @@ public:
     GroundBake& operator=(const GroundBake&) = delete;
 
     /// The most memory that the pictures of all of them may take, in bytes.
-    static constexpr std::size_t Budget = std::size_t(96) << 20;
+    static constexpr std::size_t Budget = std::size_t(48) << 20;
     /// The most pixels that may be painted in one frame.
     static constexpr int PixelsAFrame = 1 << 20;
 

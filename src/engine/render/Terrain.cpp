@@ -33,12 +33,13 @@ constexpr int FewestPaintedPixels = 16, MostPaintedPixels = 512;
 /// Patches are quartered for painting down to about this width, in metres: the most pixels of a painted patch at the
 /// finest texel of the ground's pictures.
 constexpr float FinestPaintedWidth = 400;
-/// A painted pixel is this much of the ground that one pixel of the screen covers where the patch is nearest.
+/// A painted pixel is this much of the ground that one pixel of the screen covers where the patch is nearest, or of the
+/// finest texel of the pictures that it is painted from, whichever is the larger.
 constexpr float PaintedSharpness = 0.5f;
 /// Ground seen at a grazing angle covers more along the view than across it: at most so many times more is counted.
 constexpr float MostStretch = 8;
-/// Steep ground seen from above shows less of its face: at most so many times less is made up for.
-constexpr float MostSteepness = 4;
+/// Ground steeper than this, as a rise over its run, is not painted: seen from above, what shows on its faces smears.
+constexpr float SteepestPainted = 1.2f;
 
 enum Side { West, North, East, South };
 
@@ -70,11 +71,13 @@ struct Terrain::State {
     std::vector<TerrainLayer> KnownLayers;
     /// Empty when no ground comes near it.
     std::optional<float> SnowLine;
+    /// The frame in which the maps were last made again: nothing is painted in it, which may well be a load's.
+    std::uint64_t RemadeIn = 0;
 
     void Refresh(const Terrain& terrain);
     Vec2 WidthOf(const TerrainMesh::Patch& patch) const;
     float FinestTexel(unsigned layers) const;
-    float PaintedPixels(TerrainMesh::Patch& patch, float footprint);
+    std::optional<float> PaintedPixels(TerrainMesh::Patch& patch, float footprint);
     const Material* PaintedSurface(TerrainMesh::Patch& patch, float pixels, bool grain);
     Material Surface(bool grain) const;
     float HeightOfSample(int x, int z) const;
@@ -97,6 +100,7 @@ void Terrain::State::Refresh(const Terrain& terrain) {
     if (Normals && Weights[0] && KnownLayers == terrain.Layers) return;
 
     KnownLayers = terrain.Layers;
+    RemadeIn = Graphics::FramesDrawn();
     if (!Normals) PaintNormals();
     if (!Weights[0]) PaintWeights();
     SnowLine =
@@ -241,13 +245,14 @@ float Terrain::State::FinestTexel(unsigned layers) const {
 }
 
 // How many pixels across its painted pictures need, for `footprint`: the metres that a pixel of the screen covers a
-// metre away, or anywhere in an orthographic view.
-float Terrain::State::PaintedPixels(TerrainMesh::Patch& patch, float footprint) {
+// metre away, or anywhere in an orthographic view. Nothing for a patch too steep to paint.
+std::optional<float> Terrain::State::PaintedPixels(TerrainMesh::Patch& patch, float footprint) {
+    if (patch.Steepest > SteepestPainted) return std::nullopt;
     if (!patch.LayersShown) patch.LayersShown = LayersOn(patch);
     const Vec2 width = WidthOf(patch);
-    const float relief = patch.Box.Size().y, widest = std::max(width.x, width.y);
-    const float steepness = std::min(std::sqrt(1 + Square(4 * relief / widest)), MostSteepness);
-    const float texel = std::max(PaintedSharpness * footprint / steepness, FinestTexel(*patch.LayersShown));
+    // Sloping ground shows more of itself than its square seen from above.
+    const float slope = std::sqrt(1 + Square(patch.Steepest)), widest = std::max(width.x, width.y);
+    const float texel = PaintedSharpness * std::max(footprint / slope, FinestTexel(*patch.LayersShown));
     return widest / texel;
 }
 
@@ -318,7 +323,7 @@ void Terrain::Submit(DrawList& list) {
     const Vec3 eye = list.View().Eye - pose.Position;
     const float pixelAngle = 2 * list.View().HalfSize.y / camera.PixelRect().Size.y;
     const float tolerance = PixelError * pixelAngle;
-    const bool paints = PaintOnce && Graphics::IsAvailable();
+    const bool paints = PaintOnce && Graphics::IsAvailable() && Graphics::FramesDrawn() > state->RemadeIn;
     // What a pixel of the screen covers of the patch where it is nearest, stretched by the angle that it is seen at.
     const auto footprint = [&](const TerrainMesh::Patch& patch, float distance) {
         if (camera.Orthographic) return pixelAngle;
@@ -327,15 +332,18 @@ void Terrain::Submit(DrawList& list) {
         return pixelAngle * std::max(distance, 1e-3f) * std::max(stretch, 1.0f);
     };
     std::vector<TerrainMesh::Patch*> pending{&state->Patches->Root()}, drawn;
-    std::vector<float> distances, pixels;
+    std::vector<float> distances;
+    std::vector<std::optional<float>> pixels;
     while (!pending.empty()) {
         TerrainMesh::Patch& patch = *pending.back();
         pending.pop_back();
         if (pose.Position.y + patch.Box.Max.y < HiddenBelow || !list.Sees(patch.Box, pose)) continue;
         const float distance = DistanceTo(patch.Box, eye);
-        const float painted = paints ? state->PaintedPixels(patch, footprint(patch, distance)) : 0;
+        const auto painted = paints ? state->PaintedPixels(patch, footprint(patch, distance)) : std::nullopt;
         const bool coarse = patch.Error > tolerance * (camera.Orthographic ? 1 : distance);
-        if (!patch.Quarters.empty() && (coarse || painted > MostPaintedPixels)) {
+        // Only patches of every sample are quartered for paint alone; the others paint no finer than they can.
+        const bool fine = patch.Stride == 1 && painted > float(MostPaintedPixels);
+        if (!patch.Quarters.empty() && (coarse || fine)) {
             for (TerrainMesh::Patch& quarter : patch.Quarters) pending.push_back(&quarter);
             continue;
         }
@@ -349,7 +357,7 @@ void Terrain::Submit(DrawList& list) {
         TerrainMesh::Patch& patch = *drawn[i];
         if (!patch.LayersShown) patch.LayersShown = state->LayersOn(patch);
         const bool grain = distances[i] < GrainDistance;
-        const Material* surface = paints ? state->PaintedSurface(patch, pixels[i], grain) : nullptr;
+        const Material* surface = pixels[i] ? state->PaintedSurface(patch, *pixels[i], grain) : nullptr;
         list.Add(state->Patches->GeometryOf(patch, HiddenBelow - pose.Position.y, skirts[i]),
                  surface ? *surface : state->MaterialFor(*patch.LayersShown, grain), pose);
     }

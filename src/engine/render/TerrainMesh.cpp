@@ -36,8 +36,15 @@ TerrainMesh::Patch TerrainMesh::Survey(glm::ivec2 first, int stride, int cells, 
     const float cellWidth = heights.Size.x / float(edge);
     const bool quartered = stride > 1 || (cells > 1 && float(cells) * cellWidth > 2 * finestWidth);
     if (!quartered) {
-        for (int z = first.y; z <= patch.Last.y; ++z)
-            for (int x = first.x; x <= patch.Last.x; ++x) patch.Box.Include(PointAt({x, z}));
+        for (int z = first.y; z <= patch.Last.y; ++z) {
+            for (int x = first.x; x <= patch.Last.x; ++x) {
+                patch.Box.Include(PointAt({x, z}));
+                const float height = heights.At(x, z);
+                if (x > first.x) patch.Steepest = std::max(patch.Steepest, std::abs(height - heights.At(x - 1, z)));
+                if (z > first.y) patch.Steepest = std::max(patch.Steepest, std::abs(height - heights.At(x, z - 1)));
+            }
+        }
+        patch.Steepest *= heights.Size.y / cellWidth;
         return patch;
     }
     const int quarterStride = std::max(stride / 2, 1), quarterCells = stride > 1 ? cells : cells / 2;
@@ -56,6 +63,7 @@ TerrainMesh::Patch TerrainMesh::Survey(glm::ivec2 first, int stride, int cells, 
         patch.Box.Include(quarter.Box.Min);
         patch.Box.Include(quarter.Box.Max);
         patch.Error = std::max(patch.Error, quarter.Error);
+        patch.Steepest = std::max(patch.Steepest, quarter.Steepest);
     }
     if (stride > 1) patch.Error = std::max(MeasureError(patch), patch.Error * 1.25f);
     return patch;

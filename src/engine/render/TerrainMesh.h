@@ -25,6 +25,8 @@ public:
         Bounds Box;
         /// How far it strays from the true ground, in metres.
         float Error = 0;
+        /// The steepest rise from one sample to the next on it, over the run between them.
+        float Steepest = 0;
         /// One bit for each ground layer that shows on it, once known.
         std::optional<unsigned> LayersShown;
         std::vector<Patch> Quarters;

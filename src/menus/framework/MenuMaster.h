@@ -28,7 +28,8 @@ public:
     void OnFrame(float dt) override;
 
 private:
-    /// Shows the views that the flight asks for, and loads the scene that it goes on to.
+    /// Answers the flight's events: the views and the scene that it asks for, the terrain's loading view, the map when
+    /// the autopilot lets go, the replay's camera names, and the view button that a lesson teaches.
     void FollowTheFlight();
     /// Finds the view and records it in the path.
     MenuView* Enter(std::string_view viewName);

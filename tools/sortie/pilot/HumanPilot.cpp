@@ -24,15 +24,21 @@ constexpr float FeetPerMetre = 3.281f;
 constexpr float Reading = 2;
 /// How long a player's memory of the screen needs to be.
 constexpr float Remembered = 2;
+/// Between the two pictures that tell which way the figures go.
+constexpr float Trend = 1;
 
 constexpr int CruiseKnots = 350, ApproachKnots = 180, DeckKnots = 170;
 constexpr float CruiseFeet = 2500, CircuitFeet = 3000;
 /// Of the approach to a runway or a deck: the middle of the lens's band, which runs from 2.5 to 5 degrees.
 constexpr float GlideSlope = 3.75f, DeckSlope = 3.75f;
-/// Feet a minute more or less of sink when the lens shows high or low.
-constexpr float LensCorrection = 500;
-/// On the glide path it rides the band's lower half, which leads to the wires rather than past them.
-constexpr float LensBias = 150;
+/// Feet a minute less or more of sink when the lens shows high or low, and more when it shows the glide path, so as to
+/// ride the band's lower half, which leads to the wires or the touch-down zone rather than past them.
+struct LensAnswer {
+    float High, Low, OnPath;
+};
+constexpr LensAnswer RunwayLens{500, 500, 150};
+/// Low is mended the harder near a ship, as what lies below its glide is the stern.
+constexpr LensAnswer DeckLens{500, 800, 100};
 /// Metres from the wire aimed at.
 constexpr float NearDeck = 700;
 /// The least throttle there.
@@ -43,6 +49,8 @@ constexpr float RunwayMarkBeyond = 1200;
 /// Metres from the aim.
 constexpr float ShortFinal = 1500;
 constexpr float FlareFeet = 30, FlareSink = 400;
+/// Degrees a second that a landing line may turn by, as the ship's heading wanders with the swell.
+constexpr float SteadyLine = 0.5f;
 /// Degrees off the line at which the alignment bar stops.
 constexpr float BarStop = 19;
 /// The height read on the ground or on a deck.
@@ -78,7 +86,7 @@ void HumanPilot::Act() {
     } else if (Time::Real() >= nextDecision) {
         nextDecision = Time::Real() + ThinkingTime;
         seen = Seen(SeeingDelay);
-        earlier = Seen(SeeingDelay + ThinkingTime);
+        earlier = Seen(SeeingDelay + Trend);
         if (seen && earlier && seen->Flying) Decide();
     }
     keys.Work();
@@ -229,14 +237,17 @@ void HumanPilot::Approach(bool deck) {
     // Past the deck's wires, or half the runway gone, it is too late; and so is a line far off the centre.
     const float overshoot = deck ? 100 : RunwayMarkBeyond;
     const bool astray = out < ShortFinal && (std::abs(place.Right) > 200 || std::abs(runway) > 20);
-    if (joined && (out < -overshoot || astray)) joined = false;
+    // A ship that comes onto a new course swings its deck across the approach: wait until it sails straight again.
+    const bool swinging = std::abs(LineTurning()) > SteadyLine;
+    if (joined && (out < -overshoot || astray || swinging)) joined = false;
     if (!joined) {
         // Towards a point on the extended line, far enough out to settle on it.
         const Vec2 entry = -Entry * Vec2(SinDeg(runway), CosDeg(runway)) -
                            (Vec2(place.Right * CosDeg(runway), -place.Right * SinDeg(runway)) +
                             place.Beyond * Vec2(SinDeg(runway), CosDeg(runway)));
-        joined = Length(entry) < Joining ||
-                 (out > 4000 && out < 12000 && std::abs(place.Right) < 0.1f * out + 100 && std::abs(runway) < 20);
+        joined = !swinging &&
+                 (Length(entry) < Joining ||
+                  (out > 4000 && out < 12000 && std::abs(place.Right) < 0.1f * out + 100 && std::abs(runway) < 20));
         HeadFor(std::atan2(entry.x, entry.y) * RadToDeg);
         // Near the airbase high ground rises above the lesson's height.
         HoldHeight(seen->TargetMiles > 8 ? CruiseFeet : CircuitFeet);
@@ -268,7 +279,8 @@ void HumanPilot::Approach(bool deck) {
         ClimbAt(-FlareSink);
     } else if (seen->Lens >= 0) {
         // The lens tells high from low; it shows the glide through its middle band.
-        const float correction = seen->Lens == 0 ? -LensCorrection : seen->Lens == 2 ? LensCorrection : -LensBias;
+        const LensAnswer& answer = deck ? DeckLens : RunwayLens;
+        const float correction = seen->Lens == 0 ? -answer.High : seen->Lens == 2 ? answer.Low : -answer.OnPath;
         ClimbAt(correction - sink);
     } else if (seen->TargetMark && seen->HeadUp && out < 4000) {
         // The mark's place below the horizon tells the glide far better than the height over the ground does.
@@ -282,6 +294,12 @@ void HumanPilot::Approach(bool deck) {
     } else {
         HoldHeight(std::max(out, 0.0f) * TanDeg(slope) * FeetPerMetre + (deck ? DeckFeet : 0));
     }
+}
+
+float HumanPilot::LineTurning() const {
+    if (!seen->RunwayBearing || !earlier->RunwayBearing || !seen->HeadUp || !earlier->HeadUp) return 0;
+    const float now = seen->Heading + *seen->RunwayBearing, before = earlier->Heading + *earlier->RunwayBearing;
+    return DeltaAngle(before, now) / std::max(seen->Time - earlier->Time, 0.01f);
 }
 
 /// On the deck without a wire: full power and the nose up at once, as the deck runs out in a second or two.

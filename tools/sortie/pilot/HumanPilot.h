@@ -36,7 +36,7 @@ private:
         float Beyond = 0, Right = 0;
     };
 
-    /// The latest picture old enough to be known, and the one a decision before it.
+    /// The latest picture old enough to be known.
     const Sight* Seen(float age) const;
     void Decide();
     /// A button pressed once, and not again before its answer can show.
@@ -53,6 +53,8 @@ private:
     void FlyAway();
     void Approach(bool deck);
     void Bolter();
+    /// Degrees a second that the landing line turns by, from the heading strip and the radar's runway.
+    float LineTurning() const;
     void Rollout(bool deck);
 
     /// Presses the keys that bring the ladder and its frame to the pitch and the bank asked for.
@@ -76,13 +78,13 @@ private:
     Keyboard keys;
     Screens screens;
     Axis roll{{.Rate = 87, .Step = -1.7f, .Deadband = 2, .LongestPress = 0.5f}};
-    Axis nose{{.Rate = 21, .Step = 1.2f, .Deadband = 1.6f, .LongestPress = 0.4f}};
+    Axis nose{{.Rate = 20.5f, .Step = 0.45f, .Deadband = 0.9f, .LongestPress = 0.4f}};
     std::deque<Sight> memory;
     const Sight* seen = nullptr;
-    const Sight* earlier = nullptr;
-    float pitch = 0, bank = 0; ///< Asked for.
-    float incidence = 0;       ///< Degrees from the path up to the nose, as it has been of late.
-    float turning = 1;         ///< The way of the last turn: 1 to the right.
+    const Sight* earlier = nullptr; ///< A moment before `seen`, to tell which way the figures go.
+    float pitch = 0, bank = 0;      ///< Asked for.
+    float incidence = 0;            ///< Degrees from the path up to the nose, as it has been of late.
+    float turning = 1;              ///< The way of the last turn: 1 to the right.
     float nextDecision = 0;
     float nextPress = 0; ///< Of a button whose answer takes a moment to show.
     float nextView = 0;
