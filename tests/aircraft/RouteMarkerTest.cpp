@@ -13,9 +13,11 @@ namespace {
 
 /// The follow lesson, whose wingman flies a route of points named as the markers are.
 class RouteMarkerTest : public HandFlownTest {
+public:
+    ~RouteMarkerTest() override { Aircraft::DropsRouteMarkers = false; }
+
 protected:
     RouteMarkerTest() : HandFlownTest("0102") {}
-    ~RouteMarkerTest() override { Aircraft::DropsRouteMarkers = false; }
 
     /// The route points that the Q key added, in the order dropped.
     std::vector<TrajectoryTriggerAircraft2*> ReleaseQ(int times) {

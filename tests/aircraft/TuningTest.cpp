@@ -3,6 +3,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Data.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -41,7 +41,7 @@ constexpr Type Panels[] = {{"F18", 2, true},     {"A6", 2, true},  {"F14", 2, tr
 
 TEST_F(CockpitsTest, EveryTypeHasACockpitWithLiveInstruments) {
     for (const AircraftItem& item : Master::Aircrafts) {
-        const auto found = std::ranges::find(Panels, std::string_view(item.ID), &Type::Id);
+        const auto* found = std::ranges::find(Panels, std::string_view(item.ID), &Type::Id);
         if (found == std::end(Panels)) {
             ADD_FAILURE() << item.ID << " has no panel in this test";
             continue;

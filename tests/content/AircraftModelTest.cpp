@@ -27,7 +27,7 @@ constexpr Type Sizes[] = {
 
 /// Null for a type that this table lacks.
 const Type* SizesOf(std::string_view id) {
-    const auto found = std::ranges::find(Sizes, id, &Type::Id);
+    const auto* found = std::ranges::find(Sizes, id, &Type::Id);
     return found == std::end(Sizes) ? nullptr : found;
 }
 

@@ -5,6 +5,11 @@
 #include "sortie/ThrowawayGame.h"
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace torvane {
 namespace {

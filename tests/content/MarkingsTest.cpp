@@ -33,8 +33,8 @@ TEST_F(PaintFarOff, AStripeSmallerThanAPixelStillShows) {
         Vec2 From, To;
         float Width;
     };
-    for (const Case c : {Case{"a line along the view", {0, 1400}, {0, 1600}, 2.0f},
-                         Case{"a bar across it", {-15, 1500}, {15, 1500}, 3.0f}}) {
+    for (const Case& c : {Case{"a line along the view", {0, 1400}, {0, 1600}, 2.0f},
+                          Case{"a bar across it", {-15, 1500}, {15, 1500}, 3.0f}}) {
         SCOPED_TRACE(c.Name);
         camera.Object().SetPosition({0, 100, 0});
         camera.Object().LookAt({0, 0, 1500});

@@ -82,7 +82,8 @@ protected:
 
 TEST_F(Planner, OpensOnEveryScreenWithEachShownPinTakenFromItsPool) {
     int loose = 0;
-    Log::Observe([&](Log::Severity, std::string_view line) { loose += line.find("OUT OF PIN POOL") != line.npos; });
+    Log::Observe(
+        [&](Log::Severity, std::string_view line) { loose += line.find("OUT OF PIN POOL") != std::string_view::npos; });
     for (const Vec2 size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(2560, 1080)}) {
         Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
         game.Enter("worldmap");

@@ -17,7 +17,7 @@ protected:
             BuildSky(scene);
             SceneObject& eye = scene.AddChild("MapCamera", {0, 3000, 0});
             eye.SetEulerAngles({90, 0, 0});
-            Camera& camera = eye.Add<Camera>();
+            auto& camera = eye.Add<Camera>();
             camera.Orthographic = true;
             camera.OrthographicSize = 9000;
             camera.FarClip = 6000;
@@ -54,7 +54,7 @@ TEST_F(CloudHeapFromAbove, AHeapFarAsideShowsAsMuchOfItselfAsStraightBelow) {
     const std::vector<int> covered = Covered({{0, 0, 0}, {6000, 0, 0}, {-4000, 0, 5000}});
     ASSERT_GT(covered[0], 40);
     for (std::size_t aside = 1; aside < covered.size(); ++aside)
-        EXPECT_NEAR(covered[aside], covered[0], covered[0] / 10) << "place " << aside;
+        EXPECT_NEAR(covered[aside], covered[0], covered[0] / 10.0) << "place " << aside;
 }
 
 } // namespace

@@ -18,6 +18,9 @@ struct Spot {
     float Metres = 0;          ///< The summit's true height.
 };
 
+/// The equator's length, metres.
+constexpr float EquatorMetres = 40075017.0f;
+
 Vec2 PixelOf(const Spot& spot) {
     return {WorldGrid::CalculatePixelFromLongitude(spot.Longitude),
             WorldGrid::CalculatePixelFromLatitude(spot.Latitude)};
@@ -27,7 +30,7 @@ Vec2 PixelOf(const Spot& spot) {
 struct Around {
     explicit Around(const Spot& spot)
         : Middle(PixelOf(spot)), Heights(glm::ivec2(glm::floor(Middle / float(WorldGrid::QuadroPixels))) - 1, 3),
-          PixelsPerMetre(float(WorldGrid::Width) / (40075017 * std::cos(spot.Latitude * DegToRad))) {}
+          PixelsPerMetre(float(WorldGrid::Width) / (EquatorMetres * std::cos(spot.Latitude * DegToRad))) {}
 
     template <class Visit>
     void ForEachPixel(float radius, Visit visit) const {

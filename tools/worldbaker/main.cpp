@@ -22,8 +22,9 @@ void ReportAirportHeights(const Relief& relief, const std::vector<Airport>& airp
         if (airport.Elevation != 0) errors.push_back(std::abs(metres - airport.Elevation));
     }
     if (errors.empty()) return;
-    std::ranges::nth_element(errors, errors.begin() + errors.size() / 2);
-    fmt::print("land under {} airports: median error {:.0f} m\n", errors.size(), errors[errors.size() / 2]);
+    const std::size_t middle = errors.size() / 2;
+    std::ranges::nth_element(errors, errors.begin() + std::ptrdiff_t(middle));
+    fmt::print("land under {} airports: median error {:.0f} m\n", errors.size(), errors[middle]);
 }
 
 // Heights, tables and layouts depend on one another through the levelled ground, so they are only baked together.

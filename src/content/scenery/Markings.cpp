@@ -59,7 +59,7 @@ std::shared_ptr<Material> Grained() {
 
 } // namespace
 
-std::uint32_t Markings::Corner(Vec2 place, Color color, Vec2 side, Stretch stretch) {
+std::uint32_t Markings::Corner(Vec2 place, Color color, Vec2 side, const Stretch& stretch) {
     const Vec3 position = Frame * Vec4(place.x, 0, place.y, 1);
     const auto inFrame = [&](Vec2 offset) { return Horizontal(Vec3(Frame * Vec4(offset.x, 0, offset.y, 0))); };
     const Vec2 halfLength = inFrame(stretch.HalfLength);

@@ -51,7 +51,7 @@ private:
     std::vector<Vec3> reaches;
 
     /// `side` runs from the middle line of a stroke out to this corner.
-    std::uint32_t Corner(Vec2 place, Color color, Vec2 side = {}, Stretch stretch = {});
+    std::uint32_t Corner(Vec2 place, Color color, Vec2 side = {}, const Stretch& stretch = {});
     void AddUpward(std::uint32_t a, std::uint32_t b, std::uint32_t c);
 };
 

@@ -28,8 +28,8 @@ public:
 
 private:
     void Place();
-    /// The point looked at, for `Target` to show at `framing` with this vertical field and aspect.
-    Vec3 LookPoint(Vec2 framing, float field, float aspect);
+    /// The point looked at, for `Target` to show at the point `at` of the screen with this vertical field and aspect.
+    Vec3 LookPoint(Vec2 at, float field, float aspect);
 
     Vec2 framing;
 };

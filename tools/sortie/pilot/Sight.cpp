@@ -104,7 +104,7 @@ void ReadRadar(Sight& sight) {
     }
     if (const auto* lens = Shown<GUIIflols>()) {
         const auto* sprite = lens->Object().Get<Sprite>();
-        const auto found = std::ranges::find(lens->SpriteIFLOLS, sprite ? sprite->Name : "");
+        const auto* found = std::ranges::find(lens->SpriteIFLOLS, sprite ? sprite->Name : "");
         if (found != lens->SpriteIFLOLS.end()) sight.Lens = static_cast<int>(found - lens->SpriteIFLOLS.begin()) - 1;
     }
 }
