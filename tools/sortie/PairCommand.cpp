@@ -25,6 +25,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <thread>
 
@@ -320,7 +321,7 @@ void PairCommand::Describe(OptionList& options) {
 
 int PairCommand::Run() {
     if (plan.Role != "host" && plan.Role != "controller") throw std::runtime_error("--as is host or controller");
-    if (!(plan.Pace > 0 && plan.Pace <= MaxPace))
+    if (std::isnan(plan.Pace) || plan.Pace <= 0 || plan.Pace > MaxPace)
         throw std::runtime_error(fmt::format("--pace is above 0 and at most {}", MaxPace));
     // The game's own menu scene, once it has one, takes the place of this one.
     Scene::Register("menu", BuildStandInMenu);
