@@ -1,4 +1,5 @@
 #include "content/environment/Environment.h"
+#include "content/map/MapContent.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/scene/Scene.h"
@@ -15,12 +16,7 @@ protected:
     CloudHeapFromAbove() : GameTest({.Output = RuntimeOptions::Display::Offscreen, .Width = Size, .Height = Size}) {
         Scene::Register("above", [](SceneObject& scene) {
             BuildSky(scene);
-            SceneObject& eye = scene.AddChild("MapCamera", {0, 3000, 0});
-            eye.SetEulerAngles({90, 0, 0});
-            auto& camera = eye.Add<Camera>();
-            camera.Orthographic = true;
-            camera.OrthographicSize = 9000;
-            camera.FarClip = 6000;
+            AddOverheadEye(scene, "MapCamera");
         });
         game.Enter("above");
         Lighting::Current().Fog = false;

@@ -389,6 +389,17 @@ void AddMapViews(MenuMaster& menus) {
     BuildHint(*view.Main);
 }
 
+Camera& AddOverheadEye(SceneObject& scene, std::string_view name) {
+    SceneObject& eye = scene.AddChild(name, {0, 3000, 0});
+    eye.SetEulerAngles({90, 0, 0});
+    auto& camera = eye.Add<Camera>();
+    camera.Orthographic = true;
+    // Wide enough to show the nearest land and the way to it, not only the sea about the aircraft.
+    camera.OrthographicSize = 9000;
+    camera.FarClip = 6000;
+    return camera;
+}
+
 void AddFlightMap(SceneObject& scene, MenuMaster& menus) {
     SceneObject& root = scene.AddChild("MapInGame");
     auto& panel = root.Add<MapInGame>();
@@ -460,13 +471,8 @@ void AddFlightMap(SceneObject& scene, MenuMaster& menus) {
 
     // The overhead view of the flights without a world map.
     auto& overhead = Kit::View<MenuViewMap>(menus, "Map");
-    SceneObject& eyeAbove = scene.AddChild("OverheadCamera", {0, 3000, 0});
-    eyeAbove.SetEulerAngles({90, 0, 0});
-    auto& above = eyeAbove.Add<Camera>();
-    above.Orthographic = true;
-    // Wide enough to show the nearest land and the way to it, not only the sea about the aircraft.
-    above.OrthographicSize = 9000;
-    above.FarClip = 6000;
+    Camera& above = AddOverheadEye(scene, "OverheadCamera");
+    SceneObject& eyeAbove = above.Object();
     above.Depth = OverheadCameraDepth;
     above.Layers = ~MaskOf(Layers::Interface, Layers::Cockpit, Layers::Map);
     eyeAbove.SetActive(false);

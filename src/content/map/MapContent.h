@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string_view>
+
 namespace torvane {
 
+class Camera;
 class MenuMaster;
 class SceneObject;
 
@@ -12,5 +15,7 @@ void RegisterMapContent();
 void AddMapViews(MenuMaster& menus);
 /// Adds the in-flight map, which map mode shows, and the overhead view "Map" of the other flights.
 void AddFlightMap(SceneObject& scene, MenuMaster& menus);
+/// Adds the eye of the overhead view: high over the scene, looking straight down without perspective.
+Camera& AddOverheadEye(SceneObject& scene, std::string_view name);
 
 } // namespace torvane
