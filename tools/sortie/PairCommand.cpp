@@ -25,6 +25,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <thread>
 
@@ -320,9 +321,8 @@ void PairCommand::Describe(OptionList& options) {
 
 int PairCommand::Run() {
     if (plan.Role != "host" && plan.Role != "controller") throw std::runtime_error("--as is host or controller");
-    // Asked this way round, a pace that is not a number is refused too.
-    const bool paceInRange = plan.Pace > 0 && plan.Pace <= MaxPace;
-    if (!paceInRange) throw std::runtime_error(fmt::format("--pace is above 0 and at most {}", MaxPace));
+    if (std::isnan(plan.Pace) || plan.Pace <= 0 || plan.Pace > MaxPace)
+        throw std::runtime_error(fmt::format("--pace is above 0 and at most {}", MaxPace));
     // The game's own menu scene, once it has one, takes the place of this one.
     Scene::Register("menu", BuildStandInMenu);
     RuntimeOptions options;
