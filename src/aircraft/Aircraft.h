@@ -2,6 +2,7 @@
 
 #include "aircraft/AircraftAerobatics.h"
 #include "aircraft/AircraftBase.h"
+#include "aircraft/AircraftCarrierWork.h"
 #include "aircraft/AircraftGusts.h"
 #include "aircraft/AircraftSteering.h"
 #include "engine/core/Event.h"
@@ -16,9 +17,9 @@ struct ObjectFrameAircraft;
 /// at flying speed. On a deck the aircraft is a child of the ship, and its body's velocity is relative to it.
 class Aircraft : public AircraftBase {
 public:
-    static constexpr float ArrestSeconds = 1.7f;
-    static constexpr float ReleaseSeconds = 2;
-    static constexpr float StrokeSeconds = 3.3f;
+    static constexpr float ArrestSeconds = AircraftCarrierWork::ArrestSeconds;
+    static constexpr float ReleaseSeconds = AircraftCarrierWork::ReleaseSeconds;
+    static constexpr float StrokeSeconds = AircraftCarrierWork::StrokeSeconds;
     static constexpr float StoppedSpeed = 2;    ///< Below this it counts as landed.
     static constexpr float ExplosionSpeed = 30; ///< Below this a crash on the ground does not blow it up.
 
@@ -65,11 +66,7 @@ public:
     void ReplayPauseChanged(bool replayPaused);
 
 protected:
-    /// The spring by which a caught wire pulls.
-    struct Arrester {
-        Vec3 Anchor;     ///< In the body's axes.
-        float Stiffness; ///< N/m, and N s/m of damping.
-    };
+    using Arrester = AircraftCarrierWork::Arrester;
 
     // What a type may do its own way.
 
@@ -99,11 +96,12 @@ protected:
     /// The deck's speed readout, which ignores the ship's own way.
     float SpeedOnDeck() const;
     /// Notes a stop on deck, and pins the aircraft while it all but stands.
-    void HoldOnDeck();
+    void HoldOnDeck() { carrierWork.HoldOnDeck(); }
 
     AircraftGusts gusts;
     AircraftAerobatics aerobatics;
     AircraftSteering steering{*this, aerobatics};
+    AircraftCarrierWork carrierWork{*this};
 
 private:
     static constexpr float ContactTimeout = 0.3f;
@@ -150,10 +148,7 @@ private:
     void Weathercock(float dt);
     void RaiseNose(float dt);
     void UpdateDecollo();
-    void UpdateArrest(float dt);
-    void PlaceOnShip(Vec3 spot, float angle);
     void UpdateLancio(float dt);
-    void LeaveCatapult(float dt);
 
     void MendAirframe();
     void ClearEffects();
@@ -172,10 +167,6 @@ private:
     bool hasTouched = false; ///< A level lines the aircraft up a little above the ground, to settle onto it.
     float timeToActivateSkid = SkidRearmSeconds;
     bool skidArmed = false;
-    float timeStopLeft = ArrestSeconds;
-    Vec3 lastOnCarrierLocalPos;
-    float CarrierCatapultAccel = 21;
-    float lancioTime = 0, velocitaLancio = 0;
 
     int nextMarker = 10;
     float lastTime = 0; ///< Real time, and the place at which a replay's speed was last measured.

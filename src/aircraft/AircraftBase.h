@@ -94,6 +94,7 @@ public:
 
     /// Deflects the tail and the ailerons by the stick.
     void SetTail();
+    void ShowVapourTrails(bool shown);
     void SetPotenza(float value);
     bool AfterburnerLit() const { return !Vertical && Potenza > 0.9f; }
     /// Also takes the stall speed and the drag from the type's flap tables.
@@ -129,6 +130,8 @@ public:
     void CollisioneTerra();
     /// The aircraft blows up.
     void Collisione(std::string_view colliderName);
+    /// Lets go of whatever holds the aircraft: a wire, or the deck that holds a wreck.
+    void ReleaseJoints();
 
 protected:
     virtual void OnPausedChanged();
@@ -141,7 +144,6 @@ protected:
     void SetAirbrake();
     void FlickerBurners();
     void ShowEngines(bool shown);
-    void ShowVapourTrails(bool shown);
     void ShowLandingGears();
     void HideLandingGears();
     /// Puts the gear at the end of its travel at once; its state is left alone.
@@ -150,7 +152,6 @@ protected:
     void BurnFuel(float dt);
 
     bool IsAboard() const;
-    void ReleaseJoints();
     void UpdateEsploso(float dt);
     void UpdateSplash();
     void HoldWreckOnDeck();

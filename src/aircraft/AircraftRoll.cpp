@@ -34,7 +34,7 @@ void Aircraft::UpdatePonte(float dt) {
 
     const float speed = Length(Body().Velocity);
     if (!KeepRolling(speed, dt)) return;
-    if (Agganciato) return UpdateArrest(dt);
+    if (Agganciato) return carrierWork.UpdateArrest(dt);
     Roll(RollingDrag(CoefficienteAerodinamica, speed, Body().Mass), 8, dt);
     if (speed < StoppedSpeed) SetHookEnabled(false);
     HoldOnDeck();
@@ -120,13 +120,6 @@ void Aircraft::RideWithShip(float dt) {
 float Aircraft::SpeedOnDeck() const {
     const float speed = Length(Velocity);
     return speed > 30 ? speed : 0;
-}
-
-void Aircraft::HoldOnDeck() {
-    const float speed = Length(Body().Velocity);
-    if (speed < StoppedSpeed) Stato = eAereoState::APPONTATO;
-    if (speed < 1) Object().SetLocalPosition(lastOnCarrierLocalPos);
-    else lastOnCarrierLocalPos = Object().LocalPosition();
 }
 
 void Aircraft::UpdateDecollo() {

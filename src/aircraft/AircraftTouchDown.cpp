@@ -126,7 +126,7 @@ void Aircraft::UpdateAppontaggio(float dt) {
     FeelDeckImpact();
     Body().Velocity -= CarrierVelocity();
     RideWithShip(dt);
-    lastOnCarrierLocalPos = Object().LocalPosition();
+    carrierWork.NoteDeckSpot();
 }
 
 void Aircraft::FeelDeckImpact() {
