@@ -5,6 +5,7 @@
 #include "aircraft/AircraftCarrierWork.h"
 #include "aircraft/AircraftGusts.h"
 #include "aircraft/AircraftSteering.h"
+#include "aircraft/AircraftTouchDown.h"
 #include "engine/core/Event.h"
 
 namespace torvane {
@@ -39,7 +40,7 @@ public:
     void OnFrame(float dt) override;
 
     /// A wheel stands on `surface`: a landing, more rolling, or a crash.
-    void Atterraggio(Collider& surface);
+    void Atterraggio(Collider& surface) { touchDown.Atterraggio(surface); }
     /// The hook has caught a wire.
     void AgganciatoCavo(int wireNumber);
     /// Puts the aircraft on a catapult, or drops it onto the deck's taxi spot.
@@ -102,10 +103,9 @@ protected:
     AircraftAerobatics aerobatics;
     AircraftSteering steering{*this, aerobatics};
     AircraftCarrierWork carrierWork{*this};
+    AircraftTouchDown touchDown{*this};
 
 private:
-    static constexpr float ContactTimeout = 0.3f;
-    static constexpr float SkidRearmSeconds = 3;
     static constexpr float SettlingSeconds = 4; ///< After the scene loads: no stall alarm and no jolt.
     static constexpr float VapourLoad = 4;      ///< g
     /// The attitude filter's factor as the tilt mode takes over: it then eases up to its usual pace.
@@ -120,7 +120,6 @@ private:
     void DropTrajectoryMarker();
 
     void ArmHookNearCarrier();
-    void RearmSkid(float dt);
 
     float Thrust() const;
     float Slip() const;
@@ -132,16 +131,10 @@ private:
     void Fall(float dt);
     void UpdateRefueling(float dt);
 
-    void TouchFromAir(Collider& surface);
-    void TouchWhileRolling(const Collider& surface);
-    void TouchInPassing(const Collider& surface);
-    bool IsTooFastFor(float limit) const;
-    void CrashBySpeed(std::string_view surface);
     bool SettleOnWheels(eAereoState rolling);
     void UpdateAtterraggio();
     void UpdateAppontaggio(float dt);
     void UpdateAmmaraggio();
-    void PlaySkid(bool force = false);
 
     bool KeepRolling(float speed, float dt);
     void Roll(float drag, float spoiledLift, float dt);
@@ -161,12 +154,6 @@ private:
     Vec3 windCurrent;
     float vspeed = 0; ///< Sink that is applied as a displacement, on top of the body's velocity.
     float stalloTime = 0;
-
-    int wheelTouches = 0;
-    float wheelTouchesTimeLeft = ContactTimeout;
-    bool hasTouched = false; ///< A level lines the aircraft up a little above the ground, to settle onto it.
-    float timeToActivateSkid = SkidRearmSeconds;
-    bool skidArmed = false;
 
     int nextMarker = 10;
     float lastTime = 0; ///< Real time, and the place at which a replay's speed was last measured.

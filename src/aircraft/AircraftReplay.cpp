@@ -83,7 +83,7 @@ void Aircraft::SetReplayFrame(const ObjectFrame& record) {
     if (frame.Agganciato && !Agganciato) goAudioWire->Play();
     Agganciato = frame.Agganciato;
     Altitude = frame.Altitude;
-    if (frame.HasEvent("skid")) PlaySkid(true);
+    if (frame.HasEvent("skid")) touchDown.PlaySkid(true);
 
     if (std::exchange(Stato, frame.StatoAereo) != frame.StatoAereo) {
         if (Stato == COLLISIONETERRA) CollisioneTerra();
