@@ -4,6 +4,8 @@
 #include "aircraft/AircraftBase.h"
 #include "aircraft/AircraftCarrierWork.h"
 #include "aircraft/AircraftGusts.h"
+#include "aircraft/AircraftMotion.h"
+#include "aircraft/AircraftReplay.h"
 #include "aircraft/AircraftSteering.h"
 #include "aircraft/AircraftTouchDown.h"
 #include "engine/core/Event.h"
@@ -104,6 +106,8 @@ protected:
     AircraftSteering steering{*this, aerobatics};
     AircraftCarrierWork carrierWork{*this};
     AircraftTouchDown touchDown{*this};
+    AircraftMotion motion{*this};
+    AircraftReplay replay{*this};
 
 private:
     static constexpr float SettlingSeconds = 4; ///< After the scene loads: no stall alarm and no jolt.
@@ -115,8 +119,6 @@ private:
     void SampleAltitude(float dt);
     void UpdateState(float dt);
     void UpdateOutOfPlay(float dt);
-    void MeasureMotion(float dt);
-    void MeasureLoad(Vec3 measured, float dt);
     void DropTrajectoryMarker();
 
     void ArmHookNearCarrier();
@@ -143,21 +145,14 @@ private:
     void UpdateDecollo();
     void UpdateLancio(float dt);
 
-    void MendAirframe();
     void ClearEffects();
-    void MeasureReplayMotion(Vec3 position);
-    void ReplayControls(const ObjectFrameAircraft& frame);
-    void ReplayGear(eGearState recorded);
 
     float altitudeTimeLeft = 0;
-    Vec3 acceleration, accelChangeVel;
     Vec3 windCurrent;
     float vspeed = 0; ///< Sink that is applied as a displacement, on top of the body's velocity.
     float stalloTime = 0;
 
     int nextMarker = 10;
-    float lastTime = 0; ///< Real time, and the place at which a replay's speed was last measured.
-    Vec3 lastReplayPosition;
 };
 
 } // namespace torvane

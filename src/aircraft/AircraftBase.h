@@ -94,6 +94,8 @@ public:
 
     /// Deflects the tail and the ailerons by the stick.
     void SetTail();
+    /// Moves the air brakes towards `AirBrake`.
+    void SetAirbrake();
     void ShowVapourTrails(bool shown);
     void SetPotenza(float value);
     bool AfterburnerLit() const { return !Vertical && Potenza > 0.9f; }
@@ -108,6 +110,9 @@ public:
     void SetLandingGearUp();
     void GearDown();
     void GearUp();
+    /// These two show or hide the gear's meshes and size its wheels, and leave its state alone.
+    void ShowLandingGears();
+    void HideLandingGears();
     bool HookEnabled() const { return hookEnabled; }
     void SetHookEnabled(bool enabled);
     bool RefuelEnabled() const { return refuelEnabled; }
@@ -141,11 +146,8 @@ protected:
     void ForgetPausedSounds() { pausedSounds.clear(); }
     void ClearStall();
 
-    void SetAirbrake();
     void FlickerBurners();
     void ShowEngines(bool shown);
-    void ShowLandingGears();
-    void HideLandingGears();
     /// Puts the gear at the end of its travel at once; its state is left alone.
     void PoseLandingGear(bool down);
     void AdvanceLandingGear(float dt);
