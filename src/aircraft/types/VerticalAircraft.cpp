@@ -69,7 +69,7 @@ void VerticalAircraft::UpdateVoloVerticale(float dt) {
     }
 
     const float gear = LandingGearState == eGearState::DOWN ? 4 : 0;
-    Resistenza = AirDrag(CoefficienteAerodinamica + hoverDrag + 35 * AirBrake + gear, Length(body.Velocity));
+    Resistenza = AirDrag(CoefficienteAerodinamica + HoverDrag + 35 * AirBrake + gear, Length(body.Velocity));
     Accelerazione = (Potenza * ThrustFactor() * MaxPower - Resistenza) / body.Mass;
     body.Accelerate(HorizontalPush(30 * Accelerazione, dt) + AxisY * Clamp(2 * Accelerazione, 2, 16));
     DriftWithWind(50, dt);
