@@ -101,12 +101,6 @@ protected:
     void HoldOnDeck() { carrierWork.HoldOnDeck(); }
 
     AircraftGusts gusts;
-    AircraftAerobatics aerobatics;
-    AircraftSteering steering{*this, aerobatics};
-    AircraftCarrierWork carrierWork{*this};
-    AircraftTouchDown touchDown{*this};
-    AircraftMotion motion{*this};
-    AircraftReplay replay{*this};
 
 private:
     static constexpr float SettlingSeconds = 4; ///< After the scene loads: no stall alarm and no jolt.
@@ -152,6 +146,15 @@ private:
     float stalloTime = 0;
 
     int nextMarker = 10;
+
+    // The parts, which the aircraft owns and which call back on it.
+
+    AircraftAerobatics aerobatics;
+    AircraftSteering steering{*this, aerobatics};
+    AircraftCarrierWork carrierWork{*this};
+    AircraftTouchDown touchDown{*this};
+    AircraftMotion motion{*this};
+    AircraftReplay replay{*this};
 };
 
 } // namespace torvane

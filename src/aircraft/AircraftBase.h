@@ -1,6 +1,7 @@
 #pragma once
 
 #include "aircraft/AircraftCrash.h"
+#include "aircraft/AircraftLandingGear.h"
 #include "aircraft/AircraftParts.h"
 #include "aircraft/AircraftState.h"
 #include "aircraft/AircraftTuning.h"
@@ -20,8 +21,9 @@ class WheelCollider;
 /// makes it fly. Speeds are m/s, masses kg and angles degrees.
 class AircraftBase : public ReplayObject, public AircraftTuning, public AircraftParts {
 public:
-    static constexpr float GearSeconds = 5;
-    static constexpr float SuspensionTravel = 0.4f, AuxWheelRadius = 0.3f; ///< m
+    static constexpr float GearSeconds = AircraftLandingGear::GearSeconds;
+    static constexpr float SuspensionTravel = AircraftLandingGear::SuspensionTravel; ///< m
+    static constexpr float AuxWheelRadius = AircraftLandingGear::AuxWheelRadius;     ///< m
 
     // Set by the template or the level.
 
@@ -112,13 +114,13 @@ public:
     virtual void AnimWingsUp() { WingsState = eGearState::UP; }
     virtual void SetVertical(bool /*vertical*/) {}
     /// These two start the gear's travel; the next two skip it.
-    void SetLandingGearDown();
-    void SetLandingGearUp();
-    void GearDown();
-    void GearUp();
+    void SetLandingGearDown() { landingGear.SetLandingGearDown(); }
+    void SetLandingGearUp() { landingGear.SetLandingGearUp(); }
+    void GearDown() { landingGear.GearDown(); }
+    void GearUp() { landingGear.GearUp(); }
     /// These two show or hide the gear's meshes and size its wheels, and leave its state alone.
-    void ShowLandingGears();
-    void HideLandingGears();
+    void ShowLandingGears() { landingGear.ShowLandingGears(); }
+    void HideLandingGears() { landingGear.HideLandingGears(); }
     bool HookEnabled() const { return hookEnabled; }
     void SetHookEnabled(bool enabled);
     bool RefuelEnabled() const { return refuelEnabled; }
@@ -153,8 +155,8 @@ protected:
 
     void FlickerBurners();
     /// Puts the gear at the end of its travel at once; its state is left alone.
-    void PoseLandingGear(bool down);
-    void AdvanceLandingGear(float dt);
+    void PoseLandingGear(bool down) { landingGear.PoseLandingGear(down); }
+    void AdvanceLandingGear(float dt) { landingGear.AdvanceLandingGear(dt); }
     void BurnFuel(float dt);
 
     void UpdateEsploso(float dt) { crash.UpdateEsploso(dt); }
@@ -169,9 +171,9 @@ private:
     Handle<RigidBody> body, carrierBody;
     AircraftZones zones;
     AircraftCrash crash{*this};
+    AircraftLandingGear landingGear{*this};
     std::vector<Handle<AudioSource>> pausedSounds;
     bool hookEnabled = false, refuelEnabled = false;
-    float timeGearLeft = GearSeconds;
     std::optional<float> lastAirBrakeAngle;
     int previousCameraView = 0;
 };

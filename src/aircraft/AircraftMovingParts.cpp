@@ -1,13 +1,11 @@
-// Control surfaces, engines, flaps, gear, hook and probe.
+// Control surfaces, engines, flaps, hook and probe.
 #include "aircraft/AircraftBase.h"
 #include "aircraft/Hinge.h"
-#include "aircraft/Wheel.h"
 #include "aircraft/engines/EnginesManager.h"
 #include "controls/InputManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/WheelCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Animation.h"
@@ -47,11 +45,6 @@ std::size_t FlapBand(float degrees) {
 
 float IdlePitchIn(int view) {
     return view == Views::Outside ? 0.85f : view == Views::Cockpit ? 0.55f : 0.65f;
-}
-
-void SizeWheel(WheelCollider& wheel, float radius, float travel) {
-    wheel.Radius = radius;
-    wheel.SuspensionDistance = travel;
 }
 
 /// Its lamps go with its meshes.
@@ -138,64 +131,6 @@ void AircraftBase::SetWings(float value) {
     WingsAngle = value;
     Deflect(goWingDx, AxisY, -value);
     Deflect(goWingSx, AxisY, value);
-}
-
-void AircraftBase::SetLandingGearDown() {
-    ShowLandingGears();
-    goAudioGear->Play();
-    goModel->Get<Animation>()->Play("gear", 1, -1);
-    LandingGearState = eGearState::TODOWN;
-    timeGearLeft = GearSeconds;
-}
-
-void AircraftBase::SetLandingGearUp() {
-    goAudioGear->Play();
-    goModel->Get<Animation>()->Play("gear");
-    LandingGearState = eGearState::TOUP;
-    timeGearLeft = GearSeconds;
-    SetHookEnabled(false);
-}
-
-void AircraftBase::GearDown() {
-    LandingGearState = eGearState::DOWN;
-}
-
-void AircraftBase::GearUp() {
-    HideLandingGears();
-    LandingGearState = eGearState::UP;
-}
-
-void AircraftBase::AdvanceLandingGear(float dt) {
-    if (LandingGearState == eGearState::UP || LandingGearState == eGearState::DOWN) return;
-    timeGearLeft -= dt;
-    if (timeGearLeft >= 0) return;
-    if (LandingGearState == eGearState::TOUP) GearUp();
-    else GearDown();
-}
-
-void AircraftBase::PoseLandingGear(bool down) {
-    Animation& animation = *goModel->Get<Animation>();
-    animation.Stop();
-    animation.Sample("gear", down ? 0 : 1);
-    if (down) ShowLandingGears();
-    else HideLandingGears();
-}
-
-void AircraftBase::ShowLandingGears() {
-    LandingGearVisible = true;
-    const float radius = goWheelFront->Get<Wheel>()->WheelRadius;
-    for (WheelCollider* wheel : {wheelFront, wheelLeft, wheelRight}) SizeWheel(*wheel, radius, SuspensionTravel);
-    for (SceneObject* wheel : goWheelAux) SizeWheel(*wheel->Get<WheelCollider>(), AuxWheelRadius, SuspensionTravel);
-    ShowAll(goLandingMeshesOn, true);
-    ShowAll(goLandingMeshesOff, false);
-}
-
-void AircraftBase::HideLandingGears() {
-    LandingGearVisible = false;
-    for (WheelCollider* wheel : {wheelFront, wheelLeft, wheelRight}) SizeWheel(*wheel, 0, 0);
-    for (SceneObject* wheel : goWheelAux) SizeWheel(*wheel->Get<WheelCollider>(), 0, 0);
-    ShowAll(goLandingMeshesOn, false);
-    ShowAll(goLandingMeshesOff, true);
 }
 
 void AircraftBase::SetHookEnabled(bool enabled) {
