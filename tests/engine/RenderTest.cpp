@@ -345,6 +345,17 @@ TEST_F(Drawn, DepthResolvesFromTheCockpitToTheHorizon) {
     EXPECT_EQ(ColorAt(0.76f, 0.5f), Green);
 }
 
+// Without clip control, across the split between the near range and the far one.
+TEST_F(Drawn, SolidsNearByHideTheFarRangeAndGlassNearByBlendsOverIt) {
+    for (const float side : {-1.0f, 1.0f}) AddCard(Vec3(side * 1000, 0, 5000), 2000, Material::Unlit(Red));
+    AddCard({-2, 0, 10}, 3, Material::Unlit(Green));
+    AddCard({2, 0, 10}, 3, Material::Translucent("Unlit", Blend::Alpha, Green.WithAlpha(0.5f)));
+    EXPECT_EQ(ColorAt(0.33f, 0.5f), Green);
+    const Color blended = ColorAt(0.67f, 0.5f);
+    EXPECT_NEAR(blended.r, 0.5f, 0.01f);
+    EXPECT_NEAR(blended.g, 0.5f, 0.01f);
+}
+
 TEST_F(Drawn, BlendsFromFarToNearAndStacksCamerasByDepth) {
     AddCard({0, 0, 5}, 20, Material::Translucent("Unlit", Blend::Alpha, Green));
     AddCard({0, 0, 9}, 20, Material::Translucent("Unlit", Blend::Alpha, Red));
