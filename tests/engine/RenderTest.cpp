@@ -241,12 +241,16 @@ TEST(WarmUpTest, ASurfaceReadsBackFromItsLineAndADamagedLineIsSkipped) {
                           .Attributes = 0b10111,
                           .Kind = Mesh::Topology::Lines};
     EXPECT_EQ(Surface::FromText(surface.ToText()), surface) << surface.ToText();
+    Surface bake = surface;
+    bake.Outputs = 2;
+    EXPECT_EQ(Surface::FromText(bake.ToText()), bake) << bake.ToText();
     EXPECT_EQ(Surface::FromText("- Unlit - 0 1 1 0 1 0"), (Surface{.Shader = "Unlit"})) << "of no scene";
 
     for (const std::string_view line :
          {"", "# a comment", "menu Lit", "menu Lit - 0 1 1 0 1", "Lit - 0 1 1 0 1 0", "menu NoSuchShader - 0 1 1 0 1 0",
           "menu Lit - 5 1 1 0 1 0", "menu Lit - 0 1 1 0 2 0", "menu Lit - 0 1 1 0 32 0", "menu Lit - 0 1 1 0 1 3",
-          "menu Lit - 0 1 1 0 1 0 1111", "menu Lit - 0 1 1 0 1 0 11121"})
+          "menu Lit - 0 1 1 0 1 0 1111", "menu Lit - 0 1 1 0 1 0 11121", "menu Lit - 0 1 1 0 1 0 bake:0",
+          "menu Lit - 0 1 1 0 1 0 bake:9", "menu Lit - 0 1 1 0 1 0 bake:2x", "menu Lit - 0 1 1 0 1 0 bake:2 11111"})
         EXPECT_EQ(Surface::FromText(line), std::nullopt) << line;
 }
 
@@ -274,7 +278,14 @@ TEST(WarmUpTest, DrawnSurfacesAreNotedOnceAndALaterRunDrawsThemAheadUnseen) {
     object.SetPosition({0, 0, 3});
     object.Add<MeshRenderer>(Shapes::Quad(Vec2(1)), card);
     const Image drawn = first->Capture();
+    Material painter{.Shader = "Terrain"};
+    painter.Set("Baking", 1.0f);
+    CardTexture color(8), normals(8);
+    const std::array<CardTexture*, 2> pictures{&color, &normals};
+    Graphics::Bake(Shapes::Quad(Vec2(2)), painter, Mat4(1), pictures);
     const std::vector<std::string> afterOne = lines();
+    EXPECT_EQ(std::ranges::count_if(afterOne, [](const std::string& line) { return line.ends_with(" bake:2"); }), 1)
+        << "a bake is noted with the pictures that it paints";
     const gl::WarmUp::Surface expected{.Scene = Scene::Name(),
                                        .Shader = "Lit",
                                        .Switches = {"MainTexture"},
@@ -289,6 +300,7 @@ TEST(WarmUpTest, DrawnSurfacesAreNotedOnceAndALaterRunDrawsThemAheadUnseen) {
     auto later = startRun();
     const std::vector<gl::WarmUp::Surface> known = gl::WarmUp::Known();
     EXPECT_NE(std::ranges::find(known, expected), known.end()) << "known to a later run";
+    EXPECT_EQ(std::ranges::count(known, 2, &gl::WarmUp::Surface::Outputs), 1);
     const auto ofThisScene = std::ranges::count(known, Scene::Name(), &gl::WarmUp::Surface::Scene);
     Graphics::BeginWarmUp(Scene::Name());
     EXPECT_EQ(gl::WarmUp::Queued(), std::size_t(ofThisScene)) << "those of this scene, without the damaged line";
