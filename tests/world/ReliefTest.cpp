@@ -153,12 +153,12 @@ void ExpectSummitsStandTall(const std::string& file, int leastWithinATenth) {
 
 // Twenty well-known summits all over the world, which the bake is never tuned on.
 TEST(Relief, SummitsStandAtTheirHeights) {
-    ExpectSummitsStandTall("tests/world/summits.csv", 12);
+    ExpectSummitsStandTall("tests/world/summits.csv", 14);
 }
 
 // The peaks that the lifting of summits was tuned on.
 TEST(Relief, CalibrationPeaksStandAtTheirHeights) {
-    ExpectSummitsStandTall("tests/world/calibration-peaks.csv", 32);
+    ExpectSummitsStandTall("tests/world/calibration-peaks.csv", 47);
 }
 
 } // namespace
