@@ -4,7 +4,6 @@
 #include "aircraft/traffic/TrajectoryTrigger.h"
 #include "controls/InputKeys.h"
 #include "controls/InputManager.h"
-#include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
@@ -20,14 +19,14 @@ using enum eAereoState;
 
 void Aircraft::OnStart() {
     AircraftBase::OnStart();
-    if (!SteersByKeys()) ResetAttitudeFilter(LowPassFilterFactor);
+    if (!SteersByKeys()) steering.ResetAttitudeFilter(steering.LowPassFilterFactor);
     InputKeys::FitStickKeys(SpeedFactorH, SpeedFactorV);
     if (Stato == INVOLO) Body().Velocity = Object().Forward() * Velocita;
 }
 
 void Aircraft::OnStep(float dt) {
     if (Master::GameState == eGameState::INTRO || Master::Replay) return;
-    UpdateGusts(dt);
+    gusts.Update(rafficaDuration, rafficaStrength, dt);
     ReadControls();
     BurnFuel(dt);
     UpdateMass();
@@ -54,30 +53,10 @@ bool Aircraft::SteersByKeys() {
     return Master::InputKeyboard && !Master::RemoteControlled;
 }
 
-void Aircraft::UpdateGusts(float dt) {
-    if (raffica > 0) {
-        raffica -= dt;
-    } else {
-        raffica = Random::Value() * rafficaDuration;
-        deltaX = Random::Range(-1.0f, 1.0f) * rafficaStrength;
-        deltaY = Random::Range(-1.0f, 1.0f) * rafficaStrength;
-    }
-
-    constexpr float DriftSeconds = 5;
-    if (resetTime <= 0) {
-        resetTime = DriftSeconds;
-        deltaXX = deltaYY = 0;
-    } else {
-        resetTime -= dt;
-        deltaXX += deltaX;
-        deltaYY += deltaY;
-    }
-}
-
 void Aircraft::ReadControls() {
     if (HasControl() && SteersByKeys()) {
-        AsseH = Input::Axis(Axes::Horizontal) + deltaX;
-        AsseV = Input::Axis(Axes::Vertical) + deltaY;
+        AsseH = Input::Axis(Axes::Horizontal) + gusts.deltaX;
+        AsseV = Input::Axis(Axes::Vertical) + gusts.deltaY;
         SetTail();
     }
     SetAirbrake();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "aircraft/AircraftAerobatics.h"
 #include "aircraft/AircraftBase.h"
+#include "aircraft/AircraftGusts.h"
+#include "aircraft/AircraftSteering.h"
 #include "engine/core/Event.h"
 
 namespace torvane {
@@ -46,13 +49,15 @@ public:
     /// Engages only in unstalled forward flight.
     void SetAutoPilot(bool enabled);
     /// Makes the tilt mode take over gently from the present attitude.
-    void SmoothIn() { ResetAttitudeFilter(0.001f); }
+    void SmoothIn() { steering.ResetAttitudeFilter(SmoothInFilterFactor); }
 
     /// The share of `MaxPower` that the engines give at this altitude.
     float ThrustFactor() const;
     /// Degrees a second at full stick, at the present speed.
-    float RollRate() const;
-    float PitchRate() const;
+    float RollRate() const { return steering.RollRate(); }
+    float PitchRate() const { return steering.PitchRate(); }
+    /// Keys or a gamepad, as against tilt or a remote controller.
+    static bool SteersByKeys();
 
     std::unique_ptr<ObjectFrame> RecordReplayFrame() override;
     void InitReplay(const ObjectFrame& record) override;
@@ -78,10 +83,8 @@ protected:
     // The steps that those are made of.
 
     bool HasControl() const;
-    /// Keys or a gamepad, as against tilt or a remote controller.
-    static bool SteersByKeys();
     /// How a bank turns the aircraft: -0.5..0.5, positive to the right, and strongest at 45 degrees.
-    float BankTurn() const;
+    float BankTurn() const { return steering.BankTurn(); }
     void UpdateVolo(float dt);
     void UpdateAutoPilot(float dt);
     /// In newtons, for a drag coefficient.
@@ -98,16 +101,18 @@ protected:
     /// Notes a stop on deck, and pins the aircraft while it all but stands.
     void HoldOnDeck();
 
-    float deltaX = 0, deltaY = 0;   ///< The present gust.
-    float deltaXX = 0, deltaYY = 0; ///< The gusts summed over the last few seconds.
+    AircraftGusts gusts;
+    AircraftAerobatics aerobatics;
+    AircraftSteering steering{*this, aerobatics};
 
 private:
     static constexpr float ContactTimeout = 0.3f;
     static constexpr float SkidRearmSeconds = 3;
     static constexpr float SettlingSeconds = 4; ///< After the scene loads: no stall alarm and no jolt.
     static constexpr float VapourLoad = 4;      ///< g
+    /// The attitude filter's factor as the tilt mode takes over: it then eases up to its usual pace.
+    static constexpr float SmoothInFilterFactor = 0.001f;
 
-    void UpdateGusts(float dt);
     void ReadControls();
     void SampleAltitude(float dt);
     void UpdateState(float dt);
@@ -117,15 +122,7 @@ private:
     void DropTrajectoryMarker();
 
     void ArmHookNearCarrier();
-    float ControlGain() const;
-    void Steer(float dt);
-    void ReadTiltAsStick(float fullTilt);
-    void TurnByStick(float dt);
-    void FollowTilt(float dt);
-    bool FlyAerobatics(float dt);
-    void ArmAerobatics();
-    void ResetAttitudeFilter(float factor);
-    Quat LowPassFilterq(Vec3 target, float dt);
+    void RearmSkid(float dt);
 
     float Thrust() const;
     float Slip() const;
@@ -164,19 +161,11 @@ private:
     void ReplayControls(const ObjectFrameAircraft& frame);
     void ReplayGear(eGearState recorded);
 
-    float raffica = 0, resetTime = 0;
     float altitudeTimeLeft = 0;
     Vec3 acceleration, accelChangeVel;
     Vec3 windCurrent;
     float vspeed = 0; ///< Sink that is applied as a displacement, on top of the body's velocity.
     float stalloTime = 0;
-
-    float LowPassFilterFactorTarget = 0.1f; ///< Responsiveness, from 0.01 near the stall to 0.1.
-    float LowPassFilterFactor = 0.1f;
-    Vec3 TempRot; ///< The attitude that the tilt asks for.
-    Quat lowPassValueq;
-    bool Loop = false, TonneauDx = false, TonneauSx = false;
-    float LoopAngle = 0, TonneauAngle = 0;
 
     int wheelTouches = 0;
     float wheelTouchesTimeLeft = ContactTimeout;

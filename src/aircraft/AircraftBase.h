@@ -92,6 +92,8 @@ public:
 
     // Moving parts.
 
+    /// Deflects the tail and the ailerons by the stick.
+    void SetTail();
     void SetPotenza(float value);
     bool AfterburnerLit() const { return !Vertical && Potenza > 0.9f; }
     /// Also takes the stall speed and the drag from the type's flap tables.
@@ -136,7 +138,6 @@ protected:
     void ForgetPausedSounds() { pausedSounds.clear(); }
     void ClearStall();
 
-    void SetTail();
     void SetAirbrake();
     void FlickerBurners();
     void ShowEngines(bool shown);

@@ -71,7 +71,7 @@ void Aircraft::UpdateArrest(float dt) {
 void Aircraft::PlaceOnShip(Vec3 spot, float angle) {
     Object().SetRotation(goCarrierShip->Rotation() * AngleAxis(angle, AxisY));
     SetPosition(goCarrierShip->TransformPoint(spot + AxisY * CarrierTakeoffOffset));
-    lowPassValueq = Object().Rotation();
+    steering.HoldAttitude();
     Velocita = 0;
     ShowVapourTrails(false);
 }

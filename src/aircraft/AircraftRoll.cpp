@@ -30,7 +30,7 @@ void Aircraft::UpdateTerra(float dt) {
 void Aircraft::UpdatePonte(float dt) {
     RideWithShip(dt);
     Velocita = SpeedOnDeck();
-    LowPassFilterFactorTarget = 0.02f + 0.02f * (Velocita - StallSpeed) / (0.8f * StallSpeed);
+    steering.LowPassFilterFactorTarget = 0.02f + 0.02f * (Velocita - StallSpeed) / (0.8f * StallSpeed);
 
     const float speed = Length(Body().Velocity);
     if (!KeepRolling(speed, dt)) return;

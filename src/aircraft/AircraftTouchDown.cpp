@@ -143,6 +143,12 @@ void Aircraft::UpdateAmmaraggio() {
     Body().AngularDrag = 2;
 }
 
+void Aircraft::RearmSkid(float dt) {
+    if (timeToActivateSkid <= 0) return;
+    timeToActivateSkid -= dt;
+    if (timeToActivateSkid <= 0) skidArmed = true;
+}
+
 void Aircraft::PlaySkid(bool force) {
     if (!force && (Velocita <= 10 || !skidArmed)) return;
     AddPendingReplayEvents("skid");

@@ -334,6 +334,35 @@ TEST_F(Drawn, ATextureEditedInPartsReachesTheCardWhole) {
     EXPECT_EQ(CardCopy(texture).Pixels, texture.Pixels().Pixels);
 }
 
+TEST(TextureMemory, APictureOnTheCardLeavesMemoryAndComesBackWholeEvenAcrossContexts) {
+    Image painted(40, 30);
+    for (int y = 0; y < painted.Height; ++y)
+        for (int x = 0; x < painted.Width; ++x) painted.At(x, y) = {std::uint8_t(x * 6), std::uint8_t(y * 8), 77, 200};
+    const RuntimeOptions offscreen{.Output = RuntimeOptions::Display::Offscreen, .Width = 32, .Height = 32};
+    const std::shared_ptr<Texture> fromFile = Texture::Load("icon.png");
+    const Image file = Image::Load("icon.png");
+    for (const auto& [texture, expected] :
+         {std::pair(std::make_shared<Texture>(painted), painted), std::pair(fromFile, file)}) {
+        {
+            Runtime first(offscreen);
+            texture->Preload();
+            EXPECT_TRUE(texture->Internals().Picture.Pixels.empty()) << "the driver holds the one copy";
+            EXPECT_EQ(texture->Width(), expected.Width);
+        }
+        Runtime second(offscreen);
+        texture->Preload();
+        EXPECT_EQ(CardCopy(*texture).Pixels, expected.Pixels) << "sent again to a new context";
+        EXPECT_TRUE(texture->Internals().Picture.Pixels.empty());
+        EXPECT_EQ(texture->Pixels().Pixels, expected.Pixels) << "read back from the card";
+    }
+
+    Runtime third(offscreen);
+    Texture edited(painted);
+    edited.Edit().At(3, 4) = {1, 2, 3, 4};
+    edited.Preload();
+    EXPECT_FALSE(edited.Internals().Picture.Pixels.empty()) << "a picture edited in place stays for the next edit";
+}
+
 TEST_F(Drawn, DepthResolvesFromTheCockpitToTheHorizon) {
     // The farther card of each pair is drawn last, so it would win a tie.
     for (const auto& [distance, gap] : {std::pair(0.4f, 0.001f), {50000.0f, 20.0f}}) {
