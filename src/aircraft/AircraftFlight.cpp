@@ -29,7 +29,7 @@ void Aircraft::UpdateVolo(float dt) {
     const float pace = std::max(0.0f, (Velocita - StallSpeed) / (StableFlight - StallSpeed));
     steering.LowPassFilterFactorTarget = Clamp(0.1f * Square(Square(pace)), 0.01f, 0.1f);
     if (HasControl()) {
-        RearmSkid(dt);
+        touchDown.RearmSkid(dt);
         steering.Steer(gusts, dt);
     }
     ShowVapourTrails(g > VapourLoad);
