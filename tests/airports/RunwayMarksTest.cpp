@@ -27,59 +27,76 @@ std::vector<Vec2> Middles(const Mesh& mesh, const KAirportDesignerRunway& runway
 }
 
 TEST(RunwayMarks, LieWhereTheRunwaysPicturePaintsThem) {
-    // 3,000 m: five touch-down rows of 3, 2, 2, 1 and 1 bars, and an aiming mark, on either side of either end.
+    // 3,000 m by 45: on either side of either end six threshold keys, five touch-down rows of 3, 2, 2, 1 and 1 bars
+    // and an aiming mark; a bar across each end; and each edge line in 15 pieces.
     const KAirportDesignerRunway runway{.lenght = 3000, .width = 45, .orientation = 30, .offset = {100, -50}};
     Mesh mesh;
     RuntimeAirportGenerator::BuildRunwayMarks(mesh, {runway});
-    ASSERT_EQ(mesh.Positions.size(), 4u * 4 * (9 + 1));
+    ASSERT_EQ(mesh.Positions.size(), 4u * (4 * (6 + 9 + 1) + 2 + 2 * 15));
     ASSERT_EQ(mesh.Uvs2.size(), mesh.Positions.size());
     ASSERT_EQ(mesh.Normals.size(), mesh.Positions.size());
-    int aims = 0;
+    int aims = 0, bars = 0, edges = 0;
     for (const Vec2 middle : Middles(mesh, runway)) {
         const float fromEnd = std::min(middle.x, runway.lenght - middle.x);
         const float fromEdge = runway.NormalizedWidth() / 2 - std::abs(middle.y);
-        if (fromEnd > 300 && fromEnd < 351) {
+        if (std::abs(fromEdge - 0.75f) < 0.01f) ++edges;
+        else if (fromEnd < 4) EXPECT_NEAR(fromEnd, 2.5f, 0.01f) << "the bar across the end";
+        else if (fromEnd < 36) {
+            EXPECT_NEAR(fromEnd, 21, 0.01f);
+            // The last key is cut short a metre from the centre line, 22.5 m inside.
+            if (fromEdge < 21) EXPECT_LT(OffStep(fromEdge - 3.9f, 3.6f), 0.01f) << fromEdge << ": every 3.6 m";
+            else EXPECT_NEAR(fromEdge, 21.25f, 0.01f);
+        } else if (fromEnd > 300 && fromEnd < 351) {
             ++aims;
             EXPECT_NEAR(fromEnd, 325.5f, 0.01f);
             EXPECT_NEAR(fromEdge, 7.25f, 0.01f) << "from 3 m to 11.5 m inside the edge";
-            continue;
+        } else {
+            ++bars;
+            EXPECT_TRUE(fromEnd > 150 && fromEnd < 936) << fromEnd;
+            EXPECT_LT(OffStep(fromEnd - 150 - 18, 150), 0.01f) << fromEnd << ": the middle of a row";
+            EXPECT_LT(OffStep(fromEdge - 3.9f, 3), 0.01f) << fromEdge << ": a bar every 3 m from 3 m inside";
         }
-        EXPECT_TRUE(fromEnd > 150 && fromEnd < 936) << fromEnd;
-        EXPECT_LT(OffStep(fromEnd - 150 - 18, 150), 0.01f) << fromEnd << ": the middle of a row";
-        EXPECT_LT(OffStep(fromEdge - 3.9f, 3), 0.01f) << fromEdge << ": a bar every 3 m from 3 m inside";
     }
     EXPECT_EQ(aims, 4);
+    EXPECT_EQ(bars, 4 * 9);
+    EXPECT_EQ(edges, 2 * 15);
 
-    // A second runway across the first, 450 m from its low end, over the second row of bars: of the first runway's
-    // paint, those bars are left out, 2 on either side; the second runway, 2,000 m long, has 6 stripes a side.
+    // Laid after a runway that crosses it 450 m from its low end, over its second row of bars, it gives way there as
+    // its picture does: those bars are left out, 2 on either side, and each edge line breaks in two, of 3 and 13
+    // pieces. The other, 2,000 m long, has all its paint: on either side of either end 6 keys, 5 bars and an aiming
+    // mark, a bar across each end, and each edge line in 10 pieces.
     const KAirportDesignerRunway crossing{.lenght = 2000,
                                           .width = 45,
                                           .orientation = 120,
                                           .offset = Horizontal(runway.Center() - runway.Forward() * 1050.0f)};
     Mesh crossed;
-    RuntimeAirportGenerator::BuildRunwayMarks(crossed, {runway, crossing});
+    RuntimeAirportGenerator::BuildRunwayMarks(crossed, {crossing, runway});
     for (const Vec2 middle : Middles(crossed, runway))
         EXPECT_FALSE(middle.x > 427 && middle.x < 473 && std::abs(middle.y) < 30) << middle.x;
-    EXPECT_EQ(crossed.Positions.size(), mesh.Positions.size() + 4u * (4 * 6 - 4));
+    EXPECT_EQ(crossed.Positions.size(), 4u * (4 * (6 + 5 + 1) + 2 + 2 * 10) + mesh.Positions.size() - 4u * (4 - 2));
 }
 
 class RunwayMarksFarOff : public GameTest {
 protected:
     RunwayMarksFarOff() : GameTest({.Output = RuntimeOptions::Display::Offscreen, .Width = 640, .Height = 360}) {}
 
-    /// The brightest green of the picture of the marks alone, white on black.
-    float Brightest() {
+    /// The brightest green of the picture of the marks alone, white on black, and the green of all its pixels.
+    std::pair<float, float> Brightness() {
         const Image picture = game.Capture();
-        float brightest = 0;
+        float brightest = 0, all = 0;
         for (int y = 0; y < picture.Height; ++y)
-            for (int x = 0; x < picture.Width; ++x) brightest = std::max(brightest, picture.At(x, y).ToColor().g);
-        return brightest;
+            for (int x = 0; x < picture.Width; ++x) {
+                brightest = std::max(brightest, picture.At(x, y).ToColor().g);
+                all += picture.At(x, y).ToColor().g;
+            }
+        return {brightest, all};
     }
 };
 
 // A touch-down row is some 22 m long and 9 m wide: from a 10 km final on a 3° slope it covers a twentieth of a pixel,
-// and drawn as faint as its share it would vanish. The runway's marks keep most of their brightness instead.
-TEST_F(RunwayMarksFarOff, TheTouchdownZoneHoldsItsBrightnessOnATenKilometreFinal) {
+// and an edge line a sixteenth of one across; drawn as faint as their share they would vanish. The runway's paint
+// keeps most of its brightness instead.
+TEST_F(RunwayMarksFarOff, ThePaintHoldsItsBrightnessOnATenKilometreFinal) {
     const KAirportDesignerRunway runway{.lenght = 3000, .width = 45};
     SceneObject& marks = Scene::Instantiate("kworld/c_airports/RunwayMarks");
     RuntimeAirportGenerator::BuildRunwayMarks(RuntimeAirportGenerator::NewMesh(marks), {runway});
@@ -87,11 +104,11 @@ TEST_F(RunwayMarksFarOff, TheTouchdownZoneHoldsItsBrightnessOnATenKilometreFinal
     const Vec3 threshold = -AxisZ * (runway.lenght / 2);
     camera.Object().SetPosition(threshold + Vec3(0, 10'000 * SinDeg(3), -10'000 * CosDeg(3)));
     camera.Object().LookAt(threshold);
-    const float held = Brightest();
+    const auto [brightest, held] = Brightness();
     marks.Get<MeshRenderer>()->Surface->Set("StripeHold", 0.0f);
-    const float faded = Brightest();
-    EXPECT_GT(held, 0.4f);
-    EXPECT_LT(faded, held / 3) << "as faint as its share, the mark would hardly show";
+    const float faded = Brightness().second;
+    EXPECT_GT(brightest, 0.6f);
+    EXPECT_GT(held, 2.5f * faded) << "as faint as its share, the paint would hardly show";
 }
 
 } // namespace
