@@ -38,7 +38,7 @@ constexpr float FinestPaintedWidth = 400;
 constexpr float PaintedSharpness = 0.5f;
 /// A pixel painted on a chart is at most this much of the ground that one pixel of the screen covers where the patch is
 /// nearest: a chart's square holds the ground around the patch too, and the pictures would not fit the budget finer.
-constexpr float ChartedSharpness = 2;
+constexpr float ChartedSharpness = 1.5f;
 /// Ground seen at a grazing angle covers more along the view than across it: at most so many times more is counted.
 constexpr float MostStretch = 8;
 /// Ground steeper than this, as a rise over its run, is painted on its chart: seen from above, its faces would smear.
