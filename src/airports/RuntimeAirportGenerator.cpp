@@ -130,6 +130,42 @@ void FinishMesh(Mesh& mesh, const MeshHelper& helper) {
     MeshHelper::OptimizeMesh(mesh, Weld);
 }
 
+/// Stripes laid on a runway, each as four corners that the paint's shader may move apart far off: a corner's second
+/// coordinate runs from the stripe's middle line out to it, and its normal holds half the stripe's length along x
+/// and z, and which end it lies at in y.
+struct Stripes {
+    Mesh& Into;
+
+    /// A bar from `near` to `far` along the runway, `width` across, white.
+    void Bar(Vec3 near, Vec3 far, Vec3 across, float width) const {
+        const Vec3 half = (far - near) / 2.0f, side = across * (width / 2);
+        const auto first = std::uint32_t(Into.Positions.size());
+        for (const auto& [at, end, out] :
+             {std::tuple(near, -1.0f, -1.0f), {near, -1.0f, 1.0f}, {far, 1.0f, 1.0f}, {far, 1.0f, -1.0f}}) {
+            Into.Positions.push_back(at + side * out);
+            Into.Uvs.emplace_back();
+            Into.Uvs2.push_back(Horizontal(side * out));
+            Into.Normals.emplace_back(half.x, end, half.z);
+            Into.Colors.push_back(Paint);
+        }
+        if (Cross(Into.Positions[first + 1] - Into.Positions[first], Into.Positions[first + 2] - Into.Positions[first])
+                .y > 0)
+            Into.AddQuad(first, first + 1, first + 2, first + 3);
+        else Into.AddQuad(first + 3, first + 2, first + 1, first);
+    }
+
+    static constexpr Color Paint = Color::Hex(0xE4E4DE);
+};
+
+/// Whether a point of the airport lies on a runway other than `own`.
+bool OnAnother(Vec3 point, const std::vector<KAirportDesignerRunway>& runways, const KAirportDesignerRunway& own) {
+    return std::ranges::any_of(runways, [&](const KAirportDesignerRunway& other) {
+        const Vec3 offset = point - other.Center();
+        return &other != &own && std::abs(Dot(offset, other.Forward())) < other.lenght / 2 &&
+               std::abs(Dot(offset, other.Right())) < other.NormalizedWidth() / 2;
+    });
+}
+
 } // namespace
 
 SceneObject& RuntimeAirportGenerator::createChild(SceneObject& parent, std::string_view name, float height) {
@@ -268,6 +304,44 @@ Vec2 RuntimeAirportGenerator::ProjectedUv(Vec3 vertex, const KAirportCompactDefi
     const float size = airport.TextureSize_AirportBase;
     const float c = CosDeg(angle), s = SinDeg(angle);
     return Vec2(vertex.x * c + vertex.z * s, -vertex.x * s + vertex.z * c) / size;
+}
+
+void RuntimeAirportGenerator::BuildRunwayMarks(Mesh& mesh, const std::vector<KAirportDesignerRunway>& runways) {
+    // As the runway's picture paints them: touch-down bars 1.8 m wide every 3 m from 3 m inside the edge, from
+    // 6.75 m to 29.25 m into their row; an aiming mark from 3 m to 48 m into its own, inside by 3 m or 2 m.
+    constexpr float BarWidth = 1.8f, BarPitch = 3, BarInset = 3, BarFrom = 6.75f, BarTo = 29.25f;
+    constexpr float AimFrom = 3, AimTo = 48;
+    MeshHelper::ResetMesh(mesh);
+    const Stripes stripes{mesh};
+    for (const KAirportDesignerRunway& runway : runways) {
+        const int index = runway.RunwayWidthIndex();
+        const float halfWidth = runway.NormalizedWidth() / 2;
+        const std::vector<Picture> rows = TouchRows(runway.lenght);
+        for (const float way : {1.0f, -1.0f}) {
+            const Vec3 along = runway.Forward() * way, end = runway.Center() - along * (runway.lenght / 2);
+            for (const float side : {1.0f, -1.0f}) {
+                const Vec3 across = runway.Right() * side;
+                // From the edge inwards, `inset` metres to the stripe's middle.
+                const auto bar = [&](float from, float to, float inset, float width) {
+                    const Vec3 middle = end + across * (halfWidth - inset);
+                    if (OnAnother(middle + along * ((from + to) / 2), runways, runway)) return;
+                    stripes.Bar(middle + along * from, middle + along * to, across, width);
+                };
+                for (std::size_t k = 0; k < rows.size(); ++k) {
+                    const int bars = rows[k] == Picture::RunwayTouchZone3   ? 3
+                                     : rows[k] == Picture::RunwayTouchZone2 ? 2
+                                                                            : 1;
+                    for (int b = 0; b < bars; ++b)
+                        bar(RowDistances[k] + BarFrom, RowDistances[k] + BarTo,
+                            BarInset + BarPitch * float(b) + BarWidth / 2, BarWidth);
+                }
+                if (runway.lenght <= 1000) continue;
+                const float aimWidth = AimWidths[index], inner = aimWidth >= 12 ? 3 : 2;
+                bar(AimDistance + AimFrom, AimDistance + AimTo, (inner + aimWidth - 0.5f) / 2, aimWidth - 0.5f - inner);
+            }
+        }
+    }
+    mesh.Touch();
 }
 
 void RuntimeAirportGenerator::SetProjectedUvs(Mesh& mesh, const KAirportCompactDefinition& airport, bool second) {

@@ -32,6 +32,9 @@ public:
     /// Runways with their markings and shoulders. Fills empty designators in. Returns the area that they cover.
     static ClipPaths CreateRunways(SceneObject& target, KAirportCompactDefinition& airportDef);
     static ClipPaths Build_Runways(std::vector<KAirportDesignerRunway>& runways, MeshHelper& meshHelper);
+    /// The bars of each runway's touch-down rows and its aiming marks once more, as stripes that keep at least a
+    /// pixel's size far off: each runway's paint lies over the others' crossings only where its own does.
+    static void BuildRunwayMarks(Mesh& mesh, const std::vector<KAirportDesignerRunway>& runways);
     /// The paved base, which is the ground that an aircraft can roll on.
     static void CreateBase(SceneObject& base, const KAirportCompactDefinition& airport);
     /// Aprons, and taxiway strips: each in one mesh, unclipped.

@@ -242,12 +242,16 @@ TEST(WarmUpTest, ASurfaceReadsBackFromItsLineAndADamagedLineIsSkipped) {
                           .Attributes = 0b10111,
                           .Kind = Mesh::Topology::Lines};
     EXPECT_EQ(Surface::FromText(surface.ToText()), surface) << surface.ToText();
+    Surface bake = surface;
+    bake.Outputs = 2;
+    EXPECT_EQ(Surface::FromText(bake.ToText()), bake) << bake.ToText();
     EXPECT_EQ(Surface::FromText("- Unlit - 0 1 1 0 1 0"), (Surface{.Shader = "Unlit"})) << "of no scene";
 
     for (const std::string_view line :
          {"", "# a comment", "menu Lit", "menu Lit - 0 1 1 0 1", "Lit - 0 1 1 0 1 0", "menu NoSuchShader - 0 1 1 0 1 0",
           "menu Lit - 5 1 1 0 1 0", "menu Lit - 0 1 1 0 2 0", "menu Lit - 0 1 1 0 32 0", "menu Lit - 0 1 1 0 1 3",
-          "menu Lit - 0 1 1 0 1 0 1111", "menu Lit - 0 1 1 0 1 0 11121"})
+          "menu Lit - 0 1 1 0 1 0 1111", "menu Lit - 0 1 1 0 1 0 11121", "menu Lit - 0 1 1 0 1 0 bake:0",
+          "menu Lit - 0 1 1 0 1 0 bake:9", "menu Lit - 0 1 1 0 1 0 bake:2x", "menu Lit - 0 1 1 0 1 0 bake:2 11111"})
         EXPECT_EQ(Surface::FromText(line), std::nullopt) << line;
 }
 
@@ -275,7 +279,14 @@ TEST(WarmUpTest, DrawnSurfacesAreNotedOnceAndALaterRunDrawsThemAheadUnseen) {
     object.SetPosition({0, 0, 3});
     object.Add<MeshRenderer>(Shapes::Quad(Vec2(1)), card);
     const Image drawn = first->Capture();
+    Material painter{.Shader = "Terrain"};
+    painter.Set("Baking", 1.0f);
+    CardTexture color(8), normals(8);
+    const std::array<CardTexture*, 2> pictures{&color, &normals};
+    Graphics::Bake(Shapes::Quad(Vec2(2)), painter, Mat4(1), pictures);
     const std::vector<std::string> afterOne = lines();
+    EXPECT_EQ(std::ranges::count_if(afterOne, [](const std::string& line) { return line.ends_with(" bake:2"); }), 1)
+        << "a bake is noted with the pictures that it paints";
     const gl::WarmUp::Surface expected{.Scene = Scene::Name(),
                                        .Shader = "Lit",
                                        .Switches = {"MainTexture"},
@@ -290,6 +301,7 @@ TEST(WarmUpTest, DrawnSurfacesAreNotedOnceAndALaterRunDrawsThemAheadUnseen) {
     auto later = startRun();
     const std::vector<gl::WarmUp::Surface> known = gl::WarmUp::Known();
     EXPECT_NE(std::ranges::find(known, expected), known.end()) << "known to a later run";
+    EXPECT_EQ(std::ranges::count(known, 2, &gl::WarmUp::Surface::Outputs), 1);
     const auto ofThisScene = std::ranges::count(known, Scene::Name(), &gl::WarmUp::Surface::Scene);
     Graphics::BeginWarmUp(Scene::Name());
     EXPECT_EQ(gl::WarmUp::Queued(), std::size_t(ofThisScene)) << "those of this scene, without the damaged line";
@@ -335,6 +347,35 @@ TEST_F(Drawn, ATextureEditedInPartsReachesTheCardWhole) {
     EXPECT_EQ(CardCopy(texture).Pixels, texture.Pixels().Pixels);
 }
 
+TEST(TextureMemory, APictureOnTheCardLeavesMemoryAndComesBackWholeEvenAcrossContexts) {
+    Image painted(40, 30);
+    for (int y = 0; y < painted.Height; ++y)
+        for (int x = 0; x < painted.Width; ++x) painted.At(x, y) = {std::uint8_t(x * 6), std::uint8_t(y * 8), 77, 200};
+    const RuntimeOptions offscreen{.Output = RuntimeOptions::Display::Offscreen, .Width = 32, .Height = 32};
+    const std::shared_ptr<Texture> fromFile = Texture::Load("icon.png");
+    const Image file = Image::Load("icon.png");
+    for (const auto& [texture, expected] :
+         {std::pair(std::make_shared<Texture>(painted), painted), std::pair(fromFile, file)}) {
+        {
+            Runtime first(offscreen);
+            texture->Preload();
+            EXPECT_TRUE(texture->Internals().Picture.Pixels.empty()) << "the driver holds the one copy";
+            EXPECT_EQ(texture->Width(), expected.Width);
+        }
+        Runtime second(offscreen);
+        texture->Preload();
+        EXPECT_EQ(CardCopy(*texture).Pixels, expected.Pixels) << "sent again to a new context";
+        EXPECT_TRUE(texture->Internals().Picture.Pixels.empty());
+        EXPECT_EQ(texture->Pixels().Pixels, expected.Pixels) << "read back from the card";
+    }
+
+    Runtime third(offscreen);
+    Texture edited(painted);
+    edited.Edit().At(3, 4) = {1, 2, 3, 4};
+    edited.Preload();
+    EXPECT_FALSE(edited.Internals().Picture.Pixels.empty()) << "a picture edited in place stays for the next edit";
+}
+
 TEST_F(Drawn, DepthResolvesFromTheCockpitToTheHorizon) {
     // The farther card of each pair is drawn last, so it would win a tie.
     for (const auto& [distance, gap] : {std::pair(0.4f, 0.001f), {50000.0f, 20.0f}}) {
@@ -344,6 +385,17 @@ TEST_F(Drawn, DepthResolvesFromTheCockpitToTheHorizon) {
     }
     EXPECT_EQ(ColorAt(0.24f, 0.5f), Green);
     EXPECT_EQ(ColorAt(0.76f, 0.5f), Green);
+}
+
+// Without clip control, across the split between the near range and the far one.
+TEST_F(Drawn, SolidsNearByHideTheFarRangeAndGlassNearByBlendsOverIt) {
+    for (const float side : {-1.0f, 1.0f}) AddCard(Vec3(side * 1000, 0, 5000), 2000, Material::Unlit(Red));
+    AddCard({-2, 0, 10}, 3, Material::Unlit(Green));
+    AddCard({2, 0, 10}, 3, Material::Translucent("Unlit", Blend::Alpha, Green.WithAlpha(0.5f)));
+    EXPECT_EQ(ColorAt(0.33f, 0.5f), Green);
+    const Color blended = ColorAt(0.67f, 0.5f);
+    EXPECT_NEAR(blended.r, 0.5f, 0.01f);
+    EXPECT_NEAR(blended.g, 0.5f, 0.01f);
 }
 
 TEST_F(Drawn, BlendsFromFarToNearAndStacksCamerasByDepth) {

@@ -15,6 +15,8 @@
 
 #include <fmt/format.h>
 
+#include <mutex>
+
 namespace torvane {
 
 namespace {
@@ -51,8 +53,10 @@ std::shared_ptr<HeightField> DecodeHeights(const std::string& folder, float size
     return field;
 }
 
-/// The last field is kept, so that a restart does not decode it again.
+/// The last field is kept, so that a restart does not decode it again, nor a load after its scene's preparation.
 std::shared_ptr<HeightField> LoadHeights(const std::string& folder, float size) {
+    static std::mutex guard;
+    const std::scoped_lock lock(guard);
     static std::string keptFolder;
     static std::shared_ptr<HeightField> kept;
     if (folder == keptFolder) return kept;
@@ -100,6 +104,12 @@ void Land::Build(SceneObject& scene, KalvexWater& sea) const {
     terrain->SetSplats(LoadCover(folder + "cover.png", int(terrain->Layers.size())));
     PaintShallows(sea, {&terrain, 1});
     BuildWoods(scene, TreePlaces(terrain->Splats()));
+}
+
+void Land::Prepare() const {
+    if (!Graphics::IsAvailable()) return;
+    for (const Data& layer : data["Layers"].Items()) PaintGroundLayer(layer);
+    ShallowsMap({{heights, corner}});
 }
 
 std::vector<Vec3> Land::TreePlaces(const SplatMap& cover) const {

@@ -21,6 +21,8 @@ public:
 
     /// Adds the solid "Terrain" with its woods, and gives the sea its shallows.
     void Build(SceneObject& scene, KalvexWater& sea) const;
+    /// Paints, on any thread, the pictures that `Build` finds kept: those of its layers and of the sea's shallows.
+    void Prepare() const;
 
 private:
     std::vector<Vec3> TreePlaces(const SplatMap& cover) const;
