@@ -301,7 +301,11 @@ TEST(WarmUpTest, DrawnSurfacesAreNotedOnceAndALaterRunDrawsThemAheadUnseen) {
     auto later = startRun();
     const std::vector<gl::WarmUp::Surface> known = gl::WarmUp::Known();
     EXPECT_NE(std::ranges::find(known, expected), known.end()) << "known to a later run";
-    EXPECT_EQ(std::ranges::count(known, 2, &gl::WarmUp::Surface::Outputs), 1);
+    EXPECT_EQ(std::ranges::count_if(known,
+                                    [](const gl::WarmUp::Surface& surface) {
+                                        return surface.Scene == Scene::Name() && surface.Outputs == 2;
+                                    }),
+              1);
     const auto ofThisScene = std::ranges::count(known, Scene::Name(), &gl::WarmUp::Surface::Scene);
     Graphics::BeginWarmUp(Scene::Name());
     EXPECT_EQ(gl::WarmUp::Queued(), std::size_t(ofThisScene)) << "those of this scene, without the damaged line";

@@ -110,6 +110,7 @@ void Land::Prepare() const {
     if (!Graphics::IsAvailable()) return;
     for (const Data& layer : data["Layers"].Items()) PaintGroundLayer(layer);
     ShallowsMap({{heights, corner}});
+    Terrain::Prepare(heights);
 }
 
 std::vector<Vec3> Land::TreePlaces(const SplatMap& cover) const {

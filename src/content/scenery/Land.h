@@ -21,7 +21,8 @@ public:
 
     /// Adds the solid "Terrain" with its woods, and gives the sea its shallows.
     void Build(SceneObject& scene, KalvexWater& sea) const;
-    /// Paints, on any thread, the pictures that `Build` finds kept: those of its layers and of the sea's shallows.
+    /// Paints, on any thread, the pictures that `Build` and the first frame find kept: those of its layers, of its
+    /// slopes and of the sea's shallows.
     void Prepare() const;
 
 private:

@@ -15,6 +15,7 @@
 #include "game/Layers.h"
 #include "game/back.h"
 #include "navigation/TargetTag.h"
+#include "world/sea/WavePicture.h"
 #include "world/sky/CloudPictures.h"
 
 #include <fmt/format.h>
@@ -66,6 +67,7 @@ void PrepareScenery(std::string_view scenario) {
         NoiseTexture();
         CloudLayerPicture();
         CloudPuffPicture();
+        WavePicture();
     }
     PrepareCarriers();
     bool airbase = false;

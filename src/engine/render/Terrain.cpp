@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <bit>
+#include <mutex>
 
 namespace torvane {
 
@@ -58,6 +59,51 @@ Mat4 MappingOf(const TerrainLayer& layer, int index) {
     mapping[2 + index / 4][index % 4] = 1;
     return mapping;
 }
+
+/// A sample of a field, continuing its slope beyond an edge.
+float SampleAlone(const HeightField& field, int x, int z) {
+    const int last = field.Resolution() - 1, insideX = std::clamp(x, 0, last), insideZ = std::clamp(z, 0, last);
+    if (x == insideX && z == insideZ) return field.At(x, z);
+    return 2 * field.At(insideX, insideZ) - field.At(2 * insideX - x, 2 * insideZ - z);
+}
+
+/// `heightOf(x, z)` gives a sample of the field, also one beyond an edge.
+template <class Heights>
+std::shared_ptr<Texture> PaintNormalsOf(const HeightField& field, const Heights& heightOf) {
+    const int resolution = field.Resolution();
+    const Vec2 steepness = field.Size.y * (resolution - 1) / (2.0f * Horizontal(field.Size));
+    Image image(resolution, resolution);
+    const auto paintRows = [&](int first, int last) {
+        for (int z = first; z < last; ++z) {
+            for (int x = 0; x < resolution; ++x) {
+                const Vec2 fall =
+                    steepness * Vec2(heightOf(x - 1, z) - heightOf(x + 1, z), heightOf(x, z - 1) - heightOf(x, z + 1));
+                const Vec3 packed = glm::normalize(Vec3(fall.x, 1, fall.y)) * 0.5f + 0.5f;
+                image.At(x, z) = Pixel::From({packed.x, packed.y, packed.z});
+            }
+        }
+    };
+    ForEachBand(resolution, paintRows, LeastRowsPerThread);
+    return std::make_shared<Texture>(std::move(image), MapOptions);
+}
+
+/// The map of a lone field, kept with what it was painted from, so that a scene loaded again over the same ground,
+/// or after its preparation, need not paint it again.
+struct KeptNormals {
+    std::mutex Guard;
+    std::tuple<std::shared_ptr<HeightField>, std::uint32_t, Vec3> From;
+    std::shared_ptr<Texture> Map;
+
+    /// Under the guard.
+    const std::shared_ptr<Texture>& Of(const std::shared_ptr<HeightField>& field) {
+        const auto from = std::tuple(field, field->Revision(), field->Size);
+        if (!Map || From != from) {
+            Map = PaintNormalsOf(*field, [&](int x, int z) { return SampleAlone(*field, x, z); });
+            From = from;
+        }
+        return Map;
+    }
+} keptNormals;
 
 } // namespace
 
@@ -122,38 +168,18 @@ float Terrain::State::HeightOfSample(int x, int z) const {
     const int last = own.Resolution() - 1, insideX = std::clamp(x, 0, last), insideZ = std::clamp(z, 0, last);
     if (x == insideX && z == insideZ) return own.At(x, z);
     const Terrain* neighbor = Neighbors[x < 0 ? West : x > last ? East : z < 0 ? South : North];
-    if (!neighbor || neighbor->Heights->Resolution() != own.Resolution())
-        return 2 * own.At(insideX, insideZ) - own.At(2 * insideX - x, 2 * insideZ - z);
+    if (!neighbor || neighbor->Heights->Resolution() != own.Resolution()) return SampleAlone(own, x, z);
     return neighbor->Heights->At(x - (x - insideX) * last, z - (z - insideZ) * last);
 }
 
 void Terrain::State::PaintNormals() {
-    // A lone field's map is kept, so that a scene loaded again over the same ground need not paint it again.
-    static std::tuple<std::shared_ptr<HeightField>, std::uint32_t, Vec3> keptFrom;
-    static std::shared_ptr<Texture> kept;
     const bool alone = std::ranges::none_of(Neighbors, [](const Handle<Terrain>& neighbor) { return bool(neighbor); });
-    const auto from = std::tuple(KnownHeights, KnownRevision, KnownSize);
-    if (alone && kept && from == keptFrom) {
-        Normals = kept;
+    if (!alone) {
+        Normals = PaintNormalsOf(*KnownHeights, [&](int x, int z) { return HeightOfSample(x, z); });
         return;
     }
-
-    const int resolution = KnownHeights->Resolution();
-    const Vec2 steepness = KnownSize.y * (resolution - 1) / (2.0f * Horizontal(KnownSize));
-    Image image(resolution, resolution);
-    const auto paintRows = [&](int first, int last) {
-        for (int z = first; z < last; ++z) {
-            for (int x = 0; x < resolution; ++x) {
-                const Vec2 fall = steepness * Vec2(HeightOfSample(x - 1, z) - HeightOfSample(x + 1, z),
-                                                   HeightOfSample(x, z - 1) - HeightOfSample(x, z + 1));
-                const Vec3 packed = glm::normalize(Vec3(fall.x, 1, fall.y)) * 0.5f + 0.5f;
-                image.At(x, z) = Pixel::From({packed.x, packed.y, packed.z});
-            }
-        }
-    };
-    ForEachBand(resolution, paintRows, LeastRowsPerThread);
-    Normals = std::make_shared<Texture>(std::move(image), MapOptions);
-    if (alone) std::tie(keptFrom, kept) = std::tuple(from, Normals);
+    const std::scoped_lock lock(keptNormals.Guard);
+    Normals = keptNormals.Of(KnownHeights);
 }
 
 // One cell beyond an edge is the neighbour's, if that is painted with the same layers.
@@ -311,6 +337,11 @@ void Terrain::SetNeighbors(Terrain* west, Terrain* north, Terrain* east, Terrain
     state->Neighbors = {west, north, east, south};
     state->Normals.reset();
     state->Weights = {};
+}
+
+void Terrain::Prepare(const std::shared_ptr<HeightField>& heights) {
+    const std::scoped_lock lock(keptNormals.Guard);
+    keptNormals.Of(heights);
 }
 
 float Terrain::HeightAt(Vec3 position) const {
