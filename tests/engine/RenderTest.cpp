@@ -738,5 +738,28 @@ TEST_F(Drawn, ASightingLearnsAFrameLateWhetherItsMeshShowed) {
     EXPECT_TRUE(watch.Seen());
 }
 
+// As a cockpit's camera over the world's: what its solid surfaces will cover, the camera beneath leaves unshaded.
+TEST_F(Drawn, ACameraThatClearsOnlyDepthOverAnotherHidesFromItWhatItsSolidsCover) {
+    Scene::Create("Watched").SetPosition({0, 0, 10});
+    Sighting& watch = Scene::Find("Watched")->Add<WatchedCard>().Watch;
+    camera.Layers = MaskOf(0);
+    auto& cockpit = Scene::Create("Cockpit").Add<Camera>();
+    cockpit.Depth = 1;
+    cockpit.Clearing = Camera::Clear::DepthOnly;
+    cockpit.Layers = MaskOf(1);
+    cockpit.NearClip = 0.05f;
+    cockpit.FarClip = 20;
+    SceneObject& panel = AddCard({0, 0, 1}, 1, Material::Unlit(Green)).Object();
+    panel.Layer = 1;
+    runtime.Capture();
+    EXPECT_FALSE(watch.Seen());
+    EXPECT_EQ(ColorAt(0.5f, 0.5f), Green);
+
+    panel.SetPosition({0, 0, -1});
+    runtime.Capture();
+    EXPECT_TRUE(watch.Seen());
+    EXPECT_EQ(ColorAt(0.5f, 0.5f), Red);
+}
+
 } // namespace
 } // namespace torvane

@@ -97,21 +97,34 @@ void CameraPass::Add(const Mesh& mesh, const Material& material, const Transform
                      ahead + reach});
 }
 
-void CameraPass::DrawOn(Canvas& canvas) {
-    canvas.Bind();
+bool CameraPass::Frame(const Canvas& canvas) const {
     const Rect area = camera.PixelRect();
     const glm::ivec2 corner = glm::round(area.Min), size = glm::ivec2(glm::round(area.Max())) - corner;
-    if (size.x <= 0 || size.y <= 0) return;
+    if (size.x <= 0 || size.y <= 0) return false;
     glViewport(corner.x, corner.y, size.x, size.y);
     glScissor(corner.x, corner.y, size.x, size.y);
     SetEnabled(GL_SCISSOR_TEST, size != glm::ivec2(canvas.Width, canvas.Height));
-    Clear();
-
     glDepthFunc(GL_GEQUAL);
-    if (camera.Orthographic || camera.MirrorHeight) {
-        DrawRange(camera.NearClip, camera.FarClip, Share::All);
-    } else if (Context::ZeroToOneDepth || camera.FarClip < camera.NearClip * WidestPlainRange) {
-        DrawRange(camera.NearClip, INFINITY, Share::All);
+    return true;
+}
+
+bool CameraPass::InOneRange() const {
+    return camera.Orthographic || camera.MirrorHeight || Context::ZeroToOneDepth ||
+           camera.FarClip < camera.NearClip * WidestPlainRange;
+}
+
+float CameraPass::FarthestClip() const {
+    return camera.Orthographic || camera.MirrorHeight ? camera.FarClip : INFINITY;
+}
+
+void CameraPass::DrawOn(Canvas& canvas, const CameraPass* above) {
+    canvas.Bind();
+    if (!Frame(canvas)) return;
+    Clear();
+    if (above && above->InOneRange() && above->camera.PixelRect() == camera.PixelRect()) above->Mask();
+
+    if (InOneRange()) {
+        DrawRange(camera.NearClip, FarthestClip(), Share::All);
     } else {
         // Both ranges share one depth buffer, the near one above the far one. What is solid near by goes first, so
         // that the far pixels it hides fail the depth test before they are shaded; what blends over the far range
@@ -126,6 +139,15 @@ void CameraPass::DrawOn(Canvas& canvas) {
         glDepthRangef(0, 1);
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+// The nearest depth there is, over the very pixels that the same draws will cover when their camera's turn comes.
+void CameraPass::Mask() const {
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthRangef(1, 1);
+    DrawRange(camera.NearClip, FarthestClip(), Share::Solid, false);
+    glDepthRangef(0, 1);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void CameraPass::Clear() const {
@@ -150,7 +172,7 @@ bool CameraPass::Takes(Share share, const Material& surface) {
     return false;
 }
 
-void CameraPass::DrawRange(float nearClip, float farClip, Share share) const {
+void CameraPass::DrawRange(float nearClip, float farClip, Share share, bool watched) const {
     SendView(nearClip, farClip);
     const Item* previous = nullptr;
     const Program* program = nullptr;
@@ -168,9 +190,10 @@ void CameraPass::DrawRange(float nearClip, float farClip, Share share) const {
         glFrontFace(mirrored ? GL_CCW : GL_CW);
         program->SetModel(item.Model);
         WarmUp::Notice(*program, *item.Surface, item.Shade != nullptr, *item.Geometry);
-        if (item.Watch) item.Watch->Begin();
+        Sighting* const watch = watched ? item.Watch : nullptr;
+        if (watch) watch->Begin();
         MeshBuffers::Draw(*item.Geometry);
-        if (item.Watch) item.Watch->End();
+        if (watch) watch->End();
         previous = &item;
     }
 }
