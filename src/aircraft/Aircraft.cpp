@@ -1,13 +1,15 @@
-// The physics step: bookkeeping, the update of the present state, and the measuring of the motion.
+// The physics step, the update of the present state, and the hooks by which the parts serve the carrier and the replay.
 #include "aircraft/Aircraft.h"
 
 #include "aircraft/traffic/TrajectoryTrigger.h"
 #include "controls/InputKeys.h"
 #include "controls/InputManager.h"
-#include "engine/core/Random.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/Layers.h"
 #include "game/Master.h"
@@ -20,14 +22,14 @@ using enum eAereoState;
 
 void Aircraft::OnStart() {
     AircraftBase::OnStart();
-    if (!SteersByKeys()) ResetAttitudeFilter(LowPassFilterFactor);
+    if (!SteersByKeys()) steering.ResetAttitudeFilter(steering.LowPassFilterFactor);
     InputKeys::FitStickKeys(SpeedFactorH, SpeedFactorV);
     if (Stato == INVOLO) Body().Velocity = Object().Forward() * Velocita;
 }
 
 void Aircraft::OnStep(float dt) {
     if (Master::GameState == eGameState::INTRO || Master::Replay) return;
-    UpdateGusts(dt);
+    gusts.Update(rafficaDuration, rafficaStrength, dt);
     ReadControls();
     BurnFuel(dt);
     UpdateMass();
@@ -39,7 +41,7 @@ void Aircraft::OnStep(float dt) {
     } else {
         UpdateOutOfPlay(dt);
     }
-    MeasureMotion(dt);
+    motion.Measure(dt);
 }
 
 void Aircraft::OnFrame(float /*dt*/) {
@@ -54,30 +56,10 @@ bool Aircraft::SteersByKeys() {
     return Master::InputKeyboard && !Master::RemoteControlled;
 }
 
-void Aircraft::UpdateGusts(float dt) {
-    if (raffica > 0) {
-        raffica -= dt;
-    } else {
-        raffica = Random::Value() * rafficaDuration;
-        deltaX = Random::Range(-1.0f, 1.0f) * rafficaStrength;
-        deltaY = Random::Range(-1.0f, 1.0f) * rafficaStrength;
-    }
-
-    constexpr float DriftSeconds = 5;
-    if (resetTime <= 0) {
-        resetTime = DriftSeconds;
-        deltaXX = deltaYY = 0;
-    } else {
-        resetTime -= dt;
-        deltaXX += deltaX;
-        deltaYY += deltaY;
-    }
-}
-
 void Aircraft::ReadControls() {
     if (HasControl() && SteersByKeys()) {
-        AsseH = Input::Axis(Axes::Horizontal) + deltaX;
-        AsseV = Input::Axis(Axes::Vertical) + deltaY;
+        AsseH = Input::Axis(Axes::Horizontal) + gusts.deltaX;
+        AsseV = Input::Axis(Axes::Vertical) + gusts.deltaY;
         SetTail();
     }
     SetAirbrake();
@@ -140,30 +122,101 @@ void Aircraft::UpdateOutOfPlay(float dt) {
     }
 }
 
-void Aircraft::MeasureMotion(float dt) {
-    const Vec3 position = Object().Position();
-    const Vec3 measured = (position - lastPosition) / dt;
-    Accel = SmoothDamp(Accel, (measured - Velocity) / dt, accelChangeVel, 10 * dt, dt, 400);
-    MeasureLoad(measured, dt);
-    if (Stato != REFUELING) Velocita = std::abs(Dot(Velocity, Object().Forward()));
-    lastPosition = position;
-}
-
-/// Takes `measured` as the new velocity.
-void Aircraft::MeasureLoad(Vec3 measured, float dt) {
-    constexpr float Implausible = 20; // g; only a jump gives more.
-    acceleration = Lerp(acceleration, (measured - Velocity) / dt, 2 * dt);
-    Velocity = measured;
-    gForce = Object().InverseTransformDirection(acceleration);
-    g = std::abs(gForce.y / Physics::Gravity.y);
-    if (g > Implausible) g = 0;
-}
-
 void Aircraft::DropTrajectoryMarker() {
     SceneObject& marker = Scene::Instantiate("Scene/TRJ00", Object().Position(), Object().Rotation());
     marker.Get<TrajectoryTriggerAircraft2>()->TargetSpeed = Velocita;
     marker.Name = fmt::format("TRJ{}", nextMarker);
     nextMarker += 10;
+}
+
+void Aircraft::AgganciatoCavo(int wireNumber) {
+    carrierWork.AgganciatoCavo(wireNumber, ArresterSpring());
+}
+
+void Aircraft::SetLancioPronto(int carrierCatapultIndex) {
+    if (carrierWork.SetLancioPronto(carrierCatapultIndex)) steering.HoldAttitude();
+}
+
+void Aircraft::SetLancioProntoTaxi() {
+    if (carrierWork.SetLancioProntoTaxi()) steering.HoldAttitude();
+}
+
+void Aircraft::Lancio() {
+    carrierWork.Lancio();
+}
+
+void Aircraft::UpdateLancio(float dt) {
+    if (!carrierWork.UpdateLancio(dt)) UpdateVolo(dt);
+}
+
+std::unique_ptr<ObjectFrame> Aircraft::RecordReplayFrame() {
+    auto frame = NewFrame<ObjectFrameAircraft>();
+    replay.Record(*frame);
+    return frame;
+}
+
+void Aircraft::InitReplay(const ObjectFrame& record) {
+    const auto& frame = static_cast<const ObjectFrameAircraft&>(record);
+    ReleaseJoints();
+    Object().SetParent(nullptr);
+    Body().IsKinematic = true;
+    TakePose(frame);
+    Object().ResetInterpolation();
+    motion.RestartReplayClock(frame.Position);
+    Stato = frame.StatoAereo;
+    Altitude = frame.Altitude;
+    Agganciato = frame.Agganciato;
+
+    replay.MendAirframe();
+    replay.PlayControls(frame);
+    ShowEngines(true);
+    const bool gearDown = IsDownOrLowering(frame.GearState);
+    PoseLandingGear(gearDown);
+    LandingGearState = gearDown ? eGearState::DOWN : eGearState::UP;
+    ClearEffects();
+}
+
+void Aircraft::ClearEffects() {
+    ShowVapourTrails(false);
+    for (TrailRenderer* trail : Object().GetAllInChildren<TrailRenderer>()) trail->Clear();
+    for (ParticleSystem* effect : Object().GetAllInChildren<ParticleSystem>(Search::IncludeInactive)) {
+        effect->Stop();
+        effect->Clear();
+    }
+    for (AudioSource* sound : {goAudioCrash, goAudioExplosion, goAudioTurbina, goAudioGear, goAudioAlarm, goAudioSkid})
+        sound->Stop();
+    ForgetPausedSounds();
+}
+
+void Aircraft::SetReplayFrame(const ObjectFrame& record) {
+    const auto& frame = static_cast<const ObjectFrameAircraft&>(record);
+    motion.MeasureReplay(frame.Position);
+    TakePose(frame);
+    if (frame.Agganciato && !Agganciato) goAudioWire->Play();
+    Agganciato = frame.Agganciato;
+    Altitude = frame.Altitude;
+    if (frame.HasEvent("skid")) touchDown.PlaySkid(true);
+
+    if (std::exchange(Stato, frame.StatoAereo) != frame.StatoAereo) {
+        if (Stato == COLLISIONETERRA) CollisioneTerra();
+        if (Stato == ESPLOSO) Collisione("");
+    }
+    if (IsCrashed()) return UpdateSplash();
+
+    replay.PlayControls(frame);
+    replay.PlayGear(frame.GearState);
+    FlickerBurners();
+    ShowVapourTrails(g > VapourLoad);
+    if (!goSmokeLaunch) return;
+    if (Stato != LANCIO) goSmokeLaunch->Stop();
+    else if (!goSmokeLaunch->IsPlaying()) goSmokeLaunch->Play();
+}
+
+void Aircraft::ReplayPauseChanged(bool replayPaused) {
+    if (replayPaused) return PauseSounds();
+    if (!IsCrashed()) goAudioTurbina->Play();
+    ResumeSounds();
+    motion.ResumeReplayClock();
 }
 
 } // namespace torvane

@@ -1,6 +1,13 @@
 #pragma once
 
+#include "aircraft/AircraftAerobatics.h"
 #include "aircraft/AircraftBase.h"
+#include "aircraft/AircraftCarrierWork.h"
+#include "aircraft/AircraftGusts.h"
+#include "aircraft/AircraftMotion.h"
+#include "aircraft/AircraftReplay.h"
+#include "aircraft/AircraftSteering.h"
+#include "aircraft/AircraftTouchDown.h"
 #include "engine/core/Event.h"
 
 namespace torvane {
@@ -13,9 +20,9 @@ struct ObjectFrameAircraft;
 /// at flying speed. On a deck the aircraft is a child of the ship, and its body's velocity is relative to it.
 class Aircraft : public AircraftBase {
 public:
-    static constexpr float ArrestSeconds = 1.7f;
-    static constexpr float ReleaseSeconds = 2;
-    static constexpr float StrokeSeconds = 3.3f;
+    static constexpr float ArrestSeconds = AircraftCarrierWork::ArrestSeconds;
+    static constexpr float ReleaseSeconds = AircraftCarrierWork::ReleaseSeconds;
+    static constexpr float StrokeSeconds = AircraftCarrierWork::StrokeSeconds;
     static constexpr float StoppedSpeed = 2;    ///< Below this it counts as landed.
     static constexpr float ExplosionSpeed = 30; ///< Below this a crash on the ground does not blow it up.
 
@@ -35,7 +42,7 @@ public:
     void OnFrame(float dt) override;
 
     /// A wheel stands on `surface`: a landing, more rolling, or a crash.
-    void Atterraggio(Collider& surface);
+    void Atterraggio(Collider& surface) { touchDown.Atterraggio(surface); }
     /// The hook has caught a wire.
     void AgganciatoCavo(int wireNumber);
     /// Puts the aircraft on a catapult, or drops it onto the deck's taxi spot.
@@ -46,13 +53,15 @@ public:
     /// Engages only in unstalled forward flight.
     void SetAutoPilot(bool enabled);
     /// Makes the tilt mode take over gently from the present attitude.
-    void SmoothIn() { ResetAttitudeFilter(0.001f); }
+    void SmoothIn() { steering.ResetAttitudeFilter(SmoothInFilterFactor); }
 
     /// The share of `MaxPower` that the engines give at this altitude.
     float ThrustFactor() const;
     /// Degrees a second at full stick, at the present speed.
-    float RollRate() const;
-    float PitchRate() const;
+    float RollRate() const { return steering.RollRate(); }
+    float PitchRate() const { return steering.PitchRate(); }
+    /// Keys or a gamepad, as against tilt or a remote controller.
+    static bool SteersByKeys();
 
     std::unique_ptr<ObjectFrame> RecordReplayFrame() override;
     void InitReplay(const ObjectFrame& record) override;
@@ -60,11 +69,7 @@ public:
     void ReplayPauseChanged(bool replayPaused);
 
 protected:
-    /// The spring by which a caught wire pulls.
-    struct Arrester {
-        Vec3 Anchor;     ///< In the body's axes.
-        float Stiffness; ///< N/m, and N s/m of damping.
-    };
+    using Arrester = AircraftCarrierWork::Arrester;
 
     // What a type may do its own way.
 
@@ -78,10 +83,8 @@ protected:
     // The steps that those are made of.
 
     bool HasControl() const;
-    /// Keys or a gamepad, as against tilt or a remote controller.
-    static bool SteersByKeys();
     /// How a bank turns the aircraft: -0.5..0.5, positive to the right, and strongest at 45 degrees.
-    float BankTurn() const;
+    float BankTurn() const { return steering.BankTurn(); }
     void UpdateVolo(float dt);
     void UpdateAutoPilot(float dt);
     /// In newtons, for a drag coefficient.
@@ -96,36 +99,29 @@ protected:
     /// The deck's speed readout, which ignores the ship's own way.
     float SpeedOnDeck() const;
     /// Notes a stop on deck, and pins the aircraft while it all but stands.
-    void HoldOnDeck();
+    void HoldOnDeck() { carrierWork.HoldOnDeck(); }
 
-    float deltaX = 0, deltaY = 0;   ///< The present gust.
-    float deltaXX = 0, deltaYY = 0; ///< The gusts summed over the last few seconds.
+    AircraftGusts gusts;
+    AircraftAerobatics aerobatics;
+    AircraftSteering steering{*this, aerobatics};
+    AircraftCarrierWork carrierWork{*this};
+    AircraftTouchDown touchDown{*this};
+    AircraftMotion motion{*this};
+    AircraftReplay replay{*this};
 
 private:
-    static constexpr float ContactTimeout = 0.3f;
-    static constexpr float SkidRearmSeconds = 3;
     static constexpr float SettlingSeconds = 4; ///< After the scene loads: no stall alarm and no jolt.
     static constexpr float VapourLoad = 4;      ///< g
+    /// The attitude filter's factor as the tilt mode takes over: it then eases up to its usual pace.
+    static constexpr float SmoothInFilterFactor = 0.001f;
 
-    void UpdateGusts(float dt);
     void ReadControls();
     void SampleAltitude(float dt);
     void UpdateState(float dt);
     void UpdateOutOfPlay(float dt);
-    void MeasureMotion(float dt);
-    void MeasureLoad(Vec3 measured, float dt);
     void DropTrajectoryMarker();
 
     void ArmHookNearCarrier();
-    float ControlGain() const;
-    void Steer(float dt);
-    void ReadTiltAsStick(float fullTilt);
-    void TurnByStick(float dt);
-    void FollowTilt(float dt);
-    bool FlyAerobatics(float dt);
-    void ArmAerobatics();
-    void ResetAttitudeFilter(float factor);
-    Quat LowPassFilterq(Vec3 target, float dt);
 
     float Thrust() const;
     float Slip() const;
@@ -137,60 +133,26 @@ private:
     void Fall(float dt);
     void UpdateRefueling(float dt);
 
-    void TouchFromAir(Collider& surface);
-    void TouchWhileRolling(const Collider& surface);
-    void TouchInPassing(const Collider& surface);
-    bool IsTooFastFor(float limit) const;
-    void CrashBySpeed(std::string_view surface);
     bool SettleOnWheels(eAereoState rolling);
     void UpdateAtterraggio();
     void UpdateAppontaggio(float dt);
     void UpdateAmmaraggio();
-    void PlaySkid(bool force = false);
 
     bool KeepRolling(float speed, float dt);
     void Roll(float drag, float spoiledLift, float dt);
     void Weathercock(float dt);
     void RaiseNose(float dt);
     void UpdateDecollo();
-    void UpdateArrest(float dt);
-    void PlaceOnShip(Vec3 spot, float angle);
     void UpdateLancio(float dt);
-    void LeaveCatapult(float dt);
 
-    void MendAirframe();
     void ClearEffects();
-    void MeasureReplayMotion(Vec3 position);
-    void ReplayControls(const ObjectFrameAircraft& frame);
-    void ReplayGear(eGearState recorded);
 
-    float raffica = 0, resetTime = 0;
     float altitudeTimeLeft = 0;
-    Vec3 acceleration, accelChangeVel;
     Vec3 windCurrent;
     float vspeed = 0; ///< Sink that is applied as a displacement, on top of the body's velocity.
     float stalloTime = 0;
 
-    float LowPassFilterFactorTarget = 0.1f; ///< Responsiveness, from 0.01 near the stall to 0.1.
-    float LowPassFilterFactor = 0.1f;
-    Vec3 TempRot; ///< The attitude that the tilt asks for.
-    Quat lowPassValueq;
-    bool Loop = false, TonneauDx = false, TonneauSx = false;
-    float LoopAngle = 0, TonneauAngle = 0;
-
-    int wheelTouches = 0;
-    float wheelTouchesTimeLeft = ContactTimeout;
-    bool hasTouched = false; ///< A level lines the aircraft up a little above the ground, to settle onto it.
-    float timeToActivateSkid = SkidRearmSeconds;
-    bool skidArmed = false;
-    float timeStopLeft = ArrestSeconds;
-    Vec3 lastOnCarrierLocalPos;
-    float CarrierCatapultAccel = 21;
-    float lancioTime = 0, velocitaLancio = 0;
-
     int nextMarker = 10;
-    float lastTime = 0; ///< Real time, and the place at which a replay's speed was last measured.
-    Vec3 lastReplayPosition;
 };
 
 } // namespace torvane

@@ -1,9 +1,11 @@
-// The airframe's life: creation, its place in the world, its fuel, and its sounds through a pause.
+// The airframe's life: creation, its place in the world and its zones, its fuel, and its sounds through a pause.
 #include "aircraft/AircraftBase.h"
 
 #include "cameras/CameraSmooth.h"
 #include "controls/InputManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Material.h"
@@ -71,6 +73,29 @@ Vec3 AircraftBase::CarrierVelocity() const {
 
 bool AircraftBase::IsAboard() const {
     return goCarrierShip && Object().Parent() == goCarrierShip;
+}
+
+void AircraftBase::EnterZone(Collider& zone) {
+    if (zones.Enter(zone)) AircraftOver = zones.Surface();
+}
+
+void AircraftBase::LeaveZone(Collider& zone) {
+    zones.Leave(zone);
+    AircraftOver = zones.Surface();
+}
+
+void AircraftBase::ReleaseJoints() {
+    for (Joint* joint : Object().GetAll<Joint>()) {
+        joint->SetEnabled(false);
+        joint->Destroy();
+    }
+}
+
+void AircraftBase::HoldWreckOnDeck() {
+    if (!carrierBody || Object().Get<FixedJoint>()) return;
+    const Vec3 position = Object().Position();
+    const bool overDeck = position.y > 0 && position.y < 30 && Distance(position, goCarrier->Position()) < 60;
+    if (overDeck && Distance(Velocity, CarrierVelocity()) < 7) Object().Add<FixedJoint>(*carrierBody);
 }
 
 void AircraftBase::SetPosition(Vec3 position) {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "aircraft/AircraftCrash.h"
 #include "aircraft/AircraftParts.h"
 #include "aircraft/AircraftState.h"
 #include "aircraft/AircraftTuning.h"
+#include "aircraft/AircraftZones.h"
 #include "aircraft/replay/ReplayObject.h"
 
-#include <map>
 #include <optional>
 #include <string>
 
@@ -84,6 +85,10 @@ public:
     void SetActiveCarrier(SceneObject& carrier);
     /// Zero without a carrier.
     Vec3 CarrierVelocity() const;
+    /// On the carrier's deck, as a child of the ship.
+    bool IsAboard() const;
+    /// Stops the stall and its alarm.
+    void ClearStall();
     /// Moves the aircraft without the jump being measured as speed.
     void SetPosition(Vec3 position);
     void SetPosition(float latitude, float longitude, float altitude);
@@ -92,6 +97,12 @@ public:
 
     // Moving parts.
 
+    /// Deflects the tail and the ailerons by the stick.
+    void SetTail();
+    /// Moves the air brakes towards `AirBrake`.
+    void SetAirbrake();
+    void ShowEngines(bool shown);
+    void ShowVapourTrails(bool shown);
     void SetPotenza(float value);
     bool AfterburnerLit() const { return !Vertical && Potenza > 0.9f; }
     /// Also takes the stall speed and the drag from the type's flap tables.
@@ -105,6 +116,9 @@ public:
     void SetLandingGearUp();
     void GearDown();
     void GearUp();
+    /// These two show or hide the gear's meshes and size its wheels, and leave its state alone.
+    void ShowLandingGears();
+    void HideLandingGears();
     bool HookEnabled() const { return hookEnabled; }
     void SetHookEnabled(bool enabled);
     bool RefuelEnabled() const { return refuelEnabled; }
@@ -124,9 +138,11 @@ public:
     void EnterZone(Collider& zone);
     void LeaveZone(Collider& zone);
     /// The gear collapses and the airframe slides to a stop.
-    void CollisioneTerra();
+    void CollisioneTerra() { crash.CollisioneTerra(); }
     /// The aircraft blows up.
-    void Collisione(std::string_view colliderName);
+    void Collisione(std::string_view colliderName) { crash.Collisione(colliderName); }
+    /// Lets go of whatever holds the aircraft: a wire, or the deck that holds a wreck.
+    void ReleaseJoints();
 
 protected:
     virtual void OnPausedChanged();
@@ -134,37 +150,25 @@ protected:
     /// Carries on with the sounds that `PauseSounds` held.
     void ResumeSounds();
     void ForgetPausedSounds() { pausedSounds.clear(); }
-    void ClearStall();
 
-    void SetTail();
-    void SetAirbrake();
     void FlickerBurners();
-    void ShowEngines(bool shown);
-    void ShowVapourTrails(bool shown);
-    void ShowLandingGears();
-    void HideLandingGears();
     /// Puts the gear at the end of its travel at once; its state is left alone.
     void PoseLandingGear(bool down);
     void AdvanceLandingGear(float dt);
     void BurnFuel(float dt);
 
-    bool IsAboard() const;
-    void ReleaseJoints();
-    void UpdateEsploso(float dt);
-    void UpdateSplash();
+    void UpdateEsploso(float dt) { crash.UpdateEsploso(dt); }
+    void UpdateSplash() { crash.UpdateSplash(); }
     void HoldWreckOnDeck();
 
     float wingCoefficient = 1; ///< Multiplies the drag while the flaps are out.
 
 private:
     void FillTanks();
-    void SelectZone();
-    void BreakDown(std::string_view cause, float drag);
-    Vec3 WreckVelocity() const;
-    void SinkIntoSea();
 
     Handle<RigidBody> body, carrierBody;
-    std::map<std::uint64_t, Handle<Collider>> AircraftOverList; ///< By the id of the zone's object.
+    AircraftZones zones;
+    AircraftCrash crash{*this};
     std::vector<Handle<AudioSource>> pausedSounds;
     bool hookEnabled = false, refuelEnabled = false;
     float timeGearLeft = GearSeconds;

@@ -27,8 +27,11 @@ constexpr float FallingSpeed = 20;
 void Aircraft::UpdateVolo(float dt) {
     ArmHookNearCarrier();
     const float pace = std::max(0.0f, (Velocita - StallSpeed) / (StableFlight - StallSpeed));
-    LowPassFilterFactorTarget = Clamp(0.1f * Square(Square(pace)), 0.01f, 0.1f);
-    if (HasControl()) Steer(dt);
+    steering.LowPassFilterFactorTarget = Clamp(0.1f * Square(Square(pace)), 0.01f, 0.1f);
+    if (HasControl()) {
+        touchDown.RearmSkid(dt);
+        steering.Steer(gusts, dt);
+    }
     ShowVapourTrails(g > VapourLoad);
     if (Stallo) Fall(dt);
     else Fly(dt);
@@ -99,7 +102,7 @@ void Aircraft::Fly(float dt) {
 
     const Vec3 force = Object().Forward() * Thrust() - Normalized(body.Velocity) * Resistenza;
     const Vec3 lift = AxisY * std::abs(Portanza * Object().Up().y);
-    AimVelocity(body.Velocity + (force / body.Mass + lift) * dt, 10 * LowPassFilterFactorTarget);
+    AimVelocity(body.Velocity + (force / body.Mass + lift) * dt, 10 * steering.LowPassFilterFactorTarget);
     DriftWithWind(10, dt);
     Object().Move(-AxisY * vspeed * dt);
     EnterStallIfSlow();
@@ -127,12 +130,12 @@ void Aircraft::Fall(float dt) {
     }
 
     stalloTime += dt;
-    LowPassFilterFactor = 0.02f;
+    steering.LowPassFilterFactor = 0.02f;
     if (stalloTime < 3) body.AccelerateAngular(AxisX * stalloTime);
     if (stalloTime < 6) body.AccelerateAngularLocal(AxisZ * 0.5f * stalloTime);
     Accelerazione = Thrust() / body.Mass;
     body.AccelerateLocal(AxisZ * Accelerazione);
-    AimVelocity(body.Velocity, 0.01f * LowPassFilterFactorTarget);
+    AimVelocity(body.Velocity, 0.01f * steering.LowPassFilterFactorTarget);
     Portanza = 0;
 }
 
@@ -144,7 +147,7 @@ void Aircraft::SetAutoPilot(bool enabled) {
 
 void Aircraft::UpdateAutoPilot(float dt) {
     const float margin = (Velocita - StallSpeed) / (0.8f * StallSpeed);
-    LowPassFilterFactorTarget = margin < 0 ? 0 : Clamp(0.1f * Square(margin), 0.0005f, 0.1f);
+    steering.LowPassFilterFactorTarget = margin < 0 ? 0 : Clamp(0.1f * Square(margin), 0.0005f, 0.1f);
 
     const Vec3 angles = Object().EulerAngles();
     Object().SetEulerAngles({LerpAngle(angles.x, 0, dt), angles.y, LerpAngle(angles.z, 0, dt)});
@@ -152,7 +155,7 @@ void Aircraft::UpdateAutoPilot(float dt) {
     UpdateSink(dt);
     Resistenza = DragAt(Velocita);
     Accelerazione = (Thrust() - Resistenza) / Body().Mass;
-    AimVelocity(Body().Velocity + Object().Forward() * Accelerazione * dt, 10 * LowPassFilterFactorTarget);
+    AimVelocity(Body().Velocity + Object().Forward() * Accelerazione * dt, 10 * steering.LowPassFilterFactorTarget);
     Object().Move(-AxisY * vspeed * dt);
 
     if (Velocita > FallingSpeed && Velocita < StallSpeed && Altitude > StallFloor) {
@@ -163,7 +166,7 @@ void Aircraft::UpdateAutoPilot(float dt) {
 
 void Aircraft::UpdateRefueling(float dt) {
     ShowVapourTrails(false);
-    Object().MoveLocal({0.125f * deltaX, 0.125f * deltaY, Velocita * dt});
+    Object().MoveLocal({0.125f * gusts.deltaX, 0.125f * gusts.deltaY, Velocita * dt});
 }
 
 } // namespace torvane

@@ -1,11 +1,15 @@
-// On the wheels: the roll on a runway or a deck, and the lift-off.
+// On the wheels: the touch-down that starts a roll, the roll on a runway or a deck, and the lift-off.
 #include "aircraft/Aircraft.h"
 #include "aircraft/Hinge.h"
 #include "controls/InputManager.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/scene/Time.h"
+#include "levels/Level.h"
 
 namespace torvane {
+
+using enum eAereoState;
 
 namespace {
 
@@ -30,11 +34,11 @@ void Aircraft::UpdateTerra(float dt) {
 void Aircraft::UpdatePonte(float dt) {
     RideWithShip(dt);
     Velocita = SpeedOnDeck();
-    LowPassFilterFactorTarget = 0.02f + 0.02f * (Velocita - StallSpeed) / (0.8f * StallSpeed);
+    steering.LowPassFilterFactorTarget = 0.02f + 0.02f * (Velocita - StallSpeed) / (0.8f * StallSpeed);
 
     const float speed = Length(Body().Velocity);
     if (!KeepRolling(speed, dt)) return;
-    if (Agganciato) return UpdateArrest(dt);
+    if (Agganciato) return carrierWork.UpdateArrest(dt);
     Roll(RollingDrag(CoefficienteAerodinamica, speed, Body().Mass), 8, dt);
     if (speed < StoppedSpeed) SetHookEnabled(false);
     HoldOnDeck();
@@ -51,18 +55,9 @@ bool Aircraft::KeepRolling(float speed, float dt) {
 }
 
 bool Aircraft::WatchForLiftOff(float dt) {
-    hasTouched = hasTouched || wheelTouches > 0;
-    if (wheelTouchesTimeLeft >= 0 || !hasTouched) {
-        wheelTouchesTimeLeft -= dt;
-        return false;
-    }
-    if (wheelTouches == 0 && !Agganciato) {
-        UpdateDecollo();
-        return true;
-    }
-    wheelTouchesTimeLeft = ContactTimeout;
-    wheelTouches = 0;
-    return false;
+    if (!touchDown.LiftsOff(dt)) return false;
+    UpdateDecollo();
+    return true;
 }
 
 void Aircraft::SteerNoseWheel(float speed) {
@@ -122,11 +117,48 @@ float Aircraft::SpeedOnDeck() const {
     return speed > 30 ? speed : 0;
 }
 
-void Aircraft::HoldOnDeck() {
-    const float speed = Length(Body().Velocity);
-    if (speed < StoppedSpeed) Stato = eAereoState::APPONTATO;
-    if (speed < 1) Object().SetLocalPosition(lastOnCarrierLocalPos);
-    else lastOnCarrierLocalPos = Object().LocalPosition();
+/// False when the gear was not down, which is a crash.
+bool Aircraft::SettleOnWheels(eAereoState rolling) {
+    if (LandingGearState != eGearState::DOWN) {
+        Collisione("");
+        return false;
+    }
+    touchDown.PlaySkid();
+    ClearStall();
+    touchDown.RestartContactWatch();
+    Stato = rolling;
+    Body().Drag = 0.1f;
+    Body().AngularDrag = 0.2f;
+    Body().Velocity.y -= vspeed;
+    Level::ActiveLevel->LandingSpeed = Velocita;
+    Level::ActiveLevel->LandingVerticalSpeed = std::abs(Velocity.y);
+    return true;
+}
+
+void Aircraft::UpdateAtterraggio() {
+    SettleOnWheels(ATERRA);
+}
+
+void Aircraft::UpdateAppontaggio(float dt) {
+    if (!SettleOnWheels(INPONTE)) return;
+    FeelDeckImpact();
+    Body().Velocity -= CarrierVelocity();
+    RideWithShip(dt);
+    carrierWork.NoteDeckSpot();
+}
+
+void Aircraft::FeelDeckImpact() {
+    if (Time::SinceSceneLoad() > SettlingSeconds) Level::ActiveLevel->Shake();
+}
+
+void Aircraft::UpdateAmmaraggio() {
+    if (LandingGearState != eGearState::UP) return Collisione("");
+    ClearStall();
+    touchDown.RestartContactWatch();
+    Stato = INMARE;
+    Body().Velocity = Velocity;
+    Body().Drag = 0.1f;
+    Body().AngularDrag = 2;
 }
 
 void Aircraft::UpdateDecollo() {

@@ -1,11 +1,10 @@
-// What a wheel's contact means, and the step that turns a touch-down into a roll.
+#include "aircraft/AircraftTouchDown.h"
+
 #include "aircraft/Aircraft.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/RigidBody.h"
-#include "engine/scene/Time.h"
-#include "levels/Level.h"
+#include "engine/scene/SceneObject.h"
 
 namespace torvane {
 
@@ -24,40 +23,42 @@ std::string OwnerOf(const Collider& surface, std::string_view fallback) {
 
 } // namespace
 
-void Aircraft::Atterraggio(Collider& surface) {
-    Collider& named = AircraftOver ? *AircraftOver : surface;
-    if (Stato == INVOLO) TouchFromAir(named);
-    else if (IsOnGround(Stato) || IsOnDeck(Stato)) TouchWhileRolling(named);
-    else if (!IsCrashed()) TouchInPassing(named);
+void AircraftTouchDown::Atterraggio(Collider& surface) {
+    Collider& named = aircraft.AircraftOver ? *aircraft.AircraftOver : surface;
+    const eAereoState state = aircraft.Stato;
+    if (state == INVOLO) TouchFromAir(named);
+    else if (IsOnGround(state) || IsOnDeck(state)) TouchWhileRolling(named);
+    else if (!aircraft.IsCrashed()) TouchInPassing(named);
 }
 
-void Aircraft::TouchFromAir(Collider& surface) {
+void AircraftTouchDown::Land(std::string owner) {
+    aircraft.AtterratoIn = std::move(owner);
+    Log::Info("Landed at {}", aircraft.AtterratoIn);
+    aircraft.Stato = ATTERRAGGIO;
+}
+
+void AircraftTouchDown::TouchFromAir(Collider& surface) {
     const std::string& name = surface.Name();
-    const auto land = [&](std::string owner) {
-        AtterratoIn = std::move(owner);
-        Log::Info("Landed at {}", AtterratoIn);
-        Stato = ATTERRAGGIO;
-    };
 
     if (IsAnyOf(name, {"over_runway", "street"})) {
-        if (IsTooFastFor(MaxLandingSpeed)) return Collisione(name);
-        land(OwnerOf(surface, ""));
+        if (IsTooFastFor(aircraft.MaxLandingSpeed)) return aircraft.Collisione(name);
+        Land(OwnerOf(surface, ""));
     } else if (IsAnyOf(name, {"over_stradaext", "streettaxi", "over_street", "over_stradahangar"})) {
-        if (IsTooFastFor(MaxTaxiSpeed)) return CollisioneTerra();
-        land(OwnerOf(surface, name));
+        if (IsTooFastFor(aircraft.MaxTaxiSpeed)) return aircraft.CollisioneTerra();
+        Land(OwnerOf(surface, name));
     } else if (name == "over_Ocean") {
-        if (IsTooFastFor(MaxWaterLandingSpeed)) return Collisione(name);
-        Stato = AMMARAGGIO;
+        if (IsTooFastFor(aircraft.MaxWaterLandingSpeed)) return aircraft.Collisione(name);
+        aircraft.Stato = AMMARAGGIO;
     } else if (IsAnyOf(name, {"ponte", "over_ponte"})) {
-        if (IsTooFastFor(MaxCarrierLandingSpeed)) return Collisione(name);
-        Object().SetParent(surface.Object().Parent());
-        Stato = APPONTAGGIO;
+        if (IsTooFastFor(aircraft.MaxCarrierLandingSpeed)) return aircraft.Collisione(name);
+        aircraft.Object().SetParent(surface.Object().Parent());
+        aircraft.Stato = APPONTAGGIO;
     } else {
         CrashBySpeed(name);
     }
 }
 
-void Aircraft::TouchWhileRolling(const Collider& surface) {
+void AircraftTouchDown::TouchWhileRolling(const Collider& surface) {
     const std::string& name = surface.Name();
     const bool runway = name == "over_runway", hangar = name == "over_stradahangar";
     const bool taxiway = hangar || IsAnyOf(name, {"streettaxi", "over_street"});
@@ -65,90 +66,65 @@ void Aircraft::TouchWhileRolling(const Collider& surface) {
 
     ++wheelTouches;
     if (!runway && !taxiway) return;
-    if (Velocita < StoppedSpeed) {
-        if (runway || hangar) Reload();
-        Stato = hangar ? ATTERRATOHANGAR : ATTERRATOBASE;
-    } else if (taxiway && Velocita > MaxTaxiSpeed) {
-        CollisioneTerra();
+    if (aircraft.Velocita < Aircraft::StoppedSpeed) {
+        if (runway || hangar) aircraft.Reload();
+        aircraft.Stato = hangar ? ATTERRATOHANGAR : ATTERRATOBASE;
+    } else if (taxiway && aircraft.Velocita > aircraft.MaxTaxiSpeed) {
+        aircraft.CollisioneTerra();
     } else {
-        Stato = ATERRA;
+        aircraft.Stato = ATERRA;
     }
 }
 
 /// In the states between flying and rolling, where the other wheels follow the first one down.
-void Aircraft::TouchInPassing(const Collider& surface) {
+void AircraftTouchDown::TouchInPassing(const Collider& surface) {
     const std::string& name = surface.Name();
+    const eAereoState state = aircraft.Stato;
     if (IsAnyOf(name, {"ponte", "street"})) {
         ++wheelTouches;
         return;
     }
     const bool harmless =
         IsAnyOf(name, {"over_stradaext", "over_street", "over_ponte", "over_runway", "over_stradahangar"}) ||
-        (name == "streettaxi" && Stato == ATTERRAGGIO) ||
-        (name == "over_Ocean" && (Stato == AMMARAGGIO || Stato == INMARE));
+        (name == "streettaxi" && state == ATTERRAGGIO) ||
+        (name == "over_Ocean" && (state == AMMARAGGIO || state == INMARE));
     if (!harmless) CrashBySpeed(name);
 }
 
-bool Aircraft::IsTooFastFor(float limit) const {
-    return Velocita > limit || std::abs(Velocity.y) > MaxVerticalLandingSpeed;
+bool AircraftTouchDown::IsTooFastFor(float limit) const {
+    return aircraft.Velocita > limit || std::abs(aircraft.Velocity.y) > aircraft.MaxVerticalLandingSpeed;
 }
 
-void Aircraft::CrashBySpeed(std::string_view surface) {
+void AircraftTouchDown::CrashBySpeed(std::string_view surface) {
     Log::Info("A wheel hit {}", surface);
-    if (Velocita > ExplosionSpeed) Collisione(surface);
-    else CollisioneTerra();
+    if (aircraft.Velocita > Aircraft::ExplosionSpeed) aircraft.Collisione(surface);
+    else aircraft.CollisioneTerra();
 }
 
-/// False when the gear was not down, which is a crash.
-bool Aircraft::SettleOnWheels(eAereoState rolling) {
-    if (LandingGearState != eGearState::DOWN) {
-        Collisione("");
+bool AircraftTouchDown::LiftsOff(float dt) {
+    hasTouched = hasTouched || wheelTouches > 0;
+    if (wheelTouchesTimeLeft >= 0 || !hasTouched) {
+        wheelTouchesTimeLeft -= dt;
         return false;
     }
-    PlaySkid();
-    ClearStall();
+    if (wheelTouches == 0 && !aircraft.Agganciato) return true;
     wheelTouchesTimeLeft = ContactTimeout;
-    Stato = rolling;
-    Body().Drag = 0.1f;
-    Body().AngularDrag = 0.2f;
-    Body().Velocity.y -= vspeed;
-    Level::ActiveLevel->LandingSpeed = Velocita;
-    Level::ActiveLevel->LandingVerticalSpeed = std::abs(Velocity.y);
-    return true;
+    wheelTouches = 0;
+    return false;
 }
 
-void Aircraft::UpdateAtterraggio() {
-    SettleOnWheels(ATERRA);
+void AircraftTouchDown::RearmSkid(float dt) {
+    if (timeToActivateSkid <= 0) return;
+    timeToActivateSkid -= dt;
+    if (timeToActivateSkid <= 0) skidArmed = true;
 }
 
-void Aircraft::UpdateAppontaggio(float dt) {
-    if (!SettleOnWheels(INPONTE)) return;
-    FeelDeckImpact();
-    Body().Velocity -= CarrierVelocity();
-    RideWithShip(dt);
-    lastOnCarrierLocalPos = Object().LocalPosition();
-}
-
-void Aircraft::FeelDeckImpact() {
-    if (Time::SinceSceneLoad() > SettlingSeconds) Level::ActiveLevel->Shake();
-}
-
-void Aircraft::UpdateAmmaraggio() {
-    if (LandingGearState != eGearState::UP) return Collisione("");
-    ClearStall();
-    wheelTouchesTimeLeft = ContactTimeout;
-    Stato = INMARE;
-    Body().Velocity = Velocity;
-    Body().Drag = 0.1f;
-    Body().AngularDrag = 2;
-}
-
-void Aircraft::PlaySkid(bool force) {
-    if (!force && (Velocita <= 10 || !skidArmed)) return;
-    AddPendingReplayEvents("skid");
+void AircraftTouchDown::PlaySkid(bool force) {
+    if (!force && (aircraft.Velocita <= SkidSpeed || !skidArmed)) return;
+    aircraft.AddPendingReplayEvents("skid");
     skidArmed = false;
     timeToActivateSkid = SkidRearmSeconds;
-    goAudioSkid->Play();
+    aircraft.goAudioSkid->Play();
 }
 
 } // namespace torvane

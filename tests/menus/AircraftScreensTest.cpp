@@ -130,15 +130,27 @@ TEST_F(AircraftScreensTest, OnANarrowScreenTheChosenAircraftStandsClearAndLargeB
     }
 }
 
-/// What is wrong with how a label shows its figures: a number cut at the end of a line, letters not typed, or more
-/// lines than its room.
+/// Whether a word of one to four letters starts at `start`, as a unit does.
+bool IsShortWord(const std::string& text, std::size_t start) {
+    std::size_t end = start;
+    while (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end]))) ++end;
+    return end > start && end - start <= 4;
+}
+
+/// What is wrong with how a label shows its figures: a number cut at the end of a line or parted from its unit,
+/// letters not typed, or more lines than its room.
 std::string CutFigures(const Label& label) {
     if (label.VisibleCharacters >= 0 && label.VisibleCharacters < Text::Length(label.Text)) return "not all typed";
     if (label.Size.y > 0 && label.PrintedSize().y > label.Size.y + 0.5f) return "taller than its room";
     const std::string wrapped = label.Wrap(label.Text);
     for (std::size_t i = 0, j = 0; i < wrapped.size(); ++i, ++j) {
         if (wrapped[i] == label.Text[j]) continue;
-        if (label.Text[j] == ' ') continue; // A gap that became a line's end.
+        if (label.Text[j] == ' ') {
+            // A gap that became a line's end, but never between a figure and its unit.
+            if (i > 0 && std::isdigit(static_cast<unsigned char>(wrapped[i - 1])) && IsShortWord(wrapped, i + 1))
+                return fmt::format("a unit parted from its figure: {}", wrapped.substr(i > 12 ? i - 12 : 0, 24));
+            continue;
+        }
         // A break that the layout put within a word.
         if (std::isdigit(static_cast<unsigned char>(wrapped[i - 1])) ||
             std::isdigit(static_cast<unsigned char>(wrapped[i + 1])))

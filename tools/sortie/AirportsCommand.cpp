@@ -116,10 +116,16 @@ void AirportsCommand::Describe(OptionList& options) {
     options.Optional("--hour", hour, "Local time of the picture");
     options.Optional("--height", height, "Metres above the airport of the picture's camera");
     options.Optional("--tilt", tilt, "Degrees from straight down, looking north");
+    options.Optional("--heading", heading,
+                     "Degrees from north of the camera's look, in place of north or the landing's");
+    options.Optional("--zoom", zoom, "From -1 to 1, as the player zooms: the view spans 60 + 30 × zoom degrees");
     options.Flag("--threshold", threshold, "Look at the first runway's threshold along the landing, not the middle");
     options.Optional("--building", building, "Look at the airport's first building of this name, such as TWR_3");
     options.Size(runtime);
 }
+
+// The outside view's field of view and how far the player's zoom moves it, in degrees.
+constexpr float OutsideFieldOfView = 60, OutsideZoomRange = 30;
 
 void AirportsCommand::Photograph(ThrowawayGame& game, const KW_Airport& airport) const {
     SceneObject* object = Scene::Find(airport.Ident);
@@ -128,13 +134,17 @@ void AirportsCommand::Photograph(ThrowawayGame& game, const KW_Airport& airport)
     Camera* camera = Camera::Main();
     if (!object || !camera) throw std::runtime_error(fmt::format("{} cannot be seen", airport.Ident));
     // Northwards, or down the runway as a pilot who lands there sees it.
-    const Vec3 ahead = threshold ? Normalized(Vec3(object->Forward().x, 0, object->Forward().z)) : AxisZ;
+    const Vec3 ahead = heading >= 0 ? Vec3(SinDeg(heading), 0, CosDeg(heading))
+                       : threshold  ? Normalized(Vec3(object->Forward().x, 0, object->Forward().z))
+                                    : AxisZ;
     const Vec3 look = Normalized(-AxisY * CosDeg(tilt) + ahead * SinDeg(tilt));
     // A second in place, so that the lamps that show to one side only have seen where the camera looks.
     constexpr int SettlingFrames = 60;
     for (int frame = 0; frame <= SettlingFrames; ++frame) {
         camera->Object().SetPosition(object->Position() - look * height);
         camera->Object().SetRotation(LookRotation(look, ahead));
+        // The player's zoom sets the view each frame, so this does too.
+        camera->FieldOfView = OutsideFieldOfView + OutsideZoomRange * std::clamp(zoom, -1.0f, 1.0f);
         if (frame < SettlingFrames) game.Tick(Time::Step);
     }
     game.Capture().SavePng(picture);

@@ -23,6 +23,8 @@ private:
     RuntimeOptions runtime;
     std::string picture; ///< Of the first airport, from above.
     float hour = 11, height = 3000, tilt = 0;
+    float heading = -1; ///< Degrees from north of the camera's look; below 0, north or down the runway.
+    float zoom = 0;     ///< As the player's: the view spans 60 + 30 × zoom degrees.
     bool threshold = false;
     std::string building; ///< The name of one to look at in place of the airport, such as TWR_3.
 };

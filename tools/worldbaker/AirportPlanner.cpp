@@ -27,16 +27,19 @@ constexpr double WidestBaseBay = 900;
 // passenger bridge 10 m ahead and 40 m to the left. Towers and hangars stand on their centre, the door ahead.
 constexpr double BlockLength = 80;
 constexpr double BlockDepth = 40;
-constexpr double BridgeWidth = 10;
 constexpr double HangarPitch = 85;
 constexpr double HangarDepth = 70;
 constexpr int BlockShapes[] = {0, 1, 2, 3, 6, 7, 8, 9, 10, 12};
-constexpr int BridgeShape = 11;
 constexpr int FloorPatterns = 14;
 constexpr int Roofs = 39;
 constexpr int Towers = 13;
 constexpr int Hangars = 4;
+constexpr int MostStoreys = 10;
+constexpr int GatelessFloorPatterns[] = {10, 14}; ///< Those whose ground storey is a plain floor, without gates.
+constexpr double BowedShare = 0.35;               ///< Of the large airports, those whose front bows out.
+constexpr double PierPitch = 4 * BlockLength;     ///< Room for the stands on both sides of each pier.
 enum BlockType { Terminal, CarPark };
+enum class Size { Small, Medium, Large };
 
 /// One side of a runway, as a frame of reference: `along` runs so that `out`, away from the runway, is to its left.
 struct Flank {
@@ -199,8 +202,20 @@ private:
         ground += site.Plot();
     }
 
+    static std::string Code(BlockType type, int shape, int floors, int storeys, int roof) {
+        return fmt::format("STDB_{}_{}_{}_{}_{}", int(type), shape, floors, storeys, roof);
+    }
+
     std::string BlockCode(BlockType type, int shape, int floors, int storeys) {
-        return fmt::format("STDB_{}_{}_{}_{}_{}", int(type), shape, floors, storeys, dice.Below(Roofs));
+        return Code(type, shape, floors, storeys, dice.Below(Roofs));
+    }
+
+    /// How much of a terminal an airport gets: one of the sources' large airports has it all if its main runway
+    /// is long too, and either of the two half of it.
+    Size SizeOf() const {
+        constexpr double LongRunway = 2400;
+        const bool longRunway = airport.Runways.front().Length >= LongRunway;
+        return airport.IsLarge && longRunway ? Size::Large : airport.IsLarge || longRunway ? Size::Medium : Size::Small;
     }
 
     void AddTerminal() {
@@ -219,18 +234,105 @@ private:
         throw std::runtime_error("no room for a terminal at " + airport.Ident);
     }
 
-    void AddBlocks(const Site& site, double start, int blocks) {
-        const auto add = [&](std::string code, double along, double out) {
-            layout.Buildings.push_back({std::move(code), site.Flank.At(along, out), site.Flank.Heading()});
-        };
-        const int floors = dice.Below(FloorPatterns);
+    /// The heading of a block whose face runs from one point to another, in the flank's measures.
+    static double HeadingAlong(const Flank& flank, Point from, Point to) {
+        const Point span = flank.At(to.x, to.y) - flank.At(from.x, from.y);
+        return std::fmod(glm::degrees(std::atan2(span.x, span.y)) + 360, 360);
+    }
+
+    void Add(std::string code, const Flank& flank, Point origin, double heading) {
+        layout.Buildings.push_back({std::move(code), flank.At(origin.x, origin.y), heading});
+    }
+
+    /// What the dice give each block of a terminal's front, drawn in one order whatever the plan, so that the
+    /// hangars and the ground laid out after it stay where they were.
+    struct FrontBlock {
+        int Shape, Storeys, Roof;
+        int ApronRoof = 0; ///< For what stands before the block on the apron.
+        std::optional<std::string> CarPark;
+    };
+
+    std::vector<FrontBlock> DrawFront(int blocks) {
+        std::vector<FrontBlock> front;
         for (int block = 0; block < blocks; ++block) {
-            const double along = start + block * BlockLength;
             const int shape = dice.Pick(BlockShapes), storeys = (airport.IsLarge ? 4 : 3) + dice.Below(3);
-            add(BlockCode(Terminal, shape, floors, storeys), along, site.Outer);
-            if (!airport.IsLarge) continue;
-            add(BlockCode(Terminal, BridgeShape, 1, 2), along + BlockLength - BridgeWidth, site.Outer - BlockDepth);
-            if (block % 3 == 1) add(BlockCode(CarPark, 0, dice.Below(9), 4), along, site.Outer + 2 * BlockDepth);
+            FrontBlock drawn{shape, storeys, dice.Below(Roofs)};
+            if (airport.IsLarge) {
+                drawn.ApronRoof = dice.Below(Roofs);
+                if (block % 3 == 1) drawn.CarPark = BlockCode(CarPark, 0, dice.Below(9), 4);
+            }
+            front.push_back(std::move(drawn));
+        }
+        return front;
+    }
+
+    /// A terminal's front of blocks side by side along the apron, and what its plan puts before it: piers with
+    /// gates along both sides at a large or medium airport, or a long front that bows out towards the apron with its
+    /// gates on its face. The looks come from dice of the terminal's own, by the airport's ident.
+    void AddBlocks(const Site& site, double start, int blocks) {
+        const int floors = dice.Below(FloorPatterns);
+        const std::vector<FrontBlock> front = DrawFront(blocks);
+        Dice looks(airport.Ident + " terminal");
+        const Size size = SizeOf();
+        const int taller = size == Size::Large ? looks.Below(4) : size == Size::Medium ? looks.Below(2) : 0;
+        const bool bowed = size == Size::Large && looks.Chance(BowedShare);
+        const std::vector<int> hosts = size == Size::Small || bowed ? std::vector<int>{} : PierHosts(blocks);
+        // A front with piers keeps its gates for them: its ground floor has none and its storeys share a finish.
+        const int frontFloors = bowed ? Gated(floors) : hosts.empty() ? floors : looks.Pick(GatelessFloorPatterns);
+        const double bow = bowed ? looks.Between(15, 30) : 0;
+        for (int block = 0; block < blocks; ++block) {
+            const FrontBlock& drawn = front[block];
+            const double along = start + block * BlockLength;
+            const int storeys = std::min(drawn.Storeys + taller, MostStoreys);
+            const auto [from, to] = BowedFace(site, start, blocks, block, bow);
+            Add(Code(Terminal, drawn.Shape, frontFloors, storeys, drawn.Roof), site.Flank, from,
+                HeadingAlong(site.Flank, from, to));
+            if (drawn.CarPark)
+                Add(*drawn.CarPark, site.Flank, {along, site.Outer + 2 * BlockDepth}, site.Flank.Heading());
+            if (std::ranges::find(hosts, block) != hosts.end())
+                AddPier(site, along + BlockLength / 2, size == Size::Large ? 2 : 1, floors, drawn.ApronRoof, looks);
+        }
+    }
+
+    /// A floor pattern whose ground storey has gates: one without takes the pattern of its upper storeys.
+    static int Gated(int floors) { return floors == 10 ? 3 : floors == 14 ? 4 : floors; }
+
+    /// The blocks of a front that piers stand before: as many as leave room for the stands between them, centred.
+    static std::vector<int> PierHosts(int blocks) {
+        const int pitch = int(PierPitch / BlockLength);
+        const int piers = blocks < 2 ? 1 : 1 + (blocks - 2) / pitch;
+        std::vector<int> hosts;
+        hosts.reserve(piers);
+        for (int pier = 0; pier < piers; ++pier) hosts.push_back((blocks - 1 - pitch * (piers - 1)) / 2 + pitch * pier);
+        return hosts;
+    }
+
+    /// Where a front block's face begins and ends, in the flank's measures: on a straight line at the apron's back
+    /// edge, or on an arc whose middle stands `bow` metres out towards the runway, its ends on the edge.
+    static std::pair<Point, Point> BowedFace(const Site& site, double start, int blocks, int block, double bow) {
+        if (bow <= 0)
+            return {{start + block * BlockLength, site.Outer}, {start + (block + 1) * BlockLength, site.Outer}};
+        const double chord = blocks * BlockLength, radius = (chord * chord / 4 + bow * bow) / (2 * bow);
+        const double step = 2 * std::asin(BlockLength / 2 / radius), first = -step * blocks / 2;
+        const auto on = [&](double angle) {
+            return Point(start + chord / 2 + radius * std::sin(angle),
+                         site.Outer - bow + radius * (1 - std::cos(angle)));
+        };
+        return {on(first + step * block), on(first + step * (block + 1))};
+    }
+
+    /// A pier out from the front towards the runway, `blocks` long: two rows of blocks back to back, each with its
+    /// gates along its own side, lower than the front and in the finish of the gates.
+    void AddPier(const Site& site, double centre, int blocks, int floors, int roof, Dice& looks) {
+        constexpr int PierShapes[] = {0, 7, 9};
+        const int shape = looks.Pick(PierShapes), storeys = 2 + looks.Below(2);
+        const std::string code = Code(Terminal, shape, Gated(floors), storeys, roof);
+        for (int block = 0; block < blocks; ++block) {
+            const double tip = site.Outer - BlockLength * (block + 1);
+            const double left = centre - BlockDepth, right = centre + BlockDepth;
+            Add(code, site.Flank, {right, tip}, HeadingAlong(site.Flank, {right, tip}, {right, tip + BlockLength}));
+            Add(code, site.Flank, {left, tip + BlockLength},
+                HeadingAlong(site.Flank, {left, tip + BlockLength}, {left, tip}));
         }
     }
 

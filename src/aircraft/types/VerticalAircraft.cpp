@@ -91,8 +91,8 @@ void VerticalAircraft::SteerHover(float dt) {
     const InputManager& input = *InputManager::ActiveInputManager;
     if (!SteersByKeys()) {
         const Vec3 tilt = input.PitchYaw / 2.0f;
-        AsseV = Clamp((1 - std::abs(tilt.z / 90)) * (tilt.x + deltaYY) / 15, -1, 1);
-        AsseH = Clamp((tilt.z + deltaXX) / -15, -1, 1);
+        AsseV = Clamp((1 - std::abs(tilt.z / 90)) * (tilt.x + gusts.deltaYY) / 15, -1, 1);
+        AsseH = Clamp((tilt.z + gusts.deltaXX) / -15, -1, 1);
     }
     const float yawRate = 15 * BankTurn() + 30 * input.Rudder;
     const Vec3 angles = Object().LocalEulerAngles();
@@ -126,7 +126,7 @@ bool VerticalAircraft::LiftFromSurface(float steeringSpeed, float dt) {
     if (WatchForLiftOff(dt)) return false;
     ShowVapourTrails(false);
 
-    const float shudder = std::abs(deltaYY) * Clamp01(Velocita / StallSpeed);
+    const float shudder = std::abs(gusts.deltaYY) * Clamp01(Velocita / StallSpeed);
     for (WheelCollider* wheel : {wheelFront, wheelLeft, wheelRight})
         wheel->SuspensionDistance = 0.2f + std::min(0.03f, shudder * Random::Value());
     SteerNoseWheel(steeringSpeed);

@@ -269,7 +269,7 @@ void AddScore(SceneObject& panel) {
 /// Where the radar stands: beside the altitude tape on a wide screen, and on a narrower one smaller, above the tape
 /// and left of the radar's button.
 SceneObject& RadarCorner(SceneObject& radar) {
-    constexpr float Half = 100, LabelDepth = 128; // The scope's half width, and how far its labels reach below.
+    constexpr float Half = 100, LabelDepth = 152; // The scope's half width, and how far its labels reach below.
     constexpr float TapeSide = TapeGap + TapeWidth / 2 + 64, TapeTop = TapeHeight / 2 + 56;
     constexpr float Scale = 0.75f;
     SceneObject& edge = Kit::Edge(radar, Pivots::TopRight, {-124, -226});

@@ -4,8 +4,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "game/Layers.h"
 #include "game/Master.h"
 #include "map/AirportPopUp.h"
@@ -354,14 +357,35 @@ void BuildRouteBar(MenuViewWorld& view, SceneObject& main) {
                               .Object();
 }
 
+/// Holds a plate behind a text at the text's printed size, in every language, so that the map's names under it
+/// do not cross it.
+class PlateBehindText : public Behaviour {
+public:
+    PlateBehindText(Sprite& plate, const Label& text, Vec2 border) : plate(&plate), text(&text), border(border) {}
+
+    void OnLateFrame(float /*dt*/) override {
+        if (plate && text) plate->Size = text->PrintedSize() + 2.0f * border;
+    }
+
+private:
+    Handle<Sprite> plate;
+    Handle<const Label> text;
+    Vec2 border;
+};
+
 void BuildHint(SceneObject& main) {
     // Between the header and the right edge of the narrowest screen, held to that edge so that the header's title
     // keeps its room on a 4:3 screen.
     constexpr float HintWidth = 600;
+    constexpr Vec2 PlateBorder{10, 5};
     // At the top, clear of the route's card and the airport's.
     SceneObject& edge = Kit::Edge(main, Pivots::TopRight, {-Margin, -Margin - 14});
-    Kit::Caption(edge, Master::InputKeyboard ? "map_hint_mouse" : "map_hint_touch", {}, HintWidth, Pivots::TopRight)
-        .Shadow = Night.WithAlpha(0.9f);
+    Sprite& plate = Kit::Shape(edge, "key", PlateBorder, {}, Night.WithAlpha(0.75f));
+    plate.Pivot = Pivots::TopRight;
+    Label& hint = Kit::Caption(edge, Master::InputKeyboard ? "map_hint_mouse" : "map_hint_touch", {}, HintWidth,
+                               Pivots::TopRight);
+    hint.Shadow = Night.WithAlpha(0.9f);
+    edge.Add<PlateBehindText>(plate, hint, PlateBorder);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "engine/render/Terrain.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Layers.h"
+#include "game/QualitySet.h"
 
 #include <fmt/format.h>
 
@@ -97,6 +98,8 @@ void Land::Build(SceneObject& scene, KalvexWater& sea) const {
 
     Terrain* terrain = &ground.Add<Terrain>(heights);
     terrain->HiddenBelow = -2;
+    // At Low detail, coarser far away: each triangle of distant cliffs costs the rasteriser far more than its pixels.
+    terrain->PixelError = QualitySet::GlobalLevel > 1 ? 4 : 6;
     for (const Data& layer : data["Layers"].Items()) terrain->Layers.push_back(PaintGroundLayer(layer));
     terrain->SetSplats(LoadCover(folder + "cover.png", int(terrain->Layers.size())));
     PaintShallows(sea, {&terrain, 1});

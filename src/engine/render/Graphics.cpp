@@ -81,6 +81,7 @@ void Start(void* (*findFunction)(const char* name)) {
 
 void Stop() {
     if (!IsAvailable()) return;
+    Texture::State::TakeBackAll();
     screen.reset();
     resolved.reset();
     gl::WarmUp::Forget();

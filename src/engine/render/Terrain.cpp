@@ -37,12 +37,19 @@ constexpr float FinestPaintedWidth = 400;
 /// A painted pixel is this much of the ground that one pixel of the screen covers where the patch is nearest, or of the
 /// finest texel of the pictures that it is painted from, whichever is the larger.
 constexpr float PaintedSharpness = 0.5f;
+/// A pixel painted on a chart is at most this much of the ground that one pixel of the screen covers where the patch is
+/// nearest: a chart's square holds the ground around the patch too, and the pictures would not fit the budget finer.
+constexpr float ChartedSharpness = 1.5f;
 /// Ground seen at a grazing angle covers more along the view than across it: at most so many times more is counted.
 constexpr float MostStretch = 8;
-/// Ground steeper than this, as a rise over its run, is not painted: seen from above, what shows on its faces smears.
-constexpr float SteepestPainted = 1.2f;
+/// Ground steeper than this, as a rise over its run, is painted on its chart: seen from above, its faces would smear.
+constexpr float SteepestFromAbove = 1.2f;
 
 enum Side { West, North, East, South };
+
+bool IsSteep(const TerrainMesh::Patch& patch) {
+    return patch.Steepest > SteepestFromAbove;
+}
 
 /// The columns are the planes that give u and v, then which of the first and the last four weights is the layer's.
 Mat4 MappingOf(const TerrainLayer& layer, int index) {
@@ -123,7 +130,7 @@ struct Terrain::State {
     void Refresh(const Terrain& terrain);
     Vec2 WidthOf(const TerrainMesh::Patch& patch) const;
     float FinestTexel(unsigned layers) const;
-    std::optional<float> PaintedPixels(TerrainMesh::Patch& patch, float footprint);
+    float PaintedPixels(TerrainMesh::Patch& patch, float footprint);
     const Material* PaintedSurface(TerrainMesh::Patch& patch, float pixels, bool grain);
     Material Surface(bool grain) const;
     float HeightOfSample(int x, int z) const;
@@ -271,18 +278,20 @@ float Terrain::State::FinestTexel(unsigned layers) const {
 }
 
 // How many pixels across its painted pictures need, for `footprint`: the metres that a pixel of the screen covers a
-// metre away, or anywhere in an orthographic view. Nothing for a patch too steep to paint.
-std::optional<float> Terrain::State::PaintedPixels(TerrainMesh::Patch& patch, float footprint) {
-    if (patch.Steepest > SteepestPainted) return std::nullopt;
+// metre away, or anywhere in an orthographic view.
+float Terrain::State::PaintedPixels(TerrainMesh::Patch& patch, float footprint) {
     if (!patch.LayersShown) patch.LayersShown = LayersOn(patch);
+    const float finest = FinestTexel(*patch.LayersShown);
+    if (IsSteep(patch))
+        return Patches->ChartOf(patch, true).Side() / std::max(ChartedSharpness * footprint, PaintedSharpness * finest);
     const Vec2 width = WidthOf(patch);
     // Sloping ground shows more of itself than its square seen from above.
     const float slope = std::sqrt(1 + Square(patch.Steepest)), widest = std::max(width.x, width.y);
-    const float texel = PaintedSharpness * std::max(footprint / slope, FinestTexel(*patch.LayersShown));
-    return widest / texel;
+    return widest / (PaintedSharpness * std::max(footprint / slope, finest));
 }
 
-// Null where the patch cannot be painted in this frame.
+// Null where the patch cannot be painted in this frame. Steep ground is painted on its chart, with the ground around it
+// so that the smaller levels of its pictures blend in nothing but ground.
 const Material* Terrain::State::PaintedSurface(TerrainMesh::Patch& patch, float pixels, bool grain) {
     const int wanted =
         std::clamp(int(std::bit_ceil(unsigned(std::ceil(pixels)))), FewestPaintedPixels, MostPaintedPixels);
@@ -292,14 +301,10 @@ const Material* Terrain::State::PaintedSurface(TerrainMesh::Patch& patch, float 
     if (!GroundBake::MayPaint(wanted)) return held && bake->Size() * 2 >= wanted ? &bake->Surface(grain) : nullptr;
 
     if (!bake || bake->Size() != wanted) patch.Painted = bake = std::make_shared<GroundBake>(wanted);
-    const Vec2 corner = Vec2(patch.First) * Horizontal(KnownSize) / float(KnownHeights->Resolution() - 1);
-    const Vec2 width = WidthOf(patch);
-    // From the field's space to the pictures' square, seen from above; the depth is anywhere within the clip.
-    Mat4 projection(0);
-    projection[0][0] = 2 / width.x;
-    projection[2][1] = 2 / width.y;
-    projection[3] = Vec4(-2.0f * corner / width - 1.0f, 0.5f, 1);
-    bake->Paint(Patches->GeometryOf(patch, -INFINITY, 0), MaterialFor(*patch.LayersShown, false, true), projection);
+    // The shader places what it paints by the chart alone, which the patch has from when it was first drawn.
+    const Material& painter = MaterialFor(*patch.LayersShown, false, true);
+    if (IsSteep(patch)) bake->Paint(Patches->SurroundOf(patch), painter, Mat4(1));
+    else bake->Paint(Patches->GeometryOf(patch, -INFINITY, 0), painter, Mat4(1));
 
     const bool water = MaterialFor(*patch.LayersShown, false).Values.contains("Water");
     for (const bool withGrain : {false, true}) {
@@ -307,7 +312,6 @@ const Material* Terrain::State::PaintedSurface(TerrainMesh::Patch& patch, float 
         surface = Surface(withGrain);
         surface.Set("Baked", bake->Color());
         surface.Set("BakedNormals", bake->Normals());
-        surface.Set("BakedArea", Vec4(corner, 1.0f / width));
         if (water) surface.Set("Water", 1.0f);
     }
     return &bake->Surface(grain);
@@ -356,8 +360,10 @@ void Terrain::Submit(DrawList& list) {
     const float tolerance = PixelError * pixelAngle;
     const bool paints = PaintOnce && Graphics::IsAvailable() && Graphics::FramesDrawn() > state->RemadeIn;
     // What a pixel of the screen covers of the patch where it is nearest, stretched by the angle that it is seen at.
+    // A steep face is seen more nearly square on, and its chart keeps its texels square on its surface.
     const auto footprint = [&](const TerrainMesh::Patch& patch, float distance) {
         if (camera.Orthographic) return pixelAngle;
+        if (IsSteep(patch)) return pixelAngle * std::max(distance, 1e-3f);
         const float above = std::max(eye.y - patch.Box.Max.y, 0.0f) + patch.Box.Size().y;
         const float stretch = std::min(distance / std::max(above, 1e-3f), MostStretch);
         return pixelAngle * std::max(distance, 1e-3f) * std::max(stretch, 1.0f);
@@ -370,7 +376,8 @@ void Terrain::Submit(DrawList& list) {
         pending.pop_back();
         if (pose.Position.y + patch.Box.Max.y < HiddenBelow || !list.Sees(patch.Box, pose)) continue;
         const float distance = DistanceTo(patch.Box, eye);
-        const auto painted = paints ? state->PaintedPixels(patch, footprint(patch, distance)) : std::nullopt;
+        const auto painted =
+            paints ? std::optional(state->PaintedPixels(patch, footprint(patch, distance))) : std::nullopt;
         const bool coarse = patch.Error > tolerance * (camera.Orthographic ? 1 : distance);
         // Only patches of every sample are quartered for paint alone; the others paint no finer than they can.
         const bool fine = patch.Stride == 1 && painted > float(MostPaintedPixels);
@@ -387,8 +394,12 @@ void Terrain::Submit(DrawList& list) {
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         TerrainMesh::Patch& patch = *drawn[i];
         if (!patch.LayersShown) patch.LayersShown = state->LayersOn(patch);
+        // Charted before it is first meshed, its mesh is made once with the places on its pictures.
+        if (PaintOnce) state->Patches->ChartOf(patch, IsSteep(patch));
         const bool grain = distances[i] < GrainDistance;
-        const Material* surface = pixels[i] ? state->PaintedSurface(patch, *pixels[i], grain) : nullptr;
+        // Steep ground too near for its finest pictures keeps its layers, whose strata would blur.
+        const bool paintable = pixels[i] && (!IsSteep(patch) || *pixels[i] <= float(MostPaintedPixels));
+        const Material* surface = paintable ? state->PaintedSurface(patch, *pixels[i], grain) : nullptr;
         list.Add(state->Patches->GeometryOf(patch, HiddenBelow - pose.Position.y, skirts[i]),
                  surface ? *surface : state->MaterialFor(*patch.LayersShown, grain), pose);
     }

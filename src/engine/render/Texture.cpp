@@ -8,10 +8,31 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <mutex>
+#include <unordered_set>
 
 namespace torvane {
 
 namespace {
+
+/// The textures whose pixels are on the card alone. They are taken back into memory before their context goes.
+std::mutex letGoGuard;
+std::unordered_set<Texture::State*> letGo;
+
+/// The card's copy of the largest level, with the framebuffers bound as they were.
+Image ReadBack(gl::TextureObject& object, int width, int height) {
+    GLint drawn = 0, read = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+    gl::Framebuffer frame;
+    glBindFramebuffer(GL_FRAMEBUFFER, frame.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, object.Name(), 0);
+    Image image(width, height);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels.data());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(drawn));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(read));
+    return image;
+}
 
 void UploadLevel(int level, const Image& image) {
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.Width, image.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -53,10 +74,49 @@ void UploadPart(const Image& image, Texture::Options options, glm::ivec2 from, g
 
 } // namespace
 
+Texture::State::~State() {
+    if (!LetGo) return;
+    const std::scoped_lock lock(letGoGuard);
+    letGo.erase(this);
+}
+
 Image& Texture::State::Loaded() {
-    if (!PendingAsset.empty()) Picture = Image::Load(std::exchange(PendingAsset, {}));
+    if (!PendingAsset.empty()) Picture = Image::Load(Asset = std::exchange(PendingAsset, {}));
     if (std::exchange(Drawn, false) && HasCanvas()) Picture = Canvas->Read();
+    else if (LetGo) TakeBack();
     return Picture;
+}
+
+// Once on the card, a picture that nothing changes in place need not stay in memory as well: the driver keeps its
+// own copy of every level.
+void Texture::State::LetGoOfPixels() {
+    if (Kept || Picture.Pixels.empty()) return;
+    std::vector<Pixel>().swap(Picture.Pixels);
+    LetGo = true;
+    const std::scoped_lock lock(letGoGuard);
+    letGo.insert(this);
+}
+
+void Texture::State::TakeBack() {
+    {
+        const std::scoped_lock lock(letGoGuard);
+        letGo.erase(this);
+    }
+    LetGo = false;
+    if (Object) Picture = ReadBack(Object, Picture.Width, Picture.Height);
+    else if (!Asset.empty()) Picture = Image::Load(Asset);
+    else Picture = Image(Picture.Width, Picture.Height);
+}
+
+void Texture::State::TakeBackAll() {
+    const std::scoped_lock lock(letGoGuard);
+    for (State* state : letGo) {
+        state->LetGo = false;
+        // A file is read again when next needed, rather than now.
+        if (!state->Asset.empty()) state->PendingAsset = state->Asset;
+        else state->Picture = ReadBack(state->Object, state->Picture.Width, state->Picture.Height);
+    }
+    letGo.clear();
 }
 
 gl::Canvas& Texture::State::BeginDrawing() {
@@ -71,8 +131,10 @@ void Texture::State::Bind() {
     const bool stale = std::exchange(Edited, false) || !Object;
     const auto changed = std::exchange(Changed, {});
     glBindTexture(GL_TEXTURE_2D, Object.Name());
-    if (stale) Upload(Loaded(), Sampling);
-    else if (changed) UploadPart(Loaded(), Sampling, changed->first, changed->second);
+    if (stale) {
+        Upload(Loaded(), Sampling);
+        LetGoOfPixels();
+    } else if (changed) UploadPart(Loaded(), Sampling, changed->first, changed->second);
 }
 
 Texture::Texture() : state(std::make_unique<State>()) {}
@@ -103,12 +165,12 @@ std::shared_ptr<Texture> Texture::Load(std::string_view asset) {
 
 int Texture::Width() const {
     if (state->CardSize > 0) return state->CardSize;
-    return (state->Drawn ? state->Picture : state->Loaded()).Width;
+    return (state->Drawn || state->LetGo ? state->Picture : state->Loaded()).Width;
 }
 
 int Texture::Height() const {
     if (state->CardSize > 0) return state->CardSize;
-    return (state->Drawn ? state->Picture : state->Loaded()).Height;
+    return (state->Drawn || state->LetGo ? state->Picture : state->Loaded()).Height;
 }
 
 const Image& Texture::Pixels() const {
@@ -116,11 +178,13 @@ const Image& Texture::Pixels() const {
 }
 
 Image& Texture::Edit() {
+    state->Kept = true;
     state->Edited = true;
     return state->Loaded();
 }
 
 Image& Texture::Edit(glm::ivec2 corner, glm::ivec2 size) {
+    state->Kept = true;
     Image& picture = state->Loaded();
     const glm::ivec2 from = glm::clamp(corner, glm::ivec2(0), glm::ivec2(picture.Width, picture.Height));
     const glm::ivec2 to = glm::clamp(corner + size, from, glm::ivec2(picture.Width, picture.Height));
@@ -139,6 +203,9 @@ CardTexture::CardTexture(int size) {
 }
 
 RenderTexture::RenderTexture(int width, int height)
-    : Texture(Image(width, height, {0, 0, 0, 0}), {.Repeat = false, .Mipmaps = false}) {}
+    : Texture(Image(width, height, {0, 0, 0, 0}), {.Repeat = false, .Mipmaps = false}) {
+    // What a camera draws is read back from its canvas, never from the card's copy of this first picture.
+    state->Kept = true;
+}
 
 } // namespace torvane

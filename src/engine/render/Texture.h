@@ -7,7 +7,8 @@
 namespace torvane {
 
 /// A picture that shaders can read, shared through `std::shared_ptr`. It reaches the graphics card when first drawn,
-/// so it can be made and held with no GL context.
+/// so it can be made and held with no GL context. Once there, a picture that is never edited leaves memory, and
+/// `Pixels` or `Edit` take it back from the card or its file.
 class Texture {
 public:
     struct Options {

@@ -41,10 +41,17 @@ private:
         float Nearest, Farthest;
     };
 
+    /// Which of a range's items a drawing of it takes: all, the solid ones, or all but those and the sky.
+    enum class Share { All, Solid, Rest };
+
+    /// Opaque, depth-tested and depth-writing, and drawn before the sky.
+    static bool Solid(const Material& surface);
+    static bool Takes(Share share, const Material& surface);
+
     void GatherShadows();
     const Shadow* ShadowOn(const Bounds& bounds, const Mat4& model) const;
     void Clear() const;
-    void DrawRange(float nearClip, float farClip, bool withSky) const;
+    void DrawRange(float nearClip, float farClip, Share share) const;
     void SendView(float nearClip, float farClip) const;
 
     const Camera& camera;

@@ -15,6 +15,12 @@ struct Texture::State {
     Options Sampling;
     /// The file that has yet to be read into `Picture`.
     std::string PendingAsset;
+    /// The file that `Picture` was read from, to read it again once its pixels were let go.
+    std::string Asset;
+    /// Its pixels went once they were on the card, and `Picture` keeps only its size. They come back when asked for.
+    bool LetGo = false;
+    /// Changed in place, so its pixels stay in memory for the next change.
+    bool Kept = false;
     /// The card's copy is behind `Picture`.
     bool Edited = true;
     /// Only this part of the card's copy is behind `Picture`, from its first corner up to its second.
@@ -28,11 +34,22 @@ struct Texture::State {
     /// `Picture` is behind the canvas.
     bool Drawn = false;
 
+    State() = default;
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    ~State();
+
     Image& Loaded();
     bool HasCanvas() const { return Canvas && Canvas->IsValid(); }
     gl::Canvas& BeginDrawing();
     /// Binds to the active texture unit.
     void Bind();
+    /// Takes back into memory every picture whose pixels were let go, while the context that holds them lasts.
+    static void TakeBackAll();
+
+private:
+    void LetGoOfPixels();
+    void TakeBack();
 };
 
 } // namespace torvane

@@ -52,6 +52,18 @@ bool IsHangul(char32_t character) {
     return ublock_getCode(UChar32(character)) == UBLOCK_HANGUL_SYLLABLES;
 }
 
+/// The longest unit, in letters, that stays on the line of the figure before it ("12 190 m", "40 000 ft", "km").
+constexpr std::size_t LongestUnit = 4;
+
+/// Whether the word at `start` is a short unit after a figure and a blank, such as the "m" of "(12.190 m)".
+bool IsUnitAfterFigure(const std::vector<TextLayout::Letter>& letters, std::size_t start) {
+    if (start < 2 || letters[start - 1].Character != ' ' || !u_isdigit(UChar32(letters[start - 2].Character)))
+        return false;
+    std::size_t end = start;
+    while (end < letters.size() && u_isalpha(UChar32(letters[end].Character))) ++end;
+    return end > start && end - start <= LongestUnit;
+}
+
 } // namespace
 
 TextLayout::TextLayout(const Label& style, std::string_view text) : FontSize(style.FontSize) {
@@ -87,7 +99,8 @@ void TextLayout::FindLineStarts() {
     for (int offset = breaker->next(); offset > 0 && offset < plain.length(); offset = breaker->next()) {
         const int i = plain.countChar32(0, offset);
         // Korean reads better with its words kept whole.
-        Letters[i].MayStartLine = !IsHangul(Letters[i].Character) || Letters[i - 1].Character == ' ';
+        Letters[i].MayStartLine =
+            (!IsHangul(Letters[i].Character) || Letters[i - 1].Character == ' ') && !IsUnitAfterFigure(Letters, i);
     }
 }
 
