@@ -22,6 +22,7 @@
 #include "support/TemporaryFolder.h"
 
 #include <fstream>
+#include <thread>
 
 namespace torvane {
 namespace {
@@ -314,6 +315,14 @@ TEST(WarmUpTest, DrawnSurfacesAreNotedOnceAndALaterRunDrawsThemAheadUnseen) {
     Graphics::BeginWarmUp(Scene::Name());
     EXPECT_EQ(gl::WarmUp::Queued(), 0u) << "what was drawn ahead is not drawn again";
     EXPECT_EQ(later->Capture().Pixels, Image(32, 32, {0, 0, 0, 255}).Pixels) << "nothing of it is seen";
+}
+
+TEST_F(Drawn, ATextureHandedAheadFromAnotherThreadIsOnTheCardAfterTheWarmUp) {
+    const auto picture = std::make_shared<Texture>(Image(4, 4, {10, 20, 30, 255}));
+    std::thread([&] { Graphics::SendAhead(picture); }).join();
+    EXPECT_FALSE(picture->Internals().Object) << "not sent from the thread that made it";
+    Graphics::FinishWarmUp();
+    EXPECT_TRUE(picture->Internals().Object);
 }
 
 /// What the graphics card holds of a texture.

@@ -161,6 +161,8 @@ Timings Measure(const LoadCase& load, ThrowawayGame& game, int /*frames*/) {
     Scene::Prepare(scene);
     Graphics::FinishWarmUp();
     Scene::AwaitPreparation();
+    // And the menus' frames have sent what it painted to the card.
+    Graphics::FinishWarmUp();
     Timings timings{.ShowsFirst = true};
     for (int time = 0; time < load.Times; ++time) {
         timings.Time([&] {

@@ -108,9 +108,9 @@ void Land::Build(SceneObject& scene, KalvexWater& sea) const {
 
 void Land::Prepare() const {
     if (!Graphics::IsAvailable()) return;
-    for (const Data& layer : data["Layers"].Items()) PaintGroundLayer(layer);
-    ShallowsMap({{heights, corner}});
-    Terrain::Prepare(heights);
+    for (const Data& layer : data["Layers"].Items()) Graphics::SendAhead(PaintGroundLayer(layer).Picture);
+    Graphics::SendAhead(ShallowsMap({{heights, corner}}));
+    Graphics::SendAhead(Terrain::Prepare(heights));
 }
 
 std::vector<Vec3> Land::TreePlaces(const SplatMap& cover) const {

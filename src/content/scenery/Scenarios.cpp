@@ -58,17 +58,15 @@ void BuildPlace(SceneObject& scene, const std::string& name, const Data& entry, 
 }
 
 /// What `BuildScenery` and the flight over it keep for a later load: the ground's heights and pictures, the sky's and
-/// the sea's, and the models of the aircraft parked on the ground and on the ships.
+/// the sea's, which are sent to the card ahead too, and the models of the aircraft parked on the ground and on the
+/// ships.
 void PrepareScenery(std::string_view scenario) {
     const Data data = Data::Load(fmt::format("scenery/{}/places.yaml", scenario));
     const Land land(scenario);
     land.Prepare();
-    if (Graphics::IsAvailable()) {
-        NoiseTexture();
-        CloudLayerPicture();
-        CloudPuffPicture();
-        WavePicture();
-    }
+    if (Graphics::IsAvailable())
+        for (const auto& picture : {NoiseTexture(), CloudLayerPicture(), CloudPuffPicture(), WavePicture()})
+            Graphics::SendAhead(picture);
     PrepareCarriers();
     bool airbase = false;
     for (const auto& [name, entry] : data["Places"].Entries()) {

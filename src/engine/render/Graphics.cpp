@@ -192,6 +192,10 @@ void FinishWarmUp() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void SendAhead(std::shared_ptr<Texture> texture) {
+    if (IsAvailable() && texture) gl::WarmUp::SendAhead(std::move(texture));
+}
+
 Image Capture() {
     if (!IsAvailable()) return {};
     Image image = FinishedCanvas().Read();

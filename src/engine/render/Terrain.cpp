@@ -339,9 +339,9 @@ void Terrain::SetNeighbors(Terrain* west, Terrain* north, Terrain* east, Terrain
     state->Weights = {};
 }
 
-void Terrain::Prepare(const std::shared_ptr<HeightField>& heights) {
+std::shared_ptr<Texture> Terrain::Prepare(const std::shared_ptr<HeightField>& heights) {
     const std::scoped_lock lock(keptNormals.Guard);
-    keptNormals.Of(heights);
+    return keptNormals.Of(heights);
 }
 
 float Terrain::HeightAt(Vec3 position) const {

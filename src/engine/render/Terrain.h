@@ -58,7 +58,7 @@ public:
     float HeightAt(Vec3 position) const;
     /// Paints ahead, on any thread, the map that a terrain of `heights` with no neighbours would paint when first
     /// drawn, which it then finds kept.
-    static void Prepare(const std::shared_ptr<HeightField>& heights);
+    static std::shared_ptr<Texture> Prepare(const std::shared_ptr<HeightField>& heights);
 
     void Submit(DrawList& list) override;
 

@@ -19,6 +19,7 @@
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
 
@@ -67,6 +68,30 @@ Surface WithoutScene(Surface surface) {
     return surface;
 }
 std::optional<Queue> queue;
+
+/// Textures to send to the card, which other threads add to.
+struct Sending {
+    std::mutex Guard;
+    std::vector<std::shared_ptr<Texture>> Waiting;
+} sending;
+
+/// Sends kept textures to the card for about `milliseconds`; false when none was waiting.
+bool SendWaiting(double milliseconds) {
+    const Clock::time_point start = Clock::now();
+    bool sent = false;
+    for (;;) {
+        std::shared_ptr<Texture> texture;
+        {
+            const std::scoped_lock lock(sending.Guard);
+            if (sending.Waiting.empty()) return sent;
+            texture = std::move(sending.Waiting.back());
+            sending.Waiting.pop_back();
+        }
+        texture->Preload();
+        sent = true;
+        if (std::chrono::duration<double, std::milli>(Clock::now() - start).count() >= milliseconds) return sent;
+    }
+}
 
 Surface::Sampling SamplingOf(const Texture* texture) {
     if (!texture) return {.Mipmaps = false};
@@ -318,7 +343,13 @@ void Begin(std::string_view scene) {
     queue.emplace().Waiting = std::move(surfaces);
 }
 
+void SendAhead(std::shared_ptr<Texture> texture) {
+    const std::scoped_lock lock(sending.Guard);
+    sending.Waiting.push_back(std::move(texture));
+}
+
 bool Step(double milliseconds) {
+    if (SendWaiting(milliseconds)) return true;
     if (!queue) return false;
     const Clock::time_point start = Clock::now();
     const auto spent = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
@@ -337,6 +368,10 @@ std::size_t Queued() {
 }
 
 void Forget() {
+    {
+        const std::scoped_lock lock(sending.Guard);
+        sending.Waiting.clear();
+    }
     queue.reset();
     glanced.clear();
     known.reset();

@@ -61,7 +61,10 @@ void Notice(const Program& program, const Material& material, bool shadowed, con
 std::vector<Surface> Known();
 /// Queues the known surfaces of `scene` that this run has not drawn yet, in place of any still queued.
 void Begin(std::string_view scene);
-/// Draws queued surfaces for about `milliseconds`, at least one; false once none is left.
+/// Keeps a texture made on any thread, such as by a scene's preparation, to be sent to the card by a later step.
+void SendAhead(std::shared_ptr<Texture> texture);
+/// Sends the textures kept and draws queued surfaces for about `milliseconds`, at least one; false once nothing is
+/// left.
 bool Step(double milliseconds);
 /// How many surfaces are queued.
 std::size_t Queued();
