@@ -130,7 +130,7 @@ void Aircraft::DropTrajectoryMarker() {
 }
 
 void Aircraft::AgganciatoCavo(int wireNumber) {
-    carrierWork.AgganciatoCavo(wireNumber, ArresterSpring());
+    carrierWork.AgganciatoCavo(wireNumber, {ArrestAnchor, ArrestStiffness});
 }
 
 void Aircraft::SetLancioPronto(int carrierCatapultIndex) {

@@ -25,6 +25,8 @@ public:
     static constexpr float StrokeSeconds = AircraftCarrierWork::StrokeSeconds;
     static constexpr float StoppedSpeed = 2;    ///< Below this it counts as landed.
     static constexpr float ExplosionSpeed = 30; ///< Below this a crash on the ground does not blow it up.
+    /// The body's drag, linear and angular, once it rolls on its wheels.
+    static constexpr float RollingBodyDrag = 0.1f, RollingBodyAngularDrag = 0.2f;
 
     Vec3 wind;                     ///< m/s
     float rafficaDuration = 0.5f;  ///< The longest gust, s.
@@ -69,8 +71,6 @@ public:
     void ReplayPauseChanged(bool replayPaused);
 
 protected:
-    using Arrester = AircraftCarrierWork::Arrester;
-
     // What a type may do its own way.
 
     virtual void UpdateMass();
@@ -78,7 +78,6 @@ protected:
     virtual void UpdateTerra(float dt);
     virtual void UpdatePonte(float dt);
     virtual void FeelDeckImpact();
-    virtual Arrester ArresterSpring() const { return {{0, -2, -8}, 2000}; }
 
     // The steps that those are made of.
 

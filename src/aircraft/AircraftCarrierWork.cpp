@@ -64,8 +64,8 @@ void AircraftCarrierWork::UpdateArrest(float dt) {
     aircraft.ReleaseJoints();
     aircraft.Agganciato = false;
     aircraft.SetHookEnabled(false);
-    body.Drag = 0.1f;
-    body.AngularDrag = 0.2f;
+    body.Drag = Aircraft::RollingBodyDrag;
+    body.AngularDrag = Aircraft::RollingBodyAngularDrag;
     NoteDeckSpot();
 }
 

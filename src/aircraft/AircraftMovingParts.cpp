@@ -20,6 +20,24 @@ namespace {
 
 constexpr std::array<float, 5> FlapDetents{0, 10, 15, 25, 40};
 
+// Deflections at full stick, rudder or air brake, in degrees.
+
+constexpr float TailRoll = 15; ///< Each tailplane's share when the tail rolls the aircraft.
+constexpr float AileronRoll = 30;
+constexpr float TailPitch = 20;
+constexpr float RudderDeflection = 15;
+constexpr float RudderFollowsRoll = 0.5f; ///< The share of the left surface's roll that the rudders follow.
+constexpr float AirBrakeAngle = -40;
+constexpr float AirBrakeRate = 2;        ///< 1/s, at which the brakes ease to their angle.
+constexpr float AirBrakeArrived = 0.01f; ///< Degrees; closer, they stand at it.
+constexpr float SlatShare = -3;          ///< Divides the flaps' angle for the slats.
+
+// The engine's sound and flames.
+
+constexpr float PitchPerThrottle = 0.8f; ///< Added to the idle pitch at full throttle.
+constexpr float FlameFlicker = 0.05f;    ///< The most that a flame's width flickers over its length.
+constexpr float FlameHeight = 1.5f;
+
 /// The index of the nearest detent.
 std::size_t FlapBand(float degrees) {
     std::size_t band = 0;
@@ -44,23 +62,23 @@ void ShowAll(const AircraftParts::Parts& parts, bool shown) {
 } // namespace
 
 void AircraftBase::SetTail() {
-    const float left = AileronRudder ? -15 * (AsseH + AsseV) : -30 * AsseH;
-    const float right = AileronRudder ? 15 * (AsseH - AsseV) : 30 * AsseH;
+    const float left = AileronRudder ? -TailRoll * (AsseH + AsseV) : -AileronRoll * AsseH;
+    const float right = AileronRudder ? TailRoll * (AsseH - AsseV) : AileronRoll * AsseH;
     if (!AileronRudder) {
         Deflect(goAileronLeft, AxisX, -left);
         Deflect(goAileronRight, AxisX, -right);
     }
     for (SceneObject* rudder : {goRudder, goRudderb})
-        Deflect(rudder, AxisY, 0.5f * left - 15 * InputManager::ActiveInputManager->Rudder);
-    Deflect(goRudderV, AxisX, AileronRudder ? -left : 20 * AsseV);
-    Deflect(goRudderVb, AxisX, AileronRudder ? -right : 20 * AsseV);
+        Deflect(rudder, AxisY, RudderFollowsRoll * left - RudderDeflection * InputManager::ActiveInputManager->Rudder);
+    Deflect(goRudderV, AxisX, AileronRudder ? -left : TailPitch * AsseV);
+    Deflect(goRudderVb, AxisX, AileronRudder ? -right : TailPitch * AsseV);
 }
 
 void AircraftBase::SetAirbrake() {
-    const float target = -40 * AirBrake;
+    const float target = AirBrakeAngle * AirBrake;
     if (target == lastAirBrakeAngle) return;
-    const bool arrived = !lastAirBrakeAngle || std::abs(target - *lastAirBrakeAngle) < 0.01f;
-    const float angle = arrived ? target : LerpAngle(*lastAirBrakeAngle, target, 2 * Time::Delta());
+    const bool arrived = !lastAirBrakeAngle || std::abs(target - *lastAirBrakeAngle) < AirBrakeArrived;
+    const float angle = arrived ? target : LerpAngle(*lastAirBrakeAngle, target, AirBrakeRate * Time::Delta());
     Deflect(goSpoilersx, AxisX, angle);
     Deflect(goSpoilersxm, AxisX, -angle);
     Deflect(goSpoilersy, AxisY, -angle);
@@ -73,7 +91,7 @@ void AircraftBase::SetPotenza(float value) {
     if (goEngineManager) goEngineManager->setAveragePowerRequested(Potenza);
     if (IsCrashed()) return;
 
-    goAudioTurbina->Pitch = IdlePitchIn(Level::ActiveLevel->CameraView) + 0.8f * Potenza;
+    goAudioTurbina->Pitch = IdlePitchIn(Level::ActiveLevel->CameraView) + PitchPerThrottle * Potenza;
     for (SceneObject* engine : goEngines) engine->Get<MeshRenderer>()->Surface->Tint.a = Potenza;
     for (SceneObject* flame : {goBurnSx, goBurnDx})
         if (flame) flame->SetActive(AfterburnerLit());
@@ -81,10 +99,10 @@ void AircraftBase::SetPotenza(float value) {
 
 void AircraftBase::FlickerBurners() {
     if (!AfterburnerLit()) return;
-    const auto width = [&] { return Random::Range(BurnsLenght, BurnsLenght + 0.05f); };
+    const auto width = [&] { return Random::Range(BurnsLenght, BurnsLenght + FlameFlicker); };
     for (SceneObject* flame : {goBurnDx, goBurnSx}) {
         if (!flame) continue;
-        flame->SetLocalScale({width(), 1.5f, width()});
+        flame->SetLocalScale({width(), FlameHeight, width()});
         flame->RotateLocal(AxisY * static_cast<float>(Random::Range(0, 360)));
     }
 }
@@ -110,7 +128,7 @@ void AircraftBase::SetFlaps(float value) {
 
     Flaps = value;
     Deflect(goFlaps, AxisX, value);
-    Deflect(goSlats, AxisX, value / -3);
+    Deflect(goSlats, AxisX, value / SlatShare);
 
     StallSpeed = FlapStallSpeeds[band];
     CoefficienteAerodinamica = MaxPower / Square(MaxSpeed) * FlapDragFactors[band] * (band > 0 ? wingCoefficient : 1);

@@ -20,26 +20,67 @@ constexpr float GroundLift = 9.5f;
 constexpr float FinStiffness = 3;
 constexpr float FinDamping = 2;
 
+// Drag on the wheels.
+
+constexpr float RollingAirShare = 0.7f;     ///< Of the air's drag, with the aircraft sitting on its wheels.
+constexpr float RollingResistance = 0.125f; ///< N m/s per kg, the more the slower.
+constexpr float CreepSpeed = 0.1f;          ///< m/s; slower, the tyres do not resist.
+constexpr float SlipDrag = 10;              ///< Added to the drag coefficient at a slip of 90 degrees.
+constexpr float StoppedDragSpeed = 1;       ///< m/s; slower, no drag is counted.
+/// The body's linear drag grows with the speed squared over this, within the bounds below.
+constexpr float BodyDragSpeedSquared = 120000;
+constexpr float LowBodyDrag = 0.02f, HighBodyDrag = 0.1f;
+constexpr float LiftOffAngularDrag = 3;
+constexpr float AfloatDrag = 0.1f, AfloatAngularDrag = 2;
+
+// What the full air brake takes from the lift, m/s².
+
+constexpr float RunwayLiftSpoil = 11;
+constexpr float DeckLiftSpoil = 8;
+
+// The power that lifts: more than this share of the throttle, or the rockets.
+
+constexpr float LiftingThrottle = 0.5f;
+
+// The responsiveness of the controls on deck, from its floor up over this many stall speeds.
+
+constexpr float DeckResponsiveness = 0.02f;
+constexpr float DeckResponsivenessBand = 0.8f;
+
+// Steering on the ground, in degrees.
+
+constexpr float FastNoseWheelAngle = 2;  ///< At and above the stall speed.
+constexpr float TaxiNoseWheelAngle = 20; ///< Added when standing, fading with the cube of the speed.
+constexpr float FullSteerTilt = 40;      ///< The device's tilt that steers fully.
+constexpr float FullRaiseTilt = 20;      ///< The device's pitch that raises the nose fully.
+constexpr float MaxNoseUp = 6;           ///< The stick raises the nose no further...
+constexpr float MaxNoseDown = 5;         ///< ...and lowers it no further than this past level.
+constexpr float MovingTrack = 1;         ///< m/s forward; slower, the fin does not weathercock.
+
+/// m/s; the deck's readout shows nothing slower.
+constexpr float DeckReadoutFloor = 30;
+
 float RollingDrag(float coefficient, float speed, float mass) {
-    return 0.7f * coefficient * Square(speed) + (speed < 0.1f ? 0 : 0.125f * mass / speed);
+    return RollingAirShare * coefficient * Square(speed) + (speed < CreepSpeed ? 0 : RollingResistance * mass / speed);
 }
 
 } // namespace
 
 void Aircraft::UpdateTerra(float dt) {
     if (!KeepRolling(Velocita, dt)) return;
-    Roll(RollingDrag(CoefficienteAerodinamica + 10 * Slip(), Velocita, Body().Mass), 11, dt);
+    Roll(RollingDrag(CoefficienteAerodinamica + SlipDrag * Slip(), Velocita, Body().Mass), RunwayLiftSpoil, dt);
 }
 
 void Aircraft::UpdatePonte(float dt) {
     RideWithShip(dt);
     Velocita = SpeedOnDeck();
-    steering.LowPassFilterFactorTarget = 0.02f + 0.02f * (Velocita - StallSpeed) / (0.8f * StallSpeed);
+    steering.LowPassFilterFactorTarget =
+        DeckResponsiveness + DeckResponsiveness * (Velocita - StallSpeed) / (DeckResponsivenessBand * StallSpeed);
 
     const float speed = Length(Body().Velocity);
     if (!KeepRolling(speed, dt)) return;
     if (Agganciato) return carrierWork.UpdateArrest(dt);
-    Roll(RollingDrag(CoefficienteAerodinamica, speed, Body().Mass), 8, dt);
+    Roll(RollingDrag(CoefficienteAerodinamica, speed, Body().Mass), DeckLiftSpoil, dt);
     if (speed < StoppedSpeed) SetHookEnabled(false);
     HoldOnDeck();
 }
@@ -61,8 +102,9 @@ bool Aircraft::WatchForLiftOff(float dt) {
 }
 
 void Aircraft::SteerNoseWheel(float speed) {
-    const float authority = 2 + 20 * std::max(0.0f, Cube(1 - speed / StallSpeed));
-    const float command = SteersByKeys() ? AsseH : -Clamp(InputManager::ActiveInputManager->YawNoSens / 40, -1, 1);
+    const float authority = FastNoseWheelAngle + TaxiNoseWheelAngle * std::max(0.0f, Cube(1 - speed / StallSpeed));
+    const float command =
+        SteersByKeys() ? AsseH : -Clamp(InputManager::ActiveInputManager->YawNoSens / FullSteerTilt, -1, 1);
     wheelFront->SteerAngle = command * authority;
     Deflect(goWheelMeshFront, AxisY, wheelFront->SteerAngle / 2);
 }
@@ -77,14 +119,14 @@ void Aircraft::Roll(float drag, float spoiledLift, float dt) {
     RigidBody& body = Body();
     const bool rockets = JATOPower > 0;
     Portanza = std::min(Square(Velocita / StallSpeed), 1.0f) * GroundLift - spoiledLift * AirBrake;
-    Resistenza = Velocita > 1 ? drag : 0;
+    Resistenza = Velocita > StoppedDragSpeed ? drag : 0;
     Accelerazione = (JATOPower + MaxPower * Potenza - Resistenza) / body.Mass;
 
     for (WheelCollider* wheel : {wheelFront, wheelLeft, wheelRight}) wheel->MotorTorque = rockets ? 1 : Potenza;
     ApplyWheelBrakes();
     body.AccelerateLocal(AxisZ * Accelerazione);
-    if (Potenza > 0.5f || rockets) body.Accelerate(AxisY * Portanza);
-    body.Drag = Clamp(Square(Velocita) / 120000, 0.02f, 0.1f);
+    if (Potenza > LiftingThrottle || rockets) body.Accelerate(AxisY * Portanza);
+    body.Drag = Clamp(Square(Velocita) / BodyDragSpeedSquared, LowBodyDrag, HighBodyDrag);
     Weathercock(dt);
     RaiseNose(dt);
 }
@@ -92,18 +134,19 @@ void Aircraft::Roll(float drag, float spoiledLift, float dt) {
 void Aircraft::Weathercock(float dt) {
     RigidBody& body = Body();
     const Vec3 track = Object().InverseTransformDirection(body.Velocity);
-    if (track.z < 1) return;
+    if (track.z < MovingTrack) return;
     const float slip = std::atan2(track.x, track.z);
     const float yawRate = Dot(body.AngularVelocity, Object().Up());
     const float share = std::min(Square(Velocita / StallSpeed), 1.0f);
     body.AddAngularVelocityLocal(AxisY * (share * (FinStiffness * slip - FinDamping * yawRate) * dt));
 }
 
-/// The stick raises the nose by up to 6 degrees, and lowers it only while it is up.
+/// The stick raises the nose, and lowers it only while it is up.
 void Aircraft::RaiseNose(float dt) {
-    const float command = SteersByKeys() ? AsseV : Clamp(InputManager::ActiveInputManager->Pitch / 20, -1, 1);
+    const float command =
+        SteersByKeys() ? AsseV : Clamp(InputManager::ActiveInputManager->Pitch / FullRaiseTilt, -1, 1);
     const float noseDown = SignedAngle(Object().LocalEulerAngles().x);
-    if (command > 0 ? noseDown >= 0 : noseDown <= -6 || noseDown >= 5) return;
+    if (command > 0 ? noseDown >= 0 : noseDown <= -MaxNoseUp || noseDown >= MaxNoseDown) return;
     const float authority = Cube(std::min(Velocita / StallSpeed, 1.0f));
     Body().AddAngularVelocityLocal(AxisX * (TakeOffTorque * authority * command * dt));
 }
@@ -114,7 +157,7 @@ void Aircraft::RideWithShip(float dt) {
 
 float Aircraft::SpeedOnDeck() const {
     const float speed = Length(Velocity);
-    return speed > 30 ? speed : 0;
+    return speed > DeckReadoutFloor ? speed : 0;
 }
 
 /// False when the gear was not down, which is a crash.
@@ -127,8 +170,8 @@ bool Aircraft::SettleOnWheels(eAereoState rolling) {
     ClearStall();
     touchDown.RestartContactWatch();
     Stato = rolling;
-    Body().Drag = 0.1f;
-    Body().AngularDrag = 0.2f;
+    Body().Drag = RollingBodyDrag;
+    Body().AngularDrag = RollingBodyAngularDrag;
     Body().Velocity.y -= vspeed;
     Level::ActiveLevel->LandingSpeed = Velocita;
     Level::ActiveLevel->LandingVerticalSpeed = std::abs(Velocity.y);
@@ -157,8 +200,8 @@ void Aircraft::UpdateAmmaraggio() {
     touchDown.RestartContactWatch();
     Stato = INMARE;
     Body().Velocity = Velocity;
-    Body().Drag = 0.1f;
-    Body().AngularDrag = 2;
+    Body().Drag = AfloatDrag;
+    Body().AngularDrag = AfloatAngularDrag;
 }
 
 void Aircraft::UpdateDecollo() {
@@ -171,7 +214,7 @@ void Aircraft::UpdateDecollo() {
     Velocita = std::abs(Dot(Velocity, Object().Forward()));
     body.Sleep();
     body.Velocity = Velocity;
-    body.AngularDrag = 3;
+    body.AngularDrag = LiftOffAngularDrag;
     Stato = eAereoState::INVOLO;
     SmoothIn();
 }

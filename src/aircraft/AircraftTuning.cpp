@@ -12,7 +12,7 @@ namespace torvane {
 namespace {
 
 using T = AircraftTuning;
-using Member = std::variant<float T::*, int T::*, bool T::*, T::FlapTable T::*>;
+using Member = std::variant<float T::*, int T::*, bool T::*, Vec3 T::*, T::FlapTable T::*>;
 
 /// The values that a figure may take, both ends included; far wider than any type needs, narrow enough that the
 /// flight step stays finite.
@@ -30,6 +30,7 @@ constexpr Range Force{0, 1e7};         ///< N
 constexpr Range Factor{0, 100};        ///< A multiplier.
 constexpr Range Distance{-1000, 1000}; ///< m
 constexpr Range WheelTorque{0, 1e6};   ///< N m
+constexpr Range Stiffness{0, 1e6};     ///< N/m
 constexpr Range NoRange{};             ///< For a flag.
 
 const std::map<std::string_view, Field> Fields = {
@@ -48,6 +49,9 @@ const std::map<std::string_view, Field> Fields = {
     {"CoefficienteAirbrake", {&T::CoefficienteAirbrake, {0, 1000}}},
     {"CoefficienteWheelBrake", {&T::CoefficienteWheelBrake, WheelTorque}},
     {"TakeOffTorque", {&T::TakeOffTorque, Factor}},
+    {"ArrestAnchor", {&T::ArrestAnchor, Distance}},
+    {"ArrestStiffness", {&T::ArrestStiffness, Stiffness}},
+    {"HoverDrag", {&T::HoverDrag, {0, 1000}}},
     {"MaxLandingSpeed", {&T::MaxLandingSpeed, {0, Speed.High}}},
     {"MaxTaxiSpeed", {&T::MaxTaxiSpeed, {0, Speed.High}}},
     {"MaxCarrierLandingSpeed", {&T::MaxCarrierLandingSpeed, {0, Speed.High}}},
@@ -73,6 +77,12 @@ void Read(const Data& value, bool& field, Range /*allowed*/) {
 template <class Number>
 void Read(const Data& value, Number& field, Range allowed) {
     field = InRange<Number>(value, allowed);
+}
+
+void Read(const Data& value, Vec3& point, Range allowed) {
+    const std::vector<Data> entries = value.Items();
+    if (entries.size() != 3) value.Fail("needs three numbers, x, y and z");
+    for (int axis = 0; axis < 3; ++axis) point[axis] = InRange<float>(entries[axis], allowed);
 }
 
 void Read(const Data& value, T::FlapTable& table, Range allowed) {

@@ -38,6 +38,10 @@ struct AircraftTuning {
     float MaxWaterLandingSpeed = 50;
     float MaxVerticalLandingSpeed = 20;
 
+    Vec3 ArrestAnchor{0, -2, -8}; ///< Where a caught wire pulls, m in the body's axes.
+    float ArrestStiffness = 2000; ///< The caught wire's spring, N/m, and its damping, N s/m.
+    float HoverDrag = 0;          ///< Added to `CoefficienteAerodinamica` in the hover.
+
     float CameraDistance = 10, CameraHeight = 4; ///< Of the chase camera, m.
     float BurnsLenght = 1.6f;                    ///< The scale of the afterburner's flames.
 

@@ -26,6 +26,9 @@ TEST(AircraftTuning, RefusesAFigureOutOfItsRangeNamingTheFileLineAndKey) {
         {"MaxPower: 196000\nMaxSpeed: 450\nFlapStallSpeeds: [80, 78, 1e30, 74, 72]\n",
          "F18/tuning.yaml:3: FlapStallSpeeds: must be from 1 to 2000"},
         {"MaxPower: -1\nMaxSpeed: 450\n", "F18/tuning.yaml:1: MaxPower: must be from 1 to"},
+        {"MaxPower: 196000\nMaxSpeed: 450\nArrestAnchor: [0, -2]\n", "F18/tuning.yaml:3: ArrestAnchor: needs three"},
+        {"MaxPower: 196000\nMaxSpeed: 450\nArrestAnchor: [0, -2, -8000]\n",
+         "F18/tuning.yaml:3: ArrestAnchor: must be from -1000 to 1000"},
         {"MaxSpeed: 450\n", "F18/tuning.yaml:1: MaxPower: missing"},
     };
     for (const Case& bad : cases) {

@@ -9,6 +9,13 @@
 
 namespace torvane {
 
+namespace {
+
+/// The flames' widths flicker between these.
+constexpr float NarrowFlame = 0.1f, WideFlame = 0.12f;
+
+} // namespace
+
 void Aircraft_C130::Rocket() {
     if (MaxJATOPower <= 0) return;
     JATOPower = MaxJATOPower;
@@ -36,7 +43,7 @@ void Aircraft_C130::ShowRockets() {
     if (burning != jatoActive) IgniteRockets(burning);
     if (!burning) return;
     for (SceneObject* flame : jatoburns) {
-        flame->SetLocalScale({Random::Range(0.1f, 0.12f), 1, Random::Range(0.1f, 0.12f)});
+        flame->SetLocalScale({Random::Range(NarrowFlame, WideFlame), 1, Random::Range(NarrowFlame, WideFlame)});
         flame->RotateLocal(AxisY * static_cast<float>(Random::Range(0, 360)));
     }
 }

@@ -17,9 +17,7 @@ using Aircraft_M29 = Aircraft;
 using Aircraft_RAFALE = Aircraft;
 using Aircraft_SU47 = Aircraft;
 
-/// Light and short, so the wire pulls it more softly.
-class Aircraft_A7 : public Aircraft {
-    Arrester ArresterSpring() const override { return {{0, -1, -6}, 1200}; }
-};
+/// Light and short, so its tuning gives the wire a softer pull.
+class Aircraft_A7 : public Aircraft {};
 
 } // namespace torvane

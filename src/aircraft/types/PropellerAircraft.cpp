@@ -5,6 +5,15 @@
 
 namespace torvane {
 
+namespace {
+
+// Degrees a second, as a camera sees them.
+
+constexpr float IdleSpin = 30;
+constexpr float SpinPerThrottle = 150;
+
+} // namespace
+
 void PropellerAircraft::OnStep(float dt) {
     Aircraft::OnStep(dt);
     TurnPropellers();
@@ -17,7 +26,8 @@ void PropellerAircraft::SetReplayFrame(const ObjectFrame& frame) {
 
 /// As a camera sees them: creeping one way at idle, and the other way under power.
 void PropellerAircraft::TurnPropellers() {
-    for (SceneObject* propeller : goEliche) propeller->RotateLocal(AxisZ * (30 - 150 * Potenza) * Time::Delta());
+    for (SceneObject* propeller : goEliche)
+        propeller->RotateLocal(AxisZ * (IdleSpin - SpinPerThrottle * Potenza) * Time::Delta());
 }
 
 } // namespace torvane

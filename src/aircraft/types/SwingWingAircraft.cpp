@@ -12,9 +12,9 @@ namespace torvane {
 void SwingWingAircraft::StartSweep(bool back) {
     if (!Master::IsPlayRunning()) return;
     Level::ActiveLevel->Shadow->Get<ShadowFollow>()->ShowSwept(back);
-    StallSpeed = back ? 80 : 70;
-    wingCoefficient = back ? 1 : 1.2f;
-    SpeedFactorH = SpeedFactorV = back ? 0.9f : 0.8f;
+    StallSpeed = back ? SweptStallSpeed : SpreadStallSpeed;
+    wingCoefficient = back ? SweptDragFactor : SpreadDragFactor;
+    SpeedFactorH = SpeedFactorV = back ? SweptSpeedFactor : SpreadSpeedFactor;
     InputKeys::FitStickKeys(SpeedFactorH, SpeedFactorV);
     WingsState = back ? eGearState::TODOWN : eGearState::TOUP;
     goAudioFlaps->Play();
@@ -22,7 +22,6 @@ void SwingWingAircraft::StartSweep(bool back) {
 }
 
 void SwingWingAircraft::OnStep(float dt) {
-    constexpr float SweepRate = 10; // Degrees a second.
     Aircraft::OnStep(dt);
     if (!moving || Master::Replay) return;
     const bool back = WingsState == eGearState::TODOWN;

@@ -12,6 +12,51 @@
 
 namespace torvane {
 
+namespace {
+
+// The hover's drag.
+
+constexpr float HoverAngularDrag = 0.5f;
+constexpr float DriftDragSpeed = 10; ///< m/s across the ground for each unit of the body's drag, within the bounds.
+constexpr float LowHoverDrag = 0.1f, HighHoverDrag = 0.5f;
+constexpr float HoverGearDrag = 4;        ///< Added to the drag coefficient with the gear down.
+constexpr float HoverAirBrakeDrag = 35;   ///< Likewise at full air brake.
+constexpr float HoverShelteredBelow = 50; ///< m; lower, the wind pushes a tenth as hard.
+
+// The hover's thrust: across the ground the thrust pushes harder than it lifts, and the lift is bounded.
+
+constexpr float HoverPushGain = 30;
+constexpr float HoverLiftGain = 2;
+constexpr float LeastHoverLift = 2, MostHoverLift = 16; ///< m/s²
+
+// Steering in the hover.
+
+constexpr float HoverTiltShare = 2.0f;    ///< Divides the device's tilt.
+constexpr float HoverFullTilt = 15;       ///< Degrees of the halved tilt that count as full stick.
+constexpr float HoverBankTurnRate = 15;   ///< Degrees a second at a bank turn of 1.
+constexpr float HoverRudderRate = 30;     ///< Degrees a second at full rudder.
+constexpr float LeanRate = 2;             ///< 1/s, at which the attitude eases to the lean.
+constexpr float ThrustAheadStick = 0.1f;  ///< Forward stick beyond this swings the thrust ahead...
+constexpr float ThrustAheadShare = 0.75f; ///< ...this far from the nose towards the body's up axis...
+constexpr float ThrustAheadRate = 0.5f;   ///< ...at this rate, per unit of stick.
+constexpr float KeysThrustReturnRate = 5, TiltThrustReturnRate = 0.5f; ///< 1/s, back to the up axis.
+
+// On the wheels in the vertical mode.
+
+constexpr float HoverSuspension = 0.2f; ///< m of suspension travel...
+constexpr float MostShudder = 0.03f;    ///< ...and the most that a gust shakes it by.
+constexpr float WheelResistance = 2000; ///< N m/s: the tyres' drag, the more the slower.
+constexpr float WheelAirShare = 0.2f;   ///< Of the air's drag, sitting on the wheels.
+constexpr float WheelLiftGain = 2.5f;
+constexpr float WheelDragSpeedSquared = 100000; ///< Like the roll's, within the bounds below.
+constexpr float LowWheelDrag = 0.01f, HighWheelDrag = 0.2f;
+
+// The fan, in degrees a second, in a replay.
+
+constexpr float FanSpinPerThrottle = 1500, IdleFanSpin = 30;
+
+} // namespace
+
 void VerticalAircraft::SetVertical(bool vertical) {
     StartRoutine(updateVertical(vertical));
 }
@@ -22,7 +67,7 @@ Routine VerticalAircraft::updateVertical(bool vertical) {
     if (vertical) {
         ClearStall();
         Body().Drag = 0;
-        Body().AngularDrag = 0.5f;
+        Body().AngularDrag = HoverAngularDrag;
     } else {
         VectorOut = AxisY;
         // The hover's drag, left on the body, would take half the speed that the aircraft leaves it with.
@@ -61,18 +106,21 @@ void VerticalAircraft::UpdateAirborne(float dt) {
 void VerticalAircraft::UpdateVoloVerticale(float dt) {
     RigidBody& body = Body();
     ShowVapourTrails(false);
-    body.Drag = Lerp(body.Drag, Clamp(Length(Horizontal(body.Velocity)) / 10, 0.1f, 0.5f), dt);
+    body.Drag =
+        Lerp(body.Drag, Clamp(Length(Horizontal(body.Velocity)) / DriftDragSpeed, LowHoverDrag, HighHoverDrag), dt);
     Velocita = std::abs(Dot(body.Velocity, Object().Forward()));
     if (HasControl()) {
         SteerHover(dt);
         AimThrust(dt);
     }
 
-    const float gear = LandingGearState == eGearState::DOWN ? 4 : 0;
-    Resistenza = AirDrag(CoefficienteAerodinamica + hoverDrag + 35 * AirBrake + gear, Length(body.Velocity));
+    const float gear = LandingGearState == eGearState::DOWN ? HoverGearDrag : 0;
+    Resistenza =
+        AirDrag(CoefficienteAerodinamica + HoverDrag + HoverAirBrakeDrag * AirBrake + gear, Length(body.Velocity));
     Accelerazione = (Potenza * ThrustFactor() * MaxPower - Resistenza) / body.Mass;
-    body.Accelerate(HorizontalPush(30 * Accelerazione, dt) + AxisY * Clamp(2 * Accelerazione, 2, 16));
-    DriftWithWind(50, dt);
+    body.Accelerate(HorizontalPush(HoverPushGain * Accelerazione, dt) +
+                    AxisY * Clamp(HoverLiftGain * Accelerazione, LeastHoverLift, MostHoverLift));
+    DriftWithWind(HoverShelteredBelow, dt);
 }
 
 /// The thrust's share across the ground, as an acceleration in world axes. When drag outweighs the thrust it pushes
@@ -90,20 +138,24 @@ void VerticalAircraft::SteerHover(float dt) {
     constexpr float MaxLean = 5;
     const InputManager& input = *InputManager::ActiveInputManager;
     if (!SteersByKeys()) {
-        const Vec3 tilt = input.PitchYaw / 2.0f;
-        AsseV = Clamp((1 - std::abs(tilt.z / 90)) * (tilt.x + gusts.deltaYY) / 15, -1, 1);
-        AsseH = Clamp((tilt.z + gusts.deltaXX) / -15, -1, 1);
+        const Vec3 tilt = input.PitchYaw / HoverTiltShare;
+        AsseV = Clamp((1 - std::abs(tilt.z / AircraftSteering::FullTilt)) * (tilt.x + gusts.deltaYY) / HoverFullTilt,
+                      -1, 1);
+        AsseH = Clamp((tilt.z + gusts.deltaXX) / -HoverFullTilt, -1, 1);
     }
-    const float yawRate = 15 * BankTurn() + 30 * input.Rudder;
+    const float yawRate = HoverBankTurnRate * BankTurn() + HoverRudderRate * input.Rudder;
     const Vec3 angles = Object().LocalEulerAngles();
-    Object().SetLocalEulerAngles({LerpAngle(angles.x, MaxLean * AsseV, 2 * dt), angles.y + yawRate * dt,
-                                  LerpAngle(angles.z, -MaxLean * AsseH, 2 * dt)});
+    Object().SetLocalEulerAngles({LerpAngle(angles.x, MaxLean * AsseV, LeanRate * dt), angles.y + yawRate * dt,
+                                  LerpAngle(angles.z, -MaxLean * AsseH, LeanRate * dt)});
 }
 
 /// Forward stick slowly swings the thrust ahead; otherwise it returns to the body's up axis.
 void VerticalAircraft::AimThrust(float dt) {
-    if (AsseV > 0.1f) VectorOut = Lerp(VectorOut, Lerp(Object().Forward(), Object().Up(), 0.75f), 0.5f * AsseV * dt);
-    else VectorOut = Lerp(VectorOut, Object().Up(), (SteersByKeys() ? 5 : 0.5f) * dt);
+    if (AsseV > ThrustAheadStick)
+        VectorOut =
+            Lerp(VectorOut, Lerp(Object().Forward(), Object().Up(), ThrustAheadShare), ThrustAheadRate * AsseV * dt);
+    else
+        VectorOut = Lerp(VectorOut, Object().Up(), (SteersByKeys() ? KeysThrustReturnRate : TiltThrustReturnRate) * dt);
 }
 
 void VerticalAircraft::UpdateTerra(float dt) {
@@ -128,14 +180,16 @@ bool VerticalAircraft::LiftFromSurface(float steeringSpeed, float dt) {
 
     const float shudder = std::abs(gusts.deltaYY) * Clamp01(Velocita / StallSpeed);
     for (WheelCollider* wheel : {wheelFront, wheelLeft, wheelRight})
-        wheel->SuspensionDistance = 0.2f + std::min(0.03f, shudder * Random::Value());
+        wheel->SuspensionDistance = HoverSuspension + std::min(MostShudder, shudder * Random::Value());
     SteerNoseWheel(steeringSpeed);
     ApplyWheelBrakes();
 
-    Resistenza = Velocita > 0.1f ? 2000 / Velocita + 0.2f * CoefficienteAerodinamica * Square(Velocita) : 0;
+    Resistenza =
+        Velocita > 0.1f ? WheelResistance / Velocita + WheelAirShare * CoefficienteAerodinamica * Square(Velocita) : 0;
     Accelerazione = (Potenza * ThrustFactor() * MaxPower - Resistenza) / body.Mass;
-    body.AccelerateLocal(AxisY * 2.5f * Accelerazione);
-    body.Drag = Clamp(Square(Dot(body.Velocity, Object().Forward())) / 100000, 0.01f, 0.2f);
+    body.AccelerateLocal(AxisY * WheelLiftGain * Accelerazione);
+    body.Drag =
+        Clamp(Square(Dot(body.Velocity, Object().Forward())) / WheelDragSpeedSquared, LowWheelDrag, HighWheelDrag);
     return true;
 }
 
@@ -153,7 +207,7 @@ void VerticalAircraft::InitReplay(const ObjectFrame& frame) {
 void VerticalAircraft::SetReplayFrame(const ObjectFrame& frame) {
     Aircraft::SetReplayFrame(frame);
     PoseNozzles(static_cast<const ObjectFrameAircraft&>(frame).EnginesAngle);
-    if (goFan) goFan->RotateLocal(AxisY * (1500 * Potenza + 30) * Time::Delta());
+    if (goFan) goFan->RotateLocal(AxisY * (FanSpinPerThrottle * Potenza + IdleFanSpin) * Time::Delta());
 }
 
 } // namespace torvane

@@ -24,8 +24,6 @@ public:
     void SetReplayFrame(const ObjectFrame& frame) override;
 
 protected:
-    /// `hoverDrag` is added to the drag coefficient in the hover.
-    explicit VerticalAircraft(float hoverDrag) : hoverDrag(hoverDrag) {}
     /// The speed that the deck's drag goes by.
     virtual float DeckSpeed() const { return Velocita; }
 
@@ -44,19 +42,11 @@ private:
     void AimThrust(float dt);
     Vec3 HorizontalPush(float acceleration, float dt) const;
     bool LiftFromSurface(float steeringSpeed, float dt);
-
-    float hoverDrag;
 };
 
-class Aircraft_F35 : public VerticalAircraft {
-public:
-    Aircraft_F35() : VerticalAircraft(4) {}
-};
+class Aircraft_F35 : public VerticalAircraft {};
 
 class Aircraft_HAR : public VerticalAircraft {
-public:
-    Aircraft_HAR() : VerticalAircraft(2) {}
-
 private:
     float DeckSpeed() const override { return SpeedOnDeck(); }
 };
