@@ -31,6 +31,9 @@ constexpr Texture::Options MapOptions{.Repeat = false, .Mipmaps = false};
 constexpr int LeastRowsPerThread = 64;
 /// The sides of a patch's painted pictures, in pixels.
 constexpr int FewestPaintedPixels = 16, MostPaintedPixels = 512;
+/// Steep ground that needs more than this on its chart keeps its layers: so near, its strata would blur, and its
+/// pictures, holding the ground around it too, would crowd the budget.
+constexpr int MostChartedPixels = 256;
 /// Patches are quartered for painting down to about this width, in metres: the most pixels of a painted patch at the
 /// finest texel of the ground's pictures.
 constexpr float FinestPaintedWidth = 400;
@@ -397,8 +400,7 @@ void Terrain::Submit(DrawList& list) {
         // Charted before it is first meshed, its mesh is made once with the places on its pictures.
         if (PaintOnce) state->Patches->ChartOf(patch, IsSteep(patch));
         const bool grain = distances[i] < GrainDistance;
-        // Steep ground too near for its finest pictures keeps its layers, whose strata would blur.
-        const bool paintable = pixels[i] && (!IsSteep(patch) || *pixels[i] <= float(MostPaintedPixels));
+        const bool paintable = pixels[i] && (!IsSteep(patch) || *pixels[i] <= float(MostChartedPixels));
         const Material* surface = paintable ? state->PaintedSurface(patch, *pixels[i], grain) : nullptr;
         list.Add(state->Patches->GeometryOf(patch, HiddenBelow - pose.Position.y, skirts[i]),
                  surface ? *surface : state->MaterialFor(*patch.LayersShown, grain), pose);
