@@ -20,6 +20,14 @@ namespace torvane {
 
 using enum eAereoState;
 
+namespace {
+
+constexpr float GroundRayStart = 2.0f;   ///< m under the aircraft, clear of its own colliders.
+constexpr float GroundRayLength = 10000; ///< m
+constexpr int MarkerNumberStep = 10;     ///< Between route markers' names, so that more fit in between.
+
+} // namespace
+
 void Aircraft::OnStart() {
     AircraftBase::OnStart();
     if (!SteersByKeys()) steering.ResetAttitudeFilter(steering.LowPassFilterFactor);
@@ -77,7 +85,8 @@ void Aircraft::SampleAltitude(float dt) {
     }
     altitudeTimeLeft = AltitudeUpdateInterval;
     const Vec3 position = Object().Position();
-    const auto ground = Physics::Raycast({position - 2.0f * AxisY, -AxisY}, 10000, MaskOf(Layers::Ground));
+    const auto ground =
+        Physics::Raycast({position - GroundRayStart * AxisY, -AxisY}, GroundRayLength, MaskOf(Layers::Ground));
     Altitude = position.y - (ground ? std::max(0.0f, ground->Point.y) : 0);
 }
 
@@ -126,7 +135,7 @@ void Aircraft::DropTrajectoryMarker() {
     SceneObject& marker = Scene::Instantiate("Scene/TRJ00", Object().Position(), Object().Rotation());
     marker.Get<TrajectoryTriggerAircraft2>()->TargetSpeed = Velocita;
     marker.Name = fmt::format("TRJ{}", nextMarker);
-    nextMarker += 10;
+    nextMarker += MarkerNumberStep;
 }
 
 void Aircraft::AgganciatoCavo(int wireNumber) {

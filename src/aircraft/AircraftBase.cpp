@@ -20,6 +20,12 @@ namespace torvane {
 
 namespace {
 
+// A wreck this close over the deck, moving with the ship, is held to it. Metres, and m/s.
+
+constexpr float DeckWreckHeight = 30;
+constexpr float DeckWreckReach = 60; ///< From the carrier's origin.
+constexpr float DeckWreckDrift = 7;  ///< The most that it may move against the ship.
+
 void ShowView(int view) {
     Level& level = *Level::ActiveLevel;
     level.CameraView = view;
@@ -94,8 +100,9 @@ void AircraftBase::ReleaseJoints() {
 void AircraftBase::HoldWreckOnDeck() {
     if (!carrierBody || Object().Get<FixedJoint>()) return;
     const Vec3 position = Object().Position();
-    const bool overDeck = position.y > 0 && position.y < 30 && Distance(position, goCarrier->Position()) < 60;
-    if (overDeck && Distance(Velocity, CarrierVelocity()) < 7) Object().Add<FixedJoint>(*carrierBody);
+    const bool overDeck =
+        position.y > 0 && position.y < DeckWreckHeight && Distance(position, goCarrier->Position()) < DeckWreckReach;
+    if (overDeck && Distance(Velocity, CarrierVelocity()) < DeckWreckDrift) Object().Add<FixedJoint>(*carrierBody);
 }
 
 void AircraftBase::SetPosition(Vec3 position) {

@@ -26,7 +26,7 @@ Carrier* DeckOf(const SceneObject* carrier) {
 
 } // namespace
 
-void AircraftCarrierWork::AgganciatoCavo(int wireNumber, Arrester arrester) {
+void AircraftCarrierWork::AgganciatoCavo(int wireNumber, const Arrester& arrester) {
     if (aircraft.Agganciato) return;
     const SceneObject* wire = Scene::Find(fmt::format("cavo{}", wireNumber));
     RigidBody* anchor = wire ? wire->Get<RigidBody>() : nullptr;
@@ -159,7 +159,7 @@ void AircraftCarrierWork::LeaveCatapult(float dt) {
     RigidBody& body = aircraft.Body();
     body.IsKinematic = false;
     body.Drag = 0;
-    body.AngularDrag = 0.5f;
+    body.AngularDrag = LaunchAngularDrag;
     body.Velocity = aircraft.Velocity;
     aircraft.SmoothIn();
     Level::ActiveLevel->Shake();

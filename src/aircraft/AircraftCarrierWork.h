@@ -17,6 +17,7 @@ public:
     static constexpr float ArrestDrag = 0.3f;         ///< The body's linear drag while the wire holds it.
     static constexpr float ArrestAngularDrag = 2;     ///< Likewise, about its axes.
     static constexpr float DefaultCatapultAccel = 21; ///< m/s², until a catapult gives its own.
+    static constexpr float LaunchAngularDrag = 0.5f;  ///< The body's, as it leaves the catapult.
 
     /// The spring by which a caught wire pulls.
     struct Arrester {
@@ -27,7 +28,7 @@ public:
     explicit AircraftCarrierWork(Aircraft& aircraft) : aircraft(aircraft) {}
 
     /// The hook has caught wire `wireNumber`, which pulls by `arrester`.
-    void AgganciatoCavo(int wireNumber, Arrester arrester);
+    void AgganciatoCavo(int wireNumber, const Arrester& arrester);
     /// Stops the aircraft on the wire, then lets the wire go.
     void UpdateArrest(float dt);
     /// Notes where the aircraft stands on the deck.
