@@ -73,7 +73,8 @@ TEST(RunwayMarks, LieWhereTheRunwaysPicturePaintsThem) {
     RuntimeAirportGenerator::BuildRunwayMarks(crossed, {crossing, runway});
     for (const Vec2 middle : Middles(crossed, runway))
         EXPECT_FALSE(middle.x > 427 && middle.x < 473 && std::abs(middle.y) < 30) << middle.x;
-    EXPECT_EQ(crossed.Positions.size(), 4u * (4 * (6 + 5 + 1) + 2 + 2 * 10) + mesh.Positions.size() - 4u * (4 - 2));
+    EXPECT_EQ(crossed.Positions.size(),
+              std::size_t{4} * (4 * (6 + 5 + 1) + 2 + 2 * 10) + mesh.Positions.size() - std::size_t{4} * (4 - 2));
 }
 
 class RunwayMarksFarOff : public GameTest {

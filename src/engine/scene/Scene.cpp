@@ -89,7 +89,7 @@ void Scene::Prepare(std::string_view name) {
     if (!ahead.ByScene.contains(name)) return;
     ahead.Wanted = name;
     if (std::exchange(ahead.Busy, true)) return;
-    ahead.Worker = std::async(std::launch::async, [&ahead] { ahead.Work(); });
+    ahead.Worker = std::async(std::launch::async, [] { preparations.Work(); });
 }
 
 void Scene::AwaitPreparation() {

@@ -183,6 +183,7 @@ std::vector<Texture*> OutputsOf(const Surface& surface) {
     std::vector<std::unique_ptr<CardTexture>>& made = queue->Outputs;
     while (int(made.size()) < surface.Outputs) made.push_back(std::make_unique<CardTexture>(PictureSide));
     std::vector<Texture*> outputs;
+    outputs.reserve(std::size_t(std::max(surface.Outputs, 0)));
     for (int output = 0; output < surface.Outputs; ++output) outputs.push_back(made[std::size_t(output)].get());
     return outputs;
 }
