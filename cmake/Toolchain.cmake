@@ -46,10 +46,12 @@ function(torvane_sources result)
     set(${result} ${found} PARENT_SCOPE)
 endfunction()
 
-# What nearly every file includes. It is precompiled once, and every target reuses that: each links the target that
-# holds it, so that all are compiled with the same definitions.
-set(common_headers <algorithm> <array> <cmath> <coroutine> <functional> <map> <memory> <optional> <span> <string>
-    <string_view> <unordered_map> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+# What nearly every file includes, directly or through the engine's headers: <filesystem> alone, which brings the
+# streams and locales with it, costs a unit half a second to parse. It is precompiled once, and every target reuses
+# that: each links the target that holds it, so that all are compiled with the same definitions.
+set(common_headers <algorithm> <any> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map>
+    <memory> <optional> <set> <span> <string> <string_view> <unordered_map> <variant> <vector> <fmt/format.h>
+    <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
 # precompiled_headers(NAME HEADER...) makes a target that does nothing but precompile the headers.
 function(precompiled_headers name)

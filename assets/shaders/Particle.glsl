@@ -18,5 +18,12 @@ void main() {
     gl_Position = Project(position);
 }
 #else
-void main() { FragColor = MainColor(vUv) * vColor; }
+void main() {
+#ifdef HAS_Streak
+    // A soft ellipse drawn out along its quad, worked out here for less than a texture read costs.
+    FragColor = vec4(vec3(0.96), 1.0 - smoothstep(0.0, 0.48, distance(vUv, vec2(0.5)))) * vColor;
+#else
+    FragColor = MainColor(vUv) * vColor;
+#endif
+}
 #endif

@@ -3,6 +3,8 @@
 //
 // What stays put, the painted surface without the grain, can be worked out once into a pair of pictures of a patch
 // (`Baking`), which later frames read in place of the layers (`Baked`). Light, gloss, grain, fog and shadow stay here.
+// Each vertex brings its place on them, as the patch's chart lays it: gentle ground seen from above, and steep ground,
+// which would smear so, laid flat.
 
 #include "include/fog.glsl"
 #include "include/light.glsl"
@@ -11,6 +13,7 @@
 VARYING vec3 vPosition;
 VARYING vec3 vLocal;
 VARYING vec3 vFog;
+VARYING vec2 vSpot;
 
 #ifdef VERTEX
 void main() {
@@ -18,7 +21,13 @@ void main() {
     vPosition = VertexPosition();
     vFog = FogColorAt(vPosition);
     CastShadow(vPosition);
+    vSpot = aUv;
+#ifdef HAS_Baking
+    // The pictures' square is the chart's.
+    gl_Position = vec4(aUv * 2.0 - 1.0, 0.5, 1.0);
+#else
     gl_Position = Project(vPosition);
+#endif
 }
 #else
 uniform sampler2D Normals, Weights, MoreWeights, Noise;
@@ -28,8 +37,6 @@ uniform float Gloss0, Gloss1, Gloss2, Gloss3, Gloss4, Gloss5, Gloss6, Gloss7;
 uniform vec3 NoiseRepeats;
 uniform vec2 InverseSize;
 uniform float Samples, SplatCell, Grain, SnowLine;
-// The patch that the baked pictures cover: its corner in metres, then one over its size.
-uniform vec4 BakedArea;
 uniform sampler2D Baked, BakedNormals;
 
 #ifdef HAS_Baking
@@ -111,10 +118,9 @@ void main() {
     vec4 painted;
     vec3 normal;
 #ifdef HAS_Baked
-    vec2 spot = (vLocal.xz - BakedArea.xy) * BakedArea.zw;
-    painted = texture(Baked, spot);
+    painted = texture(Baked, vSpot);
     painted.rgb /= StoredColor;
-    normal = normalize(texture(BakedNormals, spot).xyz * 2.0 - 1.0);
+    normal = normalize(texture(BakedNormals, vSpot).xyz * 2.0 - 1.0);
 #else
     Paint(uv, lean, painted, normal);
 #endif

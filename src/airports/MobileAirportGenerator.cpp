@@ -105,6 +105,8 @@ void MobileAirportGenerator::Build(KAirportCompactDefinition airport) {
     SceneObject& runways = Instantiate(Folder + "Runways", holder, "Runways", AxisY * Lift);
     CreateRunways(runways, layout);
     runwaysMesh = MeshOf(runways);
+    SceneObject& marks = Instantiate(Folder + "RunwayMarks", holder, "RunwayMarks", AxisY * Lift);
+    BuildRunwayMarks(NewMesh(marks), layout.runways);
 
     SceneObject& base = Instantiate(Folder + "airbase", holder, "streettaxi", {});
     Airbase = &base;

@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <fmt/format.h>
+#include <optional>
+#include <span>
 
 namespace torvane {
 namespace {
@@ -128,6 +130,88 @@ void AddPolygon(MeshHelper& mesh, const std::vector<Vec3>& outline, Vec2 uv) {
 void FinishMesh(Mesh& mesh, const MeshHelper& helper) {
     helper.BuildMesh(mesh);
     MeshHelper::OptimizeMesh(mesh, Weld);
+}
+
+/// Stripes laid on a runway, each as four corners that the paint's shader may move apart far off: a corner's second
+/// coordinate runs from the stripe's middle line out to it, and its normal holds half the stripe's length along x
+/// and z, and which end it lies at in y.
+struct Stripes {
+    Mesh& Into;
+
+    /// A stripe from `from` to `to`, `width` wide in the direction `across`, white.
+    void Bar(Vec3 from, Vec3 to, Vec3 across, float width) const {
+        const Vec3 half = (to - from) / 2.0f, side = across * (width / 2);
+        const auto first = std::uint32_t(Into.Positions.size());
+        for (const auto& [at, end, out] :
+             {std::tuple(from, -1.0f, -1.0f), {from, -1.0f, 1.0f}, {to, 1.0f, 1.0f}, {to, 1.0f, -1.0f}}) {
+            Into.Positions.push_back(at + side * out);
+            Into.Uvs.emplace_back();
+            Into.Uvs2.push_back(Horizontal(side * out));
+            Into.Normals.emplace_back(half.x, end, half.z);
+            Into.Colors.push_back(Paint);
+        }
+        if (Cross(Into.Positions[first + 1] - Into.Positions[first], Into.Positions[first + 2] - Into.Positions[first])
+                .y > 0)
+            Into.AddQuad(first, first + 1, first + 2, first + 3);
+        else Into.AddQuad(first + 3, first + 2, first + 1, first);
+    }
+
+    static constexpr Color Paint = Color::Hex(0xE4E4DE);
+};
+
+/// The runways laid before `own`, which its paint gives way to as its picture does.
+std::span<const KAirportDesignerRunway> Before(const std::vector<KAirportDesignerRunway>& runways,
+                                               const KAirportDesignerRunway& own) {
+    return {runways.data(), std::size_t(&own - runways.data())};
+}
+
+bool Inside(const KAirportDesignerRunway& runway, Vec3 point) {
+    const Vec3 offset = point - runway.Center();
+    return std::abs(Dot(offset, runway.Forward())) < runway.lenght / 2 &&
+           std::abs(Dot(offset, runway.Right())) < runway.NormalizedWidth() / 2;
+}
+
+/// Of the line from `from` along `direction` for `length` metres, the stretch from and to that a runway covers, if any.
+std::optional<std::pair<float, float>> Covered(const KAirportDesignerRunway& runway, Vec3 from, Vec3 direction,
+                                               float length) {
+    float low = 0, high = length;
+    for (const auto& [axis, half] :
+         {std::pair(runway.Forward(), runway.lenght / 2), std::pair(runway.Right(), runway.NormalizedWidth() / 2)}) {
+        const float start = Dot(from - runway.Center(), axis), rate = Dot(direction, axis);
+        if (std::abs(rate) < 1e-6f) {
+            if (std::abs(start) >= half) return std::nullopt;
+            continue;
+        }
+        const float a = (-half - start) / rate, b = (half - start) / rate;
+        low = std::max(low, std::min(a, b));
+        high = std::min(high, std::max(a, b));
+    }
+    if (low >= high) return std::nullopt;
+    return std::pair(low, high);
+}
+
+/// The stretches of a line that the runways before `own` leave free, in pieces of at most `longest` metres.
+std::vector<std::pair<float, float>> FreeStretches(const std::vector<KAirportDesignerRunway>& runways,
+                                                   const KAirportDesignerRunway& own, Vec3 from, Vec3 direction,
+                                                   float length, float longest) {
+    std::vector<std::pair<float, float>> covered;
+    for (const KAirportDesignerRunway& other : Before(runways, own))
+        if (const auto stretch = Covered(other, from, direction, length)) covered.push_back(*stretch);
+    std::ranges::sort(covered);
+    std::vector<std::pair<float, float>> free;
+    float at = 0;
+    const auto add = [&](float to) {
+        const int pieces = std::max(CeilToInt((to - at) / longest), 1);
+        for (int piece = 0; piece < pieces && to > at; ++piece)
+            free.emplace_back(at + (to - at) * float(piece) / float(pieces),
+                              at + (to - at) * float(piece + 1) / float(pieces));
+    };
+    for (const auto& [start, end] : covered) {
+        if (start > at) add(start);
+        at = std::max(at, end);
+    }
+    if (length > at) add(length);
+    return free;
 }
 
 } // namespace
@@ -268,6 +352,66 @@ Vec2 RuntimeAirportGenerator::ProjectedUv(Vec3 vertex, const KAirportCompactDefi
     const float size = airport.TextureSize_AirportBase;
     const float c = CosDeg(angle), s = SinDeg(angle);
     return Vec2(vertex.x * c + vertex.z * s, -vertex.x * s + vertex.z * c) / size;
+}
+
+void RuntimeAirportGenerator::BuildRunwayMarks(Mesh& mesh, const std::vector<KAirportDesignerRunway>& runways) {
+    // As the runway's picture paints them, in metres: edge lines from 0.3 to 1.2 inside the edges; at each end a bar
+    // across from 1 to 4 and keys from 6 to 36, 1.8 wide every 3.6 from 3 inside the edge to 1 short of the centre
+    // line; touch-down bars 1.8 wide every 3 from 3 inside the edge, from 6.75 to 29.25 into their row; and an aiming
+    // mark from 3 to 48 into its own, inside by 3 or 2.
+    constexpr float EdgeInset = 0.75f, EdgeWidth = 0.9f, LongestPiece = 200;
+    constexpr float EndBarFrom = 1, EndBarTo = 4, KeyFrom = 6, KeyTo = 36, KeyWidth = 1.8f, KeyPitch = 3.6f;
+    constexpr float KeysInset = 3, KeysShort = 1, NarrowestKey = 0.3f;
+    constexpr float BarWidth = 1.8f, BarPitch = 3, BarInset = 3, BarFrom = 6.75f, BarTo = 29.25f;
+    constexpr float AimFrom = 3, AimTo = 48;
+    MeshHelper::ResetMesh(mesh);
+    const Stripes stripes{mesh};
+    for (const KAirportDesignerRunway& runway : runways) {
+        const int index = runway.RunwayWidthIndex();
+        const float halfWidth = runway.NormalizedWidth() / 2;
+        const std::vector<Picture> rows = TouchRows(runway.lenght);
+        const auto lay = [&](Vec3 from, Vec3 to, Vec3 across, float width) {
+            const Vec3 middle = (from + to) / 2.0f;
+            if (std::ranges::none_of(Before(runways, runway),
+                                     [&](const KAirportDesignerRunway& other) { return Inside(other, middle); }))
+                stripes.Bar(from, to, across, width);
+        };
+        for (const float way : {1.0f, -1.0f}) {
+            const Vec3 along = runway.Forward() * way, end = runway.Center() - along * (runway.lenght / 2);
+            const float endBar = (EndBarFrom + EndBarTo) / 2;
+            lay(end + along * endBar + runway.Right() * halfWidth, end + along * endBar - runway.Right() * halfWidth,
+                along, EndBarTo - EndBarFrom);
+            for (const float side : {1.0f, -1.0f}) {
+                const Vec3 across = runway.Right() * side;
+                // From the edge inwards, `inset` metres to the stripe's middle.
+                const auto bar = [&](float from, float to, float inset, float width) {
+                    const Vec3 middle = end + across * (halfWidth - inset);
+                    lay(middle + along * from, middle + along * to, across, width);
+                };
+                const Vec3 edge = end + across * (halfWidth - EdgeInset);
+                if (way > 0)
+                    for (const auto& [from, to] :
+                         FreeStretches(runways, runway, edge, along, runway.lenght, LongestPiece))
+                        stripes.Bar(edge + along * from, edge + along * to, across, EdgeWidth);
+                for (float key = KeysInset; key < halfWidth - KeysShort; key += KeyPitch) {
+                    const float width = std::min(KeyWidth, halfWidth - KeysShort - key);
+                    if (width > NarrowestKey) bar(KeyFrom, KeyTo, key + width / 2, width);
+                }
+                for (std::size_t k = 0; k < rows.size(); ++k) {
+                    const int bars = rows[k] == Picture::RunwayTouchZone3   ? 3
+                                     : rows[k] == Picture::RunwayTouchZone2 ? 2
+                                                                            : 1;
+                    for (int b = 0; b < bars; ++b)
+                        bar(RowDistances[k] + BarFrom, RowDistances[k] + BarTo,
+                            BarInset + BarPitch * float(b) + BarWidth / 2, BarWidth);
+                }
+                if (runway.lenght <= 1000) continue;
+                const float aimWidth = AimWidths[index], inner = aimWidth >= 12 ? 3 : 2;
+                bar(AimDistance + AimFrom, AimDistance + AimTo, (inner + aimWidth - 0.5f) / 2, aimWidth - 0.5f - inner);
+            }
+        }
+    }
+    mesh.Touch();
 }
 
 void RuntimeAirportGenerator::SetProjectedUvs(Mesh& mesh, const KAirportCompactDefinition& airport, bool second) {

@@ -32,6 +32,9 @@ public:
     /// Runways with their markings and shoulders. Fills empty designators in. Returns the area that they cover.
     static ClipPaths CreateRunways(SceneObject& target, KAirportCompactDefinition& airportDef);
     static ClipPaths Build_Runways(std::vector<KAirportDesignerRunway>& runways, MeshHelper& meshHelper);
+    /// Each runway's edge lines, threshold bars, touch-down rows and aiming marks once more, as stripes that keep at
+    /// least a pixel's size far off; like the picture, each gives way to the runways before it where they cross.
+    static void BuildRunwayMarks(Mesh& mesh, const std::vector<KAirportDesignerRunway>& runways);
     /// The paved base, which is the ground that an aircraft can roll on.
     static void CreateBase(SceneObject& base, const KAirportCompactDefinition& airport);
     /// Aprons, and taxiway strips: each in one mesh, unclipped.

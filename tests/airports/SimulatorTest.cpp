@@ -197,7 +197,8 @@ protected:
 TEST_F(Streamed, AnAirportLeftBehindIsBuiltAgainOnTheWayBack) {
     KW_Main::Init();
     const auto home = KW_Main::getAirport("LIPX");
-    WorldFlight flight(game, {.Latitude = home->Latitude, .Longitude = home->Longitude, .Altitude = 3000});
+    // High enough to clear the summits to the north of it.
+    WorldFlight flight(game, {.Latitude = home->Latitude, .Longitude = home->Longitude, .Altitude = 4500});
     const auto built = [&] {
         for (int frame = 0; frame < 600; ++frame) {
             const SceneObject* object = Scene::Find("LIPX_airport");

@@ -58,8 +58,8 @@ struct Blocks {
             }
             // Gates along the whole face of a plain block, at x = 0 of its frame, and their stands 80 m out.
             const auto parts = terminal->Parts();
-            const bool plain = parts.size() > 0 && (parts[0].first.starts_with("gfloor_ret_") ||
-                                                    parts[0].first.starts_with("gfloor_stond_"));
+            const bool plain = !parts.empty() && (parts[0].first.starts_with("gfloor_ret_") ||
+                                                  parts[0].first.starts_with("gfloor_stond_"));
             constexpr float StandDepth = 80, Inset = 0.5f;
             if (terminal->build_type == 0 && plain && Covered.size() > first)
                 Stands.push_back({OnGround(block, {Inset, Inset}, {StandDepth, 80 - Inset}), j});

@@ -111,6 +111,26 @@ TEST_F(CockpitFlightTest, TheRadarAndItsTargetLineStayClearOfTheAltitudeTapeAtEv
     }
 }
 
+TEST_F(CockpitFlightTest, TheLaunchButtonStaysClearOfTheTapesAndTheSwitchesAtEverySize) {
+    for (const Vec2 size : {Vec2(1024, 768), Vec2(960, 600), Vec2(1280, 720), Vec2(2560, 1080)}) {
+        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        // The widest row: flaps and a type's own switch beside the gear.
+        Master::SetControlModeFull(true);
+        Fly("0101", "F14");
+        ASSERT_TRUE(Panel().LaunchButton->IsActive()) << "on the catapult";
+        const Rect launch = ScreenRect(*Panel().LaunchButton->FindChild("Background"));
+        for (std::string_view name :
+             {"SpeedTape", "AltitudeTape", "Gear", "Flaps", "Wings", "Throttle", "RightRudder"}) {
+            const SceneObject* other = Panel().Object().FindDescendant(name);
+            ASSERT_TRUE(other) << name;
+            const SceneObject* card = other->FindChild("Card");
+            if (!card) card = other->FindChild("Background");
+            const Rect rect = ScreenRect(card ? *card : *other);
+            EXPECT_FALSE(Overlap(launch, rect)) << name << " at " << size.x << "x" << size.y;
+        }
+    }
+}
+
 TEST_F(CockpitFlightTest, TheHorizonWashLiesOnTheLaddersHorizonAndTheStripsShowTheReadingAtTheTapesMiddle) {
     Fly(InTheAir);
     for (int tab = 0; TheLevel().CameraView != Views::HeadUp; ++tab) {

@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Projector.h"
 #include "engine/render/Sighting.h"
+#include "engine/render/SurfaceChart.h"
 #include "engine/render/Terrain.h"
 #include "engine/render/TerrainMesh.h"
 #include "engine/render/gl/MeshBuffers.h"
@@ -21,6 +22,7 @@
 #include "support/TemporaryFolder.h"
 
 #include <fstream>
+#include <thread>
 
 namespace torvane {
 namespace {
@@ -241,12 +243,16 @@ TEST(WarmUpTest, ASurfaceReadsBackFromItsLineAndADamagedLineIsSkipped) {
                           .Attributes = 0b10111,
                           .Kind = Mesh::Topology::Lines};
     EXPECT_EQ(Surface::FromText(surface.ToText()), surface) << surface.ToText();
+    Surface bake = surface;
+    bake.Outputs = 2;
+    EXPECT_EQ(Surface::FromText(bake.ToText()), bake) << bake.ToText();
     EXPECT_EQ(Surface::FromText("- Unlit - 0 1 1 0 1 0"), (Surface{.Shader = "Unlit"})) << "of no scene";
 
     for (const std::string_view line :
          {"", "# a comment", "menu Lit", "menu Lit - 0 1 1 0 1", "Lit - 0 1 1 0 1 0", "menu NoSuchShader - 0 1 1 0 1 0",
           "menu Lit - 5 1 1 0 1 0", "menu Lit - 0 1 1 0 2 0", "menu Lit - 0 1 1 0 32 0", "menu Lit - 0 1 1 0 1 3",
-          "menu Lit - 0 1 1 0 1 0 1111", "menu Lit - 0 1 1 0 1 0 11121"})
+          "menu Lit - 0 1 1 0 1 0 1111", "menu Lit - 0 1 1 0 1 0 11121", "menu Lit - 0 1 1 0 1 0 bake:0",
+          "menu Lit - 0 1 1 0 1 0 bake:9", "menu Lit - 0 1 1 0 1 0 bake:2x", "menu Lit - 0 1 1 0 1 0 bake:2 11111"})
         EXPECT_EQ(Surface::FromText(line), std::nullopt) << line;
 }
 
@@ -274,7 +280,14 @@ TEST(WarmUpTest, DrawnSurfacesAreNotedOnceAndALaterRunDrawsThemAheadUnseen) {
     object.SetPosition({0, 0, 3});
     object.Add<MeshRenderer>(Shapes::Quad(Vec2(1)), card);
     const Image drawn = first->Capture();
+    Material painter{.Shader = "Terrain"};
+    painter.Set("Baking", 1.0f);
+    CardTexture color(8), normals(8);
+    const std::array<CardTexture*, 2> pictures{&color, &normals};
+    Graphics::Bake(Shapes::Quad(Vec2(2)), painter, Mat4(1), pictures);
     const std::vector<std::string> afterOne = lines();
+    EXPECT_EQ(std::ranges::count_if(afterOne, [](const std::string& line) { return line.ends_with(" bake:2"); }), 1)
+        << "a bake is noted with the pictures that it paints";
     const gl::WarmUp::Surface expected{.Scene = Scene::Name(),
                                        .Shader = "Lit",
                                        .Switches = {"MainTexture"},
@@ -289,6 +302,11 @@ TEST(WarmUpTest, DrawnSurfacesAreNotedOnceAndALaterRunDrawsThemAheadUnseen) {
     auto later = startRun();
     const std::vector<gl::WarmUp::Surface> known = gl::WarmUp::Known();
     EXPECT_NE(std::ranges::find(known, expected), known.end()) << "known to a later run";
+    EXPECT_EQ(std::ranges::count_if(known,
+                                    [](const gl::WarmUp::Surface& surface) {
+                                        return surface.Scene == Scene::Name() && surface.Outputs == 2;
+                                    }),
+              1);
     const auto ofThisScene = std::ranges::count(known, Scene::Name(), &gl::WarmUp::Surface::Scene);
     Graphics::BeginWarmUp(Scene::Name());
     EXPECT_EQ(gl::WarmUp::Queued(), std::size_t(ofThisScene)) << "those of this scene, without the damaged line";
@@ -297,6 +315,14 @@ TEST(WarmUpTest, DrawnSurfacesAreNotedOnceAndALaterRunDrawsThemAheadUnseen) {
     Graphics::BeginWarmUp(Scene::Name());
     EXPECT_EQ(gl::WarmUp::Queued(), 0u) << "what was drawn ahead is not drawn again";
     EXPECT_EQ(later->Capture().Pixels, Image(32, 32, {0, 0, 0, 255}).Pixels) << "nothing of it is seen";
+}
+
+TEST_F(Drawn, ATextureHandedAheadFromAnotherThreadIsOnTheCardAfterTheWarmUp) {
+    const auto picture = std::make_shared<Texture>(Image(4, 4, {10, 20, 30, 255}));
+    std::thread([&] { Graphics::SendAhead(picture); }).join();
+    EXPECT_FALSE(picture->Internals().Object) << "not sent from the thread that made it";
+    Graphics::FinishWarmUp();
+    EXPECT_TRUE(picture->Internals().Object);
 }
 
 /// What the graphics card holds of a texture.
@@ -372,6 +398,17 @@ TEST_F(Drawn, DepthResolvesFromTheCockpitToTheHorizon) {
     }
     EXPECT_EQ(ColorAt(0.24f, 0.5f), Green);
     EXPECT_EQ(ColorAt(0.76f, 0.5f), Green);
+}
+
+// Without clip control, across the split between the near range and the far one.
+TEST_F(Drawn, SolidsNearByHideTheFarRangeAndGlassNearByBlendsOverIt) {
+    for (const float side : {-1.0f, 1.0f}) AddCard(Vec3(side * 1000, 0, 5000), 2000, Material::Unlit(Red));
+    AddCard({-2, 0, 10}, 3, Material::Unlit(Green));
+    AddCard({2, 0, 10}, 3, Material::Translucent("Unlit", Blend::Alpha, Green.WithAlpha(0.5f)));
+    EXPECT_EQ(ColorAt(0.33f, 0.5f), Green);
+    const Color blended = ColorAt(0.67f, 0.5f);
+    EXPECT_NEAR(blended.r, 0.5f, 0.01f);
+    EXPECT_NEAR(blended.g, 0.5f, 0.01f);
 }
 
 TEST_F(Drawn, BlendsFromFarToNearAndStacksCamerasByDepth) {
@@ -573,15 +610,68 @@ TEST_F(Drawn, GroundPaintedOnceLooksAsItsLayersDoInEveryFrame) {
     EXPECT_EQ(GroundBake::BytesHeld(), 0u) << "the pictures go with their terrain";
 }
 
-TEST_F(Drawn, GroundTooSteepToPaintFromAboveIsDrawnFromItsLayersInEveryFrame) {
-    const auto field = std::make_shared<HeightField>(65, Vec3(640, 2000, 640));
+TEST_F(Drawn, SteepGroundPaintedOnItsChartKeepsTheStrataOfItsFaces) {
+    // A wall 1500 m high over 200 m of run, facing south, under a layer of level stripes 60 m wide.
+    const auto field = std::make_shared<HeightField>(65, Vec3(640, 1500, 640));
     for (int z = 0; z < 65; ++z)
-        for (int x = 0; x < 65; ++x) field->At(x, z) = float(x % 2);
-    Scene::Create("Cliffs").Add<Terrain>(field).Layers = {{std::make_shared<Texture>(Image(2, 2, Pixel::From(Green)))}};
-    camera.Object().SetPosition({320, 2500, 320});
-    camera.Object().SetEulerAngles({90, 0, 0});
+        for (int x = 0; x < 65; ++x) field->At(x, z) = std::clamp(float(z - 22) / 20.0f, 0.0f, 1.0f);
+    auto& terrain = Scene::Create("Cliffs").Add<Terrain>(field);
+    Image stripes(2, 8);
+    for (int i = 0; i < 16; ++i) stripes.At(i % 2, i / 2) = Pixel::From(i / 2 % 2 ? Color{0.8f, 0.5f, 0.2f} : Green);
+    terrain.Layers = {{std::make_shared<Texture>(stripes), Vec2(100, 240), {}, 0, true}};
+    Lighting::Current().Fog = false;
+    camera.FieldOfView = 50;
+    camera.Object().SetPosition({320, 700, -1200});
+
+    terrain.PaintOnce = false;
+    const Image everyFrame = runtime.Capture();
+    terrain.PaintOnce = true;
     for (int frame = 0; frame < 3; ++frame) runtime.Capture();
-    EXPECT_EQ(GroundBake::BytesHeld(), 0u);
+    EXPECT_GT(GroundBake::BytesHeld(), 0u);
+    const Image once = runtime.Capture();
+    // Down the middle of the wall, the stripes stand out about as sharply as the layers draw them; seen from above,
+    // each texel would run down a good part of one.
+    const auto contrast = [](const Image& picture) {
+        float sum = 0;
+        for (int y = Size / 4; y < 3 * Size / 4; ++y)
+            sum += Length(picture.At(Size / 2, y + 1).ToColor().Rgb() - picture.At(Size / 2, y).ToColor().Rgb());
+        return sum;
+    };
+    EXPECT_GT(contrast(everyFrame), 2.0f) << "the wall shows its stripes";
+    EXPECT_GT(contrast(once), 0.5f * contrast(everyFrame));
+}
+
+TEST(SurfaceChartTest, ItKeepsTexelsSquareOnTheFacesOfCliffsOfEveryBearing) {
+    HeightField field(65, Vec3(640, 250, 640));
+    const Vec2 middle(320);
+    for (const float bearing : {0.0f, 30.0f, 45.0f, 90.0f, 125.0f}) {
+        SCOPED_TRACE(bearing);
+        // Falling 250 m over 50 m of run across the middle, so five times as steep as level.
+        const Vec2 fall(std::cos(glm::radians(bearing)), std::sin(glm::radians(bearing)));
+        for (int z = 0; z < 65; ++z)
+            for (int x = 0; x < 65; ++x)
+                field.At(x, z) = std::clamp(0.5f + Dot(Vec2(x, z) * 10.0f - middle, fall) / 50.0f, 0.0f, 1.0f);
+        const SurfaceChart chart(field, {16, 16}, {48, 48}, 1, true);
+
+        const Vec2 across(-fall.y, fall.x);
+        const auto charted = [&](Vec2 step) { return Length(chart.At(middle + step) - chart.At(middle)); };
+        // A metre of plan down the face is five metres of its surface.
+        const float ratio = charted(fall) / (std::sqrt(26.0f) * charted(across));
+        EXPECT_NEAR(ratio, 1, 0.2f);
+
+        // No triangle of the grid turns over.
+        const auto place = [](int x, int z) { return Vec2(x, z) * 10.0f; };
+        for (int z = 16; z < 48; ++z) {
+            for (int x = 16; x < 48; ++x) {
+                const Vec2 a = chart.At(place(x, z)), b = chart.At(place(x, z + 1)), c = chart.At(place(x + 1, z));
+                const Vec2 d = chart.At(place(x + 1, z + 1));
+                ASSERT_LT((b - a).x * (c - a).y - (b - a).y * (c - a).x, 0) << x << ", " << z;
+                ASSERT_LT((b - c).x * (d - c).y - (b - c).y * (d - c).x, 0) << x << ", " << z;
+            }
+        }
+    }
+    const SurfaceChart plan(field, {16, 16}, {48, 48}, 1, false);
+    EXPECT_THAT(plan.At({160, 480}), IsNear(Vec2(0, 1), 1e-5f));
 }
 
 TEST_F(Drawn, PaintedGroundLetsGoOfWhatWasDrawnLongestAgoToStayWithinItsBudget) {
@@ -655,6 +745,29 @@ TEST_F(Drawn, ASightingLearnsAFrameLateWhetherItsMeshShowed) {
     second.Layers = AllLayers;
     runtime.Capture();
     EXPECT_TRUE(watch.Seen());
+}
+
+// As a cockpit's camera over the world's: what its solid surfaces will cover, the camera beneath leaves unshaded.
+TEST_F(Drawn, ACameraThatClearsOnlyDepthOverAnotherHidesFromItWhatItsSolidsCover) {
+    Scene::Create("Watched").SetPosition({0, 0, 10});
+    Sighting& watch = Scene::Find("Watched")->Add<WatchedCard>().Watch;
+    camera.Layers = MaskOf(0);
+    auto& cockpit = Scene::Create("Cockpit").Add<Camera>();
+    cockpit.Depth = 1;
+    cockpit.Clearing = Camera::Clear::DepthOnly;
+    cockpit.Layers = MaskOf(1);
+    cockpit.NearClip = 0.05f;
+    cockpit.FarClip = 20;
+    SceneObject& panel = AddCard({0, 0, 1}, 1, Material::Unlit(Green)).Object();
+    panel.Layer = 1;
+    runtime.Capture();
+    EXPECT_FALSE(watch.Seen());
+    EXPECT_EQ(ColorAt(0.5f, 0.5f), Green);
+
+    panel.SetPosition({0, 0, -1});
+    runtime.Capture();
+    EXPECT_TRUE(watch.Seen());
+    EXPECT_EQ(ColorAt(0.5f, 0.5f), Red);
 }
 
 } // namespace

@@ -1,6 +1,12 @@
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "support/EngineTest.h"
+
+#include <future>
+#include <mutex>
+#include <thread>
 
 namespace torvane {
 namespace {
@@ -151,6 +157,45 @@ TEST_F(SceneTest, ALoadWaitsForTheEndOfTheFrameAndSparesWhatIsKept) {
     EXPECT_THAT(Taken(), ElementsAre("Old disable", "Old destroy", "New create", "New enable", "New start"));
     EXPECT_TRUE(Scene::Find("Music"));
     EXPECT_FALSE(Scene::Find("New")->Parent());
+}
+
+TEST_F(SceneTest, PreparationsRunApartOneAfterAnotherAndALoadWaitsForTheLastWanted) {
+    std::mutex guard;
+    Journal prepared;
+    const auto note = [&](const std::string& line) {
+        const std::scoped_lock lock(guard);
+        prepared.push_back(line);
+    };
+    std::promise<void> begun, release;
+    std::shared_future<void> released = release.get_future().share();
+    const std::thread::id main = std::this_thread::get_id();
+    Scene::RegisterPreparation("prepared first", [&] {
+        note(std::this_thread::get_id() == main ? "first on the main thread" : "first");
+        begun.set_value();
+        released.wait();
+    });
+    Scene::RegisterPreparation("prepared second", [&] { note("second"); });
+    Scene::RegisterPreparation("prepared third", [&] {
+        note("third");
+        throw AssetError("a picture is missing");
+    });
+    Scene::Register("prepared third", [&](SceneObject& /*scene*/) { note("built"); });
+    std::vector<std::string> warnings;
+    Log::Observe([&](Log::Severity severity, std::string_view line) {
+        if (severity == Log::Severity::Warning) warnings.emplace_back(line);
+    });
+
+    Scene::Prepare("prepared first");
+    begun.get_future().wait();
+    Scene::Prepare("prepared second");
+    Scene::Prepare("prepared third");
+    Scene::Prepare("not prepared");
+    release.set_value();
+    Scene::Load("prepared third");
+    runtime.Tick(0.02f);
+    Log::Observe({});
+    EXPECT_THAT(prepared, ElementsAre("first", "third", "built")) << "the second was replaced before it began";
+    EXPECT_THAT(warnings, ElementsAre(testing::HasSubstr("a picture is missing"))) << "and the load went on";
 }
 
 TEST_F(SceneTest, DrawingBlendsStepsThroughReparentingAndShiftsButNotTeleports) {

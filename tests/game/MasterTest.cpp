@@ -8,6 +8,7 @@
 #include "game/QualitySetDestroy.h"
 #include "game/SafeAreaConf.h"
 #include "levels/PlayBox.h"
+#include "support/Catalogue.h"
 #include "support/GameTest.h"
 #include "support/TemporaryFolder.h"
 
@@ -62,7 +63,7 @@ TEST_F(MasterTest, AResetLeavesOneFreshSetOfCatalogues) {
     Master::SetUsername("Ada");
     Master::SelectedAircraftItem().SetSettingFuel(0);
     Master::ResetPrefs();
-    EXPECT_EQ(Master::AircraftsAvailable.size(), 18u);
+    EXPECT_EQ(Master::AircraftsAvailable.size(), CatalogueTypes().size());
     EXPECT_EQ(Master::ScenariosAvailable.size(), 4u);
     EXPECT_EQ(PlayBox::PlayBoxes.size(), 35u);
     EXPECT_EQ(Master::Username(), "pilot");

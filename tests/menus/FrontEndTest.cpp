@@ -74,6 +74,30 @@ TEST_F(FrontEndTest, ANewPlayerGoesFromTheTitleThroughTheTutorialOfferToAFlightA
     EXPECT_EQ(Master::SelectedPlayBox->ID, "0126") << "the carousel reopens on the entry last shown";
 }
 
+TEST_F(FrontEndTest, TheLandingContestsDrawnAircraftFliesOnlyItsFlights) {
+    Settings::SetString("TutorialOnStart", "0");
+    Settings::SetString("Aircraft", "C130");
+    Master::Aircraft = "C130";
+    game.Enter("menu");
+    game.Advance(1);
+    // A draw can give the transport itself: the contest is tried until it draws another.
+    for (int attempt = 0; attempt < 8 && Master::Aircraft == "C130"; ++attempt) {
+        ASSERT_EQ(Shown(), "Home");
+        Choose("home_competition");
+        game.Advance(0.5f);
+        ASSERT_EQ(Shown(), "Start");
+        if (Master::Aircraft != "C130") break;
+        Choose("flight_home");
+        game.Advance(1.5f);
+    }
+    ASSERT_NE(Master::Aircraft, "C130") << "the contest draws its own aircraft";
+    Choose("flight_home");
+    game.Advance(1.5f);
+    ASSERT_EQ(Shown(), "Home");
+    EXPECT_EQ(Master::Aircraft, "C130") << "Home shows, and the missions fly, the player's own choice again";
+    EXPECT_EQ(Settings::GetString("Aircraft"), "C130");
+}
+
 TEST_F(FrontEndTest, TheTrainingScenariosOwnSceneReturnsToTheMenu) {
     game.Enter("scene0");
     game.Advance(0.5f);

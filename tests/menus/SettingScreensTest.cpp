@@ -19,6 +19,7 @@
 #include "menus/selection/Slides.h"
 #include "menus/settings/MoreGames.h"
 #include "menus/settings/SettingViews.h"
+#include "support/Catalogue.h"
 
 namespace torvane {
 namespace {
@@ -60,7 +61,7 @@ TEST_F(SettingScreensTest, ResetReallyResets) {
     EXPECT_FALSE(Settings::Has("score_carrierfinal"));
     EXPECT_EQ(Master::Aircraft, "F18");
     EXPECT_EQ(InputKeys::KeyGear.Get(), KeyOf('g'));
-    EXPECT_EQ(Master::Aircrafts.size(), 18u);
+    EXPECT_EQ(Master::Aircrafts.size(), CatalogueTypes().size());
 }
 
 TEST_F(SettingScreensTest, TheSettingsOpenOnTheirLastPanelOrTheControls) {
@@ -260,8 +261,9 @@ TEST_F(SettingScreensTest, TheWheelOverTheAircraftListStepsThroughItAndItsBarFol
     Open("Aircrafts");
     const auto& slide = *Scene::FindOfType<SlideAircraft>();
     const SideListBar& bar = *Scene::FindOfType<SideListBar>();
-    ASSERT_TRUE(bar.Thumb->Object().IsActive()) << "18 rows, and 9 in sight";
-    EXPECT_NEAR(bar.Thumb->Size.y, bar.Track->Size.y / 2, 1);
+    const float rows = static_cast<float>(Master::Aircrafts.size()), inSight = 9;
+    ASSERT_TRUE(bar.Thumb->Object().IsActive()) << "every type a row, and 9 in sight";
+    EXPECT_NEAR(bar.Thumb->Size.y, bar.Track->Size.y * inSight / rows, 1);
     const float top = Pointer::ScreenPoint(bar.Thumb->Object()).y;
 
     InputFeed::MoveMouse(Pointer::ScreenPoint(Scene::FindAllOfType<AircraftListItem>().front()->button->Object()));

@@ -82,6 +82,8 @@ TEST(Relief, GreatRiversRunDownhillUnbroken) {
         {{"Amazon below Manaus", -3.15f, -59.50f}, {"Amazon at Itacoatiara", -3.16f, -58.42f}},
         {{"Amazon at Obidos", -1.93f, -55.52f}, {"Amazon at Almeirim", -1.56f, -52.57f}},
         {{"Mississippi at Pointe a la Hache", 29.57f, -89.80f}, {"Mississippi at Venice", 29.27f, -89.35f}},
+        // Past the level ground of the airports at New Orleans.
+        {{"Mississippi at New Orleans", 29.95f, -90.05f}, {"Mississippi at Pointe a la Hache", 29.57f, -89.80f}},
         {{"Rhine at Mainz", 50.00f, 8.27f}, {"Rhine at Cologne", 50.94f, 6.97f}},
         {{"Danube at Belgrade", 44.82f, 20.45f}, {"Danube at Drobeta", 44.63f, 22.66f}},
     };
@@ -108,6 +110,27 @@ TEST(Relief, GreatRiversRunDownhillUnbroken) {
         }
         EXPECT_TRUE(reached) << upstream.Name << " to " << downstream.Name;
     }
+}
+
+// The Nile from Asyut to Cairo is far narrower than a pixel of the grid: across it, each row of pixels is all water
+// in about one, and the pixels that its line only clips are wet enough to keep it whole but no more.
+TEST(Relief, NarrowRiversAreAPixelWide) {
+    const Spot south{"Nile at Asyut", 27.5f, 30.6f}, north{"Nile below Cairo", 29.9f, 31.4f};
+    const Around around(
+        {"Nile at Minya", (south.Latitude + north.Latitude) / 2, (south.Longitude + north.Longitude) / 2});
+    const glm::ivec2 first = glm::floor(PixelOf(south)), last = glm::floor(PixelOf(north));
+    constexpr float AllWater = 0.99f, MostAllWaterPerRow = 1.1f;
+    int allWater = 0;
+    for (int y = first.y; y <= last.y; ++y) {
+        float wettest = 0;
+        for (int x = first.x; x <= last.x; ++x) {
+            const float water = around.Heights.Sample(Vec2(x, y) + 0.5f).Water;
+            wettest = std::max(wettest, water);
+            allWater += water >= AllWater;
+        }
+        EXPECT_GE(wettest, 0.5f) << "row " << y;
+    }
+    EXPECT_LE(float(allWater) / float(last.y - first.y + 1), MostAllWaterPerRow);
 }
 
 /// Summits from a table of name, latitude, longitude and true height in metres, led by a line of headings.
@@ -153,12 +176,12 @@ void ExpectSummitsStandTall(const std::string& file, int leastWithinATenth) {
 
 // Twenty well-known summits all over the world, which the bake is never tuned on.
 TEST(Relief, SummitsStandAtTheirHeights) {
-    ExpectSummitsStandTall("tests/world/summits.csv", 12);
+    ExpectSummitsStandTall("tests/world/summits.csv", 14);
 }
 
 // The peaks that the lifting of summits was tuned on.
 TEST(Relief, CalibrationPeaksStandAtTheirHeights) {
-    ExpectSummitsStandTall("tests/world/calibration-peaks.csv", 32);
+    ExpectSummitsStandTall("tests/world/calibration-peaks.csv", 47);
 }
 
 } // namespace

@@ -137,13 +137,14 @@ void AirportsCommand::Photograph(ThrowawayGame& game, const KW_Airport& airport)
     const Vec3 ahead = heading >= 0 ? Vec3(SinDeg(heading), 0, CosDeg(heading))
                        : threshold  ? Normalized(Vec3(object->Forward().x, 0, object->Forward().z))
                                     : AxisZ;
-    camera->FieldOfView = OutsideFieldOfView + OutsideZoomRange * std::clamp(zoom, -1.0f, 1.0f);
     const Vec3 look = Normalized(-AxisY * CosDeg(tilt) + ahead * SinDeg(tilt));
     // A second in place, so that the lamps that show to one side only have seen where the camera looks.
     constexpr int SettlingFrames = 60;
     for (int frame = 0; frame <= SettlingFrames; ++frame) {
         camera->Object().SetPosition(object->Position() - look * height);
         camera->Object().SetRotation(LookRotation(look, ahead));
+        // The player's zoom sets the view each frame, so this does too.
+        camera->FieldOfView = OutsideFieldOfView + OutsideZoomRange * std::clamp(zoom, -1.0f, 1.0f);
         if (frame < SettlingFrames) game.Tick(Time::Step);
     }
     game.Capture().SavePng(picture);

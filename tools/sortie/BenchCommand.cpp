@@ -152,9 +152,16 @@ Timings Measure(const MenuCase& moment, ThrowawayGame& game, int frames) {
 
 Timings Measure(const LoadCase& load, ThrowawayGame& game, int /*frames*/) {
     ChooseDetail("Low");
-    // Before a player's first load the menus have shown, and have drawn the chosen flight's surfaces ahead of need.
+    // Before a player's first load the menus have shown, have drawn the chosen flight's surfaces ahead of need and
+    // have prepared its scene.
     const bool mission = load.Kind == LoadCase::What::Mission;
-    Graphics::BeginWarmUp(mission ? std::string_view(PlayBox::Find(LoadedEntry)->OwnScene()) : WorldFlight::SceneName);
+    const std::string_view scene =
+        mission ? std::string_view(PlayBox::Find(LoadedEntry)->OwnScene()) : WorldFlight::SceneName;
+    Graphics::BeginWarmUp(scene);
+    Scene::Prepare(scene);
+    Graphics::FinishWarmUp();
+    Scene::AwaitPreparation();
+    // And the menus' frames have sent what it painted to the card.
     Graphics::FinishWarmUp();
     Timings timings{.ShowsFirst = true};
     for (int time = 0; time < load.Times; ++time) {

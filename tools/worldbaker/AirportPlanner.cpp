@@ -302,6 +302,7 @@ private:
         const int pitch = int(PierPitch / BlockLength);
         const int piers = blocks < 2 ? 1 : 1 + (blocks - 2) / pitch;
         std::vector<int> hosts;
+        hosts.reserve(piers);
         for (int pier = 0; pier < piers; ++pier) hosts.push_back((blocks - 1 - pitch * (piers - 1)) / 2 + pitch * pier);
         return hosts;
     }

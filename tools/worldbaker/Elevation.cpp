@@ -15,12 +15,13 @@ constexpr double SamplesPerDegree = 30;
 constexpr float RuggedRelief = 400;
 // A sample is a mean over some 3.7 km, and the source's compression smooths it further, so a summit that is narrower
 // than that shows only the shoulders around it. What is lost grows with the height that a summit stands above the
-// lowlands, and is less for a broad massif, whose own sample stands out from those around it.
+// lowlands, and is less for a broad massif, whose shoulders stand high above the land beyond them. The two shares are
+// a least-squares fit, in shares of the true heights, to the calibration peaks.
 /// The share of its height above `LowlandMetres` that a summit is lifted by.
-constexpr float LiftPerMetre = 0.34f;
+constexpr float LiftPerMetre = 0.345f;
 constexpr float LowlandMetres = 900;
-/// The share of the fall to the samples around a summit by which its lift is lessened.
-constexpr float BroadMassifShare = 0.16f;
+/// The share of the fall from the samples next to a summit to those two away by which its lift is lessened.
+constexpr float BroadMassifShare = 0.239f;
 /// Metres from a summit down to the lowest sample within four of it, between which a summit is lifted more and more:
 /// a hump of a plateau, or of the compression's noise, is left as it is.
 constexpr float ProminenceFrom = 400, ProminenceTo = 1000;
@@ -101,18 +102,25 @@ Point Apex(const Raster<float>& metres, glm::ivec2 at) {
     return {along({1, 0}), along({0, 1})};
 }
 
+/// The mean of the samples on the square ring `reach` away from a sample.
+float RingMean(const Raster<float>& metres, glm::ivec2 at, int reach) {
+    float sum = 0;
+    for (int d = -reach; d < reach; ++d) {
+        sum += metres[at + glm::ivec2(d, -reach)] + metres[at + glm::ivec2(reach, d)];
+        sum += metres[at + glm::ivec2(-d, reach)] + metres[at + glm::ivec2(-reach, -d)];
+    }
+    return sum / float(8 * reach);
+}
+
 /// Metres by which a summit is lifted, from the samples about it.
 float LiftOf(const Raster<float>& metres, glm::ivec2 at) {
     const float top = metres[at];
-    float around = 0, lowest = top;
-    for (int dy = -ProminenceReach; dy <= ProminenceReach; ++dy) {
-        for (int dx = -ProminenceReach; dx <= ProminenceReach; ++dx) {
-            const float sample = metres[at + glm::ivec2(dx, dy)];
-            if (std::max(std::abs(dx), std::abs(dy)) == 1) around += sample / 8;
-            lowest = std::min(lowest, sample);
-        }
-    }
-    const float lift = LiftPerMetre * (top - LowlandMetres) - BroadMassifShare * (top - around);
+    float lowest = top;
+    for (int dy = -ProminenceReach; dy <= ProminenceReach; ++dy)
+        for (int dx = -ProminenceReach; dx <= ProminenceReach; ++dx)
+            lowest = std::min(lowest, metres[at + glm::ivec2(dx, dy)]);
+    const float shoulders = RingMean(metres, at, 1) - RingMean(metres, at, 2);
+    const float lift = LiftPerMetre * (top - LowlandMetres) - BroadMassifShare * shoulders;
     return std::max(0.f, lift) * glm::smoothstep(ProminenceFrom, ProminenceTo, top - lowest);
 }
 

@@ -106,9 +106,15 @@ void Embank(Relief& relief, const Footprint& footprint, uint8_t level) {
     }
 }
 
+// A river's pixel stays as it is, unless it stands above the level ground, where it would rise above the runways. It
+// is never lowered, since the river downstream of it would then climb.
+bool KeepsRiver(const Ground& ground, bool river, uint8_t level) {
+    return river && ground.Level <= level;
+}
+
 } // namespace
 
-void LevelAirports(Relief& relief, std::vector<Airport>& airports) {
+void LevelAirports(Relief& relief, std::vector<Airport>& airports, const RiverPixels& rivers) {
     Progress progress("Levelling airports", airports.size());
     std::vector<Footprint> footprints;
     for (const Airport& airport : airports) {
@@ -126,7 +132,9 @@ void LevelAirports(Relief& relief, std::vector<Airport>& airports) {
     }
     // Last of all, so that no embankment spoils a neighbour's level ground. Full city density stops the noise.
     for (size_t i = 0; i < airports.size(); ++i)
-        for (const auto& [x, y] : footprints[i]) relief(x, y) = {.Level = airports[i].Level, .Water = 0, .City = 255};
+        for (const auto& [x, y] : footprints[i])
+            if (!KeepsRiver(relief(x, y), rivers.Has({x, y}), airports[i].Level))
+                relief(x, y) = {.Level = airports[i].Level, .Water = 0, .City = 255};
 }
 
 } // namespace torvane::baker

@@ -3,7 +3,6 @@
 #include "Coverage.h"
 #include "Elevation.h"
 #include "Progress.h"
-#include "Rivers.h"
 
 #include <functional>
 #include <queue>
@@ -113,7 +112,6 @@ Relief ShapeRelief(const Sources& sources) {
     Relief relief = RaiseLand(elevation, land);
     RaiseSummits(relief, elevation.Summits());
     LevelWaters(relief, std::move(land));
-    PaintRivers(relief, sources.Rivers());
     return relief;
 }
 

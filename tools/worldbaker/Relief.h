@@ -26,7 +26,7 @@ struct Ground {
 /// The whole world on its Mercator grid, row 0 in the south.
 using Relief = Raster<Ground>;
 
-/// Land at its measured height, level lakes, the great rivers and the sea; no cities yet.
+/// Land at its measured height, level lakes and the sea; no rivers or cities yet.
 Relief ShapeRelief(const Sources& sources);
 
 /// Writes an image for each quadro that holds land, and one of open sea that stands for all the others.

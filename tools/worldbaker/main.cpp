@@ -4,6 +4,7 @@
 #include "AirportSource.h"
 #include "GroundTextures.h"
 #include "Levelling.h"
+#include "Rivers.h"
 #include "Settings.h"
 #include "Tables.h"
 
@@ -35,9 +36,10 @@ void BakeWorld(const Sources& sources, const Path& output) {
     std::ranges::sort(airports, {}, &Airport::Ident);
 
     Relief relief = ShapeRelief(sources);
+    const RiverPixels rivers = PaintRivers(relief, sources.Rivers());
     PaintCities(relief, cities);
     ReportAirportHeights(relief, airports);
-    LevelAirports(relief, airports);
+    LevelAirports(relief, airports, rivers);
 
     WriteHeightImages(relief, output / "heights");
     WriteSettingsImage(sources, relief, airports, output / "settings.png");

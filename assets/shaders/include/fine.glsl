@@ -7,8 +7,15 @@
 // middle of the stroke to its last point (none for a closed or filled shape), and aNormal.y is -1 at its first point,
 // 1 at its last and 0 between: the ends move out along the stroke where it would be shorter than a pixel. Paint is
 // flat, so it is lit from above.
+// Paint that must be found from afar may keep a share of its brightness however small it grows: StripeHold.
 const float EyeAcuity = 0.0003;  // radians: about a minute of arc
 const float LeastHalfSize = 0.6; // pixels
+
+#ifdef HAS_StripeHold
+uniform float StripeHold;
+#else
+const float StripeHold = 0.0;
+#endif
 
 // How far a vector at `position` reaches across the view, in radians.
 float Across(vec3 offset, vec3 position) {
@@ -31,7 +38,7 @@ float SpreadStripe(inout vec3 position) {
     float wider = Spread(side, centre);
     float longer = Spread(halfLength, centre);
     position += side * (wider - 1.0) + aNormal.y * halfLength * (longer - 1.0);
-    return min(1.0, max(PixelAngle / EyeAcuity, 1.0) / (wider * longer));
+    return min(1.0, max(max(PixelAngle / EyeAcuity, 1.0) / (wider * longer), StripeHold));
 }
 #else
 // Footprint: seen from a final, a pixel spans many metres along a runway and few across it; a mipmapped sample

@@ -22,9 +22,10 @@ const std::string Lights = "kworld/lights/";
 constexpr float AtlasSize = 1024;
 /// Where ground surfaces of one plane stand in front of one another: the runway over everything.
 namespace DepthOrder {
-constexpr int Base = 0, Apron = 1, Taxi = 2, Decal = 3, Runways = 4;
+constexpr int Base = 0, Apron = 1, Taxi = 2, Decal = 3, Runways = 4, RunwayMarks = 5;
 } // namespace DepthOrder
-constexpr float DecalReach = 4000; ///< Metres beyond which the centre lines are not drawn.
+constexpr float DecalReach = 4000;  ///< Metres beyond which the centre lines are not drawn.
+constexpr float MarksReach = 16000; ///< And the runways' bands of paint, which show from a long final.
 
 const std::shared_ptr<Texture>& AtlasTexture() {
     static const auto atlas = PaintTexture(int(AtlasSize), RunwayAtlasColor);
@@ -55,6 +56,19 @@ std::shared_ptr<Material> RunwayMaterial() {
     auto material = Surface(DepthOrder::Runways);
     material->Set("Footprint", 1.0f); // The marks keep their width across the runway from a long final.
     material->MainTexture = AtlasTexture();
+    return material;
+}
+
+/// The runway's touch-down bars and aiming marks once more, over its picture: near by they fall on its own, and from
+/// a long final each keeps a pixel's size and most of its brightness, so that the touch-down zone shows as bands.
+std::shared_ptr<Material> RunwayMarksMaterial() {
+    constexpr float Hold = 0.7f; // The least of its brightness that a mark keeps however small it grows.
+    auto material = Surface(DepthOrder::RunwayMarks);
+    material->Set("Stripes", 1.0f);
+    material->Set("StripeHold", Hold);
+    material->Blending = Blend::Alpha;
+    material->DepthWrite = false;
+    material->Queue = RenderQueue::Decal;
     return material;
 }
 
@@ -127,6 +141,13 @@ void RegisterGround() {
         return shared;
     };
     RegisterSurface("Runways", runway);
+    RegisterSurface(
+        "RunwayMarks",
+        [] {
+            static auto shared = RunwayMarksMaterial();
+            return shared;
+        },
+        MarksReach);
     RegisterSurface("airbase", [] {
         static auto shared = BaseMaterial();
         return shared;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/core/HeightField.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 
+#include <memory>
 #include <span>
+#include <vector>
 
 namespace torvane {
 
@@ -25,6 +28,10 @@ KalvexWater& BuildWaves(SceneObject& scene);
 KalvexWater& BuildSea(SceneObject& scene);
 /// Gives the sea pale shallows and surf wherever a terrain comes near its surface, within `reach` metres of the origin.
 void PaintShallows(KalvexWater& sea, std::span<Terrain* const> terrains, float reach = 30000);
+/// The map of those shallows around fields that lie at the positions given, on any thread. The last one is kept, so
+/// that a scene loaded again over the same ground, or after its preparation, finds it painted.
+std::shared_ptr<Texture> ShallowsMap(const std::vector<std::pair<std::shared_ptr<HeightField>, Vec3>>& fields,
+                                     float reach = 30000);
 
 /// Sky and sea that stand still at a solar hour, for a menu: no weather, no colliders. The sun rises towards +x at
 /// about 5, stands towards -z at 12 and sets towards -x at about 19.

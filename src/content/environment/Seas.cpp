@@ -8,6 +8,8 @@
 #include "world/sea/KalvexWater1.h"
 #include "world/sea/OceanMove.h"
 
+#include <mutex>
+
 namespace torvane {
 
 namespace {
@@ -56,27 +58,31 @@ KalvexWater& BuildSea(SceneObject& scene) {
 
 void PaintShallows(KalvexWater& sea, std::span<Terrain* const> terrains, float reach) {
     if (!Graphics::IsAvailable()) return;
-    // The last map is kept with what it was painted from, so that a scene loaded again over the same ground has it.
+    std::vector<std::pair<std::shared_ptr<HeightField>, Vec3>> fields;
+    for (const Terrain* terrain : terrains) fields.emplace_back(terrain->Heights, terrain->Object().Position());
+    sea.WatermapTile = Vec2(KalvexWater::WatermapSpan / (2 * reach));
+    sea.Watermap = ShallowsMap(fields, reach);
+}
+
+std::shared_ptr<Texture> ShallowsMap(const std::vector<std::pair<std::shared_ptr<HeightField>, Vec3>>& fields,
+                                     float reach) {
+    // Kept with what it was painted from.
     static std::pair<std::vector<Ground>, float> keptShore;
     static std::shared_ptr<Texture> keptMap;
+    static std::mutex guard;
+    const std::scoped_lock lock(guard);
     std::pair<std::vector<Ground>, float> shore{{}, reach};
-    for (const Terrain* terrain : terrains)
-        shore.first.emplace_back(terrain->Heights, terrain->Heights->Revision(), terrain->Heights->Size,
-                                 terrain->Object().Position());
-
-    sea.WatermapTile = Vec2(KalvexWater::WatermapSpan / (2 * reach));
-    if (keptMap && shore == keptShore) {
-        sea.Watermap = keptMap;
-        return;
-    }
-    sea.Watermap = keptMap =
-        PaintTexture(1536,
-                     [&](Vec2 uv) {
-                         const float depth = DepthAt((uv * 2.0f - 1.0f) * reach, shore.first);
-                         return Lerp(Shoal, Lagoon, depth / 8).WithAlpha(Square(InverseLerp(28, 0, depth)));
-                     },
-                     {.Repeat = false, .Mipmaps = false});
+    for (const auto& [heights, position] : fields)
+        shore.first.emplace_back(heights, heights->Revision(), heights->Size, position);
+    if (keptMap && shore == keptShore) return keptMap;
+    keptMap = PaintTexture(1536,
+                           [&](Vec2 uv) {
+                               const float depth = DepthAt((uv * 2.0f - 1.0f) * reach, shore.first);
+                               return Lerp(Shoal, Lagoon, depth / 8).WithAlpha(Square(InverseLerp(28, 0, depth)));
+                           },
+                           {.Repeat = false, .Mipmaps = false});
     keptShore = std::move(shore);
+    return keptMap;
 }
 
 } // namespace torvane

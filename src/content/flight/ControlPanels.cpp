@@ -181,10 +181,12 @@ void AddPedal(SceneObject& panel, std::string_view name, Shelf& shelf, float dir
     pedal.Add<GUI_Rudder>().Value = direction;
 }
 
-SceneObject& AddLaunch(ControlPanelManager& panel) {
-    const Vec2 at{-Margin - LaunchSize.x / 2, Margin + ThrottleSize.y + 2 * Theme::Gap + LaunchSize.y / 2};
+/// On the bottom row beside the switches: above them it would stand on the altitude tape of a screen narrower than
+/// 16:9. Its glow, 12 larger, is the control's size.
+SceneObject& AddLaunch(ControlPanelManager& panel, Shelf& shelf) {
+    const Vec2 glow = LaunchSize + 12.0f;
     SceneObject& launch =
-        AddControl<SingleControlManager>(panel.Object(), "Launch", Side::BottomRight, at, LaunchSize.y + 12).Object();
+        AddControl<SingleControlManager>(panel.Object(), "Launch", shelf.Corner, shelf.Take(glow), glow.y).Object();
     FlightKit::Glow(launch, "Background", LaunchSize);
     Button& button = Kit::Plate(launch, "Button", {}, LaunchSize, Calls(panel, &ControlPanelManager::LaunchClick),
                                 Kit::Tone::Primary);
@@ -275,7 +277,7 @@ SceneObject& AddPilotPanel(SceneObject& canvas, std::string_view name, bool full
     if (full) AddFlaps(object, right);
     AddGear(object, right);
     AddTypeControls(panel, right);
-    panel.LaunchButton = &AddLaunch(panel);
+    panel.LaunchButton = &AddLaunch(panel, right);
     AddButton(panel, "RadarButton", Side::TopRight, -FlightKit::BarButtonSize / 2.0f - Margin, "target", Buttons::Radar,
               &ControlPanelManager::RadarClick)
         .Add<GUI_Radar>();

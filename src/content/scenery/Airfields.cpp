@@ -189,6 +189,12 @@ void BuildAirbase(SceneObject& base) {
     AddEdgeLights(base, plan);
 }
 
+void PrepareAirbase() {
+    Props buildings;
+    buildings.Add(Data::Load("scenery/airbase.yaml")["Buildings"]);
+    buildings.PrepareParked();
+}
+
 void BuildStrip(SceneObject& strip, float length) {
     constexpr float Width = 34;
     const float end = length / 2;

@@ -10,6 +10,8 @@ namespace Airfields {
 
 /// The runway, taxiways, apron and buildings of "scenery/airbase.yaml", with their zones, lights and markers.
 void BuildAirbase(SceneObject& base);
+/// Makes ahead, on any thread, what `BuildAirbase` keeps: the models of the aircraft parked on its apron.
+void PrepareAirbase();
 /// A straight piece of road, `length` metres long, that is wide enough to serve as a runway.
 void BuildStrip(SceneObject& strip, float length);
 

@@ -10,6 +10,7 @@
 #include "content/scenery/CarrierPlan.h"
 #include "content/scenery/Fixtures.h"
 #include "content/scenery/Markings.h"
+#include "content/scenery/Props.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/LineRenderer.h"
@@ -161,6 +162,14 @@ void BuildCarrier(SceneObject& root, std::string_view name) {
 
 SceneObject& BuildCarrierModel(SceneObject& parent, std::string_view name) {
     return CarrierPlan(Data::Load(Catalogue)[name]).BuildShip(parent);
+}
+
+void PrepareCarriers() {
+    for (const auto& [name, ship] : Data::Load(Catalogue).Entries()) {
+        Props fittings;
+        fittings.Add(ship["Fittings"]);
+        fittings.PrepareParked();
+    }
 }
 
 void RegisterCarriers() {

@@ -3,6 +3,8 @@
 #include "engine/core/Noise.h"
 #include "engine/render/ProceduralTexture.h"
 
+#include <mutex>
+
 namespace torvane {
 
 namespace {
@@ -67,7 +69,8 @@ Color Strata(const Palette& colors, Vec2 uv) {
 
 using Pattern = Color (*)(const Palette&, Vec2);
 
-/// Painted once for each pattern and palette, so that a scene loaded again finds its ground ready.
+/// Painted once for each pattern and palette, so that a scene loaded again finds its ground ready; a scene's
+/// preparation may paint them beside the menus.
 std::shared_ptr<Texture> PictureOf(Pattern pattern, const Palette& colors) {
     struct Painted {
         Pattern Paint;
@@ -75,6 +78,8 @@ std::shared_ptr<Texture> PictureOf(Pattern pattern, const Palette& colors) {
         std::shared_ptr<Texture> Picture;
     };
     static std::vector<Painted> painted;
+    static std::mutex guard;
+    const std::scoped_lock lock(guard);
     for (const Painted& known : painted)
         if (known.Paint == pattern && known.Colors == colors) return known.Picture;
     return painted

@@ -11,8 +11,11 @@
 #include "engine/render/Terrain.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Layers.h"
+#include "game/QualitySet.h"
 
 #include <fmt/format.h>
+
+#include <mutex>
 
 namespace torvane {
 
@@ -50,8 +53,10 @@ std::shared_ptr<HeightField> DecodeHeights(const std::string& folder, float size
     return field;
 }
 
-/// The last field is kept, so that a restart does not decode it again.
+/// The last field is kept, so that a restart does not decode it again, nor a load after its scene's preparation.
 std::shared_ptr<HeightField> LoadHeights(const std::string& folder, float size) {
+    static std::mutex guard;
+    const std::scoped_lock lock(guard);
     static std::string keptFolder;
     static std::shared_ptr<HeightField> kept;
     if (folder == keptFolder) return kept;
@@ -93,10 +98,19 @@ void Land::Build(SceneObject& scene, KalvexWater& sea) const {
 
     Terrain* terrain = &ground.Add<Terrain>(heights);
     terrain->HiddenBelow = -2;
+    // At Low detail, coarser far away: each triangle of distant cliffs costs the rasteriser far more than its pixels.
+    terrain->PixelError = QualitySet::GlobalLevel > 1 ? 4 : 6;
     for (const Data& layer : data["Layers"].Items()) terrain->Layers.push_back(PaintGroundLayer(layer));
     terrain->SetSplats(LoadCover(folder + "cover.png", int(terrain->Layers.size())));
     PaintShallows(sea, {&terrain, 1});
     BuildWoods(scene, TreePlaces(terrain->Splats()));
+}
+
+void Land::Prepare() const {
+    if (!Graphics::IsAvailable()) return;
+    for (const Data& layer : data["Layers"].Items()) Graphics::SendAhead(PaintGroundLayer(layer).Picture);
+    Graphics::SendAhead(ShallowsMap({{heights, corner}}));
+    Graphics::SendAhead(Terrain::Prepare(heights));
 }
 
 std::vector<Vec3> Land::TreePlaces(const SplatMap& cover) const {

@@ -21,6 +21,9 @@ public:
 
     /// Adds the solid "Terrain" with its woods, and gives the sea its shallows.
     void Build(SceneObject& scene, KalvexWater& sea) const;
+    /// Paints, on any thread, the pictures that `Build` and the first frame find kept: those of its layers, of its
+    /// slopes and of the sea's shallows, and has them sent to the card ahead.
+    void Prepare() const;
 
 private:
     std::vector<Vec3> TreePlaces(const SplatMap& cover) const;

@@ -19,6 +19,7 @@
 #include "menus/RotateAR3.h"
 
 #include <map>
+#include <mutex>
 
 namespace torvane {
 
@@ -78,14 +79,19 @@ Mesh ShadeUnder(const Mesh& model) {
 }
 
 /// A parked type and the shade under it, made once for each type and wing position: aprons park a few types many times.
+/// A scene's preparation may make them beside the menus; each is made outside the lock, and the first one made kept.
 const std::pair<Mesh, Mesh>& ParkedModel(const std::string& id, bool folded) {
     static std::map<std::pair<std::string, bool>, std::pair<Mesh, Mesh>> made;
-    const auto [place, isNew] = made.try_emplace({id, folded});
-    if (isNew) {
-        place->second.first = ParkedAircraftMesh(id, folded);
-        place->second.second = ShadeUnder(place->second.first);
+    static std::mutex guard;
+    const std::pair key(id, folded);
+    {
+        const std::scoped_lock lock(guard);
+        if (const auto found = made.find(key); found != made.end()) return found->second;
     }
-    return place->second;
+    Mesh model = ParkedAircraftMesh(id, folded);
+    Mesh shade = ShadeUnder(model);
+    const std::scoped_lock lock(guard);
+    return made.try_emplace(key, std::move(model), std::move(shade)).first->second;
 }
 
 ParticleStyle Plume(float width, Color color) {
@@ -208,12 +214,18 @@ void Props::Show(SceneObject& object) const {
     }
 }
 
-void Props::ShowParked(SceneObject& object) const {
-    if (parked.empty()) return;
+void Props::PrepareParked() const {
     std::vector<std::string> types;
     types.reserve(parked.size());
     for (const Fitting& spot : parked) types.push_back(spot.Part["aircraft"].As<std::string>());
     Airframe::Prepare(types);
+    for (const Fitting& spot : parked)
+        ParkedModel(spot.Part["aircraft"].As<std::string>(), spot.Part["folded"].Or(false));
+}
+
+void Props::ShowParked(SceneObject& object) const {
+    if (parked.empty()) return;
+    PrepareParked();
     std::vector<const Mesh*> models, shades;
     for (const Fitting& spot : parked) {
         const auto& [model, under] =

@@ -18,6 +18,8 @@ public:
 
     /// Adds everything gathered as one solid child.
     SceneObject& Build(SceneObject& parent, std::string_view name) const;
+    /// Makes the models of the parked aircraft, which `Build` then finds made; on any thread.
+    void PrepareParked() const;
 
 private:
     /// A part that needs an object of its own.

@@ -9,10 +9,14 @@
 #include "content/scenery/Land.h"
 #include "content/scenery/Props.h"
 #include "content/scenery/Volcano.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ProceduralTexture.h"
 #include "engine/scene/Scene.h"
 #include "game/Layers.h"
 #include "game/back.h"
 #include "navigation/TargetTag.h"
+#include "world/sea/WavePicture.h"
+#include "world/sky/CloudPictures.h"
 
 #include <fmt/format.h>
 
@@ -53,6 +57,28 @@ void BuildPlace(SceneObject& scene, const std::string& name, const Data& entry, 
     props.Build(place, "Buildings").SetLayerRecursively(Layers::Default);
 }
 
+/// What `BuildScenery` and the flight over it keep for a later load: the ground's heights and pictures, the sky's and
+/// the sea's, which are sent to the card ahead too, and the models of the aircraft parked on the ground and on the
+/// ships.
+void PrepareScenery(std::string_view scenario) {
+    const Data data = Data::Load(fmt::format("scenery/{}/places.yaml", scenario));
+    const Land land(scenario);
+    land.Prepare();
+    if (Graphics::IsAvailable())
+        for (const auto& picture : {NoiseTexture(), CloudLayerPicture(), CloudPuffPicture(), WavePicture()})
+            Graphics::SendAhead(picture);
+    PrepareCarriers();
+    bool airbase = false;
+    for (const auto& [name, entry] : data["Places"].Entries()) {
+        airbase = airbase || entry["Airbase"].Or(false);
+        if (!entry["Props"]) continue;
+        Props props;
+        props.Add(entry["Props"]);
+        props.PrepareParked();
+    }
+    if (airbase) Airfields::PrepareAirbase();
+}
+
 } // namespace
 
 void BuildScenery(SceneObject& scene, std::string_view scenario) {
@@ -72,6 +98,7 @@ void RegisterScenarios() {
             BuildScenery(scene, folder);
             BuildFlightFrame(scene);
         });
+        Scene::RegisterPreparation(scenario.first, [folder = scenario.second] { PrepareScenery(folder); });
     }
 }
 

@@ -58,6 +58,28 @@ bool PaintsWholeScreen(const Camera& camera) {
     return !camera.Target && camera.Clearing == Camera::Clear::ColorAndDepth && camera.Viewport == Rect{{}, {1, 1}};
 }
 
+/// Whether `upper`, drawn next, covers `lower`'s pixels on the screen after clearing depth alone, as a cockpit's
+/// camera does the world's.
+bool DrawsOver(const Camera& upper, const Camera& lower) {
+    return !upper.Target && !lower.Target && upper.Clearing == Camera::Clear::DepthOnly && !upper.Override &&
+           upper.PixelRect() == lower.PixelRect();
+}
+
+void BeforeDrawing(Camera& camera) {
+    Camera::BeforeAnyDraws.Raise(camera);
+    camera.BeforeDraw.Raise(camera);
+}
+
+// The lower camera shades nothing of what the upper one's solid surfaces cover.
+void DrawStacked(Camera& lower, Camera& upper) {
+    BeforeDrawing(lower);
+    gl::CameraPass below(lower);
+    BeforeDrawing(upper);
+    gl::CameraPass above(upper);
+    below.DrawOn(ScreenCanvas(), &above);
+    above.DrawOn(ScreenCanvas());
+}
+
 } // namespace
 
 void Start(void* (*findFunction)(const char* name)) {
@@ -129,8 +151,12 @@ void DrawFrame() {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    for (Camera* camera : cameras)
-        if (camera) Draw(*camera);
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        if (!cameras[i]) continue;
+        Camera* const next = i + 1 < cameras.size() ? cameras[i + 1].Get() : nullptr;
+        if (next && DrawsOver(*next, *cameras[i])) DrawStacked(*cameras[i], *next), ++i;
+        else Draw(*cameras[i]);
+    }
     FinishedCanvas().CopyTo(nullptr);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -141,8 +167,7 @@ std::uint64_t FramesDrawn() {
 
 void Draw(Camera& camera) {
     if (!IsAvailable()) return;
-    Camera::BeforeAnyDraws.Raise(camera);
-    camera.BeforeDraw.Raise(camera);
+    BeforeDrawing(camera);
     gl::CameraPass(camera).DrawOn(camera.Target ? camera.Target->Internals().BeginDrawing() : ScreenCanvas());
 }
 
@@ -165,6 +190,10 @@ void FinishWarmUp() {
     while (gl::WarmUp::Step(INFINITY)) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void SendAhead(std::shared_ptr<Texture> texture) {
+    if (IsAvailable() && texture) gl::WarmUp::SendAhead(std::move(texture));
 }
 
 Image Capture() {

@@ -2,12 +2,14 @@
 
 #include "engine/core/Image.h"
 
+#include <memory>
 #include <span>
 
 namespace torvane {
 
 class Camera;
 class CardTexture;
+class Texture;
 struct Material;
 struct Mesh;
 
@@ -42,8 +44,11 @@ void Finish();
 /// Has every kind of surface that the game has drawn before in `scene` drawn once off screen, a little before each
 /// frame, so that the software driver has made their code before the scene needs it (see gl/WarmUp.h).
 void BeginWarmUp(std::string_view scene);
-/// Draws at once whatever of that is left.
+/// Draws at once whatever of that is left, and sends the textures handed ahead.
 void FinishWarmUp();
+/// Has a texture made on another thread, such as by a scene's preparation, sent to the card before a later frame, so
+/// that the first frame that draws it need not. On any thread.
+void SendAhead(std::shared_ptr<Texture> texture);
 /// The frame last drawn.
 Image Capture();
 

@@ -35,8 +35,15 @@ std::shared_ptr<Material> MakeLook(Blend blending, float roughness) {
     return material;
 }
 
+/// Rain and snow: thousands at once, each a soft ellipse that the shader draws without a picture.
+std::shared_ptr<Material> MakeStreak() {
+    auto material = Material::Translucent("Particle", Blend::Alpha);
+    material->Set("Streak", 1.0f);
+    return material;
+}
+
 const Material& SurfaceOf(const ParticleStyle& style) {
-    static const std::array looks{MakeLook(Blend::Alpha, 1), MakeLook(Blend::Additive, 0), MakeLook(Blend::Alpha, 0)};
+    static const std::array looks{MakeLook(Blend::Alpha, 1), MakeLook(Blend::Additive, 0), MakeStreak()};
     return style.Surface ? *style.Surface : *looks[std::size_t(style.Kind)];
 }
 

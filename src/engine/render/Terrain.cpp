@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <bit>
+#include <mutex>
 
 namespace torvane {
 
@@ -30,18 +31,28 @@ constexpr Texture::Options MapOptions{.Repeat = false, .Mipmaps = false};
 constexpr int LeastRowsPerThread = 64;
 /// The sides of a patch's painted pictures, in pixels.
 constexpr int FewestPaintedPixels = 16, MostPaintedPixels = 512;
+/// Steep ground that needs more than this on its chart keeps its layers: so near, its strata would blur, and its
+/// pictures, holding the ground around it too, would crowd the budget.
+constexpr int MostChartedPixels = 256;
 /// Patches are quartered for painting down to about this width, in metres: the most pixels of a painted patch at the
 /// finest texel of the ground's pictures.
 constexpr float FinestPaintedWidth = 400;
 /// A painted pixel is this much of the ground that one pixel of the screen covers where the patch is nearest, or of the
 /// finest texel of the pictures that it is painted from, whichever is the larger.
 constexpr float PaintedSharpness = 0.5f;
+/// A pixel painted on a chart is at most this much of the ground that one pixel of the screen covers where the patch is
+/// nearest: a chart's square holds the ground around the patch too, and the pictures would not fit the budget finer.
+constexpr float ChartedSharpness = 1.5f;
 /// Ground seen at a grazing angle covers more along the view than across it: at most so many times more is counted.
 constexpr float MostStretch = 8;
-/// Ground steeper than this, as a rise over its run, is not painted: seen from above, what shows on its faces smears.
-constexpr float SteepestPainted = 1.2f;
+/// Ground steeper than this, as a rise over its run, is painted on its chart: seen from above, its faces would smear.
+constexpr float SteepestFromAbove = 1.2f;
 
 enum Side { West, North, East, South };
+
+bool IsSteep(const TerrainMesh::Patch& patch) {
+    return patch.Steepest > SteepestFromAbove;
+}
 
 /// The columns are the planes that give u and v, then which of the first and the last four weights is the layer's.
 Mat4 MappingOf(const TerrainLayer& layer, int index) {
@@ -51,6 +62,51 @@ Mat4 MappingOf(const TerrainLayer& layer, int index) {
     mapping[2 + index / 4][index % 4] = 1;
     return mapping;
 }
+
+/// A sample of a field, continuing its slope beyond an edge.
+float SampleAlone(const HeightField& field, int x, int z) {
+    const int last = field.Resolution() - 1, insideX = std::clamp(x, 0, last), insideZ = std::clamp(z, 0, last);
+    if (x == insideX && z == insideZ) return field.At(x, z);
+    return 2 * field.At(insideX, insideZ) - field.At(2 * insideX - x, 2 * insideZ - z);
+}
+
+/// `heightOf(x, z)` gives a sample of the field, also one beyond an edge.
+template <class Heights>
+std::shared_ptr<Texture> PaintNormalsOf(const HeightField& field, const Heights& heightOf) {
+    const int resolution = field.Resolution();
+    const Vec2 steepness = field.Size.y * (resolution - 1) / (2.0f * Horizontal(field.Size));
+    Image image(resolution, resolution);
+    const auto paintRows = [&](int first, int last) {
+        for (int z = first; z < last; ++z) {
+            for (int x = 0; x < resolution; ++x) {
+                const Vec2 fall =
+                    steepness * Vec2(heightOf(x - 1, z) - heightOf(x + 1, z), heightOf(x, z - 1) - heightOf(x, z + 1));
+                const Vec3 packed = glm::normalize(Vec3(fall.x, 1, fall.y)) * 0.5f + 0.5f;
+                image.At(x, z) = Pixel::From({packed.x, packed.y, packed.z});
+            }
+        }
+    };
+    ForEachBand(resolution, paintRows, LeastRowsPerThread);
+    return std::make_shared<Texture>(std::move(image), MapOptions);
+}
+
+/// The map of a lone field, kept with what it was painted from, so that a scene loaded again over the same ground,
+/// or after its preparation, need not paint it again.
+struct KeptNormals {
+    std::mutex Guard;
+    std::tuple<std::shared_ptr<HeightField>, std::uint32_t, Vec3> From;
+    std::shared_ptr<Texture> Map;
+
+    /// Under the guard.
+    const std::shared_ptr<Texture>& Of(const std::shared_ptr<HeightField>& field) {
+        const auto from = std::tuple(field, field->Revision(), field->Size);
+        if (!Map || From != from) {
+            Map = PaintNormalsOf(*field, [&](int x, int z) { return SampleAlone(*field, x, z); });
+            From = from;
+        }
+        return Map;
+    }
+} keptNormals;
 
 } // namespace
 
@@ -77,7 +133,7 @@ struct Terrain::State {
     void Refresh(const Terrain& terrain);
     Vec2 WidthOf(const TerrainMesh::Patch& patch) const;
     float FinestTexel(unsigned layers) const;
-    std::optional<float> PaintedPixels(TerrainMesh::Patch& patch, float footprint);
+    float PaintedPixels(TerrainMesh::Patch& patch, float footprint);
     const Material* PaintedSurface(TerrainMesh::Patch& patch, float pixels, bool grain);
     Material Surface(bool grain) const;
     float HeightOfSample(int x, int z) const;
@@ -115,38 +171,18 @@ float Terrain::State::HeightOfSample(int x, int z) const {
     const int last = own.Resolution() - 1, insideX = std::clamp(x, 0, last), insideZ = std::clamp(z, 0, last);
     if (x == insideX && z == insideZ) return own.At(x, z);
     const Terrain* neighbor = Neighbors[x < 0 ? West : x > last ? East : z < 0 ? South : North];
-    if (!neighbor || neighbor->Heights->Resolution() != own.Resolution())
-        return 2 * own.At(insideX, insideZ) - own.At(2 * insideX - x, 2 * insideZ - z);
+    if (!neighbor || neighbor->Heights->Resolution() != own.Resolution()) return SampleAlone(own, x, z);
     return neighbor->Heights->At(x - (x - insideX) * last, z - (z - insideZ) * last);
 }
 
 void Terrain::State::PaintNormals() {
-    // A lone field's map is kept, so that a scene loaded again over the same ground need not paint it again.
-    static std::tuple<std::shared_ptr<HeightField>, std::uint32_t, Vec3> keptFrom;
-    static std::shared_ptr<Texture> kept;
     const bool alone = std::ranges::none_of(Neighbors, [](const Handle<Terrain>& neighbor) { return bool(neighbor); });
-    const auto from = std::tuple(KnownHeights, KnownRevision, KnownSize);
-    if (alone && kept && from == keptFrom) {
-        Normals = kept;
+    if (!alone) {
+        Normals = PaintNormalsOf(*KnownHeights, [&](int x, int z) { return HeightOfSample(x, z); });
         return;
     }
-
-    const int resolution = KnownHeights->Resolution();
-    const Vec2 steepness = KnownSize.y * (resolution - 1) / (2.0f * Horizontal(KnownSize));
-    Image image(resolution, resolution);
-    const auto paintRows = [&](int first, int last) {
-        for (int z = first; z < last; ++z) {
-            for (int x = 0; x < resolution; ++x) {
-                const Vec2 fall = steepness * Vec2(HeightOfSample(x - 1, z) - HeightOfSample(x + 1, z),
-                                                   HeightOfSample(x, z - 1) - HeightOfSample(x, z + 1));
-                const Vec3 packed = glm::normalize(Vec3(fall.x, 1, fall.y)) * 0.5f + 0.5f;
-                image.At(x, z) = Pixel::From({packed.x, packed.y, packed.z});
-            }
-        }
-    };
-    ForEachBand(resolution, paintRows, LeastRowsPerThread);
-    Normals = std::make_shared<Texture>(std::move(image), MapOptions);
-    if (alone) std::tie(keptFrom, kept) = std::tuple(from, Normals);
+    const std::scoped_lock lock(keptNormals.Guard);
+    Normals = keptNormals.Of(KnownHeights);
 }
 
 // One cell beyond an edge is the neighbour's, if that is painted with the same layers.
@@ -245,18 +281,20 @@ float Terrain::State::FinestTexel(unsigned layers) const {
 }
 
 // How many pixels across its painted pictures need, for `footprint`: the metres that a pixel of the screen covers a
-// metre away, or anywhere in an orthographic view. Nothing for a patch too steep to paint.
-std::optional<float> Terrain::State::PaintedPixels(TerrainMesh::Patch& patch, float footprint) {
-    if (patch.Steepest > SteepestPainted) return std::nullopt;
+// metre away, or anywhere in an orthographic view.
+float Terrain::State::PaintedPixels(TerrainMesh::Patch& patch, float footprint) {
     if (!patch.LayersShown) patch.LayersShown = LayersOn(patch);
+    const float finest = FinestTexel(*patch.LayersShown);
+    if (IsSteep(patch))
+        return Patches->ChartOf(patch, true).Side() / std::max(ChartedSharpness * footprint, PaintedSharpness * finest);
     const Vec2 width = WidthOf(patch);
     // Sloping ground shows more of itself than its square seen from above.
     const float slope = std::sqrt(1 + Square(patch.Steepest)), widest = std::max(width.x, width.y);
-    const float texel = PaintedSharpness * std::max(footprint / slope, FinestTexel(*patch.LayersShown));
-    return widest / texel;
+    return widest / (PaintedSharpness * std::max(footprint / slope, finest));
 }
 
-// Null where the patch cannot be painted in this frame.
+// Null where the patch cannot be painted in this frame. Steep ground is painted on its chart, with the ground around it
+// so that the smaller levels of its pictures blend in nothing but ground.
 const Material* Terrain::State::PaintedSurface(TerrainMesh::Patch& patch, float pixels, bool grain) {
     const int wanted =
         std::clamp(int(std::bit_ceil(unsigned(std::ceil(pixels)))), FewestPaintedPixels, MostPaintedPixels);
@@ -266,14 +304,10 @@ const Material* Terrain::State::PaintedSurface(TerrainMesh::Patch& patch, float 
     if (!GroundBake::MayPaint(wanted)) return held && bake->Size() * 2 >= wanted ? &bake->Surface(grain) : nullptr;
 
     if (!bake || bake->Size() != wanted) patch.Painted = bake = std::make_shared<GroundBake>(wanted);
-    const Vec2 corner = Vec2(patch.First) * Horizontal(KnownSize) / float(KnownHeights->Resolution() - 1);
-    const Vec2 width = WidthOf(patch);
-    // From the field's space to the pictures' square, seen from above; the depth is anywhere within the clip.
-    Mat4 projection(0);
-    projection[0][0] = 2 / width.x;
-    projection[2][1] = 2 / width.y;
-    projection[3] = Vec4(-2.0f * corner / width - 1.0f, 0.5f, 1);
-    bake->Paint(Patches->GeometryOf(patch, -INFINITY, 0), MaterialFor(*patch.LayersShown, false, true), projection);
+    // The shader places what it paints by the chart alone, which the patch has from when it was first drawn.
+    const Material& painter = MaterialFor(*patch.LayersShown, false, true);
+    if (IsSteep(patch)) bake->Paint(Patches->SurroundOf(patch), painter, Mat4(1));
+    else bake->Paint(Patches->GeometryOf(patch, -INFINITY, 0), painter, Mat4(1));
 
     const bool water = MaterialFor(*patch.LayersShown, false).Values.contains("Water");
     for (const bool withGrain : {false, true}) {
@@ -281,7 +315,6 @@ const Material* Terrain::State::PaintedSurface(TerrainMesh::Patch& patch, float 
         surface = Surface(withGrain);
         surface.Set("Baked", bake->Color());
         surface.Set("BakedNormals", bake->Normals());
-        surface.Set("BakedArea", Vec4(corner, 1.0f / width));
         if (water) surface.Set("Water", 1.0f);
     }
     return &bake->Surface(grain);
@@ -309,6 +342,11 @@ void Terrain::SetNeighbors(Terrain* west, Terrain* north, Terrain* east, Terrain
     state->Weights = {};
 }
 
+std::shared_ptr<Texture> Terrain::Prepare(const std::shared_ptr<HeightField>& heights) {
+    const std::scoped_lock lock(keptNormals.Guard);
+    return keptNormals.Of(heights);
+}
+
 float Terrain::HeightAt(Vec3 position) const {
     const Vec3 origin = Object().Position();
     return origin.y + Heights->HeightAt(Horizontal(position - origin));
@@ -325,8 +363,10 @@ void Terrain::Submit(DrawList& list) {
     const float tolerance = PixelError * pixelAngle;
     const bool paints = PaintOnce && Graphics::IsAvailable() && Graphics::FramesDrawn() > state->RemadeIn;
     // What a pixel of the screen covers of the patch where it is nearest, stretched by the angle that it is seen at.
+    // A steep face is seen more nearly square on, and its chart keeps its texels square on its surface.
     const auto footprint = [&](const TerrainMesh::Patch& patch, float distance) {
         if (camera.Orthographic) return pixelAngle;
+        if (IsSteep(patch)) return pixelAngle * std::max(distance, 1e-3f);
         const float above = std::max(eye.y - patch.Box.Max.y, 0.0f) + patch.Box.Size().y;
         const float stretch = std::min(distance / std::max(above, 1e-3f), MostStretch);
         return pixelAngle * std::max(distance, 1e-3f) * std::max(stretch, 1.0f);
@@ -339,7 +379,8 @@ void Terrain::Submit(DrawList& list) {
         pending.pop_back();
         if (pose.Position.y + patch.Box.Max.y < HiddenBelow || !list.Sees(patch.Box, pose)) continue;
         const float distance = DistanceTo(patch.Box, eye);
-        const auto painted = paints ? state->PaintedPixels(patch, footprint(patch, distance)) : std::nullopt;
+        const auto painted =
+            paints ? std::optional(state->PaintedPixels(patch, footprint(patch, distance))) : std::nullopt;
         const bool coarse = patch.Error > tolerance * (camera.Orthographic ? 1 : distance);
         // Only patches of every sample are quartered for paint alone; the others paint no finer than they can.
         const bool fine = patch.Stride == 1 && painted > float(MostPaintedPixels);
@@ -356,8 +397,11 @@ void Terrain::Submit(DrawList& list) {
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         TerrainMesh::Patch& patch = *drawn[i];
         if (!patch.LayersShown) patch.LayersShown = state->LayersOn(patch);
+        // Charted before it is first meshed, its mesh is made once with the places on its pictures.
+        if (PaintOnce) state->Patches->ChartOf(patch, IsSteep(patch));
         const bool grain = distances[i] < GrainDistance;
-        const Material* surface = pixels[i] ? state->PaintedSurface(patch, *pixels[i], grain) : nullptr;
+        const bool paintable = pixels[i] && (!IsSteep(patch) || *pixels[i] <= float(MostChartedPixels));
+        const Material* surface = paintable ? state->PaintedSurface(patch, *pixels[i], grain) : nullptr;
         list.Add(state->Patches->GeometryOf(patch, HiddenBelow - pose.Position.y, skirts[i]),
                  surface ? *surface : state->MaterialFor(*patch.LayersShown, grain), pose);
     }

@@ -56,6 +56,9 @@ public:
     void SetNeighbors(Terrain* west, Terrain* north, Terrain* east, Terrain* south);
     /// The world height of the ground under a world position.
     float HeightAt(Vec3 position) const;
+    /// Paints ahead, on any thread, the map that a terrain of `heights` with no neighbours would paint when first
+    /// drawn, which it then finds kept.
+    static std::shared_ptr<Texture> Prepare(const std::shared_ptr<HeightField>& heights);
 
     void Submit(DrawList& list) override;
 

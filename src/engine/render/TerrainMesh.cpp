@@ -12,6 +12,11 @@ namespace {
 
 constexpr int PatchCells = 16;
 
+void AddChartPlaces(Mesh& mesh, const SurfaceChart& chart) {
+    mesh.Uvs.clear();
+    for (const Vec3& position : mesh.Positions) mesh.Uvs.push_back(chart.At(Horizontal(position)));
+}
+
 void ForgetLayersOf(TerrainMesh::Patch& patch) {
     patch.LayersShown.reset();
     patch.Painted.reset();
@@ -85,8 +90,9 @@ float TerrainMesh::MeasureError(const Patch& patch) const {
 
 const Mesh& TerrainMesh::GeometryOf(Patch& patch, float hiddenBelow, unsigned skirts) const {
     std::vector<Patch::Meshed>& meshes = patch.Meshes;
+    const bool charted = bool(patch.Chart);
     const auto known = std::ranges::find_if(meshes, [&](const Patch::Meshed& meshed) {
-        return meshed.HiddenBelow == hiddenBelow && meshed.Skirts == skirts;
+        return meshed.HiddenBelow == hiddenBelow && meshed.Skirts == skirts && meshed.Charted == charted;
     });
     if (known != meshes.end()) {
         patch.LastMeshed = int(known - meshes.begin());
@@ -103,6 +109,7 @@ const Mesh& TerrainMesh::GeometryOf(Patch& patch, float hiddenBelow, unsigned sk
     Patch::Meshed& meshed = meshes[patch.LastMeshed];
     meshed.HiddenBelow = hiddenBelow;
     meshed.Skirts = skirts;
+    meshed.Charted = charted;
     Mesh& mesh = meshed.Geometry;
     mesh.Clear();
 
@@ -136,6 +143,38 @@ const Mesh& TerrainMesh::GeometryOf(Patch& patch, float hiddenBelow, unsigned sk
             if (i > 0 && shows({top - step, top})) mesh.AddQuad(bottom - 1, top - step, top, bottom);
         }
     }
+    if (charted) AddChartPlaces(mesh, *patch.Chart);
+    return mesh;
+}
+
+const SurfaceChart& TerrainMesh::ChartOf(Patch& patch, bool stretched) const {
+    if (!patch.Chart)
+        patch.Chart = std::make_shared<SurfaceChart>(heights, patch.First, patch.Last, patch.Stride, stretched);
+    return *patch.Chart;
+}
+
+Mesh TerrainMesh::SurroundOf(const Patch& patch) const {
+    const SurfaceChart& chart = *patch.Chart;
+    const glm::ivec2 first = chart.AroundFirst(), last = chart.AroundLast();
+    const glm::ivec2 rows = (last - first + patch.Stride - 1) / patch.Stride + 1;
+    Mesh mesh;
+    const int edge = heights.Resolution() - 1;
+    for (int z = 0; z < rows.y; ++z) {
+        for (int x = 0; x < rows.x; ++x) {
+            const glm::ivec2 sample = glm::min(first + glm::ivec2(x, z) * patch.Stride, last);
+            const Vec3 inside = PointAt(glm::clamp(sample, 0, edge));
+            const Vec2 place = Vec2(sample) * Horizontal(heights.Size) / float(edge);
+            mesh.Positions.emplace_back(place.x, inside.y, place.y);
+        }
+    }
+    for (int z = 0; z + 1 < rows.y; ++z) {
+        for (int x = 0; x + 1 < rows.x; ++x) {
+            const auto at = std::uint32_t(z * rows.x + x), row = std::uint32_t(rows.x);
+            mesh.AddTriangle(at, at + row, at + 1);
+            mesh.AddTriangle(at + 1, at + row, at + row + 1);
+        }
+    }
+    AddChartPlaces(mesh, chart);
     return mesh;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/HeightField.h"
 #include "engine/core/Mesh.h"
+#include "engine/render/SurfaceChart.h"
 
 #include <functional>
 #include <optional>
@@ -36,11 +37,15 @@ public:
             Mesh Geometry;
             float HiddenBelow;
             unsigned Skirts;
+            /// Whether it has the chart's texture coordinates.
+            bool Charted;
         };
         std::vector<Meshed> Meshes;
         int LastMeshed = 0;
         /// What is painted on it once for drawing, if anything: the terrain's own.
         std::shared_ptr<void> Painted;
+        /// How it lies flat for painting, once asked for; its meshes then carry where each vertex lies on it.
+        std::shared_ptr<const SurfaceChart> Chart;
     };
 
     /// The sides of a patch, as bits: towards -z, +x, +z and -x.
@@ -56,6 +61,11 @@ public:
     /// For each of patches drawn together, the sides along which a crack may open: all but those that it shares with
     /// another of them of its own size.
     static std::vector<unsigned> SkirtsAmong(std::span<const Patch* const> drawn);
+    /// Charts the patch the first time that it is asked, `stretched` if it is steep.
+    const SurfaceChart& ChartOf(Patch& patch, bool stretched) const;
+    /// The charted patch and the ground around it that its chart reaches, without skirts, with where each vertex lies
+    /// on the chart as its texture coordinate: for painting the whole square.
+    Mesh SurroundOf(const Patch& patch) const;
     /// Forgets which layers show on each patch, and what was painted on it.
     void ForgetLayers();
 

@@ -4,7 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scheduler.h"
 
+#include <future>
 #include <map>
+#include <mutex>
 #include <optional>
 
 namespace torvane {
@@ -29,6 +31,36 @@ struct Stage {
 
 std::map<std::string, Builder, std::less<>> scenes, templates;
 
+/// Preparations ahead of a load, done one after another on a thread of their own.
+struct Preparations {
+    std::map<std::string, std::function<void()>, std::less<>> ByScene;
+    std::mutex Guard;
+    /// The scene whose preparation is to begin next; empty when none is.
+    std::string Wanted;
+    bool Busy = false;
+    std::future<void> Worker;
+
+    void Work() {
+        for (;;) {
+            std::function<void()> prepare;
+            {
+                const std::scoped_lock lock(Guard);
+                if (Wanted.empty()) {
+                    Busy = false;
+                    return;
+                }
+                prepare = ByScene.at(std::exchange(Wanted, {}));
+            }
+            // The load does the same work again, and reports what went wrong where the player sees it.
+            try {
+                prepare();
+            } catch (const std::exception& error) {
+                Log::Warning("A scene could not be prepared ahead: {}", error.what());
+            }
+        }
+    }
+} preparations;
+
 /// The children of the top object.
 enum RootIndex { LoadedRoot, KeptRoot };
 
@@ -45,6 +77,23 @@ void Scene::Load(std::string_view name) {
 
 const std::string& Scene::Name() {
     return stage.Name;
+}
+
+void Scene::RegisterPreparation(std::string_view name, std::function<void()> prepare) {
+    preparations.ByScene[std::string(name)] = std::move(prepare);
+}
+
+void Scene::Prepare(std::string_view name) {
+    Preparations& ahead = preparations;
+    const std::scoped_lock lock(ahead.Guard);
+    if (!ahead.ByScene.contains(name)) return;
+    ahead.Wanted = name;
+    if (std::exchange(ahead.Busy, true)) return;
+    ahead.Worker = std::async(std::launch::async, [] { preparations.Work(); });
+}
+
+void Scene::AwaitPreparation() {
+    if (preparations.Worker.valid()) preparations.Worker.wait();
 }
 
 void Scene::RegisterTemplate(std::string_view path, Builder build) {
@@ -186,6 +235,7 @@ void Scene::EndFrame(void (*betweenScenes)()) {
 }
 
 void Scene::Build(const std::string& name) {
+    AwaitPreparation();
     stage.Name = name;
     Time::sceneLoadTime = Time::frameTime;
     SceneObject& root = SceneRoot();
@@ -242,6 +292,12 @@ void Scene::DestroyNow(const std::vector<SceneObject*>& objects) {
 }
 
 void Scene::Reset() {
+    // What is left to prepare is not wanted any more, and what is under way must not outlive what it reads.
+    {
+        const std::scoped_lock lock(preparations.Guard);
+        preparations.Wanted.clear();
+    }
+    AwaitPreparation();
     Time::stepping = false;
     DestroyNow(Top().Children());
     stage = {};

@@ -17,6 +17,14 @@ public:
     /// Replaces the scene at the end of the frame. The last request decides; an unknown name is logged and ignored.
     static void Load(std::string_view name);
     static const std::string& Name();
+    /// Work of a scene's load that its result outlives, such as decoding its ground into what a later load finds
+    /// kept: it can be done ahead, on a thread of its own, while a player chooses. It must not touch the scene, the
+    /// graphics or anything of the main thread's that no lock guards.
+    static void RegisterPreparation(std::string_view name, std::function<void()> prepare);
+    /// Starts the preparation of `name` behind any under way, if it has one; a later call replaces one not begun.
+    static void Prepare(std::string_view name);
+    /// Waits until no preparation is under way. A scene's load waits for it first.
+    static void AwaitPreparation();
 
     static void RegisterTemplate(std::string_view path, Builder build);
     static bool HasTemplate(std::string_view path);
@@ -58,7 +66,7 @@ private:
     /// Carries out the destruction and the scene load that were asked for.
     static void EndFrame(void (*betweenScenes)());
     static void NotifyRunning(const std::function<void(Behaviour&)>& hook);
-    /// Destroys every object and rewinds the clocks.
+    /// Destroys every object and rewinds the clocks, after the preparation under way.
     static void Reset();
 
     static void Enrol(Behaviour& behaviour);

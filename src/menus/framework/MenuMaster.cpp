@@ -73,6 +73,7 @@ void MenuMaster::WarmUpForChoice() {
     const std::string& scene = Master::SelectedPlayBox->OwnScene();
     if (scene.empty() || scene == warmedScene) return;
     Graphics::BeginWarmUp(scene);
+    Scene::Prepare(scene);
     warmedScene = scene;
 }
 

@@ -1,5 +1,6 @@
 #include "menus/framework/MenuView.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Focus.h"
 #include "game/Master.h"
@@ -33,7 +34,10 @@ void MenuView::OnEnable() {
 }
 
 void MenuView::FocusOn(SceneObject* control) {
-    if (control && Master::InputKeyboard) Focus::Select(control);
+    if (!control || !Master::InputKeyboard) return;
+    Focus::Select(control);
+    // A control that is still hidden takes the focus only when it shows.
+    if (Focus::Selected() == control) Log::Info("Menu view {} takes keys", Object().Name);
 }
 
 } // namespace torvane

@@ -21,8 +21,8 @@ public:
     void OnEnable() override;
 
 protected:
-    /// Gives a control the focus, on a device with keys.
-    static void FocusOn(SceneObject* control);
+    /// Gives a control the focus, on a device with keys, and logs that the view takes keys once the control has it.
+    void FocusOn(SceneObject* control);
 };
 
 } // namespace torvane

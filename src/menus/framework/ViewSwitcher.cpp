@@ -1,5 +1,6 @@
 #include "menus/framework/ViewSwitcher.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/Tween.h"
 #include "menus/framework/MenuCrossFade.h"
 
@@ -38,6 +39,8 @@ void ViewSwitcher::CrossFadeMiddle() {
     CloseAllBut(view);
     ActiveMenuView = view;
     view->InitView();
+    // A view without a control of its own leaves the keys to the flight as soon as it opens.
+    if (ActiveMenuView == view && !view->FirstControlFocus) Log::Info("Menu view {} takes keys", view->Object().Name);
 }
 
 void ViewSwitcher::CrossFadeEnd() {

@@ -31,6 +31,7 @@ std::string MenuMasterMenu::FirstView() const {
 void MenuMasterMenu::OnStart() {
     MenuUtils::StopActivityIndicator();
     Time::SetScale(1);
+    TakeBackTheOwnAircraft();
     PlayBox::LoadPlayBoxes();
     KNetworkManager::EnsureExists();
 
@@ -52,6 +53,12 @@ void MenuMasterMenu::OnStart() {
         }
     }
     StartRoutine(AskForRating());
+}
+
+void MenuMasterMenu::TakeBackTheOwnAircraft() {
+    // A drawn aircraft was for that entry's flights; the stored choice was never changed by the draw.
+    if (!Master::SelectedPlayBox || !Master::SelectedPlayBox->randomAircraft || Master::RemoteControlled) return;
+    Master::Aircraft = Settings::GetString("Aircraft", Master::DefaultAircraft);
 }
 
 Routine MenuMasterMenu::AskForRating() {

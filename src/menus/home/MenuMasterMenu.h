@@ -15,6 +15,8 @@ public:
     void OnStart() override;
 
 private:
+    /// After an entry that drew a random aircraft, the menus show the player's own choice again.
+    static void TakeBackTheOwnAircraft();
     Routine AskForRating();
 };
 

@@ -18,8 +18,10 @@ GroundMix BuiltUp(GroundKind kind, float city) {
 
 GroundMix GroundMix::Of(const GroundCell& cell) {
     using enum GroundKind;
-    if (const float water = cell.Water - std::max(0.0f, cell.Slope - SteepestWater); water > 0)
-        return Only(water + (cell.Noise - 0.5f) / 5 > 0.5f ? Water : Peak);
+    // A cell that is part water is either water or the land of its bank, along a ragged line.
+    if (const float water = cell.Water - std::max(0.0f, cell.Slope - SteepestWater);
+        water + (cell.Noise - 0.5f) / 5 > 0.5f)
+        return Only(Water);
     if (cell.Height < HighestFields) return cell.Slope > SteepestFields ? Only(Forest) : BuiltUp(Ground, cell.City);
     if (cell.Height < HighestForest) return cell.Slope > SteepestForest ? Only(Peak) : BuiltUp(Forest, cell.City);
     return BuiltUp(Peak, cell.City);

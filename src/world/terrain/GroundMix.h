@@ -20,7 +20,7 @@ struct GroundMix {
     std::array<float, GroundKinds> Shares{};
 
     /// Fields lie low and flat, forest above and on slopes, rock higher and steeper still. Water drains off slopes,
-    /// and has a ragged rim of rock.
+    /// and meets the land of its banks along a ragged line.
     static GroundMix Of(const GroundCell& cell);
     static GroundMix Only(GroundKind kind);
 

@@ -3,6 +3,7 @@
 #include "engine/core/Parallel.h"
 
 #include <map>
+#include <mutex>
 
 namespace torvane {
 
@@ -93,6 +94,10 @@ std::map<std::string, Airframe, std::less<>>& Built() {
     return built;
 }
 
+/// Over the types built, which a scene's preparation adds to beside the menus. A type is built outside it, and the
+/// first one built is kept.
+std::mutex builtGuard;
+
 } // namespace
 
 Quat HingeFrame(Vec3 arm, Vec3 towards) {
@@ -106,14 +111,22 @@ const AircraftGeometry& AircraftGeometry::Of(std::string_view id) {
 
 const Airframe& Airframe::Of(std::string_view id) {
     auto& built = Built();
-    const auto found = built.find(id);
-    return found != built.end() ? found->second : built.emplace(id, Assemble(Shape(id))).first->second;
+    {
+        const std::scoped_lock lock(builtGuard);
+        if (const auto found = built.find(id); found != built.end()) return found->second;
+    }
+    Airframe made = Assemble(Shape(id));
+    const std::scoped_lock lock(builtGuard);
+    return built.emplace(id, std::move(made)).first->second;
 }
 
 void Airframe::Prepare(const std::vector<std::string>& ids) {
     std::vector<std::string> missing;
-    for (const std::string& id : ids)
-        if (!Built().contains(id) && std::ranges::find(missing, id) == missing.end()) missing.push_back(id);
+    {
+        const std::scoped_lock lock(builtGuard);
+        for (const std::string& id : ids)
+            if (!Built().contains(id) && std::ranges::find(missing, id) == missing.end()) missing.push_back(id);
+    }
     std::vector<std::optional<Airframe>> made(missing.size());
     ForEachBand(
         int(missing.size()),
@@ -121,6 +134,7 @@ void Airframe::Prepare(const std::vector<std::string>& ids) {
             for (int i = first; i < last; ++i) made[i].emplace(Assemble(Shape(missing[i])));
         },
         1);
+    const std::scoped_lock lock(builtGuard);
     for (std::size_t i = 0; i < missing.size(); ++i) Built().emplace(missing[i], std::move(*made[i]));
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/gl/Shader.h"
 #include "engine/render/gl/TextureState.h"
 #include "engine/render/gl/ViewBlock.h"
+#include "engine/render/gl/WarmUp.h"
 
 #include <bit>
 
@@ -29,6 +30,25 @@ void Prepare(Texture::State& texture) {
 void BakePass::Draw(const Mesh& mesh, const Material& material, const Mat4& projection,
                     std::span<Texture* const> targets) {
     if (targets.empty()) return;
+    Target(targets);
+    ViewBlock{.ViewProjection = projection}.Send();
+    const Program& program = Shader::Named(material.Shader).VariantFor(material, false);
+    program.Apply(material);
+    program.SetModel(Mat4(1));
+    WarmUp::Notice(program, material, false, mesh, int(targets.size()));
+    MeshBuffers::Draw(mesh);
+    MakeLevels(targets);
+}
+
+void BakePass::MakeLevels(std::span<Texture* const> targets) {
+    for (Texture* target : targets) {
+        target->Internals().Bind();
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void BakePass::Target(std::span<Texture* const> targets) {
     static Framebuffer frame;
     glBindFramebuffer(GL_FRAMEBUFFER, frame.Name());
     std::vector<GLenum> outputs;
@@ -46,18 +66,6 @@ void BakePass::Draw(const Mesh& mesh, const Material& material, const Mat4& proj
         glDisable(feature);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
-
-    ViewBlock{.ViewProjection = projection}.Send();
-    const Program& program = Shader::Named(material.Shader).VariantFor(material, false);
-    program.Apply(material);
-    program.SetModel(Mat4(1));
-    MeshBuffers::Draw(mesh);
-
-    for (Texture* target : targets) {
-        target->Internals().Bind();
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 } // namespace torvane::gl

@@ -14,6 +14,10 @@ public:
     /// `projection` takes the mesh's own space to the textures' square.
     static void Draw(const Mesh& mesh, const Material& material, const Mat4& projection,
                      std::span<Texture* const> targets);
+    /// Makes `targets` the outputs, with the depth, blending and culling that a bake draws with.
+    static void Target(std::span<Texture* const> targets);
+    /// Makes the smaller levels of `targets` once drawn, and unbinds them.
+    static void MakeLevels(std::span<Texture* const> targets);
 };
 
 } // namespace torvane::gl

@@ -21,6 +21,9 @@ namespace {
 constexpr float WidestPlainRange = 5000;
 /// Shaders see a clock that starts again after this many seconds, so that it keeps its precision.
 constexpr double ClockPeriod = 3600;
+/// Where a split view's near range begins in the depth buffer: the far range takes 0 up to it and the near range the
+/// rest. A power of two scales the far range's floating depth without losing any of its precision.
+constexpr float NearRangeDepth = 1.0f / 1024;
 
 void ClearDepth() {
     glDepthMask(GL_TRUE);
@@ -94,28 +97,57 @@ void CameraPass::Add(const Mesh& mesh, const Material& material, const Transform
                      ahead + reach});
 }
 
-void CameraPass::DrawOn(Canvas& canvas) {
-    canvas.Bind();
+bool CameraPass::Frame(const Canvas& canvas) const {
     const Rect area = camera.PixelRect();
     const glm::ivec2 corner = glm::round(area.Min), size = glm::ivec2(glm::round(area.Max())) - corner;
-    if (size.x <= 0 || size.y <= 0) return;
+    if (size.x <= 0 || size.y <= 0) return false;
     glViewport(corner.x, corner.y, size.x, size.y);
     glScissor(corner.x, corner.y, size.x, size.y);
     SetEnabled(GL_SCISSOR_TEST, size != glm::ivec2(canvas.Width, canvas.Height));
-    Clear();
-
     glDepthFunc(GL_GEQUAL);
-    if (camera.Orthographic || camera.MirrorHeight) {
-        DrawRange(camera.NearClip, camera.FarClip, true);
-    } else if (Context::ZeroToOneDepth || camera.FarClip < camera.NearClip * WidestPlainRange) {
-        DrawRange(camera.NearClip, INFINITY, true);
+    return true;
+}
+
+bool CameraPass::InOneRange() const {
+    return camera.Orthographic || camera.MirrorHeight || Context::ZeroToOneDepth ||
+           camera.FarClip < camera.NearClip * WidestPlainRange;
+}
+
+float CameraPass::FarthestClip() const {
+    return camera.Orthographic || camera.MirrorHeight ? camera.FarClip : INFINITY;
+}
+
+void CameraPass::DrawOn(Canvas& canvas, const CameraPass* above) {
+    canvas.Bind();
+    if (!Frame(canvas)) return;
+    Clear();
+    if (above && above->InOneRange() && above->camera.PixelRect() == camera.PixelRect()) above->Mask();
+
+    if (InOneRange()) {
+        DrawRange(camera.NearClip, FarthestClip(), Share::All);
     } else {
+        // Both ranges share one depth buffer, the near one above the far one. What is solid near by goes first, so
+        // that the far pixels it hides fail the depth test before they are shaded; what blends over the far range
+        // waits for it.
         const float split = std::sqrt(camera.NearClip * camera.FarClip);
-        DrawRange(split, INFINITY, true);
-        ClearDepth();
-        DrawRange(camera.NearClip, split, false);
+        glDepthRangef(NearRangeDepth, 1);
+        DrawRange(camera.NearClip, split, Share::Solid);
+        glDepthRangef(0, NearRangeDepth);
+        DrawRange(split, INFINITY, Share::All);
+        glDepthRangef(NearRangeDepth, 1);
+        DrawRange(camera.NearClip, split, Share::Rest);
+        glDepthRangef(0, 1);
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+// The nearest depth there is, over the very pixels that the same draws will cover when their camera's turn comes.
+void CameraPass::Mask() const {
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthRangef(1, 1);
+    DrawRange(camera.NearClip, FarthestClip(), Share::Solid, false);
+    glDepthRangef(0, 1);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void CameraPass::Clear() const {
@@ -126,13 +158,27 @@ void CameraPass::Clear() const {
     if (camera.Clearing != Camera::Clear::Nothing) ClearDepth();
 }
 
-void CameraPass::DrawRange(float nearClip, float farClip, bool withSky) const {
+bool CameraPass::Solid(const Material& surface) {
+    return surface.Queue < RenderQueue::Sky && surface.Blending == Blend::Opaque && surface.DepthTest &&
+           surface.DepthWrite;
+}
+
+bool CameraPass::Takes(Share share, const Material& surface) {
+    switch (share) {
+    case Share::All: return true;
+    case Share::Solid: return Solid(surface);
+    case Share::Rest: return !Solid(surface) && surface.Queue != RenderQueue::Sky;
+    }
+    return false;
+}
+
+void CameraPass::DrawRange(float nearClip, float farClip, Share share, bool watched) const {
     SendView(nearClip, farClip);
     const Item* previous = nullptr;
     const Program* program = nullptr;
     for (const Item& item : items) {
         if (item.Farthest < nearClip || item.Nearest > farClip) continue;
-        if (!withSky && item.Surface->Queue == RenderQueue::Sky) continue;
+        if (!Takes(share, *item.Surface)) continue;
         if (!previous || item.Surface != previous->Surface || item.Shade != previous->Shade) {
             program = &Shader::Named(item.Surface->Shader).VariantFor(*item.Surface, item.Shade);
             program->Apply(*item.Surface);
@@ -144,9 +190,10 @@ void CameraPass::DrawRange(float nearClip, float farClip, bool withSky) const {
         glFrontFace(mirrored ? GL_CCW : GL_CW);
         program->SetModel(item.Model);
         WarmUp::Notice(*program, *item.Surface, item.Shade != nullptr, *item.Geometry);
-        if (item.Watch) item.Watch->Begin();
+        Sighting* const watch = watched ? item.Watch : nullptr;
+        if (watch) watch->Begin();
         MeshBuffers::Draw(*item.Geometry);
-        if (item.Watch) item.Watch->End();
+        if (watch) watch->End();
         previous = &item;
     }
 }

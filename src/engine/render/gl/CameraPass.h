@@ -15,7 +15,10 @@ class CameraPass final : public DrawList {
 public:
     explicit CameraPass(const Camera& viewer);
 
-    void DrawOn(Canvas& canvas);
+    /// With `above`, a camera drawn next over the same pixels after clearing depth alone (a cockpit over the world):
+    /// what is solid in it is marked in the depth buffer first, so that none of the pixels that it will cover are
+    /// shaded here.
+    void DrawOn(Canvas& canvas, const CameraPass* above = nullptr);
 
     const Camera& Viewer() const override { return camera; }
     const Viewpoint& View() const override { return view; }
@@ -41,10 +44,23 @@ private:
         float Nearest, Farthest;
     };
 
+    /// Which of a range's items a drawing of it takes: all, the solid ones, or all but those and the sky.
+    enum class Share { All, Solid, Rest };
+
+    /// Opaque, depth-tested and depth-writing, and drawn before the sky.
+    static bool Solid(const Material& surface);
+    static bool Takes(Share share, const Material& surface);
+
     void GatherShadows();
     const Shadow* ShadowOn(const Bounds& bounds, const Mat4& model) const;
+    /// Sets the viewport and the depth test; false when the camera covers no pixel.
+    bool Frame(const Canvas& canvas) const;
+    bool InOneRange() const;
+    float FarthestClip() const;
+    void Mask() const;
     void Clear() const;
-    void DrawRange(float nearClip, float farClip, bool withSky) const;
+    /// `watched`: whether the sightings of its meshes count this drawing.
+    void DrawRange(float nearClip, float farClip, Share share, bool watched = true) const;
     void SendView(float nearClip, float farClip) const;
 
     const Camera& camera;

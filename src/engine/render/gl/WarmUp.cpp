@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/gl/BakePass.h"
 #include "engine/render/gl/Canvas.h"
 #include "engine/render/gl/MeshBuffers.h"
 #include "engine/render/gl/Program.h"
@@ -14,9 +15,11 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
 
@@ -29,12 +32,16 @@ using Clock = std::chrono::steady_clock;
 constexpr std::string_view GameList = "shaders/surfaces.txt";
 /// Within the player's folder.
 constexpr std::string_view PlayerList = "surfaces.txt";
+/// Before the count of pictures that a bake paints, the last field of its line.
+constexpr std::string_view BakeMark = "bake:";
 /// Pixels a side of the stand-in textures.
 constexpr int PictureSide = 4;
 /// Bytes of the `View` block that the surfaces read, more than it holds; all zero, so that nothing reaches a pixel.
 constexpr GLsizeiptr ViewBytes = 1024;
 constexpr int LastBlend = int(Blend::Multiply), LastTopology = int(Mesh::Topology::Points);
 constexpr unsigned AllAttributes = 31;
+/// The most pictures that a bake paints at once.
+constexpr int MostOutputs = 8;
 
 /// A program and a hash of everything else that a surface is made of: enough to tell surfaces met before at a glance.
 using Glance = std::pair<const Program*, std::size_t>;
@@ -47,6 +54,8 @@ struct Queue {
     Buffer View;
     std::map<Surface::Sampling, Texture> StandIns;
     std::map<std::pair<unsigned, Mesh::Topology>, Mesh> Meshes;
+    /// Stand-ins for the pictures that a bake paints.
+    std::vector<std::unique_ptr<CardTexture>> Outputs;
 };
 
 std::set<Glance> glanced;
@@ -59,6 +68,30 @@ Surface WithoutScene(Surface surface) {
     return surface;
 }
 std::optional<Queue> queue;
+
+/// Textures to send to the card, which other threads add to.
+struct Sending {
+    std::mutex Guard;
+    std::vector<std::shared_ptr<Texture>> Waiting;
+} sending;
+
+/// Sends kept textures to the card for about `milliseconds`; false when none was waiting.
+bool SendWaiting(double milliseconds) {
+    const Clock::time_point start = Clock::now();
+    bool sent = false;
+    for (;;) {
+        std::shared_ptr<Texture> texture;
+        {
+            const std::scoped_lock lock(sending.Guard);
+            if (sending.Waiting.empty()) return sent;
+            texture = std::move(sending.Waiting.back());
+            sending.Waiting.pop_back();
+        }
+        texture->Preload();
+        sent = true;
+        if (std::chrono::duration<double, std::milli>(Clock::now() - start).count() >= milliseconds) return sent;
+    }
+}
 
 Surface::Sampling SamplingOf(const Texture* texture) {
     if (!texture) return {.Mipmaps = false};
@@ -145,6 +178,25 @@ const Mesh& MeshWith(unsigned attributes, Mesh::Topology kind) {
     return mesh;
 }
 
+/// The stand-ins for the pictures that a bake surface paints; none for a camera's.
+std::vector<Texture*> OutputsOf(const Surface& surface) {
+    std::vector<std::unique_ptr<CardTexture>>& made = queue->Outputs;
+    while (int(made.size()) < surface.Outputs) made.push_back(std::make_unique<CardTexture>(PictureSide));
+    std::vector<Texture*> outputs;
+    outputs.reserve(std::size_t(std::max(surface.Outputs, 0)));
+    for (int output = 0; output < surface.Outputs; ++output) outputs.push_back(made[std::size_t(output)].get());
+    return outputs;
+}
+
+/// Where the surface is drawn: the hidden picture, or the stand-ins of what a bake paints.
+void Target(const std::vector<Texture*>& outputs, const Material& material) {
+    if (!outputs.empty()) return BakePass::Target(outputs);
+    queue->Picture->Bind();
+    glViewport(0, 0, queue->Picture->Width, queue->Picture->Height);
+    glDisable(GL_SCISSOR_TEST);
+    SetRasterState(material);
+}
+
 void Draw(const Surface& surface) {
     Material material{.Shader = surface.Shader,
                       .Blending = surface.Blending,
@@ -159,13 +211,17 @@ void Draw(const Surface& surface) {
         else if (name != "Additive") material.Set(name, 1.0f);
     }
     const Program& program = Shader::Named(surface.Shader).VariantFor(material, shadowed);
+    // Before the values, since making room for a bake's pictures binds them.
+    const std::vector<Texture*> outputs = OutputsOf(surface);
+    Target(outputs, material);
     program.Apply(material);
-    SetRasterState(material);
     for (std::size_t unit = 0; unit < surface.Textures.size(); ++unit) {
         glActiveTexture(GLenum(GL_TEXTURE0 + unit));
         StandIn(surface.Textures[unit]).Internals().Bind();
     }
     MeshBuffers::Draw(MeshWith(surface.Attributes, surface.Kind));
+    // Making the levels of a bake's pictures has code of its own too.
+    if (!outputs.empty()) BakePass::MakeLevels(outputs);
 }
 
 void PrepareToDraw() {
@@ -177,9 +233,6 @@ void PrepareToDraw() {
         const std::vector<std::byte> zeros(ViewBytes);
         glBufferData(GL_UNIFORM_BUFFER, ViewBytes, zeros.data(), GL_STATIC_DRAW);
     }
-    waiting.Picture->Bind();
-    glViewport(0, 0, waiting.Picture->Width, waiting.Picture->Height);
-    glDisable(GL_SCISSOR_TEST);
     glDepthFunc(GL_GEQUAL);
     glBindBufferBase(GL_UNIFORM_BUFFER, Program::ViewBinding, waiting.View.Name());
 }
@@ -199,6 +252,7 @@ void DrawNext() {
 void Close() {
     // The picture is also copied once, so that the copy to the screen has its code ready too.
     if (queue->Picture) queue->Picture->CopyTo(nullptr);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Log::Info("Drew {} surfaces ahead of need in {:.0f} ms", queue->Drawn, queue->Milliseconds);
     queue.reset();
 }
@@ -212,6 +266,7 @@ std::string Surface::ToText() const {
     for (const Sampling& unit : Textures)
         units += fmt::format(" {:d}{:d}{:d}{:d}{:d}", unit.Repeat, unit.Mipmaps, unit.Smooth, unit.EvenWidth,
                              unit.EvenHeight);
+    if (Outputs > 0) units += fmt::format(" {}{}", BakeMark, Outputs);
     return fmt::format("{} {} {} {} {:d} {:d} {} {} {}{}", Scene.empty() ? "-" : Scene, Shader,
                        switches.empty() ? "-" : switches, int(Blending), DepthTest, DepthWrite, DepthOffset, Attributes,
                        int(Kind), units);
@@ -235,16 +290,25 @@ std::optional<Surface> Surface::FromText(std::string_view line) {
     for (std::istringstream names(switches == "-" ? "" : switches); std::getline(names, switches, ',');)
         surface.Switches.push_back(switches);
     for (std::string unit; fields >> unit;) {
+        if (unit.starts_with(BakeMark)) {
+            const char* end = unit.data() + unit.size();
+            const auto [last, failed] = std::from_chars(unit.data() + BakeMark.size(), end, surface.Outputs);
+            if (failed != std::errc{} || last != end || surface.Outputs < 1 || surface.Outputs > MostOutputs ||
+                fields >> unit)
+                return std::nullopt;
+            break;
+        }
         if (unit.size() != 5 || unit.find_first_not_of("01") != std::string::npos) return std::nullopt;
         surface.Textures.push_back({unit[0] == '1', unit[1] == '1', unit[2] == '1', unit[3] == '1', unit[4] == '1'});
     }
     return surface;
 }
 
-void Notice(const Program& program, const Material& material, bool shadowed, const Mesh& mesh) {
+void Notice(const Program& program, const Material& material, bool shadowed, const Mesh& mesh, int outputs) {
     const unsigned attributes = MeshBuffers::AttributesIn(mesh);
     std::size_t hash =
         Mix(Mix(std::size_t(material.Blending), std::size_t(material.DepthTest)), std::size_t(material.DepthWrite));
+    hash = Mix(hash, std::size_t(outputs));
     hash = Mix(Mix(Mix(hash, std::size_t(material.DepthOffset)), attributes), std::size_t(mesh.Kind));
     const int units = program.TextureUnits();
     for (int unit = 0; unit < units; ++unit) hash = Mix(hash, HashOf(SamplingOf(Program::BoundTo(unit))));
@@ -258,7 +322,8 @@ void Notice(const Program& program, const Material& material, bool shadowed, con
                     .DepthWrite = material.DepthWrite,
                     .DepthOffset = material.DepthOffset,
                     .Attributes = attributes,
-                    .Kind = mesh.Kind};
+                    .Kind = mesh.Kind,
+                    .Outputs = outputs};
     for (int unit = 0; unit < units; ++unit) surface.Textures.push_back(SamplingOf(Program::BoundTo(unit)));
     made.insert(WithoutScene(surface));
     Keep(surface);
@@ -279,7 +344,13 @@ void Begin(std::string_view scene) {
     queue.emplace().Waiting = std::move(surfaces);
 }
 
+void SendAhead(std::shared_ptr<Texture> texture) {
+    const std::scoped_lock lock(sending.Guard);
+    sending.Waiting.push_back(std::move(texture));
+}
+
 bool Step(double milliseconds) {
+    if (SendWaiting(milliseconds)) return true;
     if (!queue) return false;
     const Clock::time_point start = Clock::now();
     const auto spent = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
@@ -298,6 +369,10 @@ std::size_t Queued() {
 }
 
 void Forget() {
+    {
+        const std::scoped_lock lock(sending.Guard);
+        sending.Waiting.clear();
+    }
     queue.reset();
     glanced.clear();
     known.reset();

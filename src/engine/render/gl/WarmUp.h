@@ -14,10 +14,10 @@ namespace torvane::gl {
 class Program;
 
 /// A software driver makes the machine code of a surface when that surface is first drawn, some milliseconds each,
-/// which would all fall in a flight's first frame. Each kind of surface that a camera draws is noted with its scene, in
-/// the player's folder when there is one, beside the game's own list in "shaders/surfaces.txt". Before a scene, its
-/// surfaces are queued and drawn once each, a few before each frame, on a picture that no one sees. Only those of the
-/// scene to come: each kind made costs the driver some 0.4 MB.
+/// which would all fall in a flight's first frames. Each kind of surface that a camera draws or a bake paints is noted
+/// with its scene, in the player's folder when there is one, beside the game's own list in "shaders/surfaces.txt".
+/// Before a scene, its surfaces are queued and drawn once each, a few before each frame, on pictures that no one sees.
+/// Only those of the scene to come: each kind made costs the driver some 0.4 MB.
 namespace WarmUp {
 
 /// What the driver makes code for: a shader's variant, its blending and depth, how each texture unit samples and
@@ -43,6 +43,8 @@ struct Surface {
     /// As `MeshBuffers::AttributesIn` gives them.
     unsigned Attributes = 1;
     Mesh::Topology Kind = Mesh::Topology::Triangles;
+    /// The pictures that a bake paints at once; none for a camera's surface.
+    int Outputs = 0;
 
     auto operator<=>(const Surface&) const = default;
 
@@ -52,14 +54,17 @@ struct Surface {
     static std::optional<Surface> FromText(std::string_view line);
 };
 
-/// Called for every mesh that a camera draws, after the program's values and textures are set; notes the surface the
-/// first time it is met.
-void Notice(const Program& program, const Material& material, bool shadowed, const Mesh& mesh);
+/// Called for every mesh that a camera draws or a bake paints into `outputs` pictures, after the program's values and
+/// textures are set; notes the surface the first time it is met.
+void Notice(const Program& program, const Material& material, bool shadowed, const Mesh& mesh, int outputs = 0);
 /// Every surface known: the game's list and then the player's, without repeats.
 std::vector<Surface> Known();
 /// Queues the known surfaces of `scene` that this run has not drawn yet, in place of any still queued.
 void Begin(std::string_view scene);
-/// Draws queued surfaces for about `milliseconds`, at least one; false once none is left.
+/// Keeps a texture made on any thread, such as by a scene's preparation, to be sent to the card by a later step.
+void SendAhead(std::shared_ptr<Texture> texture);
+/// Sends the textures kept and draws queued surfaces for about `milliseconds`, at least one; false once nothing is
+/// left.
 bool Step(double milliseconds);
 /// How many surfaces are queued.
 std::size_t Queued();

@@ -1,0 +1,116 @@
+#include "airports/RuntimeAirportGenerator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "support/GameTest.h"
+
+#include <gtest/gtest.h>
+
+namespace torvane {
+namespace {
+
+/// How far `value` lies from the nearest whole number of `step`s.
+float OffStep(float value, float step) {
+    const float rest = std::fmod(value, step);
+    return std::min(std::abs(rest), std::abs(step - std::abs(rest)));
+}
+
+/// Each stripe's middle, in metres along the runway from the low end and out from the centre line.
+std::vector<Vec2> Middles(const Mesh& mesh, const KAirportDesignerRunway& runway) {
+    std::vector<Vec2> middles;
+    const Vec3 end = runway.Center() - runway.Forward() * (runway.lenght / 2);
+    for (std::size_t corner = 0; corner + 3 < mesh.Positions.size(); corner += 4) {
+        const Vec3 middle = (mesh.Positions[corner] + mesh.Positions[corner + 2]) / 2.0f - end;
+        middles.emplace_back(Dot(middle, runway.Forward()), Dot(middle, runway.Right()));
+    }
+    return middles;
+}
+
+TEST(RunwayMarks, LieWhereTheRunwaysPicturePaintsThem) {
+    // 3,000 m by 45: on either side of either end six threshold keys, five touch-down rows of 3, 2, 2, 1 and 1 bars
+    // and an aiming mark; a bar across each end; and each edge line in 15 pieces.
+    const KAirportDesignerRunway runway{.lenght = 3000, .width = 45, .orientation = 30, .offset = {100, -50}};
+    Mesh mesh;
+    RuntimeAirportGenerator::BuildRunwayMarks(mesh, {runway});
+    ASSERT_EQ(mesh.Positions.size(), 4u * (4 * (6 + 9 + 1) + 2 + 2 * 15));
+    ASSERT_EQ(mesh.Uvs2.size(), mesh.Positions.size());
+    ASSERT_EQ(mesh.Normals.size(), mesh.Positions.size());
+    int aims = 0, bars = 0, edges = 0;
+    for (const Vec2 middle : Middles(mesh, runway)) {
+        const float fromEnd = std::min(middle.x, runway.lenght - middle.x);
+        const float fromEdge = runway.NormalizedWidth() / 2 - std::abs(middle.y);
+        if (std::abs(fromEdge - 0.75f) < 0.01f) ++edges;
+        else if (fromEnd < 4) EXPECT_NEAR(fromEnd, 2.5f, 0.01f) << "the bar across the end";
+        else if (fromEnd < 36) {
+            EXPECT_NEAR(fromEnd, 21, 0.01f);
+            // The last key is cut short a metre from the centre line, 22.5 m inside.
+            if (fromEdge < 21) EXPECT_LT(OffStep(fromEdge - 3.9f, 3.6f), 0.01f) << fromEdge << ": every 3.6 m";
+            else EXPECT_NEAR(fromEdge, 21.25f, 0.01f);
+        } else if (fromEnd > 300 && fromEnd < 351) {
+            ++aims;
+            EXPECT_NEAR(fromEnd, 325.5f, 0.01f);
+            EXPECT_NEAR(fromEdge, 7.25f, 0.01f) << "from 3 m to 11.5 m inside the edge";
+        } else {
+            ++bars;
+            EXPECT_TRUE(fromEnd > 150 && fromEnd < 936) << fromEnd;
+            EXPECT_LT(OffStep(fromEnd - 150 - 18, 150), 0.01f) << fromEnd << ": the middle of a row";
+            EXPECT_LT(OffStep(fromEdge - 3.9f, 3), 0.01f) << fromEdge << ": a bar every 3 m from 3 m inside";
+        }
+    }
+    EXPECT_EQ(aims, 4);
+    EXPECT_EQ(bars, 4 * 9);
+    EXPECT_EQ(edges, 2 * 15);
+
+    // Laid after a runway that crosses it 450 m from its low end, over its second row of bars, it gives way there as
+    // its picture does: those bars are left out, 2 on either side, and each edge line breaks in two, of 3 and 13
+    // pieces. The other, 2,000 m long, has all its paint: on either side of either end 6 keys, 5 bars and an aiming
+    // mark, a bar across each end, and each edge line in 10 pieces.
+    const KAirportDesignerRunway crossing{.lenght = 2000,
+                                          .width = 45,
+                                          .orientation = 120,
+                                          .offset = Horizontal(runway.Center() - runway.Forward() * 1050.0f)};
+    Mesh crossed;
+    RuntimeAirportGenerator::BuildRunwayMarks(crossed, {crossing, runway});
+    for (const Vec2 middle : Middles(crossed, runway))
+        EXPECT_FALSE(middle.x > 427 && middle.x < 473 && std::abs(middle.y) < 30) << middle.x;
+    EXPECT_EQ(crossed.Positions.size(),
+              std::size_t{4} * (4 * (6 + 5 + 1) + 2 + 2 * 10) + mesh.Positions.size() - std::size_t{4} * (4 - 2));
+}
+
+class RunwayMarksFarOff : public GameTest {
+protected:
+    RunwayMarksFarOff() : GameTest({.Output = RuntimeOptions::Display::Offscreen, .Width = 640, .Height = 360}) {}
+
+    /// The brightest green of the picture of the marks alone, white on black, and the green of all its pixels.
+    std::pair<float, float> Brightness() {
+        const Image picture = game.Capture();
+        float brightest = 0, all = 0;
+        for (int y = 0; y < picture.Height; ++y)
+            for (int x = 0; x < picture.Width; ++x) {
+                brightest = std::max(brightest, picture.At(x, y).ToColor().g);
+                all += picture.At(x, y).ToColor().g;
+            }
+        return {brightest, all};
+    }
+};
+
+// A touch-down row is some 22 m long and 9 m wide: from a 10 km final on a 3° slope it covers a twentieth of a pixel,
+// and an edge line a sixteenth of one across; drawn as faint as their share they would vanish. The runway's paint
+// keeps most of its brightness instead.
+TEST_F(RunwayMarksFarOff, ThePaintHoldsItsBrightnessOnATenKilometreFinal) {
+    const KAirportDesignerRunway runway{.lenght = 3000, .width = 45};
+    SceneObject& marks = Scene::Instantiate("kworld/c_airports/RunwayMarks");
+    RuntimeAirportGenerator::BuildRunwayMarks(RuntimeAirportGenerator::NewMesh(marks), {runway});
+    Camera& camera = Scene::Create("Camera").Add<Camera>();
+    const Vec3 threshold = -AxisZ * (runway.lenght / 2);
+    camera.Object().SetPosition(threshold + Vec3(0, 10'000 * SinDeg(3), -10'000 * CosDeg(3)));
+    camera.Object().LookAt(threshold);
+    const auto [brightest, held] = Brightness();
+    marks.Get<MeshRenderer>()->Surface->Set("StripeHold", 0.0f);
+    const float faded = Brightness().second;
+    EXPECT_GT(brightest, 0.6f);
+    EXPECT_GT(held, 2.5f * faded) << "as faint as its share, the paint would hardly show";
+}
+
+} // namespace
+} // namespace torvane
