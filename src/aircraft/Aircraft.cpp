@@ -11,8 +11,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Scene.h"
-#include "game/Layers.h"
 #include "game/Master.h"
+#include "game/scene/Layers.h"
 
 #include <fmt/format.h>
 

@@ -9,7 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "game/Master.h"
-#include "game/MeshHelper.h"
+#include "game/meshes/MeshHelper.h"
 #include "levels/Level.h"
 
 namespace torvane {

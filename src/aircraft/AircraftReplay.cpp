@@ -4,7 +4,7 @@
 #include "aircraft/replay/ObjectFrame.h"
 #include "controls/InputManager.h"
 #include "engine/physics/WheelCollider.h"
-#include "game/MeshHelper.h"
+#include "game/meshes/MeshHelper.h"
 #include "levels/Level.h"
 
 namespace torvane {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Maths.h"
 #include "engine/scene/Behaviour.h"
-#include "game/Units.h"
+#include "game/maths/Units.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "airports/KAirportDesignerTaxi.h"
 
 #include "airports/KAirportDesigner_AirportMeshZone.h"
-#include "game/MeshHelper.h"
+#include "game/meshes/MeshHelper.h"
 
 namespace torvane {
 namespace {

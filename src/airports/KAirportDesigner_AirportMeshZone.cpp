@@ -1,6 +1,6 @@
 #include "airports/KAirportDesigner_AirportMeshZone.h"
 
-#include "game/MeshHelper.h"
+#include "game/meshes/MeshHelper.h"
 
 namespace torvane {
 namespace {

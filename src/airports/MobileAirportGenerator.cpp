@@ -7,9 +7,9 @@
 #include "engine/render/LODGroup.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
-#include "game/Layers.h"
-#include "game/MeshHelper.h"
-#include "game/QualitySet.h"
+#include "game/meshes/MeshHelper.h"
+#include "game/quality/QualitySet.h"
+#include "game/scene/Layers.h"
 #include "navigation/KW_ILS.h"
 #include "navigation/TargetTag.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
-#include "game/MeshHelper.h"
+#include "game/meshes/MeshHelper.h"
 
 #include <chrono>
 #include <fmt/format.h>

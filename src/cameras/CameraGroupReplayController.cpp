@@ -3,9 +3,9 @@
 #include "aircraft/Aircraft.h"
 #include "cameras/CameraSmooth.h"
 #include "cameras/ReplayCamera.h"
+#include "cameras/RotateAR2.h"
 #include "engine/scene/Time.h"
 #include "levels/Level.h"
-#include "menus/RotateAR2.h"
 
 namespace torvane {
 

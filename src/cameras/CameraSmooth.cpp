@@ -2,7 +2,7 @@
 
 #include "aircraft/Aircraft.h"
 #include "engine/physics/RigidBody.h"
-#include "game/Layers.h"
+#include "game/scene/Layers.h"
 #include "levels/Level.h"
 
 namespace torvane {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/SceneObject.h"
-#include "game/Layers.h"
+#include "game/scene/Layers.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/Master.h"
-#include "game/QualitySet.h"
+#include "game/quality/QualitySet.h"
 #include "levels/Level.h"
 #include "navigation/KW_WeatherSet.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
-#include "game/UpdateEveryBase.h"
+#include "game/scene/UpdateEveryBase.h"
 
 namespace torvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Units.h"
+#include "game/maths/Units.h"
 
 #include <cstdint>
 

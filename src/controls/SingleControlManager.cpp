@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
 #include "game/Master.h"
-#include "game/SafeAreaConf.h"
+#include "game/screen/SafeAreaConf.h"
 
 namespace torvane {
 

@@ -7,7 +7,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Localization.h"
-#include "game/QualitySet.h"
+#include "game/quality/QualitySet.h"
 #include "levels/PlayBox.h"
 #include "world/KW_Main.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Culture.h"
 #include "engine/core/Event.h"
-#include "game/AircraftItem.h"
-#include "game/ScenarioItem.h"
+#include "game/catalogue/AircraftItem.h"
+#include "game/catalogue/ScenarioItem.h"
 
 #include <memory>
 #include <string>

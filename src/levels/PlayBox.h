@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/AircraftItem.h"
+#include "game/catalogue/AircraftItem.h"
 #include "navigation/KW_Weather.h"
 
 #include <memory>

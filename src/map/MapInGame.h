@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/UpdateEveryBase.h"
+#include "game/scene/UpdateEveryBase.h"
 
 #include <memory>
 

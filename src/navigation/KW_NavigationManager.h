@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "game/UpdateEveryBase.h"
+#include "game/scene/UpdateEveryBase.h"
 #include "navigation/KW_ILS.h"
 #include "navigation/KW_NavigationState.h"
 #include "navigation/KW_NavigationTarget.h"

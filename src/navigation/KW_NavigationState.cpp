@@ -1,7 +1,7 @@
 #include "navigation/KW_NavigationState.h"
 
 #include "aircraft/StateManager.h"
-#include "game/Units.h"
+#include "game/maths/Units.h"
 
 #include <fmt/format.h>
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
-#include "game/Units.h"
+#include "game/maths/Units.h"
 #include "navigation/KW_Weather.h"
 
 namespace torvane {

@@ -5,7 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
-#include "game/Layers.h"
+#include "game/scene/Layers.h"
 #include "levels/Level.h"
 #include "navigation/KW_NavigationManager.h"
 #include "navigation/TargetTag.h"

@@ -9,9 +9,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Lighting.h"
-#include "game/Layers.h"
 #include "game/Master.h"
-#include "game/QualitySet.h"
+#include "game/quality/QualitySet.h"
+#include "game/scene/Layers.h"
 #include "support/GameTest.h"
 
 namespace torvane {

@@ -1,6 +1,6 @@
 #include "aircraft/Aircraft.h"
-#include "game/AircraftItem.h"
 #include "game/Master.h"
+#include "game/catalogue/AircraftItem.h"
 #include "levels/Level.h"
 #include "sortie/Sortie.h"
 #include "support/Catalogue.h"

@@ -8,7 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "game/MeshHelper.h"
+#include "game/meshes/MeshHelper.h"
 #include "support/GameTest.h"
 
 #include <utility>

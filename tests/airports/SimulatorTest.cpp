@@ -9,7 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "game/Master.h"
-#include "game/QualitySet.h"
+#include "game/quality/QualitySet.h"
 #include "levels/PlayBox.h"
 #include "levels/simulator/Level6Missions.h"
 #include "levels/simulator/Level_TestAirports.h"

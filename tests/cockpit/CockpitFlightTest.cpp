@@ -17,7 +17,7 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Sprite.h"
-#include "game/Units.h"
+#include "game/maths/Units.h"
 #include "levels/Manager.h"
 #include "navigation/KW_ILS.h"
 #include "navigation/KW_NavigationManager.h"

@@ -12,9 +12,9 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "game/AircraftItem.h"
-#include "game/Layers.h"
 #include "game/Master.h"
+#include "game/catalogue/AircraftItem.h"
+#include "game/scene/Layers.h"
 #include "support/GameTest.h"
 
 #include <fmt/format.h>

@@ -13,7 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/Master.h"
-#include "game/Units.h"
+#include "game/maths/Units.h"
 #include "support/GameTest.h"
 
 namespace torvane {

@@ -1,6 +1,6 @@
 #include "engine/scene/Scene.h"
-#include "game/AircraftItem.h"
 #include "game/Master.h"
+#include "game/catalogue/AircraftItem.h"
 #include "menus/selection/Slides.h"
 #include "sortie/ThrowawayGame.h"
 

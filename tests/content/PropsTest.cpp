@@ -6,7 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
-#include "game/QualitySet.h"
+#include "game/quality/QualitySet.h"
 #include "sortie/Sortie.h"
 #include "support/GameTest.h"
 

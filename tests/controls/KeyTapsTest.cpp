@@ -1,6 +1,6 @@
 #include "sortie/KeyTaps.h"
-#include "game/AircraftItem.h"
 #include "game/Master.h"
+#include "game/catalogue/AircraftItem.h"
 #include "sortie/ThrowawayGame.h"
 
 #include <gmock/gmock.h>

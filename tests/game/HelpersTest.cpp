@@ -1,6 +1,6 @@
-#include "game/MathUtilities.h"
-#include "game/MeshHelper.h"
-#include "game/ParticleCurves.h"
+#include "game/maths/MathUtilities.h"
+#include "game/meshes/MeshHelper.h"
+#include "game/meshes/ParticleCurves.h"
 #include "support/EngineTest.h"
 
 namespace torvane {

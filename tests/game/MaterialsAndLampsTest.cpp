@@ -4,7 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Time.h"
-#include "game/MaterialTilingAutoScale.h"
+#include "game/quality/MaterialTilingAutoScale.h"
 #include "navigation/lights/AereoLight.h"
 #include "support/EngineTest.h"
 

@@ -1,7 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
-#include "game/KAnalytics.h"
 #include "game/Master.h"
+#include "game/analytics/KAnalytics.h"
 #include "game/services/ExpansionFiles.h"
 #include "game/services/ServiceStartups.h"
 #include "support/GameTest.h"

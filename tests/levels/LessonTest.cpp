@@ -8,7 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
-#include "game/Units.h"
+#include "game/maths/Units.h"
 #include "levels/Level.h"
 #include "levels/steps/ControlNames.h"
 #include "levels/steps/LevelStep.h"

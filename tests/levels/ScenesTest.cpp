@@ -2,7 +2,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
-#include "game/Layers.h"
+#include "game/scene/Layers.h"
 #include "levels/missions/Level_Mission.h"
 #include "sortie/Sortie.h"
 #include "support/GameTest.h"

@@ -1,3 +1,4 @@
+#include "cameras/RotateAR2.h"
 #include "cockpit/GUIMessage.h"
 #include "cockpit/TargetMarks.h"
 #include "content/ui/Theme.h"
@@ -13,7 +14,6 @@
 #include "levels/CompetitionScores.h"
 #include "levels/Level_Replay.h"
 #include "levels/steps/LevelStep.h"
-#include "menus/RotateAR2.h"
 #include "menus/flight/Briefing.h"
 #include "menus/flight/MenuViewPause.h"
 #include "menus/flight/MenuViewReplay.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Picture.h"
 #include "game/Master.h"
-#include "game/QualitySet.h"
+#include "game/quality/QualitySet.h"
 #include "levels/PlayBox.h"
 #include "menus/home/MenuViewHome.h"
 #include "menus/selection/SelectionViews.h"

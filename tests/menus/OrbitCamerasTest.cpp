@@ -1,6 +1,6 @@
+#include "cameras/RotateAR4Test.h"
 #include "engine/scene/Scene.h"
-#include "menus/RotateAR3.h"
-#include "menus/RotateAR4Test.h"
+#include "game/scene/RotateAR3.h"
 #include "support/GameTest.h"
 
 namespace torvane {

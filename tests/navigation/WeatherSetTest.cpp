@@ -3,7 +3,7 @@
 #include "content/environment/Lamps.h"
 #include "engine/platform/Settings.h"
 #include "game/Master.h"
-#include "game/QualitySet.h"
+#include "game/quality/QualitySet.h"
 #include "levels/Level.h"
 #include "navigation/KW_RemoteMeteo.h"
 #include "navigation/KW_SolarZenith.h"

@@ -1,6 +1,6 @@
 #include "engine/core/Assets.h"
 #include "engine/physics/Collider.h"
-#include "game/QualitySet.h"
+#include "game/quality/QualitySet.h"
 #include "levels/Level.h"
 #include "navigation/KW_ILS.h"
 #include "navigation/TargetTag.h"

@@ -4,7 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Terrain.h"
 #include "game/Master.h"
-#include "game/QualitySet.h"
+#include "game/quality/QualitySet.h"
 #include "support/GameTest.h"
 #include "world/sea/KalvexWater.h"
 #include "world/trees/KTreeManager.h"

@@ -9,8 +9,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
-#include "game/Layers.h"
-#include "game/QualitySet.h"
+#include "game/quality/QualitySet.h"
+#include "game/scene/Layers.h"
 #include "sortie/WorldFlight.h"
 #include "world/KW_Main.h"
 

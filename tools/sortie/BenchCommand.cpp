@@ -4,7 +4,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "game/Master.h"
-#include "game/QualitySet.h"
+#include "game/quality/QualitySet.h"
 #include "levels/Level.h"
 #include "levels/PlayBox.h"
 #include "menus/framework/MenuMaster.h"

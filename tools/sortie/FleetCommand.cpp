@@ -8,9 +8,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
-#include "game/AircraftItem.h"
-#include "game/Layers.h"
 #include "game/Master.h"
+#include "game/catalogue/AircraftItem.h"
+#include "game/scene/Layers.h"
 #include "sortie/ThrowawayGame.h"
 
 namespace torvane {

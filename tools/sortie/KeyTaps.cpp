@@ -3,7 +3,7 @@
 #include "aircraft/Aircraft.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
-#include "game/Units.h"
+#include "game/maths/Units.h"
 #include "levels/Level.h"
 #include "sortie/Sortie.h"
 #include "sortie/pilot/Hands.h"

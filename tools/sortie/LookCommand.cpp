@@ -8,7 +8,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Time.h"
 #include "game/Master.h"
-#include "game/QualitySet.h"
+#include "game/quality/QualitySet.h"
 #include "levels/Level.h"
 #include "sortie/pilot/TestPilot.h"
 

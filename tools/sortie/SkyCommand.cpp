@@ -4,7 +4,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
-#include "game/QualitySet.h"
+#include "game/quality/QualitySet.h"
 #include "navigation/KW_WeatherSet.h"
 #include "sortie/FrameTimes.h"
 #include "sortie/SkyConditions.h"

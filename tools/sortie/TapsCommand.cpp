@@ -1,7 +1,7 @@
 #include "sortie/TapsCommand.h"
 
-#include "game/AircraftItem.h"
 #include "game/Master.h"
+#include "game/catalogue/AircraftItem.h"
 #include "sortie/KeyTaps.h"
 #include "sortie/ThrowawayGame.h"
 

@@ -1,12 +1,12 @@
 #include "sortie/ViewCommand.h"
 
 #include "aircraft/traffic/TrajectoryControllerSimple.h"
+#include "cameras/RotateAR4Test.h"
 #include "content/scenery/Scenarios.h"
 #include "engine/core/Data.h"
 #include "engine/core/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
-#include "menus/RotateAR4Test.h"
 #include "navigation/KW_WeatherSet.h"
 #include "sortie/FrameTimes.h"
 #include "sortie/ThrowawayGame.h"

@@ -3,7 +3,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/Time.h"
 #include "game/Master.h"
-#include "game/QualitySet.h"
+#include "game/quality/QualitySet.h"
 
 #include <fmt/format.h>
 

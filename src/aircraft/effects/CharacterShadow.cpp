@@ -5,8 +5,8 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Time.h"
-#include "game/Layers.h"
-#include "game/QualitySet.h"
+#include "game/quality/QualitySet.h"
+#include "game/scene/Layers.h"
 
 namespace torvane {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scene.h"
-#include "game/QualitySet.h"
+#include "game/quality/QualitySet.h"
 
 namespace torvane {
 

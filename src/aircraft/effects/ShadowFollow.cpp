@@ -3,7 +3,7 @@
 #include "aircraft/effects/CharacterShadow.h"
 #include "aircraft/effects/PlayerAircraft.h"
 #include "engine/scene/Scene.h"
-#include "game/QualitySet.h"
+#include "game/quality/QualitySet.h"
 
 namespace torvane {
 

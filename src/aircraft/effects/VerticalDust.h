@@ -2,7 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
-#include "game/Layers.h"
+#include "game/scene/Layers.h"
 
 namespace torvane {
 

@@ -3,7 +3,7 @@
 #include "aircraft/StateManager.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
-#include "game/Units.h"
+#include "game/maths/Units.h"
 
 namespace torvane {
 

@@ -20,8 +20,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
-#include "game/Layers.h"
 #include "game/Master.h"
+#include "game/scene/Layers.h"
 
 #include <fmt/format.h>
 

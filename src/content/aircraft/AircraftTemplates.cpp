@@ -9,7 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
-#include "game/Layers.h"
+#include "game/scene/Layers.h"
 
 namespace torvane {
 

@@ -11,7 +11,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/Scene.h"
-#include "game/Layers.h"
+#include "game/scene/Layers.h"
 #include "menus/home/AircraftMenuTanks.h"
 #include "menus/home/AircraftPresentationEvent.h"
 

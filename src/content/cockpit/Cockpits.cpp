@@ -21,7 +21,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TouchArea.h"
-#include "game/Layers.h"
+#include "game/scene/Layers.h"
 
 #include <fmt/format.h>
 

@@ -18,7 +18,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Sprite.h"
-#include "game/Layers.h"
+#include "game/scene/Layers.h"
 #include "levels/Manager.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/ProceduralTexture.h"
 #include "engine/render/Terrain.h"
-#include "game/Layers.h"
+#include "game/scene/Layers.h"
 #include "world/sea/KalvexWater1.h"
 #include "world/sea/OceanMove.h"
 

@@ -4,7 +4,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
-#include "game/Layers.h"
+#include "game/scene/Layers.h"
 #include "navigation/KW_WeatherSet.h"
 #include "world/sky/CloudHeap.h"
 #include "world/sky/CloudSheet.h"

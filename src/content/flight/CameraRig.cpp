@@ -4,10 +4,10 @@
 #include "cameras/CameraSmooth.h"
 #include "cameras/CameraTouch.h"
 #include "cameras/ReplayCameraKinds.h"
+#include "cameras/RotateAR2.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
-#include "game/Layers.h"
-#include "menus/RotateAR2.h"
+#include "game/scene/Layers.h"
 
 namespace torvane {
 

@@ -4,7 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
-#include "game/Layers.h"
+#include "game/scene/Layers.h"
 #include "menus/home/MenuCameraFraming.h"
 #include "menus/home/MenuViewHome.h"
 #include "menus/selection/SelectionViews.h"

@@ -11,7 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ProceduralTexture.h"
 #include "engine/scene/SceneObject.h"
-#include "game/Layers.h"
+#include "game/scene/Layers.h"
 
 namespace torvane {
 

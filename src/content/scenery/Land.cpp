@@ -10,8 +10,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Terrain.h"
 #include "engine/scene/SceneObject.h"
-#include "game/Layers.h"
-#include "game/QualitySet.h"
+#include "game/quality/QualitySet.h"
+#include "game/scene/Layers.h"
 
 #include <fmt/format.h>
 

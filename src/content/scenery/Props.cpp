@@ -14,9 +14,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ProceduralTexture.h"
 #include "engine/scene/SceneObject.h"
-#include "game/QualityMaterials.h"
-#include "game/QualitySetDestroy.h"
-#include "menus/RotateAR3.h"
+#include "game/quality/QualityMaterials.h"
+#include "game/quality/QualitySetDestroy.h"
+#include "game/scene/RotateAR3.h"
 
 #include <map>
 #include <mutex>

@@ -6,7 +6,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Tween.h"
-#include "game/Layers.h"
+#include "game/scene/Layers.h"
 
 namespace torvane {
 

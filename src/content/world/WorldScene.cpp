@@ -8,7 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
-#include "game/Layers.h"
+#include "game/scene/Layers.h"
 #include "navigation/KW_AccurateILSCalculator.h"
 #include "navigation/KW_NavigationManager.h"
 #include "navigation/KW_RemoteMeteo.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Widget.h"
-#include "game/Units.h"
+#include "game/maths/Units.h"
 #include "levels/Level.h"
 
 namespace torvane {

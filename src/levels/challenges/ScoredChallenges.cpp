@@ -2,7 +2,7 @@
 
 #include "aircraft/Aircraft.h"
 #include "engine/scene/Scene.h"
-#include "game/Units.h"
+#include "game/maths/Units.h"
 #include "levels/steps/FlightSteps.h"
 #include "levels/steps/LandingSteps.h"
 #include "levels/steps/Legs.h"

@@ -7,7 +7,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scene.h"
 #include "game/Master.h"
-#include "game/Units.h"
+#include "game/maths/Units.h"
 #include "levels/lessons/FlyingRect.h"
 #include "levels/steps/LandingSteps.h"
 #include "levels/steps/TakeOffSteps.h"

@@ -7,7 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Localization.h"
 #include "game/Master.h"
-#include "game/Units.h"
+#include "game/maths/Units.h"
 #include "levels/PlayBox.h"
 #include "levels/steps/ControlNames.h"
 #include "levels/steps/FlightSteps.h"

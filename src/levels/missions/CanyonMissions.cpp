@@ -5,7 +5,7 @@
 #include "cockpit/GUIMessage.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Localization.h"
-#include "game/AircraftItem.h"
+#include "game/catalogue/AircraftItem.h"
 #include "levels/steps/FlightSteps.h"
 #include "levels/steps/LandingSteps.h"
 #include "levels/steps/Legs.h"

@@ -5,7 +5,7 @@
 #include "cockpit/AudioRadio.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scene.h"
-#include "game/AircraftItem.h"
+#include "game/catalogue/AircraftItem.h"
 #include "levels/steps/LandingSteps.h"
 #include "levels/steps/Legs.h"
 

@@ -7,7 +7,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Localization.h"
-#include "game/Units.h"
+#include "game/maths/Units.h"
 #include "levels/Level.h"
 #include "world/KW_WorldManager.h"
 

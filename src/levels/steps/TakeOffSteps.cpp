@@ -7,8 +7,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
-#include "game/Layers.h"
 #include "game/Master.h"
+#include "game/scene/Layers.h"
 #include "levels/Level.h"
 #include "navigation/TargetTag.h"
 

@@ -1,8 +1,8 @@
 #include "menus/flight/FlightActions.h"
 
 #include "engine/scene/Time.h"
-#include "game/KAnalytics.h"
 #include "game/Master.h"
+#include "game/analytics/KAnalytics.h"
 #include "levels/PlayBox.h"
 #include "menus/framework/MenuMaster.h"
 

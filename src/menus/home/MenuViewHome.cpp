@@ -9,7 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "game/Master.h"
-#include "game/QualitySet.h"
+#include "game/quality/QualitySet.h"
 #include "levels/PlayBox.h"
 #include "menus/flight/FlightActions.h"
 #include "menus/framework/MenuMaster.h"

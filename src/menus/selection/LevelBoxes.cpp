@@ -5,8 +5,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
-#include "game/AircraftItem.h"
 #include "game/Master.h"
+#include "game/catalogue/AircraftItem.h"
 #include "levels/PlayBox.h"
 #include "menus/selection/SelectionViews.h"
 

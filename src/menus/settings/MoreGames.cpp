@@ -13,8 +13,8 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
-#include "game/KAnalytics.h"
 #include "game/Master.h"
+#include "game/analytics/KAnalytics.h"
 #include "menus/framework/MenuMaster.h"
 
 namespace torvane {

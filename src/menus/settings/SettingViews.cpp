@@ -11,7 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextInput.h"
 #include "game/Master.h"
-#include "game/QualitySet.h"
+#include "game/quality/QualitySet.h"
 #include "game/services/GameServices.h"
 #include "levels/PlayBox.h"
 #include "menus/framework/MenuMaster.h"

@@ -10,9 +10,9 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Panel.h"
-#include "game/KAnalytics.h"
 #include "game/Master.h"
-#include "game/QualitySet.h"
+#include "game/analytics/KAnalytics.h"
+#include "game/quality/QualitySet.h"
 #include "menus/widgets/UIPopup.h"
 
 namespace torvane {

@@ -8,7 +8,7 @@
 #include "engine/platform/WebRequest.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Picture.h"
-#include "game/KAnalytics.h"
+#include "game/analytics/KAnalytics.h"
 
 #include <fstream>
 #include <sstream>

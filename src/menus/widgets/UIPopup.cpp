@@ -3,7 +3,7 @@
 #include "engine/ui/Focus.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Tween.h"
-#include "game/QualitySet.h"
+#include "game/quality/QualitySet.h"
 #include "menus/widgets/UIBlur.h"
 
 namespace torvane {

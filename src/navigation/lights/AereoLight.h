@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
-#include "game/UpdateEveryBase.h"
+#include "game/scene/UpdateEveryBase.h"
 
 namespace torvane {
 

@@ -1,7 +1,7 @@
 #include "navigation/lights/LightsGroup.h"
 
 #include "engine/render/Halo.h"
-#include "game/QualitySet.h"
+#include "game/quality/QualitySet.h"
 #include "navigation/KW_WeatherSet.h"
 #include "navigation/lights/TimeLights.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
-#include "game/QualitySet.h"
+#include "game/quality/QualitySet.h"
 #include "world/sky/Sky.h"
 
 namespace torvane {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
-#include "game/QualitySet.h"
+#include "game/quality/QualitySet.h"
 #include "world/KW_WorldManager.h"
 #include "world/terrain/TileGrid.h"
 

@@ -1,7 +1,7 @@
 #include "world/terrain/PremadeAirport.h"
 
 #include "engine/physics/Collider.h"
-#include "game/QualitySet.h"
+#include "game/quality/QualitySet.h"
 #include "levels/Level.h"
 #include "navigation/TargetTag.h"
 #include "world/KW_AdditionalLevelObject.h"

@@ -1,6 +1,6 @@
 #include "world/terrain/TerrainTile.h"
 
-#include "game/QualitySet.h"
+#include "game/quality/QualitySet.h"
 #include "world/KW_WorldManager.h"
 #include "world/terrain/ScatterClouds.h"
 #include "world/terrain/TileGrid.h"

@@ -1,6 +1,6 @@
 #include "world/terrain/TileSurface.h"
 
-#include "game/QualitySet.h"
+#include "game/quality/QualitySet.h"
 #include "world/WorldHeights.h"
 #include "world/terrain/GroundTextures.h"
 #include "world/terrain/TileGrid.h"

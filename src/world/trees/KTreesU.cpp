@@ -2,7 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Viewpoint.h"
-#include "game/QualitySet.h"
+#include "game/quality/QualitySet.h"
 
 namespace torvane {
 

@@ -8,7 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Time.h"
-#include "game/Layers.h"
+#include "game/scene/Layers.h"
 #include "levels/Level.h"
 
 namespace torvane {

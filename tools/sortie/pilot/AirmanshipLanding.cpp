@@ -3,7 +3,7 @@
 #include "aircraft/carrier/Carrier.h"
 #include "aircraft/carrier/CarrierWire.h"
 #include "engine/physics/RigidBody.h"
-#include "game/AircraftItem.h"
+#include "game/catalogue/AircraftItem.h"
 #include "levels/Level.h"
 #include "navigation/KW_ILS.h"
 #include "sortie/pilot/Airmanship.h"

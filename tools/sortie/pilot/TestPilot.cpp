@@ -4,7 +4,7 @@
 #include "controls/InputKeys.h"
 #include "engine/scene/Scene.h"
 #include "game/Master.h"
-#include "game/Units.h"
+#include "game/maths/Units.h"
 #include "levels/challenges/TimedChallenges.h"
 #include "levels/lessons/Lessons.h"
 #include "levels/missions/CanyonMissions.h"

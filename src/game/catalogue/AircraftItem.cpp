@@ -1,4 +1,4 @@
-#include "game/AircraftItem.h"
+#include "game/catalogue/AircraftItem.h"
 
 #include "engine/core/Maths.h"
 #include "engine/platform/Settings.h"

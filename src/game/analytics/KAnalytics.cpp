@@ -1,4 +1,4 @@
-#include "game/KAnalytics.h"
+#include "game/analytics/KAnalytics.h"
 
 #include "engine/core/Log.h"
 

@@ -1,4 +1,4 @@
-#include "game/MaterialTilingAutoScale.h"
+#include "game/quality/MaterialTilingAutoScale.h"
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"

@@ -1,8 +1,8 @@
-#include "game/QualityMaterials.h"
+#include "game/quality/QualityMaterials.h"
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
-#include "game/QualitySet.h"
+#include "game/quality/QualitySet.h"
 
 namespace torvane {
 

@@ -1,4 +1,4 @@
-#include "menus/RotateAR4Test.h"
+#include "cameras/RotateAR4Test.h"
 
 #include "aircraft/Aircraft.h"
 #include "cameras/CameraSmooth.h"

@@ -1,4 +1,4 @@
-#include "game/ParticleCurves.h"
+#include "game/meshes/ParticleCurves.h"
 
 #include "engine/core/Maths.h"
 

@@ -1,10 +1,10 @@
-#include "menus/RotateAR2.h"
+#include "cameras/RotateAR2.h"
 
 #include "aircraft/Aircraft.h"
 #include "cameras/CameraSmooth.h"
 #include "engine/physics/Physics.h"
-#include "game/Layers.h"
 #include "game/Master.h"
+#include "game/scene/Layers.h"
 #include "levels/Level.h"
 
 namespace torvane {

@@ -1,4 +1,4 @@
-#include "game/back.h"
+#include "game/scene/back.h"
 
 #include "engine/scene/Scene.h"
 

@@ -1,8 +1,8 @@
-#include "game/QualitySetDestroy.h"
+#include "game/quality/QualitySetDestroy.h"
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
-#include "game/QualitySet.h"
+#include "game/quality/QualitySet.h"
 
 namespace torvane {
 

@@ -1,4 +1,4 @@
-#include "game/MathUtilities.h"
+#include "game/maths/MathUtilities.h"
 
 namespace torvane::MathUtilities {
 

@@ -1,4 +1,4 @@
-#include "game/MeshHelper.h"
+#include "game/meshes/MeshHelper.h"
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"

@@ -1,4 +1,4 @@
-#include "game/SafeAreaConf.h"
+#include "game/screen/SafeAreaConf.h"
 
 namespace torvane::SafeAreaConf {
 

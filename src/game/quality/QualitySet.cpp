@@ -1,4 +1,4 @@
-#include "game/QualitySet.h"
+#include "game/quality/QualitySet.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"

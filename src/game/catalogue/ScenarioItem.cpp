@@ -1,4 +1,4 @@
-#include "game/ScenarioItem.h"
+#include "game/catalogue/ScenarioItem.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
