@@ -1,3 +1,4 @@
+#include "aircraft/AircraftState.h"
 #include "remote/Lan.h"
 
 #include <gmock/gmock.h>
@@ -109,8 +110,15 @@ TEST_F(TwoDevicesTest, TheControllersControlsLandTheHostsAircraft) {
     // Down the runway final by the controller's stick, throttle, gear and flaps, and stopped by its brakes.
     Start({"--entry", "0128", "--aircraft", "F18", "--then", "stay"});
     ASSERT_TRUE(host->Next("view InGame"));
+    // Touching down lasts one step, which a line may catch: what follows it tells where the aircraft came down.
     const auto landed = host->Next(
-        "aircraft", [](const DeviceProcess::Line& line) { return DeviceProcess::Number(line, "state") != 0; }, 100);
+        "aircraft",
+        [](const DeviceProcess::Line& line) {
+            const int state = int(DeviceProcess::Number(line, "state"));
+            return state != int(eAereoState::INVOLO) && state != int(eAereoState::APPONTAGGIO) &&
+                   state != int(eAereoState::ATTERRAGGIO) && state != int(eAereoState::AMMARAGGIO);
+        },
+        100);
     ASSERT_TRUE(landed) << "still in the air";
     EXPECT_EQ(Field(*landed, "state"), "5") << "not rolling on the runway: " << landed->Text;
     EXPECT_TRUE(host->Next("aircraft state=8", 30)) << "not stopped at the airbase";
