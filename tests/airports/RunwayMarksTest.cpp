@@ -101,7 +101,7 @@ TEST_F(RunwayMarksFarOff, ThePaintHoldsItsBrightnessOnATenKilometreFinal) {
     const KAirportDesignerRunway runway{.lenght = 3000, .width = 45};
     SceneObject& marks = Scene::Instantiate("kworld/c_airports/RunwayMarks");
     RuntimeAirportGenerator::BuildRunwayMarks(RuntimeAirportGenerator::NewMesh(marks), {runway});
-    Camera& camera = Scene::Create("Camera").Add<Camera>();
+    auto& camera = Scene::Create("Camera").Add<Camera>();
     const Vec3 threshold = -AxisZ * (runway.lenght / 2);
     camera.Object().SetPosition(threshold + Vec3(0, 10'000 * SinDeg(3), -10'000 * CosDeg(3)));
     camera.Object().LookAt(threshold);
