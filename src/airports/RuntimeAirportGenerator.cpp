@@ -214,6 +214,89 @@ std::vector<std::pair<float, float>> FreeStretches(const std::vector<KAirportDes
     return free;
 }
 
+/// The stripes of one runway, as its picture paints them, in metres: edge lines from 0.3 to 1.2 inside the edges; at
+/// each end a bar across from 1 to 4 and keys from 6 to 36, 1.8 wide every 3.6 from 3 inside the edge to 1 short of
+/// the centre line; touch-down bars 1.8 wide every 3 from 3 inside the edge, from 6.75 to 29.25 into their row; and an
+/// aiming mark from 3 to 48 into its own, inside by 3 or 2.
+struct RunwayMarking {
+    static constexpr float EdgeInset = 0.75f, EdgeWidth = 0.9f, LongestPiece = 200;
+    static constexpr float EndBarFrom = 1, EndBarTo = 4, KeyFrom = 6, KeyTo = 36, KeyWidth = 1.8f, KeyPitch = 3.6f;
+    static constexpr float KeysInset = 3, KeysShort = 1, NarrowestKey = 0.3f;
+    static constexpr float BarWidth = 1.8f, BarPitch = 3, BarInset = 3, BarFrom = 6.75f, BarTo = 29.25f;
+    static constexpr float AimFrom = 3, AimTo = 48;
+
+    Stripes Into;
+    const std::vector<KAirportDesignerRunway>& Runways;
+    const KAirportDesignerRunway& Runway;
+
+    void Lay() const {
+        for (const float way : {1.0f, -1.0f}) {
+            const Vec3 along = Runway.Forward() * way, end = Runway.Center() - along * (Runway.lenght / 2);
+            EndBar(end, along);
+            for (const float side : {1.0f, -1.0f}) {
+                const Vec3 across = Runway.Right() * side;
+                if (way > 0) EdgeLine(end, along, across);
+                Keys(end, along, across);
+                TouchDownBars(end, along, across);
+                AimingMark(end, along, across);
+            }
+        }
+    }
+
+private:
+    float HalfWidth() const { return Runway.NormalizedWidth() / 2; }
+
+    /// A stripe, unless a runway laid before this one covers its middle.
+    void Lay(Vec3 from, Vec3 to, Vec3 across, float width) const {
+        const Vec3 middle = (from + to) / 2.0f;
+        if (std::ranges::none_of(Before(Runways, Runway),
+                                 [&](const KAirportDesignerRunway& other) { return Inside(other, middle); }))
+            Into.Bar(from, to, across, width);
+    }
+
+    /// A stripe along the runway from `from` to `to` metres past `end`, its middle `inset` metres in from the edge.
+    void Along(Vec3 end, Vec3 along, Vec3 across, float from, float to, float inset, float width) const {
+        const Vec3 middle = end + across * (HalfWidth() - inset);
+        Lay(middle + along * from, middle + along * to, across, width);
+    }
+
+    void EndBar(Vec3 end, Vec3 along) const {
+        const Vec3 middle = end + along * ((EndBarFrom + EndBarTo) / 2);
+        Lay(middle + Runway.Right() * HalfWidth(), middle - Runway.Right() * HalfWidth(), along, EndBarTo - EndBarFrom);
+    }
+
+    /// The whole length of one edge, in pieces, where the runways before this one leave it free.
+    void EdgeLine(Vec3 end, Vec3 along, Vec3 across) const {
+        const Vec3 edge = end + across * (HalfWidth() - EdgeInset);
+        for (const auto& [from, to] : FreeStretches(Runways, Runway, edge, along, Runway.lenght, LongestPiece))
+            Into.Bar(edge + along * from, edge + along * to, across, EdgeWidth);
+    }
+
+    void Keys(Vec3 end, Vec3 along, Vec3 across) const {
+        for (float key = KeysInset; key < HalfWidth() - KeysShort; key += KeyPitch) {
+            const float width = std::min(KeyWidth, HalfWidth() - KeysShort - key);
+            if (width > NarrowestKey) Along(end, along, across, KeyFrom, KeyTo, key + width / 2, width);
+        }
+    }
+
+    void TouchDownBars(Vec3 end, Vec3 along, Vec3 across) const {
+        const std::vector<Picture> rows = TouchRows(Runway.lenght);
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const int bars = rows[k] == Picture::RunwayTouchZone3 ? 3 : rows[k] == Picture::RunwayTouchZone2 ? 2 : 1;
+            for (int b = 0; b < bars; ++b)
+                Along(end, along, across, RowDistances[k] + BarFrom, RowDistances[k] + BarTo,
+                      BarInset + BarPitch * float(b) + BarWidth / 2, BarWidth);
+        }
+    }
+
+    void AimingMark(Vec3 end, Vec3 along, Vec3 across) const {
+        if (Runway.lenght <= 1000) return;
+        const float aimWidth = AimWidths[Runway.RunwayWidthIndex()], inner = aimWidth >= 12 ? 3 : 2;
+        Along(end, along, across, AimDistance + AimFrom, AimDistance + AimTo, (inner + aimWidth - 0.5f) / 2,
+              aimWidth - 0.5f - inner);
+    }
+};
+
 } // namespace
 
 SceneObject& RuntimeAirportGenerator::createChild(SceneObject& parent, std::string_view name, float height) {
@@ -355,62 +438,8 @@ Vec2 RuntimeAirportGenerator::ProjectedUv(Vec3 vertex, const KAirportCompactDefi
 }
 
 void RuntimeAirportGenerator::BuildRunwayMarks(Mesh& mesh, const std::vector<KAirportDesignerRunway>& runways) {
-    // As the runway's picture paints them, in metres: edge lines from 0.3 to 1.2 inside the edges; at each end a bar
-    // across from 1 to 4 and keys from 6 to 36, 1.8 wide every 3.6 from 3 inside the edge to 1 short of the centre
-    // line; touch-down bars 1.8 wide every 3 from 3 inside the edge, from 6.75 to 29.25 into their row; and an aiming
-    // mark from 3 to 48 into its own, inside by 3 or 2.
-    constexpr float EdgeInset = 0.75f, EdgeWidth = 0.9f, LongestPiece = 200;
-    constexpr float EndBarFrom = 1, EndBarTo = 4, KeyFrom = 6, KeyTo = 36, KeyWidth = 1.8f, KeyPitch = 3.6f;
-    constexpr float KeysInset = 3, KeysShort = 1, NarrowestKey = 0.3f;
-    constexpr float BarWidth = 1.8f, BarPitch = 3, BarInset = 3, BarFrom = 6.75f, BarTo = 29.25f;
-    constexpr float AimFrom = 3, AimTo = 48;
     MeshHelper::ResetMesh(mesh);
-    const Stripes stripes{mesh};
-    for (const KAirportDesignerRunway& runway : runways) {
-        const int index = runway.RunwayWidthIndex();
-        const float halfWidth = runway.NormalizedWidth() / 2;
-        const std::vector<Picture> rows = TouchRows(runway.lenght);
-        const auto lay = [&](Vec3 from, Vec3 to, Vec3 across, float width) {
-            const Vec3 middle = (from + to) / 2.0f;
-            if (std::ranges::none_of(Before(runways, runway),
-                                     [&](const KAirportDesignerRunway& other) { return Inside(other, middle); }))
-                stripes.Bar(from, to, across, width);
-        };
-        for (const float way : {1.0f, -1.0f}) {
-            const Vec3 along = runway.Forward() * way, end = runway.Center() - along * (runway.lenght / 2);
-            const float endBar = (EndBarFrom + EndBarTo) / 2;
-            lay(end + along * endBar + runway.Right() * halfWidth, end + along * endBar - runway.Right() * halfWidth,
-                along, EndBarTo - EndBarFrom);
-            for (const float side : {1.0f, -1.0f}) {
-                const Vec3 across = runway.Right() * side;
-                // From the edge inwards, `inset` metres to the stripe's middle.
-                const auto bar = [&](float from, float to, float inset, float width) {
-                    const Vec3 middle = end + across * (halfWidth - inset);
-                    lay(middle + along * from, middle + along * to, across, width);
-                };
-                const Vec3 edge = end + across * (halfWidth - EdgeInset);
-                if (way > 0)
-                    for (const auto& [from, to] :
-                         FreeStretches(runways, runway, edge, along, runway.lenght, LongestPiece))
-                        stripes.Bar(edge + along * from, edge + along * to, across, EdgeWidth);
-                for (float key = KeysInset; key < halfWidth - KeysShort; key += KeyPitch) {
-                    const float width = std::min(KeyWidth, halfWidth - KeysShort - key);
-                    if (width > NarrowestKey) bar(KeyFrom, KeyTo, key + width / 2, width);
-                }
-                for (std::size_t k = 0; k < rows.size(); ++k) {
-                    const int bars = rows[k] == Picture::RunwayTouchZone3   ? 3
-                                     : rows[k] == Picture::RunwayTouchZone2 ? 2
-                                                                            : 1;
-                    for (int b = 0; b < bars; ++b)
-                        bar(RowDistances[k] + BarFrom, RowDistances[k] + BarTo,
-                            BarInset + BarPitch * float(b) + BarWidth / 2, BarWidth);
-                }
-                if (runway.lenght <= 1000) continue;
-                const float aimWidth = AimWidths[index], inner = aimWidth >= 12 ? 3 : 2;
-                bar(AimDistance + AimFrom, AimDistance + AimTo, (inner + aimWidth - 0.5f) / 2, aimWidth - 0.5f - inner);
-            }
-        }
-    }
+    for (const KAirportDesignerRunway& runway : runways) RunwayMarking{{mesh}, runways, runway}.Lay();
     mesh.Touch();
 }
 
