@@ -28,10 +28,10 @@ constexpr float ProminenceFrom = 400, ProminenceTo = 1000;
 /// Samples about a summit within which it is the highest and its prominence is found.
 constexpr int SummitReach = 1, ProminenceReach = 4;
 /// Metres by which a sample on a ridge stands above the samples on both sides of it, along one of the four lines
-/// through it, for it to be lifted as a summit too: two steps of the source's heights among the high mountains, clear
-/// of the compression's noise. A summit's own sample is often a shoulder of a higher one that the smoothing moved
-/// kilometres away, and its crest is as flattened as a summit's.
-constexpr float RidgeRelief = 200;
+/// through it, for it to be lifted as a summit too: some three steps of the source's heights among the high mountains,
+/// well clear of the compression's noise. A summit's own sample is often a shoulder of a higher one that the smoothing
+/// moved kilometres away, and its crest is as flattened as a summit's.
+constexpr float RidgeRelief = 300;
 /// Metres of lift below which a summit is left alone: less than a level of the baked heights.
 constexpr float LeastLift = 20;
 
