@@ -48,11 +48,14 @@ Canvas::Canvas(int width, int height, Use use, int samples)
     glClear(GL_COLOR_BUFFER_BIT);
     if (use != Use::Picture) return;
 
+    // Drawing on the texture even once would leave it among what the driver sees as still being drawn on; it takes
+    // the cleared picture when first read instead.
     glBindFramebuffer(GL_FRAMEBUFFER, handed.Name());
     MakeTexture(color, width, height);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.Name(), 0);
     Check(width, height);
-    glClear(GL_COLOR_BUFFER_BIT);
+    drawnSinceHanded = true;
+    undelivered.push_back(this);
 }
 
 Canvas::~Canvas() {
