@@ -540,6 +540,34 @@ TEST_F(Drawn, AProjectorDarkensOnlyItsBoxAndSparesIgnoredLayers) {
     EXPECT_EQ(ColorAt(0.5f, 0.5f).g, lit);
 }
 
+// The card takes the shadow only over the pixels where the box meets it, far fewer than the box covers on screen.
+TEST_F(Drawn, AProjectorSlantingThroughACardDarkensAllOfWhereItMeetsItAndNothingBeside) {
+    AddCard({0, 0, 10}, 20, Material::Lit());
+    const float lit = ColorAt(0.5f, 0.5f).g;
+    SceneObject& source = Scene::Create("Shadow");
+    source.SetPosition({-6, 0, 4});
+    source.SetEulerAngles({0, 50, 0});
+    auto& projector = source.Add<Projector>();
+    projector.Picture = std::make_shared<Texture>(Image(2, 2));
+    projector.Size = Vec2(2);
+    const Image picture = runtime.Capture();
+
+    int dark = 0, wrong = 0;
+    for (int x = 2; x < Size; x += 4)
+        for (int y = 2; y < Size; y += 4) {
+            // The box is as high above its axis as below, so whether rows run up or down does not matter.
+            const Ray ray = camera.ScreenRay({x + 0.5f, y + 0.5f});
+            const Vec3 onCard = ray.Origin + ray.Direction * ((10 - ray.Origin.z) / ray.Direction.z);
+            const Vec3 inBox = Inverse(source.Rotation()) * (onCard - source.Position());
+            const float across = std::max(std::abs(inBox.x), std::abs(inBox.y));
+            const float green = picture.At(x, y).ToColor().g;
+            if (across < 0.8f) dark += 1, wrong += green > lit * 0.7f;
+            else if (across > 1.2f) wrong += std::abs(green - lit) > 0.01f;
+        }
+    EXPECT_GT(dark, 10);
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(Drawn, ALightWithHardShadowsThrowsItsCastersOutlinesOnTheRestWithinItsDistance) {
     camera.Object().Tag = "MainCamera";
     Lighting::Current().SunDirection = Normalized(Vec3(-1, 0, -1));
