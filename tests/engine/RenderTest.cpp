@@ -510,6 +510,24 @@ TEST_F(Drawn, AMirrorShowsWhatIsAboveItUpsideDown) {
     EXPECT_EQ(camera.Target->Pixels().Sample({0.5f, 0.6f}), Black);
 }
 
+// The texture that later draws read is handed what the camera drew in the same frame, and again after each redraw.
+TEST_F(Drawn, APictureThatACameraDrawsShowsOnTheScreenInTheSameFrame) {
+    auto& painter = Scene::Create("Painter").Add<Camera>();
+    painter.Target = std::make_shared<RenderTexture>(Size, Size);
+    painter.Layers = MaskOf(1);
+    camera.Layers = MaskOf(0);
+    MeshRenderer& painted = AddCard({0, 0, 10}, 20, Material::Unlit(Green));
+    painted.Object().Layer = 1;
+    auto screen = Material::Unlit();
+    screen->MainTexture = painter.Target;
+    AddCard({0, 0, 10}, 20, screen);
+
+    EXPECT_EQ(ColorAt(0.5f, 0.5f), Green);
+    painted.Surface = Material::Unlit(Red);
+    EXPECT_EQ(ColorAt(0.5f, 0.5f), Red);
+    EXPECT_EQ(painter.Target->Pixels().Sample({0.5f, 0.5f}), Red);
+}
+
 TEST_F(Drawn, AProjectorDarkensOnlyItsBoxAndSparesIgnoredLayers) {
     AddCard({0, 0, 10}, 20, Material::Lit());
     const float lit = ColorAt(0.5f, 0.5f).g;
