@@ -22,6 +22,9 @@ uniform vec4 WaterMapPlace;
 vec2 Place(vec4 pattern, vec3 position) { return mat2(pattern.xy, -pattern.y, pattern.x) * position.xz + pattern.zw; }
 
 #ifdef VERTEX
+// The sea may be drawn in parts by two of its programs, which must meet without a seam.
+invariant gl_Position;
+
 void main() {
     vPosition = VertexPosition();
     vec3 sight = normalize(vPosition);

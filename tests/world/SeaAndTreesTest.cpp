@@ -7,7 +7,11 @@
 #include "game/quality/QualitySet.h"
 #include "support/GameTest.h"
 #include "world/sea/KalvexWater.h"
+#include "world/sea/SeaParts.h"
+#include "world/sea/ShallowsCover.h"
 #include "world/trees/KTreeManager.h"
+
+#include <set>
 
 namespace torvane {
 namespace {
@@ -41,11 +45,16 @@ TEST_F(Sea, MirrorsOnlyForFlightCamerasAtTheHighestDetail) {
 
 TEST_F(Sea, MirrorsNothingWhileItIsHidden) {
     KalvexWater& sea = Enter(QualitySet::QualityLevel::HIGH, "MainCamera");
+    // Something for the mirror to show: over clear water the sea mirrors the sky alone.
+    SceneObject& buoy = Scene::Create("Buoy");
+    buoy.SetPosition({0, 10, 150});
+    buoy.Add<MeshRenderer>(Shapes::Box(Vec3(30)), Material::Lit());
     const auto mirrors = [&] {
         game.Tick(0.02f);
         game.Capture();
         return std::holds_alternative<std::shared_ptr<Texture>>(sea.mat.Values.at("Reflection"));
     };
+    mirrors();
     EXPECT_TRUE(mirrors());
     SceneObject& wall = Scene::Create("Wall");
     wall.SetPosition({0, 50, 2});
@@ -86,6 +95,75 @@ TEST_F(Sea, TheShallowsArePaintedAgainOnlyOverOtherGround) {
     EXPECT_NE(raised, first) << "a raised ground keeps the old shallows";
     land.SetPosition({-9000, -50, -10000});
     EXPECT_NE(paint(), raised) << "a moved ground keeps the old shallows";
+}
+
+TEST(SeaPartsTest, TheMirrorsShownAreaIsWhereAnyPixelIsNotClearWidenedByTheLookUpsReach) {
+    Image mirror(8, 4, {0, 0, 0, 0});
+    EXPECT_EQ(SeaParts::ShownArea(mirror, Vec2(0.1f)), std::nullopt) << "clear all over";
+    mirror.At(2, 1) = {0, 0, 0, 1};
+    mirror.At(5, 2) = {9, 0, 0, 0};
+    const std::optional<Rect> area = SeaParts::ShownArea(mirror, Vec2(0.05f, 0.1f));
+    ASSERT_TRUE(area);
+    EXPECT_FLOAT_EQ(area->Min.x, 2 / 8.0f - 0.05f);
+    EXPECT_FLOAT_EQ(area->Min.y, 1 / 4.0f - 0.1f);
+    EXPECT_FLOAT_EQ(area->Max().x, 6 / 8.0f + 0.05f);
+    EXPECT_FLOAT_EQ(area->Max().y, 3 / 4.0f + 0.1f);
+}
+
+TEST(SeaPartsTest, ATriangleMayCoverTheAreaWhereItsBoxMeetsItOrWhereItReachesBehindTheEye) {
+    const Rect area{{0.4f, 0.4f}, {0.2f, 0.2f}};
+    using Corners = std::array<std::optional<Vec2>, 3>;
+    for (const auto& [corners, covers] :
+         {std::pair{Corners{Vec2(0.1f), Vec2(0.3f, 0.1f), Vec2(0.1f, 0.3f)}, false},
+          {Corners{Vec2(0.1f), Vec2(0.9f, 0.1f), Vec2(0.5f, 0.5f)}, true},
+          // Its box, though not the triangle itself, reaches the area: the test errs towards reading the mirror.
+          {Corners{Vec2(0.0f, 0.7f), Vec2(0.7f, 0.0f), Vec2(0.0f)}, true},
+          {Corners{Vec2(0.1f), std::nullopt, Vec2(0.1f, 0.3f)}, true}})
+        EXPECT_EQ(SeaParts::MayCover(area, corners), covers);
+}
+
+TEST(SeaPartsTest, EachTriangleGoesToItsPartWithAllThePositionsAndAPartIsSentAgainOnlyWhenItChanges) {
+    Mesh strip;
+    for (int i = 0; i <= 6; ++i) {
+        strip.Positions.emplace_back(float(i), 0, 0);
+        strip.Positions.emplace_back(float(i), 0, 1);
+    }
+    for (std::uint32_t i = 0; i < 6; ++i) strip.AddQuad(2 * i, 2 * i + 1, 2 * i + 3, 2 * i + 2);
+    std::array<Mesh, 3> parts;
+    const auto deal = [&](std::size_t split) {
+        SeaParts::Deal(
+            strip, [&](std::size_t first) { return first / 3 < split ? 0u : first / 3 % 2 + 1; }, parts);
+    };
+    deal(4);
+    EXPECT_EQ(parts[0].Indices, std::vector<std::uint32_t>(strip.Indices.begin(), strip.Indices.begin() + 12));
+    EXPECT_EQ(parts[1].Indices.size() + parts[2].Indices.size(), 24u);
+    for (const Mesh& part : parts) EXPECT_EQ(part.Positions, strip.Positions);
+
+    const std::array revisions{parts[0].Revision, parts[1].Revision, parts[2].Revision};
+    deal(4);
+    EXPECT_EQ(parts[0].Revision, revisions[0]) << "the same triangles are not sent again";
+    deal(6);
+    EXPECT_NE(parts[0].Revision, revisions[0]);
+    EXPECT_EQ(parts[0].Indices.size(), 18u);
+}
+
+TEST(ShallowsCoverTest, TheCoverReachesWhereverASampleMayBlendInAShallowTexelAndBeyondTheEdgeAsTheEdgeDoes) {
+    Image map(64, 64, {255, 0, 0, 255});
+    const ShallowsCover open(map);
+    EXPECT_FALSE(open.Reaches(Vec2(-1), Vec2(2))) << "open sea all over";
+
+    map.At(40, 63) = {200, 0, 0, 255};
+    const ShallowsCover cover(map);
+    const float texel = 1 / 64.0f;
+    for (const auto& [low, high, reaches] :
+         {std::tuple{Vec2(0), Vec2(0.5f), false},
+          {Vec2(40.5f * texel, 63.5f * texel), Vec2(40.5f * texel, 63.5f * texel), true},
+          // Bilinear samples blend in the texels beside their own.
+          {Vec2(41.2f * texel, 62.9f * texel), Vec2(41.4f * texel, 62.9f * texel), true},
+          {Vec2(0.7f, 1.5f), Vec2(0.8f, 3.0f), true},
+          {Vec2(0.0f, 1.5f), Vec2(0.1f, 3.0f), false},
+          {Vec2(0.0f, 0.1f), Vec2(0.1f, 0.2f), false}})
+        EXPECT_EQ(cover.Reaches(low, high), reaches) << low.x << " " << low.y;
 }
 
 using Trees = GameTest;

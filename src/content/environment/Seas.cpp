@@ -7,6 +7,7 @@
 #include "game/scene/Layers.h"
 #include "world/sea/KalvexWater1.h"
 #include "world/sea/OceanMove.h"
+#include "world/sea/ShallowsCover.h"
 
 #include <mutex>
 
@@ -29,6 +30,30 @@ float DepthAt(Vec2 place, const std::vector<Ground>& grounds) {
         if (Rect{Horizontal(position), Horizontal(size)}.Contains(place))
             depth = std::min(depth, -(position.y + heights->HeightAt(place - Horizontal(position))));
     return depth;
+}
+
+using Fields = std::vector<std::pair<std::shared_ptr<HeightField>, Vec3>>;
+
+/// The map of the shallows, and where it holds any, kept with what they were painted from.
+std::pair<std::shared_ptr<Texture>, std::shared_ptr<const ShallowsCover>> PaintedShallows(const Fields& fields,
+                                                                                          float reach) {
+    static std::pair<std::vector<Ground>, float> keptShore;
+    static std::pair<std::shared_ptr<Texture>, std::shared_ptr<const ShallowsCover>> kept;
+    static std::mutex guard;
+    const std::scoped_lock lock(guard);
+    std::pair<std::vector<Ground>, float> shore{{}, reach};
+    for (const auto& [heights, position] : fields)
+        shore.first.emplace_back(heights, heights->Revision(), heights->Size, position);
+    if (kept.first && shore == keptShore) return kept;
+    Image map = PaintImage(1536, [&](Vec2 uv) {
+        const float depth = DepthAt((uv * 2.0f - 1.0f) * reach, shore.first);
+        return Color::Grey(InverseLerp(0, ShallowsDepth, depth));
+    });
+    kept.second = std::make_shared<const ShallowsCover>(map);
+    kept.first =
+        std::make_shared<Texture>(std::move(map), Texture::Options{.Repeat = false, .Mipmaps = false, .Channels = 1});
+    keptShore = std::move(shore);
+    return kept;
 }
 
 template <class Water>
@@ -64,28 +89,12 @@ void PaintShallows(KalvexWater& sea, std::span<Terrain* const> terrains, float r
     std::vector<std::pair<std::shared_ptr<HeightField>, Vec3>> fields;
     for (const Terrain* terrain : terrains) fields.emplace_back(terrain->Heights, terrain->Object().Position());
     sea.WatermapTile = Vec2(KalvexWater::WatermapSpan / (2 * reach));
-    sea.Watermap = ShallowsMap(fields, reach);
+    std::tie(sea.Watermap, sea.WatermapCover) = PaintedShallows(fields, reach);
 }
 
 std::shared_ptr<Texture> ShallowsMap(const std::vector<std::pair<std::shared_ptr<HeightField>, Vec3>>& fields,
                                      float reach) {
-    // Kept with what it was painted from.
-    static std::pair<std::vector<Ground>, float> keptShore;
-    static std::shared_ptr<Texture> keptMap;
-    static std::mutex guard;
-    const std::scoped_lock lock(guard);
-    std::pair<std::vector<Ground>, float> shore{{}, reach};
-    for (const auto& [heights, position] : fields)
-        shore.first.emplace_back(heights, heights->Revision(), heights->Size, position);
-    if (keptMap && shore == keptShore) return keptMap;
-    keptMap = PaintTexture(1536,
-                           [&](Vec2 uv) {
-                               const float depth = DepthAt((uv * 2.0f - 1.0f) * reach, shore.first);
-                               return Color::Grey(InverseLerp(0, ShallowsDepth, depth));
-                           },
-                           {.Repeat = false, .Mipmaps = false, .Channels = 1});
-    keptShore = std::move(shore);
-    return keptMap;
+    return PaintedShallows(fields, reach).first;
 }
 
 } // namespace torvane

@@ -1,9 +1,12 @@
 #include "content/scenery/Props.h"
 
+#include "content/scenery/ParkedAircraft.h"
+
 #include "content/aircraft/AircraftEffects.h"
 #include "content/aircraft/model/AircraftModel.h"
 #include "content/aircraft/model/Airframe.h"
 #include "content/environment/Lamps.h"
+#include "content/scenery/ParkedAircraft.h"
 #include "content/scenery/Solids.h"
 #include "engine/core/Noise.h"
 #include "engine/physics/Collider.h"
@@ -78,18 +81,19 @@ Mesh ShadeUnder(const Mesh& model) {
     return flat;
 }
 
-/// A parked type and the shade under it, made once for each type and wing position: aprons park a few types many times.
-/// A scene's preparation may make them beside the menus; each is made outside the lock, and the first one made kept.
-const std::pair<Mesh, Mesh>& ParkedModel(const std::string& id, bool folded) {
-    static std::map<std::pair<std::string, bool>, std::pair<Mesh, Mesh>> made;
+/// A parked type and the shade under it, made once for each type and wing position: aprons park a few types many times,
+/// and every one parked draws these same meshes. A scene's preparation may make them beside the menus; each is made
+/// outside the lock, and the first one made kept.
+const std::pair<std::shared_ptr<Mesh>, std::shared_ptr<Mesh>>& ParkedModel(const std::string& id, bool folded) {
+    static std::map<std::pair<std::string, bool>, std::pair<std::shared_ptr<Mesh>, std::shared_ptr<Mesh>>> made;
     static std::mutex guard;
     const std::pair key(id, folded);
     {
         const std::scoped_lock lock(guard);
         if (const auto found = made.find(key); found != made.end()) return found->second;
     }
-    Mesh model = ParkedAircraftMesh(id, folded);
-    Mesh shade = ShadeUnder(model);
+    auto model = std::make_shared<Mesh>(ParkedAircraftMesh(id, folded));
+    auto shade = std::make_shared<Mesh>(ShadeUnder(*model));
     const std::scoped_lock lock(guard);
     return made.try_emplace(key, std::move(model), std::move(shade)).first->second;
 }
@@ -124,6 +128,16 @@ void PaintByQuality(MeshRenderer& aircraft) {
     paint.materialQuality1 = aircraft.Surface;
     paint.materialQuality0 = std::make_shared<Material>(*aircraft.Surface);
     paint.materialQuality0->Set("Gloss", 0.0f);
+}
+
+ParkedAircraft& ShowParkedOnes(SceneObject& object, std::vector<ParkedAircraft::Spot> spots,
+                               std::shared_ptr<Material> surface, float sight) {
+    auto& renderer = object.Add<ParkedAircraft>();
+    renderer.Spots = std::move(spots);
+    renderer.Surface = std::move(surface);
+    renderer.MaxDistance = sight;
+    renderer.Mirrored = false;
+    return renderer;
 }
 
 SceneObject& AddAt(SceneObject& parent, std::string_view name, const Mat4& pose) {
@@ -223,29 +237,22 @@ void Props::PrepareParked() const {
         ParkedModel(spot.Part["aircraft"].As<std::string>(), spot.Part["folded"].Or(false));
 }
 
+// On their own object, whose one renderer the paint is chosen for, and which a carrier hides with the shade at the
+// lowest detail. Each one parked draws its type's meshes, rather than a copy of them merged with the others, which
+// would hold every vertex in memory once more.
 void Props::ShowParked(SceneObject& object) const {
     if (parked.empty()) return;
     PrepareParked();
-    std::vector<const Mesh*> models, shades;
+    std::vector<ParkedAircraft::Spot> aircraft, shades;
     for (const Fitting& spot : parked) {
         const auto& [model, under] =
             ParkedModel(spot.Part["aircraft"].As<std::string>(), spot.Part["folded"].Or(false));
-        models.push_back(&model);
-        shades.push_back(&under);
+        aircraft.push_back({model, spot.Pose});
+        shades.push_back({under, spot.Pose});
     }
-    Mesh aircraft, shade;
-    aircraft.ReserveFor(models);
-    shade.ReserveFor(shades);
-    for (std::size_t spot = 0; spot < parked.size(); ++spot) {
-        aircraft.Append(*models[spot], parked[spot].Pose);
-        shade.Append(*shades[spot], parked[spot].Pose, Color::Hex(0x2A2D33));
-    }
-    // On their own object, whose one renderer the paint is chosen for, and which a carrier hides with the shade at
-    // the lowest detail.
     SceneObject& shown = *object.FindChild("Aircrafts");
-    if (MeshRenderer* renderer = Draw(shown, std::move(aircraft), AircraftPaint(), AircraftSight))
-        PaintByQuality(*renderer);
-    Draw(shown.AddChild("Shade"), std::move(shade), Material::Lit(), AircraftSight / 3);
+    PaintByQuality(ShowParkedOnes(shown, std::move(aircraft), AircraftPaint(), AircraftSight));
+    ShowParkedOnes(shown.AddChild("Shade"), std::move(shades), Material::Lit(Color::Hex(0x2A2D33)), AircraftSight / 3);
 }
 
 void Props::ShowLamps(SceneObject& object) const {

@@ -6,6 +6,10 @@
 namespace torvane {
 
 std::shared_ptr<Texture> PaintTexture(int size, const std::function<Color(Vec2)>& paint, Texture::Options options) {
+    return std::make_shared<Texture>(PaintImage(size, paint), options);
+}
+
+Image PaintImage(int size, const std::function<Color(Vec2)>& paint) {
     constexpr int LeastRows = 32;
     Image image(size, size);
     ForEachBand(
@@ -15,7 +19,7 @@ std::shared_ptr<Texture> PaintTexture(int size, const std::function<Color(Vec2)>
                 for (int x = 0; x < size; ++x) image.At(x, y) = Pixel::From(paint((Vec2(x, y) + 0.5f) / float(size)));
         },
         LeastRows);
-    return std::make_shared<Texture>(std::move(image), options);
+    return image;
 }
 
 const std::shared_ptr<Texture>& NoiseTexture() {

@@ -8,6 +8,8 @@
 #include "game/quality/QualitySet.h"
 #include "game/scene/Layers.h"
 #include "levels/Level.h"
+#include "world/sea/SeaParts.h"
+#include "world/sea/ShallowsCover.h"
 #include "world/sea/WavePicture.h"
 #include "world/sky/RingMesh.h"
 
@@ -16,6 +18,13 @@ namespace torvane {
 namespace {
 
 constexpr float ReflectionFarClip = 30000;
+/// What a part of the sea reads, as bits.
+constexpr unsigned ReadsMirror = 1, ReadsShallows = 2;
+/// The share of the sea's triangles clear of the reflection below which the sea is drawn whole, reading it everywhere.
+constexpr float OpenShareWorthASplit = 0.25f;
+/// How far across the screen, in its width and height, the waves may bend the sea's look-up in its reflection: the
+/// shader's most slope times its bend, and a pixel of the reflection for its blur.
+constexpr Vec2 MirrorLookupReach = Vec2(0.83f) * Vec2(0.025f, 0.09f) + 1.0f / 256;
 /// From higher up, in metres, ripples do not show. The lowest detail affords the swell only in their place.
 constexpr float HighestRipples = 500;
 
@@ -61,6 +70,7 @@ void KalvexWater::OnDisable() {
     Renderer::OnDisable();
     if (reflectionCamera) reflectionCamera->Object().Destroy();
     reflectionCamera = nullptr;
+    mirroredArea.reset();
     mat.Values.erase("Reflection");
 }
 
@@ -92,6 +102,49 @@ void KalvexWater::DrawReflection(const Camera& camera) {
     mirror.MirrorHeight = Object().Position().y + m_ClipPlaneOffset;
     mirror.Layers = m_ReflectLayers & camera.Layers & ~MaskOf(Layers::Water, Layers::Sky);
     mirror.Draw();
+    mirroredArea = SeaParts::ShownArea(mirror.Target->Pixels(), MirrorLookupReach);
+}
+
+void KalvexWater::DealParts(const Mesh& disc, const Viewpoint& view, float below, bool mirrors, Vec4 place) {
+    const std::size_t triangles = disc.Indices.size() / 3;
+    std::vector<bool> mirroring(triangles, false);
+    if (mirrors) {
+        std::vector<std::optional<Vec2>> onScreen;
+        onScreen.reserve(disc.Positions.size());
+        for (const Vec3& position : disc.Positions) {
+            const Vec3 fromEye{position.x, -below, position.z};
+            const float ahead = Dot(fromEye, view.Axes[2]);
+            const Vec2 across{Dot(fromEye, view.Axes[0]), Dot(fromEye, view.Axes[1])};
+            onScreen.push_back(ahead > 0 ? std::optional((across / (ahead * view.HalfSize) + 1.0f) / 2.0f)
+                                         : std::nullopt);
+        }
+        std::size_t open = 0;
+        for (std::size_t triangle = 0; triangle < triangles; ++triangle) {
+            const std::array corners{onScreen[disc.Indices[3 * triangle]], onScreen[disc.Indices[3 * triangle + 1]],
+                                     onScreen[disc.Indices[3 * triangle + 2]]};
+            mirroring[triangle] = SeaParts::MayCover(*mirroredArea, corners);
+            open += !mirroring[triangle];
+        }
+        // Where the reflection shows over most of the sea, drawing the rest apart would cost more than it spares.
+        if (float(open) < OpenShareWorthASplit * float(triangles)) mirroring.assign(triangles, true);
+    }
+    const auto overShallows = [&](std::size_t first) {
+        if (!WatermapCover) return false;
+        Vec2 low(INFINITY), high(-INFINITY);
+        for (std::size_t corner = first; corner < first + 3; ++corner) {
+            const Vec3& position = disc.Positions[disc.Indices[corner]];
+            const Vec2 onMap = Horizontal(position) * Vec2(place) + Vec2(place.z, place.w);
+            low = glm::min(low, onMap);
+            high = glm::max(high, onMap);
+        }
+        return WatermapCover->Reaches(low, high);
+    };
+    SeaParts::Deal(
+        disc,
+        [&](std::size_t first) {
+            return (mirroring[first / 3] ? ReadsMirror : 0u) | (overShallows(first) ? ReadsShallows : 0u);
+        },
+        parts);
 }
 
 void KalvexWater::Submit(DrawList& list) {
@@ -120,11 +173,26 @@ void KalvexWater::Submit(DrawList& list) {
         mat.Set(name, picture ? Material::Value(picture) : Material::Value(0.0f));
     };
     const bool reflects = ReflectsFor(list.Viewer());
-    setPicture("Reflection", reflectionCamera && reflects && mirrored ? reflectionCamera->Target : nullptr);
+    const bool mirrors = reflectionCamera && reflects && mirrored && mirroredArea;
+    setPicture("Reflection", mirrors ? reflectionCamera->Target : nullptr);
     setPicture("WaterMap", Watermap);
     const Vec2 mapScale = WatermapTile / WatermapSpan;
-    mat.Set("WaterMapPlace", Vec4(mapScale, Vec2(eye.x, eye.z) * mapScale + 0.5f));
-    list.Add(surface, mat, {{eye.x, Object().Position().y, eye.z}}, 0, reflects ? &sighting : nullptr);
+    const Vec4 mapPlace(mapScale, Vec2(eye.x, eye.z) * mapScale + 0.5f);
+    mat.Set("WaterMapPlace", mapPlace);
+    const Transform::DrawnPose pose{{eye.x, Object().Position().y, eye.z}};
+    Sighting* const watch = reflects ? &sighting : nullptr;
+    if (!mirrors && !(Watermap && WatermapCover)) return list.Add(surface, mat, pose, 0, watch);
+
+    // Each part reads only what it needs: elsewhere the reflection is clear and the map gives open sea, which the
+    // shader's plainer variants draw alike.
+    DealParts(surface, list.View(), height, mirrors, mapPlace);
+    for (unsigned reads = 0; reads < parts.size(); ++reads) {
+        Material& part = partSurfaces[reads];
+        part = mat;
+        if (!(reads & ReadsMirror)) part.Set("Reflection", 0.0f);
+        if (!(reads & ReadsShallows)) part.Set("WaterMap", 0.0f);
+        list.Add(parts[reads], part, pose, 0, watch);
+    }
 }
 
 } // namespace torvane

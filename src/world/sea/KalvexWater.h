@@ -2,7 +2,11 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Sighting.h"
+#include "engine/render/Viewpoint.h"
 #include "engine/scene/SceneObject.h"
+
+#include <array>
+#include <optional>
 
 namespace torvane {
 
@@ -24,6 +28,8 @@ public:
     float m_ClipPlaneOffset = 0.07f;
     /// The shallows, seen from above: their colour, and in alpha how much of it shows. Surf breaks where that is 1.
     std::shared_ptr<Texture> Watermap;
+    /// Where that map holds any shallows.
+    std::shared_ptr<const class ShallowsCover> WatermapCover;
     /// At 1 the map covers `WatermapSpan` metres, centred on the scene's origin; at 2, half of that.
     Vec2 WatermapTile{1};
     Material mat;
@@ -50,11 +56,20 @@ private:
     bool ReflectsFor(const Camera& camera) const;
     void DrawReflection(const Camera& camera);
 
+    /// Deals the disc among `parts` by whether each triangle may show some of this frame's reflection, when `mirrors`,
+    /// and may lie over some shallows. `place` takes a place on the disc to the map of the shallows.
+    void DealParts(const Mesh& disc, const Viewpoint& view, float below, bool mirrors, Vec4 place);
+
     Handle<Camera> reflectionCamera;
     /// Whether the surface showed to the camera that it mirrors for.
     Sighting sighting;
     /// The reflection was drawn for this frame's flight camera.
     bool mirrored = false;
+    /// Where on the screen the water may show some of the reflection; nothing where the reflection is clear.
+    std::optional<Rect> mirroredArea;
+    /// By what they read, as the bits of `Reads` give it: the disc's triangles, and the surfaces that draw them.
+    std::array<Mesh, 4> parts;
+    std::array<Material, 4> partSurfaces;
 };
 
 } // namespace torvane

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Image.h"
+#include "engine/core/Mesh.h"
+
+#include <functional>
+#include <optional>
+#include <span>
+
+namespace torvane {
+
+/// The sea's disc dealt out by what its triangles need to read, so that each part is drawn by a program that reads
+/// only that: the reflection where it may show some, and the map of the shallows where it may lie over some.
+namespace SeaParts {
+
+/// The part of a picture, in 0..1 of its width and height from its lower left, where any pixel is not clear black,
+/// widened on each side by `margin`; nothing when it is clear all over.
+std::optional<Rect> ShownArea(const Image& picture, Vec2 margin);
+
+/// Whether a triangle may cover some of `area` on the screen, given where its corners fall there: one that reaches
+/// behind the eye, whose corner has no place, may cover any of it.
+bool MayCover(const Rect& area, std::span<const std::optional<Vec2>, 3> corners);
+
+/// Deals the triangles of `mesh` among `parts` by the part that `partOf` gives for the first of each one's indices;
+/// every part gets all of its positions, and is touched only when its triangles change.
+void Deal(const Mesh& mesh, const std::function<std::size_t(std::size_t first)>& partOf, std::span<Mesh> parts);
+
+} // namespace SeaParts
+
+} // namespace torvane
