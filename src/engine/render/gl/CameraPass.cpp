@@ -7,6 +7,7 @@
 #include "engine/render/Roster.h"
 #include "engine/render/Sighting.h"
 #include "engine/render/gl/MeshBuffers.h"
+#include "engine/render/gl/Pace.h"
 #include "engine/render/gl/RasterState.h"
 #include "engine/render/gl/Shader.h"
 #include "engine/render/gl/ViewBlock.h"
@@ -194,6 +195,7 @@ void CameraPass::DrawRange(float nearClip, float farClip, Share share, bool watc
         if (watch) watch->Begin();
         MeshBuffers::Draw(*item.Geometry);
         if (watch) watch->End();
+        Pace::AfterDraw();
         previous = &item;
     }
 }
