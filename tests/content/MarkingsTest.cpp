@@ -61,5 +61,22 @@ TEST_F(PaintFarOff, AStripeCloseByKeepsItsWidth) {
     EXPECT_NEAR(painted, 11, 1.5);
 }
 
+// From the in-flight map's eye, an orthographic camera 3 km up, a pixel is a size in metres, not an angle: a
+// line 8 m wide keeps its 8 rows at a metre a pixel, where it once spread over the whole view.
+TEST_F(PaintFarOff, AStripeSeenFromAboveOnAMapKeepsItsWidth) {
+    camera.Orthographic = true;
+    camera.OrthographicSize = Size / 2.0f;
+    camera.FarClip = 6000;
+    camera.Object().SetPosition({0, 3000, 0});
+    camera.Object().SetEulerAngles({90, 0, 0});
+    Markings paint;
+    paint.Line({-20, 0}, {20, 0}, 8, Color::Grey(1));
+    paint.ShowAsPaint(Scene::Create("Paint"));
+    const Image picture = runtime.Capture();
+    int painted = 0;
+    for (int y = 0; y < Size; ++y) painted += picture.At(Size / 2, y).ToColor().g > 0.2f;
+    EXPECT_NEAR(painted, 8, 1.5);
+}
+
 } // namespace
 } // namespace torvane

@@ -29,6 +29,9 @@ uniform sampler2D MainTexture;
 
 #define saturate(x) clamp(x, 0.0, 1.0)
 
+// Through an orthographic camera every sight line is parallel, and a pixel is PixelAngle metres wide at any distance.
+bool Orthographic() { return ViewProjection[0][3] == 0.0 && ViewProjection[1][3] == 0.0 && ViewProjection[2][3] == 0.0; }
+
 #ifdef VERTEX
 #define VARYING out
 

@@ -17,8 +17,9 @@ uniform float StripeHold;
 const float StripeHold = 0.0;
 #endif
 
-// How far a vector at `position` reaches across the view, in radians.
+// How far a vector at `position` reaches across the view, in radians; through an orthographic camera, in metres.
 float Across(vec3 offset, vec3 position) {
+    if (Orthographic()) return length(vec2(dot(offset, EyeRight), dot(offset, EyeUp)));
     vec3 ray = normalize(position);
     return length(offset - dot(offset, ray) * ray) / length(position);
 }
@@ -38,7 +39,9 @@ float SpreadStripe(inout vec3 position) {
     float wider = Spread(side, centre);
     float longer = Spread(halfLength, centre);
     position += side * (wider - 1.0) + aNormal.y * halfLength * (longer - 1.0);
-    return min(1.0, max(max(PixelAngle / EyeAcuity, 1.0) / (wider * longer), StripeHold));
+    // An orthographic view is a map, where the eye has no advantage to add.
+    float acuity = Orthographic() ? 1.0 : max(PixelAngle / EyeAcuity, 1.0);
+    return min(1.0, max(acuity / (wider * longer), StripeHold));
 }
 #else
 // Footprint: seen from a final, a pixel spans many metres along a runway and few across it; a mipmapped sample

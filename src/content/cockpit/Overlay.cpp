@@ -247,7 +247,10 @@ void AddAltitudeSide(SceneObject& levels, SceneObject& numbers) {
     SceneObject& fuel = Kit::Group(numbers, "Fuel", {TapeGap + TapeWidth / 2 + 34, -TapeHeight / 2 - 52});
     fuel.Add<Sprite>("FUEL_6", Vec2(20, 60));
     fuel.Add<GUIFuel>();
-    Kit::Readout(numbers, "FUEL", {TapeGap - 2, -TapeHeight / 2 - 52}, 13).Tint = Hud;
+    Label& caption = Kit::Readout(numbers, "", {TapeGap - 2, -TapeHeight / 2 - 52}, 13);
+    caption.SetKey("hud_fuel");
+    caption.Uppercase = true;
+    caption.Tint = Hud;
 }
 
 void AddClock(SceneObject& numbers) {
