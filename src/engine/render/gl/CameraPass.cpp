@@ -7,6 +7,7 @@
 #include "engine/render/Roster.h"
 #include "engine/render/Sighting.h"
 #include "engine/render/gl/MeshBuffers.h"
+#include "engine/render/gl/Pace.h"
 #include "engine/render/gl/RasterState.h"
 #include "engine/render/gl/Shader.h"
 #include "engine/render/gl/ViewBlock.h"
@@ -257,6 +258,7 @@ void CameraPass::DrawRange(float nearClip, float farClip, Share share, bool watc
         if (item.Shade && item.Shaded != Area()) DrawShadowedWithin(item, bound);
         else DrawItem(item, item.Shade, bound);
         if (watch) watch->End();
+        Pace::AfterDraw();
     }
 }
 
