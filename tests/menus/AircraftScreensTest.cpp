@@ -102,10 +102,13 @@ void CardsUnder(const SceneObject& object, std::vector<const SceneObject*>& card
     for (const SceneObject* child : object.Children()) CardsUnder(*child, cards);
 }
 
+// And on home at 16:9, where the aircraft is longer than the room between the hub and the summary.
 TEST_F(AircraftScreensTest, OnANarrowScreenTheChosenAircraftStandsClearAndLargeBetweenTheCards) {
-    for (const Vec2 size : {Vec2(1024, 768), Vec2(960, 600), Vec2(1280, 1024)}) {
+    for (const Vec2 size : {Vec2(1024, 768), Vec2(960, 600), Vec2(1280, 1024), Vec2(1280, 720)}) {
         Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
-        for (const std::string_view view : {"Home", "Aircrafts"}) {
+        const bool wide = size.x / size.y > MenuCameraDrift::CardsAcrossAspect;
+        for (const std::string_view view :
+             wide ? std::vector<std::string_view>{"Home"} : std::vector<std::string_view>{"Home", "Aircrafts"}) {
             Open(view);
             std::vector<const SceneObject*> cards;
             CardsUnder(*MenuMaster::instance->ActiveMenuView->Main, cards);

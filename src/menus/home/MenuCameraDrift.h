@@ -18,7 +18,9 @@ public:
     /// Where `Target` shows on a screen narrower than `NarrowAspect`, in fractions of half the screen from its centre
     /// (+x right, +y up): a view whose cards leave room for it only there asks for it while it is open.
     Vec2 NarrowFraming;
-    float NarrowAspect = 1300.0f / 768;
+    float NarrowAspect = CardsAcrossAspect;
+    /// Narrower than this, the cards of most views stand over the middle of the screen.
+    static constexpr float CardsAcrossAspect = 1300.0f / 768;
 
     void OnStart() override { Place(); }
     void OnFrame(float dt) override;

@@ -5,8 +5,11 @@
 
 namespace torvane {
 
-void MenuCameraFraming::Ask(Vec2 at) {
-    if (auto* drift = Scene::FindOfType<MenuCameraDrift>(Search::IncludeInactive)) drift->NarrowFraming = at;
+void MenuCameraFraming::Ask(Vec2 at, float aspect) {
+    if (auto* drift = Scene::FindOfType<MenuCameraDrift>(Search::IncludeInactive)) {
+        drift->NarrowFraming = at;
+        drift->NarrowAspect = aspect;
+    }
 }
 
 } // namespace torvane
