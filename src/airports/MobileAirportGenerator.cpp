@@ -43,10 +43,11 @@ Color TerminalShade(std::string_view ident) {
     return Shades[hash % std::size(Shades)];
 }
 
-/// Gives every part of a building the one shaded material, made from the first part's on first use.
+/// Gives every part of a building the one shaded material, made from the first part's on first use. The paint of its
+/// stands keeps its own, which is drawn over the apron.
 void Shade(SceneObject& building, std::shared_ptr<Material>& shaded, Color shade) {
     for (MeshRenderer* part : building.GetAllInChildren<MeshRenderer>()) {
-        if (!part->Surface) continue;
+        if (!part->Surface || part->Surface->Queue == RenderQueue::Decal) continue;
         if (!shaded) {
             shaded = std::make_shared<Material>(*part->Surface);
             shaded->Tint = shaded->Tint * shade;

@@ -216,14 +216,16 @@ std::vector<std::pair<float, float>> FreeStretches(const std::vector<KAirportDes
 
 /// The stripes of one runway, as its picture paints them, in metres: edge lines from 0.3 to 1.2 inside the edges; at
 /// each end a bar across from 1 to 4 and keys from 6 to 36, 1.8 wide every 3.6 from 3 inside the edge to 1 short of
-/// the centre line; touch-down bars 1.8 wide every 3 from 3 inside the edge, from 6.75 to 29.25 into their row; and an
-/// aiming mark from 3 to 48 into its own, inside by 3 or 2.
+/// the centre line; touch-down bars 1.8 wide every 3 from 3 inside the edge, from 6.75 to 29.25 into their row; an
+/// aiming mark from 3 to 48 into its own, inside by 3 or 2; and the centre line 0.9 wide, in dashes of 36 every 60 from
+/// the end of the threshold's picture to the middle, where the dashes laid from both ends meet.
 struct RunwayMarking {
     static constexpr float EdgeInset = 0.75f, EdgeWidth = 0.9f, LongestPiece = 200;
     static constexpr float EndBarFrom = 1, EndBarTo = 4, KeyFrom = 6, KeyTo = 36, KeyWidth = 1.8f, KeyPitch = 3.6f;
     static constexpr float KeysInset = 3, KeysShort = 1, NarrowestKey = 0.3f;
     static constexpr float BarWidth = 1.8f, BarPitch = 3, BarInset = 3, BarFrom = 6.75f, BarTo = 29.25f;
     static constexpr float AimFrom = 3, AimTo = 48;
+    static constexpr float CentreWidth = 0.9f, DashLength = 36, DashPitch = 60;
 
     Stripes Into;
     const std::vector<KAirportDesignerRunway>& Runways;
@@ -233,6 +235,7 @@ struct RunwayMarking {
         for (const float way : {1.0f, -1.0f}) {
             const Vec3 along = Runway.Forward() * way, end = Runway.Center() - along * (Runway.lenght / 2);
             EndBar(end, along);
+            CentreLine(end, along);
             for (const float side : {1.0f, -1.0f}) {
                 const Vec3 across = Runway.Right() * side;
                 if (way > 0) EdgeLine(end, along, across);
@@ -270,6 +273,17 @@ private:
         const Vec3 edge = end + across * (HalfWidth() - EdgeInset);
         for (const auto& [from, to] : FreeStretches(Runways, Runway, edge, along, Runway.lenght, LongestPiece))
             Into.Bar(edge + along * from, edge + along * to, across, EdgeWidth);
+    }
+
+    /// Each dash where the runways before this one leave it free, as with the edges.
+    void CentreLine(Vec3 end, Vec3 along) const {
+        const float middle = Runway.lenght / 2;
+        for (float dash = ThresholdLength; dash < middle; dash += DashPitch) {
+            const Vec3 start = end + along * dash;
+            for (const auto& [from, to] :
+                 FreeStretches(Runways, Runway, start, along, std::min(DashLength, middle - dash), DashLength))
+                Into.Bar(start + along * from, start + along * to, Runway.Right(), CentreWidth);
+        }
     }
 
     void Keys(Vec3 end, Vec3 along, Vec3 across) const {

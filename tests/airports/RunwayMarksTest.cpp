@@ -15,11 +15,12 @@ float OffStep(float value, float step) {
     return std::min(std::abs(rest), std::abs(step - std::abs(rest)));
 }
 
-/// Each stripe's middle, in metres along the runway from the low end and out from the centre line.
-std::vector<Vec2> Middles(const Mesh& mesh, const KAirportDesignerRunway& runway) {
+/// Each stripe's middle, in metres along the runway from the low end and out from the centre line, from the corner
+/// `first` on.
+std::vector<Vec2> Middles(const Mesh& mesh, const KAirportDesignerRunway& runway, std::size_t first = 0) {
     std::vector<Vec2> middles;
     const Vec3 end = runway.Center() - runway.Forward() * (runway.lenght / 2);
-    for (std::size_t corner = 0; corner + 3 < mesh.Positions.size(); corner += 4) {
+    for (std::size_t corner = first; corner + 3 < mesh.Positions.size(); corner += 4) {
         const Vec3 middle = (mesh.Positions[corner] + mesh.Positions[corner + 2]) / 2.0f - end;
         middles.emplace_back(Dot(middle, runway.Forward()), Dot(middle, runway.Right()));
     }
@@ -28,18 +29,23 @@ std::vector<Vec2> Middles(const Mesh& mesh, const KAirportDesignerRunway& runway
 
 TEST(RunwayMarks, LieWhereTheRunwaysPicturePaintsThem) {
     // 3,000 m by 45: on either side of either end six threshold keys, five touch-down rows of 3, 2, 2, 1 and 1 bars
-    // and an aiming mark; a bar across each end; and each edge line in 15 pieces.
+    // and an aiming mark; a bar across each end; each edge line in 15 pieces; and from each end 24 dashes of the
+    // centre line, 60 m apart from 117 m in, the last cut short at the middle.
     const KAirportDesignerRunway runway{.lenght = 3000, .width = 45, .orientation = 30, .offset = {100, -50}};
     Mesh mesh;
     RuntimeAirportGenerator::BuildRunwayMarks(mesh, {runway});
-    ASSERT_EQ(mesh.Positions.size(), 4u * (4 * (6 + 9 + 1) + 2 + 2 * 15));
+    ASSERT_EQ(mesh.Positions.size(), 4u * (4 * (6 + 9 + 1) + 2 + 2 * 15 + 2 * 24));
     ASSERT_EQ(mesh.Uvs2.size(), mesh.Positions.size());
     ASSERT_EQ(mesh.Normals.size(), mesh.Positions.size());
-    int aims = 0, bars = 0, edges = 0;
+    int aims = 0, bars = 0, edges = 0, dashes = 0;
     for (const Vec2 middle : Middles(mesh, runway)) {
         const float fromEnd = std::min(middle.x, runway.lenght - middle.x);
         const float fromEdge = runway.NormalizedWidth() / 2 - std::abs(middle.y);
-        if (std::abs(fromEdge - 0.75f) < 0.01f) ++edges;
+        if (std::abs(middle.y) < 0.01f && fromEnd > 36) {
+            ++dashes;
+            if (fromEnd < 1497) EXPECT_LT(OffStep(fromEnd - 117 - 18, 60), 0.01f) << fromEnd << ": a dash every 60 m";
+            else EXPECT_NEAR(fromEnd, 1498.5f, 0.01f) << "the last dash, from 1,497 m to the middle";
+        } else if (std::abs(fromEdge - 0.75f) < 0.01f) ++edges;
         else if (fromEnd < 4) EXPECT_NEAR(fromEnd, 2.5f, 0.01f) << "the bar across the end";
         else if (fromEnd < 36) {
             EXPECT_NEAR(fromEnd, 21, 0.01f);
@@ -60,21 +66,29 @@ TEST(RunwayMarks, LieWhereTheRunwaysPicturePaintsThem) {
     EXPECT_EQ(aims, 4);
     EXPECT_EQ(bars, 4 * 9);
     EXPECT_EQ(edges, 2 * 15);
+    EXPECT_EQ(dashes, 2 * 24);
 
     // Laid after a runway that crosses it 450 m from its low end, over its second row of bars, it gives way there as
-    // its picture does: those bars are left out, 2 on either side, and each edge line breaks in two, of 3 and 13
-    // pieces. The other, 2,000 m long, has all its paint: on either side of either end 6 keys, 5 bars and an aiming
-    // mark, a bar across each end, and each edge line in 10 pieces.
+    // its picture does: those bars are left out, 2 on either side, each edge line breaks in two, of 3 and 13 pieces,
+    // and the dash of the centre line from 417 m stops at the crossing's edge. The other, 2,000 m long, has all its
+    // paint: on either side of either end 6 keys, 5 bars and an aiming mark, a bar across each end, each edge line in
+    // 10 pieces and 15 dashes from each end.
     const KAirportDesignerRunway crossing{.lenght = 2000,
                                           .width = 45,
                                           .orientation = 120,
                                           .offset = Horizontal(runway.Center() - runway.Forward() * 1050.0f)};
-    Mesh crossed;
+    Mesh crossed, alone;
     RuntimeAirportGenerator::BuildRunwayMarks(crossed, {crossing, runway});
-    for (const Vec2 middle : Middles(crossed, runway))
+    RuntimeAirportGenerator::BuildRunwayMarks(alone, {crossing});
+    for (const Vec2 middle : Middles(crossed, runway, alone.Positions.size()))
         EXPECT_FALSE(middle.x > 427 && middle.x < 473 && std::abs(middle.y) < 30) << middle.x;
-    EXPECT_EQ(crossed.Positions.size(),
-              std::size_t{4} * (4 * (6 + 5 + 1) + 2 + 2 * 10) + mesh.Positions.size() - std::size_t{4} * (4 - 2));
+    EXPECT_EQ(alone.Positions.size(), std::size_t{4} * (4 * (6 + 5 + 1) + 2 + 2 * 10 + 2 * 15));
+    EXPECT_EQ(crossed.Positions.size(), alone.Positions.size() + mesh.Positions.size() - std::size_t{4} * (4 - 2));
+    const std::vector<Vec2> own = Middles(crossed, runway, alone.Positions.size());
+    const auto cut = std::ranges::find_if(
+        own, [](Vec2 middle) { return std::abs(middle.y) < 0.01f && middle.x > 400 && middle.x < 440; });
+    ASSERT_NE(cut, own.end());
+    EXPECT_NEAR(cut->x, (417 + 427.5f) / 2, 0.05f) << "the dash ends at the crossing's edge, 427.5 m from the end";
 }
 
 class RunwayMarksFarOff : public GameTest {

@@ -5,6 +5,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LODGroup.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Viewpoint.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
@@ -311,6 +312,27 @@ TEST_F(Streamed, TheBuildingsAndTheTaxiwaysLinesAreLeftOutOnceTheyStandSmall) {
             EXPECT_EQ(LODGroup::Culled(eye, view).contains(group->Renderers.front().Get()), !c.Shown) << name;
         }
     }
+}
+
+class DrawnAirport : public GameTest {
+protected:
+    DrawnAirport() : GameTest({.Output = RuntimeOptions::Display::Offscreen, .Width = 320, .Height = 180}) {}
+};
+
+// The paving is drawn nearer the eye than it lies, so that it covers the levelled field: the stands' lines, a few
+// centimetres above it, show only if they keep their own material, drawn over it, when the terminals are shaded.
+TEST_F(DrawnAirport, TheStandsLinesAreDrawnOverTheApron) {
+    std::optional<WorldFlight> flight;
+    SceneObject& airport = BuildHome(game, flight, "Full");
+    const Material& apron = *airport.FindChild("Apron")->Get<MeshRenderer>()->Surface;
+    int stands = 0;
+    for (const MeshRenderer* part : airport.FindChild("Buildings")->GetAllInChildren<MeshRenderer>())
+        if (part->Object().Name == "StandPaint") {
+            ++stands;
+            ASSERT_TRUE(part->Surface);
+            EXPECT_GT(part->Surface->DepthOffset, apron.DepthOffset);
+        }
+    EXPECT_GT(stands, 0);
 }
 
 } // namespace

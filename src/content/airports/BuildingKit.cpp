@@ -107,22 +107,48 @@ std::shared_ptr<Material> BuildingMaterial() {
     return material;
 }
 
-void Show(SceneObject& object, Mesh mesh) {
+/// Paint on the apron, drawn in front of it as its taxi lines are: a few centimetres above the paving would not do, for
+/// the paving itself is drawn nearer the eye than it lies, so that it covers the levelled field.
+std::shared_ptr<Material> ApronPaintMaterial() {
+    static const auto material = [] {
+        constexpr int OverThePaving = 3;
+        auto paint = Material::Lit();
+        paint->DepthOffset = OverThePaving;
+        paint->DepthWrite = false;
+        paint->Queue = RenderQueue::Decal;
+        return paint;
+    }();
+    return material;
+}
+
+void Show(SceneObject& object, Mesh mesh, const std::shared_ptr<Material>& material) {
     mesh.RecalculateNormals();
-    auto& renderer = object.Add<MeshRenderer>(std::move(mesh), Graphics::IsAvailable() ? BuildingMaterial() : nullptr);
+    auto& renderer = object.Add<MeshRenderer>(std::move(mesh), Graphics::IsAvailable() ? material : nullptr);
     renderer.MaxDistance = BuildingReach;
+}
+
+void Show(SceneObject& object, Mesh mesh) {
+    Show(object, std::move(mesh), BuildingMaterial());
 }
 
 /// The stands along a terminal's face on the apron, at x = 0 of its block: one every 40 m of face.
 constexpr float StandPitch = 40;
 
+/// A terminal's storey, and the paint of its stands on the apron.
+struct Part {
+    Mesh Body, Paint;
+};
+
 /// A passenger bridge from the face out to an aircraft's door at a stand, on its column and wheels, and the stand's
 /// paint on the apron: the lead-in line that a pilot follows and the bar to stop at.
-void AddGate(Mesh& mesh, const Mat4& frame, float z) {
+void AddGate(Part& part, const Mat4& frame, float z) {
     constexpr Color Skin = Color::Hex(0xC9CDD0), Dark = Color::Hex(0x4A4F55), Glass = Color::Hex(0x3A4E60),
                     Lead = Color::Hex(0xE2B632), Stop = Color::Hex(0xE8E8E4);
     constexpr float Floor = 3.0f, Roof = 5.6f;
-    const auto box = [&](Vec3 min, Vec3 max, Color color) { AddBox(mesh, frame, min, max, color, false, color); };
+    const auto box = [&](Vec3 min, Vec3 max, Color color) { AddBox(part.Body, frame, min, max, color, false, color); };
+    const auto paint = [&](Vec3 min, Vec3 max, Color color) {
+        AddBox(part.Paint, frame, min, max, color, false, color);
+    };
     box({0, Floor, z - 1.6f}, {6, Roof + 0.2f, z + 1.6f}, Skin);            // The fixed link.
     box({6, 0, z - 2}, {9.5f, Roof + 0.4f, z + 2}, Skin * 0.92f);           // The rotunda on its post.
     box({9.5f, Floor + 0.2f, z - 1.3f}, {24, Roof - 0.2f, z + 1.3f}, Skin); // The tunnel.
@@ -130,26 +156,29 @@ void AddGate(Mesh& mesh, const Mat4& frame, float z) {
     box({19, 0, z - 1.8f}, {21, 0.9f, z + 1.8f}, Dark);                     // ...on its wheels.
     box({24, Floor - 0.2f, z - 1.8f}, {27, Roof, z + 1.8f}, Glass);         // The cab at the door.
     constexpr float Paint = 0.12f;                                          // Metres above the apron.
-    box({27, 0, z - 0.15f}, {85, Paint, z + 0.15f}, Lead);
-    box({31, 0, z - 2.5f}, {31.5f, Paint, z + 2.5f}, Stop);
+    // Metres, half a line's width: twice the real paint's, which would break into dots from the circuit.
+    constexpr float Line = 0.3f;
+    paint({27, 0, z - Line}, {85, Paint, z + Line}, Lead);
+    paint({31, 0, z - 2.5f}, {32, Paint, z + 2.5f}, Stop);
     for (const float side : {-1.0f, 1.0f})
-        box({27, 0, z + side * (StandPitch / 2 - 0.15f) - 0.15f},
-            {80, Paint, z + side * (StandPitch / 2 - 0.15f) + 0.15f}, Lead * 0.85f);
+        paint({27, 0, z + side * (StandPitch / 2 - Line) - Line},
+              {80, Paint, z + side * (StandPitch / 2 - Line) + Line}, Lead * 0.85f);
 }
 
 /// Gates along the blocks of a footprint whose face lies on the apron, turned ones left out.
-void AddGates(Mesh& mesh, std::string_view footprint) {
+void AddGates(Part& part, std::string_view footprint) {
     for (const Block& block : FootprintOf(footprint)) {
         if (block.Turn != 0 || block.Min.x + block.Size.x < 0 || block.Size.y < StandPitch * 0.75f) continue;
         const int stands = std::max(1, int(block.Size.y / StandPitch));
         const float pitch = block.Size.y / float(stands);
         for (int stand = 0; stand < stands; ++stand)
-            AddGate(mesh, Place(block), block.Min.y + pitch * (float(stand) + 0.5f));
+            AddGate(part, Place(block), block.Min.y + pitch * (float(stand) + 0.5f));
     }
 }
 
-Mesh StoreyPart(std::string_view kind, std::string_view footprint, int variant, bool gates) {
-    Mesh mesh;
+Part StoreyPart(std::string_view kind, std::string_view footprint, int variant, bool gates) {
+    Part part;
+    Mesh& mesh = part.Body;
     const Finish finish = FinishOf(variant);
     const Color roof = Color::Hex(0x8C8C88) * (0.85f + 0.03f * float(variant % 6));
     for (const Block& block : FootprintOf(footprint)) {
@@ -179,8 +208,13 @@ Mesh StoreyPart(std::string_view kind, std::string_view footprint, int variant, 
             }
         }
     }
-    if (gates && kind == "gfloor") AddGates(mesh, footprint);
-    return mesh;
+    if (gates && kind == "gfloor") AddGates(part, footprint);
+    return part;
+}
+
+void ShowPart(SceneObject& object, Part part) {
+    Show(object, std::move(part.Body));
+    if (!part.Paint.Positions.empty()) Show(object.AddChild("StandPaint"), std::move(part.Paint), ApronPaintMaterial());
 }
 
 void RegisterTerminalParts() {
@@ -191,7 +225,7 @@ void RegisterTerminalParts() {
                     Scene::RegisterTemplate(fmt::format("kworld/buildings/{}/{}_{}_{}", type, kind, footprint, variant),
                                             [kind = std::string(kind), footprint = std::string(footprint), variant,
                                              gates = type == "hub"](SceneObject& object) {
-                                                Show(object, StoreyPart(kind, footprint, variant, gates));
+                                                ShowPart(object, StoreyPart(kind, footprint, variant, gates));
                                             });
             };
             add("gfloor", KAirportDesignerBuilding::FloorVariants);
@@ -242,7 +276,8 @@ Mesh Tower(int index) {
     const float shaft = 2.2f + 0.04f * height + 0.2f * float(index % 4);
     const Color concrete = index % 2 == 0 ? Color::Hex(0xD6D2C8) : Color::Hex(0xB8B4AC);
     const Color band = index % 4 == 3 ? Color::Hex(0xC23A2E) : concrete * 0.9f;
-    const Color glass = Color::Hex(0x2C4656), dark = Color::Hex(0x4E5256), roof = Color::Hex(0x6A6C6E);
+    // The cab's panes take the window picture's glass, a third of this shade, between its light frames.
+    const Color mullions = Color::Hex(0x9AA6B0), dark = Color::Hex(0x4E5256), roof = Color::Hex(0x6A6C6E);
     // The block at its foot, with windows.
     const float block = 7 + 0.1f * height;
     AddBox(mesh, Mat4(1), {-block, 0, -block * 0.7f}, {block, 7, block * 0.7f}, concrete, true, roof);
@@ -258,7 +293,7 @@ Mesh Tower(int index) {
     const float floor = height + 2.5f;
     AddPrism(mesh, cabSides, cab + 1.4f, floor, floor + 0.3f, concrete * 0.95f, false);
     AddPrism(mesh, cabSides, cab + 1.35f, floor + 0.3f, floor + 0.3f + Railing, dark, false);
-    AddPrism(mesh, cabSides, cab, cab * 1.12f, floor + 0.3f, floor + 0.3f + Cab, glass, false);
+    AddPrism(mesh, cabSides, cab, cab * 1.12f, floor + 0.3f, floor + 0.3f + Cab, mullions, true);
     // The roof overhangs the leaning panes.
     const float eaves = floor + 0.3f + Cab;
     AddPrism(mesh, cabSides, cab * 1.22f, eaves, eaves + 0.7f, roof, false);
