@@ -499,6 +499,23 @@ TEST_F(Drawn, TheFootprintSampleKeepsAStripeSeenAlongTheGroundSharp) {
     EXPECT_GT(contrast(), plain + 0.3f) << "plain " << plain << " footprint " << contrast();
 }
 
+// From the in-flight map's eye, an orthographic camera 3 km up at a metre a pixel, a lamp's glow keeps to a few
+// pixels, where once it grew with the distance as if a pixel were an angle, and covered the view.
+TEST_F(Drawn, ALampSeenFromAboveOnAMapGlowsOverAFewPixels) {
+    camera.Orthographic = true;
+    camera.OrthographicSize = Size / 2.0f;
+    camera.FarClip = 6000;
+    camera.Object().SetPosition({0, 3000, 0});
+    camera.Object().SetEulerAngles({90, 0, 0});
+    Scene::Create("Lamps").Add<Halo>().AddLamp({}, Color::Grey(1), 1);
+    const Image shot = runtime.Capture();
+    int lit = 0;
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) lit += shot.At(x, y).ToColor().g > 0.05f;
+    EXPECT_GT(lit, 0);
+    EXPECT_LT(lit, 100);
+}
+
 TEST_F(Drawn, AMirrorShowsWhatIsAboveItUpsideDown) {
     camera.Object().SetPosition({0, 1, 0});
     camera.MirrorHeight = 0;
