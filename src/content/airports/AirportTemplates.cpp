@@ -79,17 +79,18 @@ std::shared_ptr<Material> RunwayMarksMaterial() {
 /// The mean colour of the land that a texture set paints, as the terrain shows it from afar.
 Color LandColor(int textureSet) {
     constexpr int Stride = 7; // Pixels between samples each way: a few thousand of them are plenty for a mean.
-    const Image& picture = GroundTextures::Of(GroundKind::Ground, textureSet)->Pixels();
-    Color sum(0, 0, 0, 0);
+    const Image picture = Image::Load(GroundTextures::AssetOf(GroundKind::Ground, textureSet));
+    Vec3 sum(0);
+    int samples = 0;
     for (int y = 0; y < picture.Height; y += Stride)
-        for (int x = 0; x < picture.Width; x += Stride) {
+        for (int x = 0; x < picture.Width; x += Stride, ++samples) {
             const Color c = picture.Pixels[std::size_t(y) * picture.Width + x].ToColor();
-            sum = Color(sum.r + c.r, sum.g + c.g, sum.b + c.b, sum.a + 1);
+            sum += Vec3(c.r, c.g, c.b);
         }
     // The terrain warms and brightens its layers a little where it lights them, as measured from a final.
     constexpr Color AsTheTerrainShows(1.07f, 1.03f, 0.96f);
-    if (sum.a == 0) return Color::Hex(0x7E9A52);
-    return Color(sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, 1) * AsTheTerrainShows;
+    const Vec3 mean = sum / float(std::max(samples, 1));
+    return Color(mean.x, mean.y, mean.z, 1) * AsTheTerrainShows;
 }
 
 /// Mown grass in broad stripes, with patches of wear, in the colour of the land around the field, so that from a final
@@ -104,10 +105,15 @@ std::shared_ptr<Texture> Grass(Color land) {
     });
 }
 
+/// The set of the land's textures that is painted now.
+int LandNow() {
+    return KW_WorldManager::instance ? KW_WorldManager::instance->CurrentTextureSet() : -1;
+}
+
 /// The field's grass for the land that is painted now, made once for each set of the land's textures.
 std::shared_ptr<Material> FieldMaterial(const std::function<void(Material&)>& finish) {
-    const int set = KW_WorldManager::instance ? KW_WorldManager::instance->CurrentTextureSet() : -1;
     static std::map<int, std::shared_ptr<Texture>> grass;
+    const int set = LandNow();
     auto& texture = grass[set];
     if (!texture) texture = Grass(LandColor(set));
     auto material = Surface(DepthOrder::Base);
@@ -119,10 +125,9 @@ std::shared_ptr<Material> FieldMaterial(const std::function<void(Material&)>& fi
 
 /// Materials that `FieldMaterial` finishes, one for each set of the land's textures.
 std::function<std::shared_ptr<Material>()> ForEachLand(std::function<void(Material&)> finish) {
-    return [finish = std::move(finish)] {
-        static std::map<int, std::shared_ptr<Material>> made;
-        const int set = KW_WorldManager::instance ? KW_WorldManager::instance->CurrentTextureSet() : -1;
-        auto& material = made[set];
+    auto made = std::make_shared<std::map<int, std::shared_ptr<Material>>>();
+    return [finish = std::move(finish), made] {
+        auto& material = (*made)[LandNow()];
         if (!material) material = FieldMaterial(finish);
         return material;
     };
