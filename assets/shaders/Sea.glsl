@@ -68,11 +68,13 @@ void main() {
     // White horses on the highest crests give the eye something to judge height and speed by.
     float surf = saturate((waves.z + 0.55 * ripples.z + 0.5 * swell.z + 0.25 * patches.w - 0.47) * 7.0) * 0.75;
 #ifdef HAS_WaterMap
-    vec4 shallows = textureLod(WaterMap, vShallows, 0.0);
-    water = mix(water, shallows.rgb, shallows.a);
-    float breakers = abs(fract(shallows.a * 9.0 - Time * 0.125 + swell.z) - 0.5);
-    surf = max(surf, 0.8 * saturate(shallows.a * 9.0 - 7.9 - 1.2 * breakers + waves.z + ripples.z));
-    fresnel *= 1.0 - 0.4 * shallows.a;
+    // The map gives the depth over 28 m: the floor shows pale at the shore, blue-green from 8 m down, and fades out.
+    float depth = textureLod(WaterMap, vShallows, 0.0).r;
+    float shallows = (1.0 - depth) * (1.0 - depth);
+    water = mix(water, mix(vec3(0.424, 0.8, 0.745), vec3(0.086, 0.565, 0.643), saturate(depth * 3.5)), shallows);
+    float breakers = abs(fract(shallows * 9.0 - Time * 0.125 + swell.z) - 0.5);
+    surf = max(surf, 0.8 * saturate(shallows * 9.0 - 7.9 - 1.2 * breakers + waves.z + ripples.z));
+    fresnel *= 1.0 - 0.4 * shallows;
 #endif
     water *= light * (1.0 + 0.15 * waves.z + 0.25 * patches.y - dot(slope, SunDirection.xz * 0.6 + vec2(0.3, 0.6)));
 

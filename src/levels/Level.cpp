@@ -61,6 +61,9 @@ void Level::StartIntro() {
 void Level::StartCalibrate() {
     Input().SetPaused();
     ViewWanted.Raise("Start");
+    // At once, or the first frame would show the scene from wherever the camera was made: from under the canyon's
+    // floor, its cliffs hang in the sky.
+    PoseBriefingCamera();
     StartRoutine(PoseForBriefing());
 }
 

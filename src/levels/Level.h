@@ -191,6 +191,7 @@ private:
     void AimCameraRig();
     void DrawRandomStart();
     Routine PoseForBriefing();
+    void PoseBriefingCamera();
 
     void ComputeStats();
     void Iflols();

@@ -90,11 +90,14 @@ void Level::NextCameraView() {
     SetGUIEnabled(true);
 }
 
-/// The picture behind the briefing: the aircraft from ahead and to its left.
+/// The picture behind the briefing, once more when the carrier has taken its place too.
 Routine Level::PoseForBriefing() {
-    // By then the carrier has taken its place too.
     co_await WaitSeconds(0);
-    if (Started) co_return;
+    if (!Started) PoseBriefingCamera();
+}
+
+/// The aircraft from ahead and to its left.
+void Level::PoseBriefingCamera() {
     Steps.front()->Preview();
 
     const SceneObject& aircraft = ActiveAircraft->Object();

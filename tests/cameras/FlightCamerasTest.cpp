@@ -15,6 +15,19 @@ protected:
     }
 };
 
+// Drawn from where the camera was made, the canyon's cliffs would hang in the sky over the briefing's first frame.
+TEST_F(FlightCamerasTest, TheBriefingsFirstFrameLooksAtTheAircraft) {
+    for (const std::string_view entry : {std::string_view("0229"), OnTheCatapult}) {
+        SCOPED_TRACE(entry);
+        Master::SelectedPlayBox = PlayBox::Find(entry);
+        // As drawn at the end of the scene's first frame.
+        game.Enter(Master::SelectedPlayBox->sceneName());
+        const Vec3 seen = AircraftInView();
+        EXPECT_GT(seen.z, 0);
+        EXPECT_LT(Length(seen), 2 * Player().CameraDistance);
+    }
+}
+
 TEST_F(FlightCamerasTest, TheChaseViewDoesNotJudderAtAnyFrameRate) {
     Fly(InTheAir);
     Hold(KeyOf('s'), 10);

@@ -239,7 +239,7 @@ TEST(WarmUpTest, ASurfaceReadsBackFromItsLineAndADamagedLineIsSkipped) {
                           .Blending = Blend::Alpha,
                           .DepthWrite = false,
                           .DepthOffset = -3,
-                          .Textures = {{.Repeat = false, .EvenHeight = false}, {.Mipmaps = false}},
+                          .Textures = {{.Repeat = false, .EvenHeight = false}, {.Mipmaps = false, .Channels = 1}},
                           .Attributes = 0b10111,
                           .Kind = Mesh::Topology::Lines};
     EXPECT_EQ(Surface::FromText(surface.ToText()), surface) << surface.ToText();
@@ -251,7 +251,8 @@ TEST(WarmUpTest, ASurfaceReadsBackFromItsLineAndADamagedLineIsSkipped) {
     for (const std::string_view line :
          {"", "# a comment", "menu Lit", "menu Lit - 0 1 1 0 1", "Lit - 0 1 1 0 1 0", "menu NoSuchShader - 0 1 1 0 1 0",
           "menu Lit - 5 1 1 0 1 0", "menu Lit - 0 1 1 0 2 0", "menu Lit - 0 1 1 0 32 0", "menu Lit - 0 1 1 0 1 3",
-          "menu Lit - 0 1 1 0 1 0 1111", "menu Lit - 0 1 1 0 1 0 11121", "menu Lit - 0 1 1 0 1 0 bake:0",
+          "menu Lit - 0 1 1 0 1 0 1111", "menu Lit - 0 1 1 0 1 0 11121", "menu Lit - 0 1 1 0 1 0 111113",
+          "menu Lit - 0 1 1 0 1 0 111114", "menu Lit - 0 1 1 0 1 0 1121", "menu Lit - 0 1 1 0 1 0 bake:0",
           "menu Lit - 0 1 1 0 1 0 bake:9", "menu Lit - 0 1 1 0 1 0 bake:2x", "menu Lit - 0 1 1 0 1 0 bake:2 11111"})
         EXPECT_EQ(Surface::FromText(line), std::nullopt) << line;
 }
@@ -358,6 +359,21 @@ TEST_F(Drawn, ATextureEditedInPartsReachesTheCardWhole) {
     texture.Edit().At(20, 15) = {9, 9, 9, 9};
     texture.Preload();
     EXPECT_EQ(CardCopy(texture).Pixels, texture.Pixels().Pixels);
+}
+
+TEST_F(Drawn, ATextureOfFewerChannelsKeepsTheFirstOnTheCardInWholeAndInParts) {
+    Image painted(7, 5);
+    for (int y = 0; y < painted.Height; ++y)
+        for (int x = 0; x < painted.Width; ++x) painted.At(x, y) = {std::uint8_t(x * 30), std::uint8_t(y * 50), 77, 9};
+    for (const int channels : {1, 2}) {
+        Texture texture(painted, {.Repeat = false, .Channels = channels});
+        texture.Preload();
+        texture.Edit({2, 1}, {3, 3}).At(3, 2) = {200, 100, 5, 5};
+        texture.Preload();
+        Image expected = texture.Pixels();
+        for (Pixel& pixel : expected.Pixels) pixel = {pixel.r, channels > 1 ? pixel.g : std::uint8_t(0), 0, 255};
+        EXPECT_EQ(CardCopy(texture).Pixels, expected.Pixels) << channels << " channels";
+    }
 }
 
 TEST(TextureMemory, APictureOnTheCardLeavesMemoryAndComesBackWholeEvenAcrossContexts) {
@@ -492,6 +508,24 @@ TEST_F(Drawn, AMirrorShowsWhatIsAboveItUpsideDown) {
     camera.Draw();
     EXPECT_EQ(camera.Target->Pixels().Sample({0.5f, 0.25f}), Green);
     EXPECT_EQ(camera.Target->Pixels().Sample({0.5f, 0.6f}), Black);
+}
+
+// The texture that later draws read is handed what the camera drew in the same frame, and again after each redraw.
+TEST_F(Drawn, APictureThatACameraDrawsShowsOnTheScreenInTheSameFrame) {
+    auto& painter = Scene::Create("Painter").Add<Camera>();
+    painter.Target = std::make_shared<RenderTexture>(Size, Size);
+    painter.Layers = MaskOf(1);
+    camera.Layers = MaskOf(0);
+    MeshRenderer& painted = AddCard({0, 0, 10}, 20, Material::Unlit(Green));
+    painted.Object().Layer = 1;
+    auto screen = Material::Unlit();
+    screen->MainTexture = painter.Target;
+    AddCard({0, 0, 10}, 20, screen);
+
+    EXPECT_EQ(ColorAt(0.5f, 0.5f), Green);
+    painted.Surface = Material::Unlit(Red);
+    EXPECT_EQ(ColorAt(0.5f, 0.5f), Red);
+    EXPECT_EQ(painter.Target->Pixels().Sample({0.5f, 0.5f}), Red);
 }
 
 TEST_F(Drawn, AProjectorDarkensOnlyItsBoxAndSparesIgnoredLayers) {

@@ -43,6 +43,11 @@ struct Around {
                 }
     }
 
+    /// The baked ground's metres above the sea at a pixel of the grid.
+    float MetresAt(glm::ivec2 pixel) const {
+        return Heights.Sample(Vec2(pixel) + 0.5f).Height * WorldHeights::Range - WorldHeights::SeaLevel;
+    }
+
     Vec2 Middle;
     WorldHeights Heights;
     float PixelsPerMetre;
@@ -162,9 +167,9 @@ void ExpectSummitsStandTall(const std::string& file, int leastWithinATenth) {
     int within = 0;
     for (const Spot& summit : summits) {
         float highest = 0;
-        Around(summit).ForEachPixel(Reach, [&](const GroundSample& sample, glm::ivec2) {
-            highest = std::max(highest, sample.Height * WorldHeights::Range - WorldHeights::SeaLevel);
-        });
+        const Around around(summit);
+        around.ForEachPixel(
+            Reach, [&](const GroundSample&, glm::ivec2 pixel) { highest = std::max(highest, around.MetresAt(pixel)); });
         const float error = highest / summit.Metres - 1;
         within += std::abs(error) <= Tolerance;
         fmt::print("{:20} {:6.0f} m of {:6.0f} m, {:+5.1f} %\n", summit.Name, highest, summit.Metres, error * 100);
@@ -176,12 +181,46 @@ void ExpectSummitsStandTall(const std::string& file, int leastWithinATenth) {
 
 // Twenty well-known summits all over the world, which the bake is never tuned on.
 TEST(Relief, SummitsStandAtTheirHeights) {
-    ExpectSummitsStandTall("tests/world/summits.csv", 14);
+    ExpectSummitsStandTall("tests/world/summits.csv", 15);
 }
 
 // The peaks that the lifting of summits was tuned on.
 TEST(Relief, CalibrationPeaksStandAtTheirHeights) {
-    ExpectSummitsStandTall("tests/world/calibration-peaks.csv", 47);
+    ExpectSummitsStandTall("tests/world/calibration-peaks.csv", 58);
+}
+
+// Flat ground, high on plateaus or low by the sea, where no summit stands: the lifting of summits and ridges must leave
+// it alone, so that no pixel stands as a spike above the eight around it.
+TEST(Relief, FlatGroundHasNoSpikes) {
+    struct Box {
+        std::string Name;
+        float South, North, West, East; ///< Degrees.
+    };
+    const Box Boxes[] = {
+        {"High Plains", 38, 40, -104, -101},
+        {"Mongolian steppe", 46, 48, 110, 114},
+        {"Salar de Uyuni", -20.5f, -20, -67.9f, -67.1f},
+        {"Dutch coast", 52, 53.5f, 4, 6.5f},
+        {"Texas coast", 27.5f, 29.5f, -97.5f, -95},
+        {"Nullarbor coast", -32, -31, 127, 131},
+    };
+    constexpr float HighestAboveAround = 150; // Metres above the mean of the eight pixels about one.
+    for (const Box& box : Boxes) {
+        const Around around({box.Name, (box.South + box.North) / 2, (box.West + box.East) / 2});
+        const glm::ivec2 first = glm::floor(PixelOf({box.Name, box.South, box.West}));
+        const glm::ivec2 last = glm::floor(PixelOf({box.Name, box.North, box.East}));
+        float highest = 0;
+        for (int y = first.y + 1; y < last.y; ++y) {
+            for (int x = first.x + 1; x < last.x; ++x) {
+                float around8 = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (dx != 0 || dy != 0) around8 += around.MetresAt({x + dx, y + dy}) / 8;
+                highest = std::max(highest, around.MetresAt({x, y}) - around8);
+            }
+        }
+        EXPECT_LE(highest, HighestAboveAround) << box.Name;
+    }
 }
 
 } // namespace

@@ -27,6 +27,11 @@ constexpr float BroadMassifShare = 0.239f;
 constexpr float ProminenceFrom = 400, ProminenceTo = 1000;
 /// Samples about a summit within which it is the highest and its prominence is found.
 constexpr int SummitReach = 1, ProminenceReach = 4;
+/// Metres by which a sample on a ridge stands above the samples on both sides of it, along one of the four lines
+/// through it, for it to be lifted as a summit too: some three steps of the source's heights among the high mountains,
+/// well clear of the compression's noise. A summit's own sample is often a shoulder of a higher one that the smoothing
+/// moved kilometres away, and its crest is as flattened as a summit's.
+constexpr float RidgeRelief = 300;
 /// Metres of lift below which a summit is left alone: less than a level of the baked heights.
 constexpr float LeastLift = 20;
 
@@ -91,6 +96,14 @@ bool IsSummit(const Raster<float>& metres, glm::ivec2 at) {
     return true;
 }
 
+/// Whether a sample is the crest of a ridge: it stands well above the samples on either side of it along some line.
+bool IsRidge(const Raster<float>& metres, glm::ivec2 at) {
+    const float top = metres[at];
+    for (const glm::ivec2 across : {glm::ivec2(1, 0), glm::ivec2(0, 1), glm::ivec2(1, 1), glm::ivec2(1, -1)})
+        if (top - (metres[at - across] + metres[at + across]) / 2 > RidgeRelief) return true;
+    return false;
+}
+
 /// Where, in samples from the middle of its own, a summit's top lies: at the top of a parabola through it and the
 /// samples on either side, at most half a sample away.
 Point Apex(const Raster<float>& metres, glm::ivec2 at) {
@@ -129,7 +142,8 @@ float LiftOf(const Raster<float>& metres, glm::ivec2 at) {
 void Elevation::FindSummits() {
     for (int y = 0; y < metres.Height(); ++y) {
         for (int x = 0; x < metres.Width(); ++x) {
-            if (metres(x, y) <= LowlandMetres || !IsSummit(metres, {x, y})) continue;
+            if (metres(x, y) <= LowlandMetres) continue;
+            if (!IsSummit(metres, {x, y}) && !IsRidge(metres, {x, y})) continue;
             if (const float lift = LiftOf(metres, {x, y}); lift >= LeastLift) {
                 const Point degrees = (Point(x + 0.5, y + 0.5) + Apex(metres, {x, y})) / SamplesPerDegree;
                 summits.push_back({{90 - degrees.y, degrees.x - 180}, metres(x, y) + lift});

@@ -17,7 +17,7 @@ public:
 
     /// Metres above the sea.
     double At(Place place) const;
-    /// The summits that stand higher than the samples around them show.
+    /// The summits and the crests of ridges that stand higher than the samples around them show.
     const std::vector<Summit>& Summits() const { return summits; }
 
 private:

@@ -14,7 +14,10 @@ namespace torvane {
 
 namespace {
 
-constexpr Color DeepWater = Color::Hex(0x0B3A5C), Lagoon = Color::Hex(0x1690A4), Shoal = Color::Hex(0x6CCCBE);
+constexpr Color DeepWater = Color::Hex(0x0B3A5C);
+/// The depth, in metres, below which the sea floor no longer shows; the shallows map keeps depths up to it, in one
+/// channel, and the sea's shader colours them.
+constexpr float ShallowsDepth = 28;
 
 /// A terrain as the shallows are painted from it: its field, the field's revision, its size and its position.
 using Ground = std::tuple<std::shared_ptr<HeightField>, std::uint32_t, Vec3, Vec3>;
@@ -78,9 +81,9 @@ std::shared_ptr<Texture> ShallowsMap(const std::vector<std::pair<std::shared_ptr
     keptMap = PaintTexture(1536,
                            [&](Vec2 uv) {
                                const float depth = DepthAt((uv * 2.0f - 1.0f) * reach, shore.first);
-                               return Lerp(Shoal, Lagoon, depth / 8).WithAlpha(Square(InverseLerp(28, 0, depth)));
+                               return Color::Grey(InverseLerp(0, ShallowsDepth, depth));
                            },
-                           {.Repeat = false, .Mipmaps = false});
+                           {.Repeat = false, .Mipmaps = false, .Channels = 1});
     keptShore = std::move(shore);
     return keptMap;
 }

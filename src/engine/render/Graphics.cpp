@@ -40,8 +40,8 @@ gl::Canvas& ScreenCanvas() {
     const int width = std::max(Screen::Width(), 1), height = std::max(Screen::Height(), 1);
     const int samples = IsAccelerated() && qualityLevel > 1 ? Multisamples : 1;
     if (!screen || screen->Width != width || screen->Height != height || screen->Samples != samples) {
-        screen.emplace(width, height, samples);
-        if (samples > 1) resolved.emplace(width, height);
+        screen.emplace(width, height, gl::Canvas::Use::Screen, samples);
+        if (samples > 1) resolved.emplace(width, height, gl::Canvas::Use::Screen);
         else resolved.reset();
     }
     return *screen;
@@ -76,6 +76,7 @@ void DrawStacked(Camera& lower, Camera& upper) {
     gl::CameraPass below(lower);
     BeforeDrawing(upper);
     gl::CameraPass above(upper);
+    gl::Canvas::HandOverAll();
     below.DrawOn(ScreenCanvas(), &above);
     above.DrawOn(ScreenCanvas());
 }
@@ -168,7 +169,11 @@ std::uint64_t FramesDrawn() {
 void Draw(Camera& camera) {
     if (!IsAvailable()) return;
     BeforeDrawing(camera);
-    gl::CameraPass(camera).DrawOn(camera.Target ? camera.Target->Internals().BeginDrawing() : ScreenCanvas());
+    gl::CameraPass pass(camera);
+    if (camera.Target) return pass.DrawOn(camera.Target->Internals().BeginDrawing());
+    // The pictures drawn for this camera, such as a reflection, were finishing while it gathered what it sees.
+    gl::Canvas::HandOverAll();
+    pass.DrawOn(ScreenCanvas());
 }
 
 void Bake(const Mesh& mesh, const Material& material, const Mat4& projection, std::span<CardTexture* const> targets) {

@@ -7,6 +7,7 @@
 #include <GLES2/gl2ext.h>
 #include <fmt/format.h>
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <unordered_set>
@@ -34,24 +35,76 @@ Image ReadBack(gl::TextureObject& object, int width, int height) {
     return image;
 }
 
-void UploadLevel(int level, const Image& image) {
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.Width, image.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.Pixels.data());
+/// How the card stores a picture of so many channels, and in what it takes the pixels.
+struct CardFormat {
+    GLenum Stored, Given;
+};
+
+CardFormat FormatOf(int channels) {
+    switch (channels) {
+    case 1: return {GL_R8, GL_RED};
+    case 2: return {GL_RG8, GL_RG};
+    default: return {GL_RGBA8, GL_RGBA};
+    }
+}
+
+/// The first `channels` bytes of each pixel of the rectangle from `from` to `to`, row after row, for a card format
+/// of fewer channels than a pixel has.
+std::vector<std::uint8_t> Packed(const Image& image, int channels, glm::ivec2 from, glm::ivec2 to) {
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(std::size_t(to.x - from.x) * std::size_t(to.y - from.y) * std::size_t(channels));
+    for (int y = from.y; y < to.y; ++y) {
+        for (int x = from.x; x < to.x; ++x) {
+            const Pixel pixel = image.At(x, y);
+            bytes.push_back(pixel.r);
+            if (channels > 1) bytes.push_back(pixel.g);
+        }
+    }
+    return bytes;
+}
+
+// Rows of one or two bytes a pixel need not start on a word.
+void SendRectangle(const Image& image, int channels, glm::ivec2 from, glm::ivec2 to,
+                   const std::function<void(GLenum given, const void* pixels)>& send) {
+    const GLenum given = FormatOf(channels).Given;
+    if (channels == 4) {
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, image.Width);
+        send(given, &image.At(from.x, from.y));
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        return;
+    }
+    const std::vector<std::uint8_t> bytes = Packed(image, channels, from, to);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    send(given, bytes.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
+void UploadLevel(int level, const Image& image, int channels) {
+    const CardFormat format = FormatOf(channels);
+    if (image.Pixels.empty()) {
+        glTexImage2D(GL_TEXTURE_2D, level, GLint(format.Stored), image.Width, image.Height, 0, format.Given,
+                     GL_UNSIGNED_BYTE, nullptr);
+        return;
+    }
+    SendRectangle(image, channels, {0, 0}, {image.Width, image.Height}, [&](GLenum given, const void* pixels) {
+        glTexImage2D(GL_TEXTURE_2D, level, GLint(format.Stored), image.Width, image.Height, 0, given, GL_UNSIGNED_BYTE,
+                     pixels);
+    });
 }
 
 // The smaller levels are made here rather than by the driver, whose software path for them costs far more.
-void UploadMipmaps(const Image& image) {
+void UploadMipmaps(const Image& image, int channels) {
     if (image.Pixels.empty()) return;
     Image smaller = image.Halved();
     for (int level = 1;; ++level) {
-        UploadLevel(level, smaller);
+        UploadLevel(level, smaller, channels);
         if (smaller.Width == 1 && smaller.Height == 1) return;
         smaller = smaller.Halved();
     }
 }
 
 void Upload(const Image& image, Texture::Options options) {
-    UploadLevel(0, image);
+    UploadLevel(0, image, options.Channels);
     const GLint filter = options.Smooth ? GL_LINEAR : GL_NEAREST;
     const GLint wrap = options.Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -59,16 +112,16 @@ void Upload(const Image& image, Texture::Options options) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     if (!options.Mipmaps) return;
-    UploadMipmaps(image);
+    UploadMipmaps(image, options.Channels);
     if (gl::Context::Anisotropy > 1)
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, gl::Context::Anisotropy);
 }
 
 void UploadPart(const Image& image, Texture::Options options, glm::ivec2 from, glm::ivec2 to) {
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, image.Width);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, from.x, from.y, to.x - from.x, to.y - from.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    &image.At(from.x, from.y));
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    SendRectangle(image, options.Channels, from, to, [&](GLenum given, const void* pixels) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, from.x, from.y, to.x - from.x, to.y - from.y, given, GL_UNSIGNED_BYTE,
+                        pixels);
+    });
     if (options.Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 

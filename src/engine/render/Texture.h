@@ -15,6 +15,9 @@ public:
         bool Repeat = true;
         bool Mipmaps = true;
         bool Smooth = true; ///< Bilinear rather than nearest.
+        /// Of each pixel the card keeps only the first so many channels, red or red and green, and reads the rest as
+        /// 0 and 1; 4 keeps them all.
+        int Channels = 4;
     };
 
     Texture(Image image, Options options);

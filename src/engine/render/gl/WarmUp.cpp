@@ -102,8 +102,8 @@ Surface::Sampling SamplingOf(const Texture* texture) {
                 .Mipmaps = false,
                 .EvenWidth = even(state.Canvas->Width),
                 .EvenHeight = even(state.Canvas->Height)};
-    return {state.Sampling.Repeat, state.Sampling.Mipmaps, state.Sampling.Smooth, even(state.Picture.Width),
-            even(state.Picture.Height)};
+    return {state.Sampling.Repeat,     state.Sampling.Mipmaps,     state.Sampling.Smooth,
+            even(state.Picture.Width), even(state.Picture.Height), state.Sampling.Channels};
 }
 
 std::size_t Mix(std::size_t hash, std::size_t value) {
@@ -112,7 +112,8 @@ std::size_t Mix(std::size_t hash, std::size_t value) {
 
 std::size_t HashOf(const Surface::Sampling& sampling) {
     return std::size_t(sampling.Repeat) | std::size_t(sampling.Mipmaps) << 1 | std::size_t(sampling.Smooth) << 2 |
-           std::size_t(sampling.EvenWidth) << 3 | std::size_t(sampling.EvenHeight) << 4;
+           std::size_t(sampling.EvenWidth) << 3 | std::size_t(sampling.EvenHeight) << 4 |
+           std::size_t(sampling.Channels) << 5;
 }
 
 std::filesystem::path PlayerFile() {
@@ -160,7 +161,7 @@ const Texture& StandIn(const Surface::Sampling& sampling) {
     const int height = sampling.EvenHeight ? PictureSide : PictureSide - 1;
     return queue->StandIns
         .try_emplace(sampling, Image(width, height, {255, 255, 255, 255}),
-                     Texture::Options{sampling.Repeat, sampling.Mipmaps, sampling.Smooth})
+                     Texture::Options{sampling.Repeat, sampling.Mipmaps, sampling.Smooth, sampling.Channels})
         .first->second;
 }
 
@@ -264,8 +265,8 @@ std::string Surface::ToText() const {
     for (const std::string& name : Switches) switches += (switches.empty() ? "" : ",") + name;
     std::string units;
     for (const Sampling& unit : Textures)
-        units += fmt::format(" {:d}{:d}{:d}{:d}{:d}", unit.Repeat, unit.Mipmaps, unit.Smooth, unit.EvenWidth,
-                             unit.EvenHeight);
+        units += fmt::format(" {:d}{:d}{:d}{:d}{:d}{}", unit.Repeat, unit.Mipmaps, unit.Smooth, unit.EvenWidth,
+                             unit.EvenHeight, unit.Channels == 4 ? "" : std::to_string(unit.Channels));
     if (Outputs > 0) units += fmt::format(" {}{}", BakeMark, Outputs);
     return fmt::format("{} {} {} {} {:d} {:d} {} {} {}{}", Scene.empty() ? "-" : Scene, Shader,
                        switches.empty() ? "-" : switches, int(Blending), DepthTest, DepthWrite, DepthOffset, Attributes,
@@ -298,8 +299,11 @@ std::optional<Surface> Surface::FromText(std::string_view line) {
                 return std::nullopt;
             break;
         }
-        if (unit.size() != 5 || unit.find_first_not_of("01") != std::string::npos) return std::nullopt;
-        surface.Textures.push_back({unit[0] == '1', unit[1] == '1', unit[2] == '1', unit[3] == '1', unit[4] == '1'});
+        // A sixth figure gives the channels of a texture that has fewer than four.
+        const bool fewer = unit.size() == 6 && (unit[5] == '1' || unit[5] == '2');
+        if ((unit.size() != 5 && !fewer) || unit.find_first_not_of("01") < 5) return std::nullopt;
+        surface.Textures.push_back({unit[0] == '1', unit[1] == '1', unit[2] == '1', unit[3] == '1', unit[4] == '1',
+                                    fewer ? unit[5] - '0' : 4});
     }
     return surface;
 }

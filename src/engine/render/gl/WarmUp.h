@@ -27,6 +27,8 @@ struct Surface {
         bool Repeat = true, Mipmaps = true, Smooth = true;
         /// Whether the width and the height are powers of two.
         bool EvenWidth = true, EvenHeight = true;
+        /// As the texture's options give them.
+        int Channels = 4;
         auto operator<=>(const Sampling&) const = default;
     };
 
