@@ -90,7 +90,7 @@ TEST_F(BuildingKitTest, EveryPartFacesItsTopUp) {
 
 // At night the offices' windows light, some of them; a tower's cab is lit all round, and roofs and hangars stay dark.
 TEST_F(BuildingKitTest, WindowsLightAtNight) {
-    constexpr float PaneShare = 0.8f * 0.55f; // Of a window's repeat in the picture.
+    constexpr float PaneShare = 0.84f * 0.63f; // Of a window's repeat in the picture.
     for (const std::string_view type : KAirportDesignerBuilding::building_types) {
         EXPECT_GT(GlowOf(Part(fmt::format("kworld/buildings/{}/floor_ret_2", type))).Mean, 0.15f * PaneShare) << type;
         EXPECT_EQ(GlowOf(Part(fmt::format("kworld/buildings/{}/roof_ret_1", type))).Brightest, 0) << type;

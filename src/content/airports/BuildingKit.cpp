@@ -105,7 +105,7 @@ const std::shared_ptr<Texture>& FacadeTexture() {
     static const auto texture = PaintTexture(256, [](Vec2 uv) {
         const float u = uv.x * WindowsAcross, v = std::fmod(uv.y * 2, 1.0f);
         const float across = std::fmod(u, 1.0f);
-        const bool pane = across > 0.1f && across < 0.9f && v > 0.3f && v < 0.85f;
+        const bool pane = across > 0.08f && across < 0.92f && v > 0.25f && v < 0.88f;
         if (!pane) return Color::Grey(0.95f + 0.05f * Noise::Hash(int(uv.x * 128), int(uv.y * 128), 3));
         // Alpha: the share of the night's light that a pane keeps out, some rooms lit more brightly than others.
         constexpr float Dark = 0.9f, Dimmest = 0.35f;
@@ -121,7 +121,9 @@ std::shared_ptr<Material> BuildingMaterial() {
     static const auto material = [] {
         auto surface = Material::Lit({}, 0.15f);
         surface->MainTexture = FacadeTexture();
-        surface->Set("NightEmission", Color::Hex(0xFFD89A));
+        // Brighter than white where a pane is wholly lit, so that a storey's few lit windows still glow from a final.
+        constexpr float Glare = 1.3f;
+        surface->Set("NightEmission", Color::Hex(0xFFD89A) * Glare);
         return surface;
     }();
     return material;
