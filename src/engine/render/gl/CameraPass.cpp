@@ -92,8 +92,7 @@ void CameraPass::GatherShadows() {
         const Vec3 place = pose.Position - view.Eye;
         const Mat4 box = PoseMatrix(place + pose.Rotation * Vec3(-projector->Size / 2.0f, projector->NearClip),
                                     pose.Rotation, {projector->Size, projector->FarClip - projector->NearClip});
-        if (view.Sees(Transformed(UnitBox, box)))
-            shadows.push_back({projector, glm::inverse(box), box, Length(place)});
+        if (view.Sees(Transformed(UnitBox, box))) shadows.push_back({projector, glm::inverse(box), box, Length(place)});
     }
     std::ranges::sort(shadows, {}, &Shadow::Distance);
 }
