@@ -99,7 +99,7 @@ void CameraPass::GatherShadows() {
 
 // All of the camera's pixels when a point lies behind the eye, where it does not project.
 CameraPass::PixelBox CameraPass::ScreenReach(std::span<const Vec3> points) const {
-    const PixelBox whole = Area();
+    PixelBox whole = Area();
     const Mat4 toClip = view.ViewProjection(camera.NearClip, FarthestClip(), -1);
     Vec2 low(INFINITY), high(-INFINITY);
     for (const Vec3& point : points) {
