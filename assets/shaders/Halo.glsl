@@ -9,13 +9,14 @@ VARYING vec2 vCorner;
 void main() {
     vec3 lamp = VertexPosition();
     float distance = length(lamp);
-    float radius = max(aUv2.x, 3.2 * PixelAngle * distance);
+    // At least about three pixels: through an orthographic camera a pixel is as wide at every distance.
+    float radius = max(aUv2.x, 3.2 * PixelAngle * (Orthographic() ? 1.0 : distance));
     vColor = aColor * Tint;
     // A far lamp is drawn larger than it is, and so more faintly.
     vColor.a *= pow(aUv2.x / radius, 0.25) * pow(Clarity(distance), 0.4);
     vCorner = aUv;
     // Coming forward keeps the glow clear of whatever the lamp is fixed to.
-    float nearer = 1.0 - min(2.0 * aUv2.x / distance + 0.01, 0.3);
+    float nearer = Orthographic() ? 1.0 : 1.0 - min(2.0 * aUv2.x / distance + 0.01, 0.3);
     gl_Position = Project((lamp + (EyeRight * aUv.x + EyeUp * aUv.y) * radius) * nearer);
 }
 #else

@@ -25,6 +25,7 @@ constexpr float Lift = 0.1f;
 constexpr float TagDistance = 6000;
 constexpr float BoxExcess = 1.01f, BoxHeight = 100;
 constexpr float MarkerInset = 156; ///< From each end of a runway to its approach marker.
+constexpr float RimWidth = 180;    ///< Metres over which the levelled ground fades into the land.
 constexpr int OrderStep = 10;
 constexpr int TriggerLayer = 2, ApronLayer = 15;
 constexpr float LampLift = 0.5f;
@@ -114,6 +115,7 @@ void MobileAirportGenerator::Build(KAirportCompactDefinition airport) {
     base.Layer = Layers::AirportBase;
     CreateBase(base, layout);
     base.Add<Collider>(MeshShape{MeshOf(base)});
+    BuildRim(NewMesh(Instantiate(Folder + "Rim", holder, "Rim", {})), layout, RimWidth);
 
     BuildRunwayAsset();
     LongestStep = std::max(LongestStep, Now() - stepBegan);

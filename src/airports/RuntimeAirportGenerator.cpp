@@ -492,6 +492,53 @@ void RuntimeAirportGenerator::BuildSkirt(Mesh& mesh, const KAirportCompactDefini
     mesh.Touch();
 }
 
+void RuntimeAirportGenerator::BuildRim(Mesh& mesh, const KAirportCompactDefinition& airport, float width) {
+    MeshHelper::ResetMesh(mesh);
+    const std::vector<Vec3>& points = airport.basePoints;
+    const std::size_t count = points.size();
+    if (count < 3) return;
+    // Twice the area, positive where the outline runs anticlockwise seen from above (+x east, +z north).
+    float area = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const Vec3 a = points[k], b = points[(k + 1) % count];
+        area += a.x * b.z - b.x * a.z;
+    }
+    const float outwards = area > 0 ? 1.0f : -1.0f;
+    // A sharp corner's mitre would reach far out: it is held to twice the band's width.
+    constexpr float MitreLimit = 2;
+    const auto outside = [&](std::size_t k) {
+        const Vec3 a = points[(k + count - 1) % count], b = points[k], c = points[(k + 1) % count];
+        const auto normal = [&](Vec3 from, Vec3 to) {
+            const Vec2 along = Normalized(Horizontal(to - from));
+            return Vec2(along.y, -along.x) * outwards;
+        };
+        const Vec2 first = normal(a, b), second = normal(b, c), mitre = Normalized(first + second);
+        const float reach = std::min(1 / std::max(Dot(mitre, first), 1e-3f), MitreLimit);
+        return Vec3(mitre.x, 0, mitre.y) * (width * reach);
+    };
+    for (std::size_t k = 0; k <= count; ++k) {
+        const Vec3 point = points[k % count];
+        mesh.Positions.push_back(point);
+        mesh.Positions.push_back(point + outside(k % count));
+        mesh.Uvs.push_back(Horizontal(point) / BaseTextureSize + 0.5f);
+        mesh.Uvs.push_back(Horizontal(mesh.Positions.back()) / BaseTextureSize + 0.5f);
+        mesh.Colors.emplace_back(1, 1, 1, 1);
+        mesh.Colors.emplace_back(1, 1, 1, 0);
+        if (k == count) break;
+        const auto c = std::uint32_t(2 * k);
+        // Facing the sky whichever way the outline runs.
+        if (outwards > 0) {
+            mesh.AddTriangle(c, c + 3, c + 1);
+            mesh.AddTriangle(c, c + 2, c + 3);
+        } else {
+            mesh.AddTriangle(c, c + 1, c + 3);
+            mesh.AddTriangle(c, c + 3, c + 2);
+        }
+    }
+    mesh.Normals.assign(mesh.Positions.size(), AxisY);
+    mesh.Touch();
+}
+
 SceneObject& RuntimeAirportGenerator::GenerateAirportForMobile(KAirportCompactDefinition airport) {
     SceneObject& root = Scene::Instantiate("kworld/c_airports/Root");
     root.Name = airport.name;

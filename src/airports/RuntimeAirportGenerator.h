@@ -49,6 +49,9 @@ public:
     static void SetProjectedUvs(Mesh& mesh, const KAirportCompactDefinition& airport, bool second);
     /// The skirt that hangs from a raised base's outline.
     static void BuildSkirt(Mesh& mesh, const KAirportCompactDefinition& airport);
+    /// A band round the levelled ground, as wide as `width` in metres, that carries its grass out onto the land and
+    /// fades as it goes: opaque at the field's edge, clear at the band's.
+    static void BuildRim(Mesh& mesh, const KAirportCompactDefinition& airport, float width);
 
     /// The whole airport's ground in one mesh, runways first and everything else clipped by them.
     static SceneObject& GenerateAirportForMobile(KAirportCompactDefinition airport);

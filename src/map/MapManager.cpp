@@ -1,10 +1,9 @@
 #include "map/MapManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "map/MapInGame.h"
 #include "map/MapMoveWorld.h"
 #include "map/MapZoom.h"
@@ -170,19 +169,41 @@ bool MapManager::InViewBox(const MapPin& pin, Vec2 from, Vec2 to) const {
 bool MapManager::Crowded(const MapPin& pin) const {
     const float spacing = PinSpacing * mapMove->Zoom();
     return std::ranges::any_of(VisiblePins, [&](const auto& shown) {
-        if (shown->Level != pin.Level) return false;
-        if (glm::distance(shown->Position, pin.Position) < spacing) return true;
-        return shown->Force == MapPin::ForceType::None && NamesCross(*shown, pin);
+        return shown->Level == pin.Level && glm::distance(shown->Position, pin.Position) < spacing;
     });
 }
 
-bool MapManager::NamesCross(const MapPin& shown, const MapPin& pin) const {
-    // In units of a screen 768 high: the name's indent from its point, a letter's width, and a line's height.
-    constexpr float Indent = 6, Letter = 8.5f, Line = 22;
-    const float unit = 2 * mapMove->Zoom() / Canvas::Height;
-    const auto end = [&](const MapPin& named) { return (Indent + Letter * float(Text::Length(named.Title))) * unit; };
-    const Vec3 a = shown.Position, b = pin.Position;
-    return std::abs(a.y - b.y) < Line * unit && a.x < b.x + end(pin) && b.x < a.x + end(shown);
+void MapManager::ShowAsZoomed(const MapPin& pin) {
+    if (auto* shown = pin.PinObject ? pin.PinObject->Get<PinBase>() : nullptr) shown->OnFrame(0);
+}
+
+std::optional<MapManager::PinRoom> MapManager::RoomOf(const MapPin& pin) {
+    // In units of a screen 768 high: about the widest mark that stands beside a name, a point of the route.
+    constexpr float MarkSpan = 16;
+    const PinBase* shown = pin.PinObject ? pin.PinObject->Get<PinBase>() : nullptr;
+    const Label* name = shown ? shown->Title.Get() : nullptr;
+    if (!name || name->Text.empty() || !name->Object().ActiveSelf()) return std::nullopt;
+    const auto box = [](const SceneObject& on, Vec2 corner, Vec2 size) {
+        const Vec3 a = on.TransformPoint({corner, 0}), b = on.TransformPoint({corner + size, 0});
+        return Rect{glm::min(Vec2(a), Vec2(b)), glm::abs(Vec2(b - a))};
+    };
+    const Vec2 size = name->PrintedSize();
+    const SceneObject& face = *name->Object().Parent();
+    return PinRoom{box(name->Object(), -name->Pivot * size, size), box(face, Vec2(-MarkSpan / 2), Vec2(MarkSpan))};
+}
+
+bool MapManager::NameCrowded(const MapPin& pin) const {
+    const auto room = RoomOf(pin);
+    if (!room) return false;
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.Min.x < b.Max().x && b.Min.x < a.Max().x && a.Min.y < b.Max().y && b.Min.y < a.Max().y;
+    };
+    return std::ranges::any_of(VisiblePins, [&](const auto& shown) {
+        if (shown.get() == &pin) return false;
+        const auto other = RoomOf(*shown);
+        return other && (overlap(room->Name, other->Name) || overlap(room->Name, other->Spot) ||
+                         overlap(room->Spot, other->Name));
+    });
 }
 
 void MapManager::UpdatePinsVisibility() {
@@ -204,11 +225,17 @@ void MapManager::UpdatePinsVisibility() {
         if (pin->Force == MapPin::ForceType::None || std::ranges::find(candidates, pin) == candidates.end())
             HidePin(*pin);
 
+    // The names that stay are measured as the present zoom shows them.
+    for (const auto& pin : VisiblePins) ShowAsZoomed(*pin);
     for (const auto& pin : candidates) {
         if (pin->PinObject) continue;
         pin->Position = PlaceOf(*pin);
-        if (pin->Force == MapPin::ForceType::None && Crowded(*pin)) continue;
+        const bool givesWay = pin->Force == MapPin::ForceType::None;
+        if (givesWay && Crowded(*pin)) continue;
         ShowPin(*pin);
+        // Its name gives way to the names already shown.
+        ShowAsZoomed(*pin);
+        if (givesWay && NameCrowded(*pin)) HidePin(*pin);
     }
     mapMove->RepositionDoubleMap();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "map/MapPin.h"
 #include "map/PinFixedGroup.h"
 
@@ -80,8 +82,17 @@ private:
     Vec2 Coordinates(Vec2 screenPoint, bool wrap) const;
     bool InViewBox(const MapPin& pin, Vec2 from, Vec2 to) const;
     bool Crowded(const MapPin& pin) const;
-    /// Whether the names of two ordinary pins, written to the right of their points, would run into each other.
-    bool NamesCross(const MapPin& shown, const MapPin& pin) const;
+    /// Sizes a shown pin, and shows or hides its name, for the present zoom, as its next frame would.
+    static void ShowAsZoomed(const MapPin& pin);
+    /// What a shown pin takes of the map at the present zoom: its name, and the spot of its mark.
+    struct PinRoom {
+        Rect Name, Spot;
+    };
+    /// None while the pin shows no name.
+    static std::optional<PinRoom> RoomOf(const MapPin& pin);
+    /// Whether a pin just shown has its name on the name or the mark of another shown pin, of any kind, or its mark
+    /// on another's name.
+    bool NameCrowded(const MapPin& pin) const;
     Vec3 PlaceOf(const MapPin& pin) const;
 
     Handle<MapMove> mapMove;

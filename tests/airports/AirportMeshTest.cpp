@@ -11,6 +11,7 @@
 #include "game/meshes/MeshHelper.h"
 #include "support/GameTest.h"
 
+#include <numeric>
 #include <utility>
 
 namespace torvane {
@@ -166,6 +167,32 @@ TEST(Base, TheSkirtHangsFromTheRimAndIsLitAsTheGround) {
         facings.push_back(facing.z);
     }
     EXPECT_LT(facings[0] * facings[1], 0) << "the inverted skirt faces the other way";
+}
+
+// The rim lies outside the base, whichever way its outline runs: opaque on the outline, clear `width` beyond it, and
+// no farther than the mitre's limit at a sharp corner.
+TEST(Base, TheRimFadesOutwardsFromTheOutline) {
+    const std::vector<Vec3> square = {{0, 0, 0}, {100, 0, 0}, {100, 0, 100}, {0, 0, 100}};
+    const std::vector<Vec3> spike = {{0, 0, 0}, {400, 0, 50}, {0, 0, 100}};
+    for (const auto& outline : {square, std::vector<Vec3>(square.rbegin(), square.rend()), spike}) {
+        KAirportCompactDefinition layout;
+        layout.basePoints = outline;
+        Mesh rim;
+        RuntimeAirportGenerator::BuildRim(rim, layout, 50);
+        ASSERT_EQ(rim.Positions.size(), 2 * (outline.size() + 1));
+        EXPECT_EQ(rim.Indices.size(), 6 * outline.size());
+        const Vec2 middle = std::accumulate(outline.begin(), outline.end(), Vec2(0),
+                                            [](Vec2 sum, Vec3 p) { return sum + Horizontal(p); }) /
+                            float(outline.size());
+        for (std::size_t k = 0; k < rim.Positions.size(); k += 2) {
+            const Vec2 edge = Horizontal(rim.Positions[k]), out = Horizontal(rim.Positions[k + 1]);
+            EXPECT_EQ(rim.Colors[k].a, 1);
+            EXPECT_EQ(rim.Colors[k + 1].a, 0);
+            EXPECT_GT(Distance(out, middle), Distance(edge, middle)) << k << " lies inside";
+            EXPECT_GE(Distance(out, edge), 49.9f) << k;
+            EXPECT_LE(Distance(out, edge), 100.1f) << k;
+        }
+    }
 }
 
 TEST(Buildings, TerminalsStackTheirParts) {

@@ -499,6 +499,23 @@ TEST_F(Drawn, TheFootprintSampleKeepsAStripeSeenAlongTheGroundSharp) {
     EXPECT_GT(contrast(), plain + 0.3f) << "plain " << plain << " footprint " << contrast();
 }
 
+// From the in-flight map's eye, an orthographic camera 3 km up at a metre a pixel, a lamp's glow keeps to a few
+// pixels, where once it grew with the distance as if a pixel were an angle, and covered the view.
+TEST_F(Drawn, ALampSeenFromAboveOnAMapGlowsOverAFewPixels) {
+    camera.Orthographic = true;
+    camera.OrthographicSize = Size / 2.0f;
+    camera.FarClip = 6000;
+    camera.Object().SetPosition({0, 3000, 0});
+    camera.Object().SetEulerAngles({90, 0, 0});
+    Scene::Create("Lamps").Add<Halo>().AddLamp({}, Color::Grey(1), 1);
+    const Image shot = runtime.Capture();
+    int lit = 0;
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) lit += shot.At(x, y).ToColor().g > 0.05f;
+    EXPECT_GT(lit, 0);
+    EXPECT_LT(lit, 100);
+}
+
 TEST_F(Drawn, AMirrorShowsWhatIsAboveItUpsideDown) {
     camera.Object().SetPosition({0, 1, 0});
     camera.MirrorHeight = 0;
@@ -538,6 +555,34 @@ TEST_F(Drawn, AProjectorDarkensOnlyItsBoxAndSparesIgnoredLayers) {
     EXPECT_NEAR(ColorAt(0.8f, 0.5f).g, lit, 0.01f);
     projector.IgnoreLayers = MaskOf(0);
     EXPECT_EQ(ColorAt(0.5f, 0.5f).g, lit);
+}
+
+// The card takes the shadow only over the pixels where the box meets it, far fewer than the box covers on screen.
+TEST_F(Drawn, AProjectorSlantingThroughACardDarkensAllOfWhereItMeetsItAndNothingBeside) {
+    AddCard({0, 0, 10}, 20, Material::Lit());
+    const float lit = ColorAt(0.5f, 0.5f).g;
+    SceneObject& source = Scene::Create("Shadow");
+    source.SetPosition({-6, 0, 4});
+    source.SetEulerAngles({0, 50, 0});
+    auto& projector = source.Add<Projector>();
+    projector.Picture = std::make_shared<Texture>(Image(2, 2));
+    projector.Size = Vec2(2);
+    const Image picture = runtime.Capture();
+
+    int dark = 0, wrong = 0;
+    for (int x = 2; x < Size; x += 4)
+        for (int y = 2; y < Size; y += 4) {
+            // The box is as high above its axis as below, so whether rows run up or down does not matter.
+            const Ray ray = camera.ScreenRay({x + 0.5f, y + 0.5f});
+            const Vec3 onCard = ray.Origin + ray.Direction * ((10 - ray.Origin.z) / ray.Direction.z);
+            const Vec3 inBox = Inverse(source.Rotation()) * (onCard - source.Position());
+            const float across = std::max(std::abs(inBox.x), std::abs(inBox.y));
+            const float green = picture.At(x, y).ToColor().g;
+            if (across < 0.8f) dark += 1, wrong += green > lit * 0.7f;
+            else if (across > 1.2f) wrong += std::abs(green - lit) > 0.01f;
+        }
+    EXPECT_GT(dark, 10);
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(Drawn, ALightWithHardShadowsThrowsItsCastersOutlinesOnTheRestWithinItsDistance) {

@@ -94,28 +94,47 @@ TEST_F(Planner, OpensOnEveryScreenWithEachShownPinTakenFromItsPool) {
     Log::Observe({});
 }
 
-TEST_F(Planner, TheCitiesNamesDoNotRunIntoOneAnotherAtTheOpeningZoomOrCloser) {
-    for (const float zoom : {Zoom(), 0.05f}) {
+// A city's name gives way to any other shown name, another city's, an airport's or the route's, and to the route's
+// discs: the start's lay over Milan's.
+TEST_F(Planner, NoNameRunsIntoAnotherAtTheOpeningZoomOrCloser) {
+    const float opening = Zoom();
+    AddFromCard("LIPX");
+    for (const float zoom : {opening, 0.2f, 0.05f, 0.01f}) {
         ZoomTo(45.4f, 10.9f, zoom);
-        std::vector<std::pair<std::string, Rect>> names;
+        struct Name {
+            const MapPin* Pin;
+            Rect Box;
+        };
+        std::vector<Name> names;
         for (const auto& pin : Map().VisiblePins) {
-            const auto* city = pin->PinObject ? pin->PinObject->Get<PinCity>() : nullptr;
-            if (!city || !city->Title) continue;
-            const Label& title = *city->Title;
+            const auto* shown = pin->PinObject ? pin->PinObject->Get<PinBase>() : nullptr;
+            if (!shown || !shown->Title || !shown->Title->Object().IsActive() || shown->Title->Text.empty()) continue;
+            const Label& title = *shown->Title;
             const Vec2 size = title.PrintedSize(), corner = -title.Pivot * size;
             const auto onScreen = [&](Vec2 local) {
                 return Vec2(Map().MapCamera().WorldToScreen(title.Object().TransformPoint({local, 0})));
             };
             const Vec2 a = onScreen(corner), b = onScreen(corner + size);
-            names.emplace_back(pin->Title, Rect{glm::min(a, b), glm::abs(b - a)});
+            names.push_back({pin.get(), Rect{glm::min(a, b), glm::abs(b - a)}});
         }
-        ASSERT_GT(names.size(), 30u) << zoom;
+        ASSERT_GT(names.size(), 10u) << zoom;
+        EXPECT_TRUE(std::ranges::any_of(names, [](const Name& name) { return name.Pin->Title == "LIPX"; })) << zoom;
+        const Vec2 start = ScreenOf("LIPX");
+        const float disc = 8.0f * static_cast<float>(Screen::Size().y) / 768; // half the start's disc, in pixels
+        for (const Name& name : names) {
+            if (name.Pin->Force != MapPin::ForceType::None) continue;
+            EXPECT_FALSE(glm::all(glm::lessThan(glm::abs(name.Box.Center() - start), name.Box.Size / 2.0f + disc)))
+                << name.Pin->Title << " on the start at " << zoom;
+        }
         for (std::size_t i = 0; i < names.size(); ++i)
             for (std::size_t j = i + 1; j < names.size(); ++j) {
-                const Rect &a = names[i].second, &b = names[j].second;
+                const MapPin &first = *names[i].Pin, &second = *names[j].Pin;
+                // Airports and the route always show, whatever they cover.
+                if (first.Force != MapPin::ForceType::None && second.Force != MapPin::ForceType::None) continue;
+                const Rect &a = names[i].Box, &b = names[j].Box;
                 const bool cross =
                     a.Min.x < b.Max().x && b.Min.x < a.Max().x && a.Min.y < b.Max().y && b.Min.y < a.Max().y;
-                EXPECT_FALSE(cross) << names[i].first << " and " << names[j].first << " at " << zoom;
+                EXPECT_FALSE(cross) << first.Title << " and " << second.Title << " at " << zoom;
             }
     }
 }

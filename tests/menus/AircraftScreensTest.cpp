@@ -102,11 +102,16 @@ void CardsUnder(const SceneObject& object, std::vector<const SceneObject*>& card
     for (const SceneObject* child : object.Children()) CardsUnder(*child, cards);
 }
 
+// And at 16:9, where the aircraft is longer than the room between the cards: home shows it above the summary, and
+// the aircraft's own screen, whose card stands high, farther off between the two.
 TEST_F(AircraftScreensTest, OnANarrowScreenTheChosenAircraftStandsClearAndLargeBetweenTheCards) {
-    for (const Vec2 size : {Vec2(1024, 768), Vec2(960, 600), Vec2(1280, 1024)}) {
+    for (const Vec2 size : {Vec2(1024, 768), Vec2(960, 600), Vec2(1280, 1024), Vec2(1280, 720)}) {
         Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
         for (const std::string_view view : {"Home", "Aircrafts"}) {
             Open(view);
+            // At 16:9 the aircraft's own screen leaves it less room between its cards, which stand high.
+            const bool roomy = view == "Home" || size.x / size.y < MenuCameraDrift::CardsAcrossAspect;
+            const float least = size.x / (roomy ? 4.0f : 6.0f);
             std::vector<const SceneObject*> cards;
             CardsUnder(*MenuMaster::instance->ActiveMenuView->Main, cards);
             ASSERT_GE(cards.size(), 2u) << view;
@@ -119,7 +124,7 @@ TEST_F(AircraftScreensTest, OnANarrowScreenTheChosenAircraftStandsClearAndLargeB
                 ASSERT_FALSE(aircraft.empty());
                 const auto [left, right] = std::ranges::minmax(aircraft, {}, &Vec2::x);
                 const std::string where = fmt::format("{} at {}x{}, bearing {}", view, size.x, size.y, bearing);
-                EXPECT_GT(right.x - left.x, size.x / 4) << where;
+                EXPECT_GT(right.x - left.x, least) << where;
                 for (const SceneObject* card : cards) {
                     const Rect rect = ScreenRect(*card);
                     EXPECT_EQ(std::ranges::count_if(aircraft, [&](Vec2 point) { return rect.Contains(point); }), 0)

@@ -189,6 +189,25 @@ TEST_F(CareerTest, AGamepadAloneGoesFromHomeThroughTheCareerToAFlight) {
     EXPECT_EQ(Scene::Name(), PlayBox::Find(id)->sceneName());
 }
 
+// Until a route is planned its card has no title, and no empty line for one over its text.
+TEST_F(CareerTest, AWorldFlightsTextStandsRightUnderItsTitleOrInItsPlace) {
+    Master::Scenario = "FlightSim";
+    Settings::SetString(SlideMission::StoredKey("FlightSim"), "0601");
+    const auto gap = [] {
+        const SlideMission& card = *Scene::FindOfType<SlideMission>();
+        const Rect text = ScreenRect(card.Description->Object()), title = ScreenRect(card.Title->Object());
+        // From the title's middle, where an empty one stands too, to the top of the text, in pixels.
+        return title.Center().y - text.Max().y;
+    };
+    for (const auto& [plan, titled] : {std::pair("LIPX;", false), std::pair("LIPX;LIRF;", true)}) {
+        SCOPED_TRACE(plan);
+        ASSERT_TRUE(KW_Main::FlightPlan.LoadData(plan));
+        OpenMenu("Missions");
+        if (titled) EXPECT_GT(gap(), 10);
+        else EXPECT_LT(gap(), 0);
+    }
+}
+
 TEST_F(CareerTest, AWorldFlightLeftInTheAirIsResumedFromTheMissionsScreen) {
     float leftAt = 0;
     {

@@ -2,6 +2,7 @@
 
 #include "Progress.h"
 
+#include <algorithm>
 #include <array>
 
 namespace torvane::baker {
@@ -98,10 +99,10 @@ bool IsSummit(const Raster<float>& metres, glm::ivec2 at) {
 
 /// Whether a sample is the crest of a ridge: it stands well above the samples on either side of it along some line.
 bool IsRidge(const Raster<float>& metres, glm::ivec2 at) {
+    const std::array<glm::ivec2, 4> lines = {glm::ivec2(1, 0), glm::ivec2(0, 1), glm::ivec2(1, 1), glm::ivec2(1, -1)};
     const float top = metres[at];
-    for (const glm::ivec2 across : {glm::ivec2(1, 0), glm::ivec2(0, 1), glm::ivec2(1, 1), glm::ivec2(1, -1)})
-        if (top - (metres[at - across] + metres[at + across]) / 2 > RidgeRelief) return true;
-    return false;
+    return std::ranges::any_of(
+        lines, [&](glm::ivec2 across) { return top - (metres[at - across] + metres[at + across]) / 2 > RidgeRelief; });
 }
 
 /// Where, in samples from the middle of its own, a summit's top lies: at the top of a parabola through it and the

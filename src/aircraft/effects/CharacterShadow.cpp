@@ -84,11 +84,13 @@ void CharacterShadow::ChooseMap(float altitude) {
     needRender = true;
 }
 
+// Taken again when the aircraft turns against the sun, and for its moving parts every few frames: at full detail
+// every fourth, which no eye tells from every frame at a fraction of the cost.
 void CharacterShadow::RenderIfStale() {
     const int level = QualitySet::GlobalLevel;
     const Vec3 angle = Object().EulerAngles() - target->EulerAngles();
     const bool old = level > 0 && Time::FrameCount() - lastFrame > std::uint64_t(10 / level);
-    if (!needRender && level != 3 && !old && Distance(angle, lastAngle) <= 0.1f) return;
+    if (!needRender && !old && Distance(angle, lastAngle) <= 0.1f) return;
     needRender = false;
     lastFrame = Time::FrameCount();
     lastAngle = angle;

@@ -11,8 +11,12 @@
 #include "engine/render/ProceduralTexture.h"
 #include "engine/scene/Scene.h"
 #include "navigation/lights/LightsGroup.h"
+#include "world/KW_WorldManager.h"
+#include "world/terrain/GroundTextures.h"
 
 #include <fmt/format.h>
+
+#include <map>
 
 namespace torvane {
 namespace {
@@ -72,23 +76,61 @@ std::shared_ptr<Material> RunwayMarksMaterial() {
     return material;
 }
 
-/// Mown grass in broad stripes, with patches of wear.
-const std::shared_ptr<Texture>& Grass() {
-    static const auto texture = PaintTexture(256, [](Vec2 uv) {
-        const float patch = Noise::Fractal(uv * 6.0f, 4, 41, 6),
-                    blade = Noise::Hash(int(uv.x * 256), int(uv.y * 256), 43);
-        const float stripe = std::fmod(uv.x * 8, 1.0f) < 0.5f ? 1.0f : 0.93f;
-        const Color green = Color::Hex(0x7E9A52) * stripe * (0.92f + 0.25f * patch + 0.06f * (blade - 0.5f));
-        return Lerp(green, Color::Hex(0x9C9468), Clamp01(patch - 0.25f) * 0.8f);
-    });
-    return texture;
+/// The mean colour of the land that a texture set paints, as the terrain shows it from afar.
+Color LandColor(int textureSet) {
+    constexpr int Stride = 7; // Pixels between samples each way: a few thousand of them are plenty for a mean.
+    const Image picture = Image::Load(GroundTextures::AssetOf(GroundKind::Ground, textureSet));
+    Vec3 sum(0);
+    int samples = 0;
+    for (int y = 0; y < picture.Height; y += Stride)
+        for (int x = 0; x < picture.Width; x += Stride, ++samples) {
+            const Color c = picture.Pixels[std::size_t(y) * picture.Width + x].ToColor();
+            sum += Vec3(c.r, c.g, c.b);
+        }
+    // The terrain warms and brightens its layers a little where it lights them, as measured from a final.
+    constexpr Color AsTheTerrainShows(1.07f, 1.03f, 0.96f);
+    const Vec3 mean = sum / float(std::max(samples, 1));
+    return Color(mean.x, mean.y, mean.z, 1) * AsTheTerrainShows;
 }
 
-std::shared_ptr<Material> BaseMaterial() {
+/// Mown grass in broad stripes, with patches of wear, in the colour of the land around the field, so that from a final
+/// the field sits in its land rather than on it.
+std::shared_ptr<Texture> Grass(Color land) {
+    return PaintTexture(256, [land](Vec2 uv) {
+        const float patch = Noise::Fractal(uv * 6.0f, 4, 41, 6),
+                    blade = Noise::Hash(int(uv.x * 256), int(uv.y * 256), 43);
+        const float stripe = std::fmod(uv.x * 8, 1.0f) < 0.5f ? 1.0f : 0.95f;
+        const Color grass = land * stripe * (0.94f + 0.2f * patch + 0.06f * (blade - 0.5f));
+        return Lerp(grass, land * Color::Grey(1.12f), Clamp01(patch - 0.25f) * 0.6f);
+    });
+}
+
+/// The set of the land's textures that is painted now.
+int LandNow() {
+    return KW_WorldManager::instance ? KW_WorldManager::instance->CurrentTextureSet() : -1;
+}
+
+/// The field's grass for the land that is painted now, made once for each set of the land's textures.
+std::shared_ptr<Material> FieldMaterial(const std::function<void(Material&)>& finish) {
+    static std::map<int, std::shared_ptr<Texture>> grass;
+    const int set = LandNow();
+    auto& texture = grass[set];
+    if (!texture) texture = Grass(LandColor(set));
     auto material = Surface(DepthOrder::Base);
-    material->MainTexture = Grass();
+    material->MainTexture = texture;
     material->TextureScale = Vec2(7000 / 160.0f);
+    finish(*material);
     return material;
+}
+
+/// Materials that `FieldMaterial` finishes, one for each set of the land's textures.
+std::function<std::shared_ptr<Material>()> ForEachLand(std::function<void(Material&)> finish) {
+    auto made = std::make_shared<std::map<int, std::shared_ptr<Material>>>();
+    return [finish = std::move(finish), made] {
+        auto& material = (*made)[LandNow()];
+        if (!material) material = FieldMaterial(finish);
+        return material;
+    };
 }
 
 /// Aprons and taxiways: the shader reads the vertex colour's red as apron or taxiway and its green as the shade.
@@ -117,12 +159,18 @@ std::shared_ptr<Material> DecalMaterial() {
 /// The skirt hangs from the base's rim into the ground, where it shows only as far as the land falls away from the
 /// levelled field: the same grass, a shade darker, carries the field down to the land rather than edging it in a
 /// dark line.
-std::shared_ptr<Material> SkirtMaterial() {
-    auto material = BaseMaterial();
-    material->Tint = Color::Grey(0.9f);
-    material->TextureScale = Vec2(2 / 80.0f, 32 / 80.0f); // Its coordinate counts 2 m along the rim and 32 m down.
-    material->Culling = Cull::None;
-    return material;
+void FinishSkirt(Material& material) {
+    material.Tint = Color::Grey(0.9f);
+    material.TextureScale = Vec2(2 / 80.0f, 32 / 80.0f); // Its coordinate counts 2 m along the rim and 32 m down.
+    material.Culling = Cull::None;
+}
+
+/// The band round the field, whose vertices' alpha fades its grass into the land.
+void FinishRim(Material& material) {
+    material.Blending = Blend::Alpha;
+    material.DepthWrite = false;
+    material.Queue = RenderQueue::Decal;
+    material.Culling = Cull::None;
 }
 
 void RegisterSurface(std::string_view name, const std::function<std::shared_ptr<Material>()>& material,
@@ -148,14 +196,10 @@ void RegisterGround() {
             return shared;
         },
         MarksReach);
-    RegisterSurface("airbase", [] {
-        static auto shared = BaseMaterial();
-        return shared;
-    });
-    RegisterSurface("extrudebase", [] {
-        static auto shared = BaseMaterial();
-        return shared;
-    });
+    const auto field = ForEachLand([](Material&) {});
+    RegisterSurface("airbase", field);
+    RegisterSurface("extrudebase", field);
+    RegisterSurface("Rim", ForEachLand(FinishRim));
     RegisterSurface("Apron", [] {
         static auto shared = PavingMaterial(DepthOrder::Apron);
         return shared;
@@ -171,10 +215,7 @@ void RegisterGround() {
             return shared;
         },
         DecalReach);
-    RegisterSurface("Extrusion", [] {
-        static auto shared = SkirtMaterial();
-        return shared;
-    });
+    RegisterSurface("Extrusion", ForEachLand(FinishSkirt));
     RegisterSurface("Ground_Asphalt", runway);
     Scene::RegisterTemplate(Ground + "Root", [](SceneObject&) {});
 }

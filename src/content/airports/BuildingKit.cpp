@@ -13,7 +13,18 @@ namespace torvane {
 namespace {
 
 constexpr float Storey = KAirportDesignerBuilding::FLOOR_HEIGHT;
-constexpr float WindowWidth = 3; ///< Metres of facade to one repeat of the window picture.
+constexpr float WindowWidth = 3; ///< Metres of facade to one window of the window picture.
+constexpr int WindowsAcross = 8; ///< Windows side by side in the picture, each lit or dark at night.
+
+/// Which band of the window picture a face shows: none, a storey of offices, some of whose windows are lit at night, or
+/// a tower's cab, lit all round.
+enum class Glazing { None, Offices, Cab };
+
+/// Where a face of the given glazing shows the picture, `v` from its foot (0) to its top (1).
+Vec2 FacadeUv(Glazing glazing, float u, float v) {
+    if (glazing == Glazing::None) return {0.01f, 0.02f}; // A corner of plain wall.
+    return {u / WindowsAcross, 0.5f * v + (glazing == Glazing::Cab ? 0.5f : 0.0f)};
+}
 constexpr float BuildingReach = 9000;
 
 /// A box of a footprint, seen from above: its corner nearest the origin, its size, and how it is turned.
@@ -59,19 +70,21 @@ Mat4 Place(const Block& block) {
 }
 
 /// A box's four walls with the window picture, a repeat every few metres, and its top.
-void AddBox(Mesh& mesh, const Mat4& frame, Vec3 min, Vec3 max, Color wall, bool windows, Color top) {
+/// `start` is the window of the picture at the first corner.
+void AddBox(Mesh& mesh, const Mat4& frame, Vec3 min, Vec3 max, Color wall, Glazing glazing, Color top,
+            float start = 0) {
     const Vec3 corners[4] = {{min.x, 0, min.z}, {max.x, 0, min.z}, {max.x, 0, max.z}, {min.x, 0, max.z}};
     const auto at = [&](Vec3 p) { return Vec3(frame * Vec4(p, 1)); };
     for (int i = 0; i < 4; ++i) {
         const Vec3 a = corners[i], b = corners[(i + 1) % 4];
-        const float length = Distance(a, b) / WindowWidth;
+        const float end = start + Distance(a, b) / WindowWidth;
         const auto first = std::uint32_t(mesh.Positions.size());
-        for (const auto& [p, uv] : {std::pair(Vec3(a.x, min.y, a.z), Vec2(0, 0)),
-                                    {Vec3(b.x, min.y, b.z), {length, 0}},
-                                    {Vec3(b.x, max.y, b.z), {length, 1}},
-                                    {Vec3(a.x, max.y, a.z), {0, 1}}}) {
+        for (const auto& [p, uv] : {std::pair(Vec3(a.x, min.y, a.z), Vec2(start, 0)),
+                                    {Vec3(b.x, min.y, b.z), {end, 0}},
+                                    {Vec3(b.x, max.y, b.z), {end, 1}},
+                                    {Vec3(a.x, max.y, a.z), {start, 1}}}) {
             mesh.Positions.push_back(at(p));
-            mesh.Uvs.push_back(windows ? uv : Vec2(0.02f, 0.02f));
+            mesh.Uvs.push_back(FacadeUv(glazing, uv.x, uv.y));
             mesh.Colors.push_back(wall);
         }
         mesh.AddQuad(first + 3, first + 2, first + 1, first);
@@ -79,20 +92,27 @@ void AddBox(Mesh& mesh, const Mat4& frame, Vec3 min, Vec3 max, Color wall, bool 
     const auto first = std::uint32_t(mesh.Positions.size());
     for (const Vec3 corner : corners) {
         mesh.Positions.push_back(at({corner.x, max.y, corner.z}));
-        mesh.Uvs.emplace_back(0.02f, 0.02f);
+        mesh.Uvs.push_back(FacadeUv(Glazing::None, 0, 0));
         mesh.Colors.push_back(top);
     }
     // The corners run anticlockwise seen from above, so the top takes them backwards to face the sky.
     mesh.AddQuad(first + 3, first + 2, first + 1, first);
 }
 
-/// The window picture: a pane in each repeat, lit at night where its alpha is below 1.
+/// The window picture: a storey of offices below, a row of windows each lit at night or not, and a tower's cab above,
+/// all of whose panes are lit. The shader lights what is under a pane where its alpha is below 1.
 const std::shared_ptr<Texture>& FacadeTexture() {
-    static const auto texture = PaintTexture(128, [](Vec2 uv) {
-        const bool pane = uv.x > 0.1f && uv.x < 0.9f && uv.y > 0.3f && uv.y < 0.85f;
-        if (!pane) return Color::Grey(0.95f + 0.05f * Noise::Hash(int(uv.x * 64), int(uv.y * 64), 3));
-        const float lit = Noise::Hash(int(uv.x * 3), int(uv.y * 2), 8) > 0.4f ? 0.55f : 0.9f;
-        return Color(0.32f, 0.38f, 0.44f, lit);
+    static const auto texture = PaintTexture(256, [](Vec2 uv) {
+        const float u = uv.x * WindowsAcross, v = std::fmod(uv.y * 2, 1.0f);
+        const float across = std::fmod(u, 1.0f);
+        const bool pane = across > 0.08f && across < 0.92f && v > 0.25f && v < 0.88f;
+        if (!pane) return Color::Grey(0.95f + 0.05f * Noise::Hash(int(uv.x * 128), int(uv.y * 128), 3));
+        // Alpha: the share of the night's light that a pane keeps out, some rooms lit more brightly than others.
+        constexpr float Dark = 0.9f, Dimmest = 0.35f;
+        constexpr float LitShare = 0.6f; // Of the offices' windows.
+        const float draw = Noise::Hash(int(u), 0, 8);
+        const bool cab = uv.y >= 0.5f, lit = cab || draw < LitShare;
+        return Color(0.32f, 0.38f, 0.44f, cab ? 0 : lit ? Dimmest * draw / LitShare : Dark);
     });
     return texture;
 }
@@ -101,7 +121,9 @@ std::shared_ptr<Material> BuildingMaterial() {
     static const auto material = [] {
         auto surface = Material::Lit({}, 0.15f);
         surface->MainTexture = FacadeTexture();
-        surface->Set("NightEmission", Color::Hex(0xFFD89A));
+        // Brighter than white where a pane is wholly lit, so that a storey's few lit windows still glow from a final.
+        constexpr float Glare = 1.3f;
+        surface->Set("NightEmission", Color::Hex(0xFFD89A) * Glare);
         return surface;
     }();
     return material;
@@ -145,9 +167,11 @@ void AddGate(Part& part, const Mat4& frame, float z) {
     constexpr Color Skin = Color::Hex(0xC9CDD0), Dark = Color::Hex(0x4A4F55), Glass = Color::Hex(0x3A4E60),
                     Lead = Color::Hex(0xE2B632), Stop = Color::Hex(0xE8E8E4);
     constexpr float Floor = 3.0f, Roof = 5.6f;
-    const auto box = [&](Vec3 min, Vec3 max, Color color) { AddBox(part.Body, frame, min, max, color, false, color); };
+    const auto box = [&](Vec3 min, Vec3 max, Color color) {
+        AddBox(part.Body, frame, min, max, color, Glazing::None, color);
+    };
     const auto paint = [&](Vec3 min, Vec3 max, Color color) {
-        AddBox(part.Paint, frame, min, max, color, false, color);
+        AddBox(part.Paint, frame, min, max, color, Glazing::None, color);
     };
     box({0, Floor, z - 1.6f}, {6, Roof + 0.2f, z + 1.6f}, Skin);            // The fixed link.
     box({6, 0, z - 2}, {9.5f, Roof + 0.4f, z + 2}, Skin * 0.92f);           // The rotunda on its post.
@@ -186,15 +210,18 @@ Part StoreyPart(std::string_view kind, std::string_view footprint, int variant, 
         const Vec3 min(block.Min.x, 0, block.Min.y), max(block.Min.x + block.Size.x, 0, block.Min.y + block.Size.y);
         if (kind == "gfloor" || kind == "floor") {
             const float sill = kind == "gfloor" ? 0.2f : 1 - finish.Glazing;
-            AddBox(mesh, frame, min, max + AxisY * (Storey * sill), finish.Wall, false, finish.Wall);
-            AddBox(mesh, frame, min + AxisY * (Storey * sill), max + AxisY * Storey, finish.Wall * Color::Grey(1), true,
-                   finish.Wall);
+            AddBox(mesh, frame, min, max + AxisY * (Storey * sill), finish.Wall, Glazing::None, finish.Wall);
+            // Each variant starts a few windows further along the picture, so that storeys are lit unlike each other.
+            constexpr float VariantShift = 3;
+            AddBox(mesh, frame, min + AxisY * (Storey * sill), max + AxisY * Storey, finish.Wall * Color::Grey(1),
+                   Glazing::Offices, finish.Wall, VariantShift * float(variant));
         } else if (kind == "cap") {
             AddBox(mesh, frame, min - Vec3(0.6f, 0, 0.6f), max + Vec3(0.6f, 0.45f * float(variant), 0.6f), finish.Wall,
-                   false, roof);
+                   Glazing::None, roof);
         } else {
             // A roof: a slab with a parapet, and plant on it that the variant chooses.
-            AddBox(mesh, frame, min - Vec3(0.3f, 0, 0.3f), max + Vec3(0.3f, 0.9f, 0.3f), finish.Wall, false, roof);
+            AddBox(mesh, frame, min - Vec3(0.3f, 0, 0.3f), max + Vec3(0.3f, 0.9f, 0.3f), finish.Wall, Glazing::None,
+                   roof);
             const int units = 1 + variant % 5;
             for (int unit = 0; unit < units; ++unit) {
                 const Vec2 size(3 + 4 * Noise::Hash(variant, unit, 1), 3 + 5 * Noise::Hash(variant, unit, 2));
@@ -203,7 +230,7 @@ Part StoreyPart(std::string_view kind, std::string_view footprint, int variant, 
                     block.Min + 2.0f + room * Vec2(Noise::Hash(variant, unit, 3), Noise::Hash(variant, unit, 4));
                 const float height = 1.5f + 2.5f * Noise::Hash(variant, unit, 5);
                 AddBox(mesh, frame, Vec3(corner.x, 0.9f, corner.y),
-                       Vec3(corner.x + size.x, 0.9f + height, corner.y + size.y), Color::Hex(0xA7AAAC), false,
+                       Vec3(corner.x + size.x, 0.9f + height, corner.y + size.y), Color::Hex(0xA7AAAC), Glazing::None,
                        Color::Hex(0x9A9C9E));
             }
         }
@@ -238,7 +265,7 @@ void RegisterTerminalParts() {
 /// A prism of `sides` sides round the vertical axis, narrowing or widening from `radius` at its foot to `topRadius`,
 /// with a lid.
 void AddPrism(Mesh& mesh, int sides, float radius, float topRadius, float bottom, float top, Color color,
-              bool windows) {
+              Glazing glazing = Glazing::None) {
     const auto first = std::uint32_t(mesh.Positions.size());
     for (int i = 0; i <= sides; ++i) {
         const float angle = 360.0f * float(i) / float(sides) + 180.0f / float(sides);
@@ -246,7 +273,7 @@ void AddPrism(Mesh& mesh, int sides, float radius, float topRadius, float bottom
         const float u = float(i) * 2 * radius * SinDeg(180.0f / float(sides)) / WindowWidth;
         for (const float y : {bottom, top}) {
             mesh.Positions.push_back(rim * (y == bottom ? radius : topRadius) + AxisY * y);
-            mesh.Uvs.push_back(windows ? Vec2(u, y == bottom ? 0 : 1) : Vec2(0.02f));
+            mesh.Uvs.push_back(FacadeUv(glazing, u, y == bottom ? 0 : 1));
             mesh.Colors.push_back(color);
         }
     }
@@ -256,14 +283,15 @@ void AddPrism(Mesh& mesh, int sides, float radius, float topRadius, float bottom
     }
     const auto centre = std::uint32_t(mesh.Positions.size());
     mesh.Positions.push_back(AxisY * top);
-    mesh.Uvs.emplace_back(0.02f);
+    mesh.Uvs.push_back(FacadeUv(Glazing::None, 0, 0));
     mesh.Colors.push_back(color);
     for (int i = 0; i < sides; ++i)
         mesh.AddTriangle(centre, first + std::uint32_t(2 * i + 1), first + std::uint32_t(2 * i + 3));
 }
 
-void AddPrism(Mesh& mesh, int sides, float radius, float bottom, float top, Color color, bool windows) {
-    AddPrism(mesh, sides, radius, radius, bottom, top, color, windows);
+void AddPrism(Mesh& mesh, int sides, float radius, float bottom, float top, Color color,
+              Glazing glazing = Glazing::None) {
+    AddPrism(mesh, sides, radius, radius, bottom, top, color, glazing);
 }
 
 /// Thirteen towers from 18 to 54 m: a shaft of one of three shapes on a block of offices, the floor of equipment
@@ -280,26 +308,26 @@ Mesh Tower(int index) {
     const Color mullions = Color::Hex(0x9AA6B0), dark = Color::Hex(0x4E5256), roof = Color::Hex(0x6A6C6E);
     // The block at its foot, with windows.
     const float block = 7 + 0.1f * height;
-    AddBox(mesh, Mat4(1), {-block, 0, -block * 0.7f}, {block, 7, block * 0.7f}, concrete, true, roof);
-    AddPrism(mesh, shaftSides, shaft, 7, height, concrete, false);
-    AddPrism(mesh, shaftSides, shaft + 0.4f, height * 0.55f, height * 0.55f + 1.2f, band, false);
+    AddBox(mesh, Mat4(1), {-block, 0, -block * 0.7f}, {block, 7, block * 0.7f}, concrete, Glazing::Offices, roof);
+    AddPrism(mesh, shaftSides, shaft, 7, height, concrete);
+    AddPrism(mesh, shaftSides, shaft + 0.4f, height * 0.55f, height * 0.55f + 1.2f, band);
     // The equipment floor flares out from the shaft to the cab.
     const int cabSides = index % 2 == 0 ? 8 : 12;
     const float cab = 4.5f + 0.08f * height;
-    AddPrism(mesh, cabSides, shaft, cab * 0.85f, height - 2.5f, height - 0.5f, concrete, false);
-    AddPrism(mesh, cabSides, cab * 0.85f, height - 0.5f, height + 2.5f, concrete, true);
+    AddPrism(mesh, cabSides, shaft, cab * 0.85f, height - 2.5f, height - 0.5f, concrete);
+    AddPrism(mesh, cabSides, cab * 0.85f, height - 0.5f, height + 2.5f, concrete, Glazing::Offices);
     // The gallery: a deck round the cab and its railing.
     constexpr float Cab = 4.5f, Railing = 1.1f;
     const float floor = height + 2.5f;
-    AddPrism(mesh, cabSides, cab + 1.4f, floor, floor + 0.3f, concrete * 0.95f, false);
-    AddPrism(mesh, cabSides, cab + 1.35f, floor + 0.3f, floor + 0.3f + Railing, dark, false);
-    AddPrism(mesh, cabSides, cab, cab * 1.12f, floor + 0.3f, floor + 0.3f + Cab, mullions, true);
+    AddPrism(mesh, cabSides, cab + 1.4f, floor, floor + 0.3f, concrete * 0.95f);
+    AddPrism(mesh, cabSides, cab + 1.35f, floor + 0.3f, floor + 0.3f + Railing, dark);
+    AddPrism(mesh, cabSides, cab, cab * 1.12f, floor + 0.3f, floor + 0.3f + Cab, mullions, Glazing::Cab);
     // The roof overhangs the leaning panes.
     const float eaves = floor + 0.3f + Cab;
-    AddPrism(mesh, cabSides, cab * 1.22f, eaves, eaves + 0.7f, roof, false);
-    AddPrism(mesh, cabSides, cab * 0.6f, eaves + 0.7f, eaves + 1.8f, concrete, false);
-    AddPrism(mesh, 4, 0.15f, eaves + 1.8f, eaves + 6 + float(index % 3) * 2, Color::Hex(0xEEEEEE), false);
-    if (index % 3 != 1) AddPrism(mesh, 10, 0.9f, 0.6f, eaves + 1.8f, eaves + 3, Color::Hex(0xF0F0EC), false);
+    AddPrism(mesh, cabSides, cab * 1.22f, eaves, eaves + 0.7f, roof);
+    AddPrism(mesh, cabSides, cab * 0.6f, eaves + 0.7f, eaves + 1.8f, concrete);
+    AddPrism(mesh, 4, 0.15f, eaves + 1.8f, eaves + 6 + float(index % 3) * 2, Color::Hex(0xEEEEEE));
+    if (index % 3 != 1) AddPrism(mesh, 10, 0.9f, 0.6f, eaves + 1.8f, eaves + 3, Color::Hex(0xF0F0EC));
     return mesh;
 }
 
@@ -312,9 +340,9 @@ Mesh Hangar(int index) {
     const Vec3 size = Sizes[index];
     const Color skin = Skins[index], door = Color::Hex(0x6E747A);
     const Vec3 min(-size.x / 2, 0, -size.z / 2), max(size.x / 2, size.y, size.z / 2);
-    AddBox(mesh, Mat4(1), min, max, skin, false, skin);
+    AddBox(mesh, Mat4(1), min, max, skin, Glazing::None, skin);
     AddBox(mesh, Mat4(1), Vec3(-size.x * 0.42f, 0, max.z), Vec3(size.x * 0.42f, size.y * 0.85f, max.z + 0.3f), door,
-           false, door);
+           Glazing::None, door);
     const bool curved = index % 2 == 0;
     constexpr int Segments = 8;
     for (int i = 0; i < Segments; ++i) {
@@ -328,7 +356,7 @@ Mesh Hangar(int index) {
         for (const Vec3 p : {Vec3(x0, max.y + rise(t0), min.z), Vec3(x0, max.y + rise(t0), max.z),
                              Vec3(x1, max.y + rise(t1), max.z), Vec3(x1, max.y + rise(t1), min.z)}) {
             mesh.Positions.push_back(p);
-            mesh.Uvs.emplace_back(0.02f);
+            mesh.Uvs.push_back(FacadeUv(Glazing::None, 0, 0));
             mesh.Colors.push_back(skin * 0.9f);
         }
         mesh.AddQuad(first, first + 1, first + 2, first + 3);
@@ -338,7 +366,7 @@ Mesh Hangar(int index) {
             for (const Vec3 p : {Vec3(x0, max.y, z), Vec3(x1, max.y, z), Vec3(x1, max.y + rise(t1), z),
                                  Vec3(x0, max.y + rise(t0), z)}) {
                 mesh.Positions.push_back(p);
-                mesh.Uvs.emplace_back(0.02f);
+                mesh.Uvs.push_back(FacadeUv(Glazing::None, 0, 0));
                 mesh.Colors.push_back(skin);
             }
             if (z > 0) mesh.AddQuad(gable, gable + 1, gable + 2, gable + 3);

@@ -158,8 +158,11 @@ void AddHomeViews(MenuMaster& menus) {
     AddHub(home);
     AddSummary(home);
     AddBanner(home);
-    // Above the summary, right of the hub and under the banner.
-    home.Main->Add<MenuCameraFraming>().NarrowAt = {0.3f, 0.48f};
+    // Above the summary, right of the hub and under the banner; at 16:9 too, where the aircraft is longer than the
+    // room between the hub and the summary.
+    auto& framing = home.Main->Add<MenuCameraFraming>();
+    framing.Narrow.At = {0.3f, 0.76f};
+    framing.NarrowAspect = 2;
     // The backdrop's sun, which throws the showcased aircraft's shadow on the deck while home is shown.
     home.Main->AddChild("Sun").Add<Light>().Casters = MaskOf(Layers::Aircraft);
 

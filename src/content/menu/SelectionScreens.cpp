@@ -74,6 +74,9 @@ constexpr float CardHeight = 600, StripY = 220, StripHeight = 120;
 /// A picture across the top of a card.
 constexpr float PictureHeight = 210, PictureY = CardHeight / 2 - PictureHeight / 2;
 
+/// How much higher a card's text stands where it has no title over it.
+constexpr float TitleRoom = 34 + Gap;
+
 /// The title, the text, and under them the extra lines and the buttons, from the top of the card down.
 struct TextColumn {
     Label* Title;
@@ -124,6 +127,7 @@ void AddMissions(MenuMaster& menus) {
     const TextColumn texts = AddTexts(card, 112, PictureY - PictureHeight / 2);
     slide.Title = &Kit::Writer(*texts.Title);
     slide.Description = &Kit::Writer(*texts.Description);
+    slide.UntitledRise = TitleRoom;
     const float width = CardWidth - 2 * Padding;
     // The weather that the entry is flown in, as the briefing will give it.
     slide.Forecast = &Kit::WeatherBadge(card, {0, texts.Bottom - 30});
@@ -194,7 +198,7 @@ void AddScenarios(MenuMaster& menus) {
     // The picture bears the name, and the text takes the title's place.
     texts.Title->Object().SetActive(false);
     SceneObject& description = texts.Description->Object();
-    description.SetLocalPosition(description.LocalPosition() + Vec3(0, 34 + Gap, 0));
+    description.SetLocalPosition(description.LocalPosition() + Vec3(0, TitleRoom, 0));
     slide.Description = &Kit::Writer(*texts.Description);
     const float width = CardWidth - 2 * Padding, buttonY = -Height / 2 + Padding + ControlHeight / 2;
     view.FirstControlFocus =
@@ -241,8 +245,11 @@ void AddAircrafts(MenuMaster& menus) {
                    "fuel_drop");
     ShrinkWhenNarrow(*list.Parent()->Parent()->Parent(), {ListWidth, listHeight});
     ShrinkWhenNarrow(*card.Parent(), {CardWidth, Height}, true);
-    // Above the sunken card, right of the list.
-    view.Main->Add<MenuCameraFraming>().NarrowAt = {0.27f, 0.6f};
+    // Above the sunken card, right of the list; at 16:9, where the card stands high, farther off between the two.
+    auto& framing = view.Main->Add<MenuCameraFraming>();
+    framing.Narrow.At = {0.27f, 0.6f};
+    framing.Wide = {.At = {-0.16f, 0}, .Reach = 1.75f};
+    framing.WideAspect = 2;
 }
 
 /// In the card's right padding, as long as the rows in sight.

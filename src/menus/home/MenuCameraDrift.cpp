@@ -16,15 +16,20 @@ constexpr float FramingRate = 3;
 void MenuCameraDrift::OnFrame(float /*dt*/) {
     const float dt = Time::RealDelta();
     Bearing = std::fmod(Bearing + DegreesPerSecond * dt, 360.0f);
-    const auto* camera = Object().Get<Camera>();
-    const Vec2 wanted = camera && camera->Aspect() < NarrowAspect ? NarrowFraming : Vec2();
-    framing += (wanted - framing) * std::min(1.0f, FramingRate * dt);
+    const float aspect = Object().Get<Camera>() ? Object().Get<Camera>()->Aspect() : 0;
+    const Framing wanted = aspect == 0             ? Framing()
+                           : aspect < NarrowAspect ? NarrowFraming
+                           : aspect < WideAspect   ? WideFraming
+                                                   : Framing();
+    const float followed = std::min(1.0f, FramingRate * dt);
+    framing += (wanted.At - framing) * followed;
+    reach += (wanted.Reach - reach) * followed;
     Place();
 }
 
 void MenuCameraDrift::Place() {
     const float radians = Bearing * DegToRad;
-    Object().SetPosition(Target + Vec3(std::sin(radians) * Radius, Height, std::cos(radians) * Radius));
+    Object().SetPosition(Target + Vec3(std::sin(radians) * Radius, Height, std::cos(radians) * Radius) * reach);
     auto* camera = Object().Get<Camera>();
     if (!camera) {
         Object().LookAt(Target);

@@ -15,10 +15,17 @@ public:
     /// that screen's horizontal field, so that what it circles takes the same share of the width.
     float FieldOfView = 40;
     float WidestFittedAspect = 16.0f / 9.0f;
-    /// Where `Target` shows on a screen narrower than `NarrowAspect`, in fractions of half the screen from its centre
-    /// (+x right, +y up): a view whose cards leave room for it only there asks for it while it is open.
-    Vec2 NarrowFraming;
-    float NarrowAspect = 1300.0f / 768;
+    /// Where a view whose cards leave room for `Target` only there asks for it while it is open: at `At`, in fractions
+    /// of half the screen from its centre (+x right, +y up), with the camera `Reach` times as far off.
+    struct Framing {
+        Vec2 At;
+        float Reach = 1;
+    };
+    /// On a screen narrower than `NarrowAspect`, and on one from there up to `WideAspect`.
+    Framing NarrowFraming, WideFraming;
+    float NarrowAspect = CardsAcrossAspect, WideAspect = 0;
+    /// Narrower than this, the cards of most views stand over the middle of the screen.
+    static constexpr float CardsAcrossAspect = 1300.0f / 768;
 
     void OnStart() override { Place(); }
     void OnFrame(float dt) override;
@@ -32,6 +39,7 @@ private:
     Vec3 LookPoint(Vec2 at, float field, float aspect);
 
     Vec2 framing;
+    float reach = 1;
 };
 
 } // namespace torvane

@@ -5,8 +5,15 @@
 
 namespace torvane {
 
-void MenuCameraFraming::Ask(Vec2 at) {
-    if (auto* drift = Scene::FindOfType<MenuCameraDrift>(Search::IncludeInactive)) drift->NarrowFraming = at;
+void MenuCameraFraming::Ask(const MenuCameraFraming* framing) {
+    auto* drift = Scene::FindOfType<MenuCameraDrift>(Search::IncludeInactive);
+    if (!drift) return;
+    static const MenuCameraFraming none;
+    const MenuCameraFraming& asked = framing ? *framing : none;
+    drift->NarrowFraming = asked.Narrow;
+    drift->WideFraming = asked.Wide;
+    drift->NarrowAspect = asked.NarrowAspect;
+    drift->WideAspect = asked.WideAspect;
 }
 
 } // namespace torvane

@@ -2,20 +2,23 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/scene/Behaviour.h"
+#include "menus/home/MenuCameraDrift.h"
 
 namespace torvane {
 
-/// While its object is shown, asks the menu's drifting camera to show the chosen aircraft at `NarrowAt` on a narrow
-/// screen, where the view's cards leave it room.
+/// While its object is shown, asks the menu's drifting camera to show the chosen aircraft where the view's cards
+/// leave it room: as `Narrow` on a screen narrower than `NarrowAspect`, and as `Wide` on one from there up to
+/// `WideAspect`.
 class MenuCameraFraming : public Behaviour {
 public:
-    Vec2 NarrowAt; ///< In fractions of half the screen from its centre, +x right and +y up.
+    MenuCameraDrift::Framing Narrow, Wide;
+    float NarrowAspect = MenuCameraDrift::CardsAcrossAspect, WideAspect = 0; ///< Width over height.
 
-    void OnEnable() override { Ask(NarrowAt); }
-    void OnDisable() override { Ask({}); }
+    void OnEnable() override { Ask(this); }
+    void OnDisable() override { Ask(nullptr); }
 
 private:
-    static void Ask(Vec2 at);
+    static void Ask(const MenuCameraFraming* framing);
 };
 
 } // namespace torvane

@@ -162,7 +162,9 @@ void SlideMission::OnPageChanged() {
     const auto& entry = Missions[page];
     Master::SelectedPlayBox = entry;
     Settings::SetString(StoredKey(Master::Scenario), entry->ID);
-    Write(Title, TextTitle(*entry), false);
+    const std::string title = TextTitle(*entry);
+    Write(Title, title, false);
+    RaiseText(title.empty());
     Write(Description, entry->BoxDescription, true);
     const bool mission = entry->playBoxType == PlayBox::PlayBoxType::Mission;
     const AircraftItem* aircraft = entry->AircraftItem();
@@ -170,6 +172,13 @@ void SlideMission::OnPageChanged() {
     Write(MissionRecord, mission && entry->record > 0 ? entry->formatValue(entry->record) : "", true);
     if (Forecast) Briefing::ShowForecast(*Forecast, true);
     OfferResume(StartPanelManager::CanContinue(*entry));
+}
+
+void SlideMission::RaiseText(bool untitled) {
+    if (!Description) return;
+    SceneObject& text = Description->Object();
+    if (!textAt) textAt = text.LocalPosition();
+    text.SetLocalPosition(*textAt + Vec3(0, untitled ? UntitledRise : 0, 0));
 }
 
 void SlideMission::OfferResume(bool offered) {

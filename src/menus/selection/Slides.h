@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 #include <memory>
+#include <optional>
 
 namespace torvane {
 
@@ -76,6 +77,9 @@ public:
     Handle<SceneObject> Resume, Play;
     /// Called after the entries are gathered again, to build a page for each.
     std::function<void(SlideMission&)> PagesChanged;
+    /// How far the text rises into the title's place under an entry without a title, such as the flight along a
+    /// route not yet planned; in the card's units.
+    float UntitledRise = 0;
 
     /// The entries of `Master.Scenario`, in the catalogue's order.
     static std::vector<std::shared_ptr<PlayBox>> EntriesOf(std::string_view scenario);
@@ -98,6 +102,9 @@ protected:
 
 private:
     void OfferResume(bool offered);
+    void RaiseText(bool untitled);
+
+    std::optional<Vec3> textAt; ///< Where the text stands under a title.
 };
 
 } // namespace torvane

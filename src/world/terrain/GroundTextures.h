@@ -2,6 +2,8 @@
 
 #include "engine/render/Texture.h"
 
+#include <string>
+
 namespace torvane {
 
 enum class GroundKind { Ground, Forest, Peak, City, Water, Airport };
@@ -12,6 +14,8 @@ namespace GroundTextures {
 
 /// Sets 0 to 3 are the Orient, desert, arctic and forest; any other is Europe.
 std::shared_ptr<Texture> Of(GroundKind kind, int textureSet);
+/// The file of that picture.
+std::string AssetOf(GroundKind kind, int textureSet);
 std::shared_ptr<Texture> Ice();
 /// Metres of ground that a picture covers.
 float RepeatOf(GroundKind kind);

@@ -7,6 +7,9 @@
 #include "engine/render/gl/WarmUp.h"
 
 #include <bit>
+#include <map>
+#include <memory>
+#include <vector>
 
 namespace torvane::gl {
 
@@ -25,19 +28,56 @@ void Prepare(Texture::State& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+/// Textures of each size that bakes draw on before handing over what they drew.
+std::vector<Texture*> DrawnOnFor(std::span<Texture* const> targets) {
+    static std::map<int, std::vector<std::unique_ptr<CardTexture>>> kept;
+    auto& ofSize = kept[targets.front()->Width()];
+    while (ofSize.size() < targets.size()) ofSize.push_back(std::make_unique<CardTexture>(targets.front()->Width()));
+    std::vector<Texture*> drawnOn;
+    for (std::size_t i = 0; i < targets.size(); ++i) drawnOn.push_back(ofSize[i].get());
+    return drawnOn;
+}
+
+void Attach(GLenum frame, Texture& texture, GLint level) {
+    glFramebufferTexture2D(frame, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Internals().Object.Name(), level);
+}
+
+// Copies of the same size, level by level, which software GL makes on the processor once the bake is finished.
+void HandOver(std::span<Texture* const> drawnOn, std::span<Texture* const> targets) {
+    static Framebuffer reading, writing;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reading.Name());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, writing.Name());
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        Prepare(targets[i]->Internals());
+        const int size = targets[i]->Width();
+        for (GLint level = 0; size >> level > 0; ++level) {
+            Attach(GL_READ_FRAMEBUFFER, *drawnOn[i], level);
+            Attach(GL_DRAW_FRAMEBUFFER, *targets[i], level);
+            const int side = size >> level;
+            glBlitFramebuffer(0, 0, side, side, 0, 0, side, side, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 } // namespace
 
+// The bake draws on textures of its own and hands over what it drew, so that the textures that the ground is drawn
+// from are never drawn on: software GL would take any texture that a batch it still holds draws on as being drawn,
+// and wait for all that it holds at each draw that reads it.
 void BakePass::Draw(const Mesh& mesh, const Material& material, const Mat4& projection,
                     std::span<Texture* const> targets) {
     if (targets.empty()) return;
-    Target(targets);
+    const std::vector<Texture*> drawnOn = DrawnOnFor(targets);
+    Target(drawnOn);
     ViewBlock{.ViewProjection = projection}.Send();
     const Program& program = Shader::Named(material.Shader).VariantFor(material, false);
     program.Apply(material);
     program.SetModel(Mat4(1));
     WarmUp::Notice(program, material, false, mesh, int(targets.size()));
     MeshBuffers::Draw(mesh);
-    MakeLevels(targets);
+    MakeLevels(drawnOn);
+    HandOver(drawnOn, targets);
 }
 
 void BakePass::MakeLevels(std::span<Texture* const> targets) {

@@ -7,6 +7,7 @@
 #include "engine/render/Roster.h"
 #include "engine/render/Sighting.h"
 #include "engine/render/gl/MeshBuffers.h"
+#include "engine/render/gl/Pace.h"
 #include "engine/render/gl/RasterState.h"
 #include "engine/render/gl/Shader.h"
 #include "engine/render/gl/ViewBlock.h"
@@ -24,6 +25,45 @@ constexpr double ClockPeriod = 3600;
 /// Where a split view's near range begins in the depth buffer: the far range takes 0 up to it and the near range the
 /// rest. A power of two scales the far range's floating depth without losing any of its precision.
 constexpr float NearRangeDepth = 1.0f / 1024;
+
+const Bounds UnitBox{Vec3(0), Vec3(1)};
+
+// Cuts the segment from `a` to `b` to the part of it within `box`; false when none is.
+bool ClipToBox(Vec3& a, Vec3& b, const Bounds& box) {
+    const Vec3 along = b - a;
+    float first = 0, last = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (along[axis] == 0) {
+            if (a[axis] < box.Min[axis] || a[axis] > box.Max[axis]) return false;
+            continue;
+        }
+        const float enter = (box.Min[axis] - a[axis]) / along[axis], leave = (box.Max[axis] - a[axis]) / along[axis];
+        first = std::max(first, std::min(enter, leave));
+        last = std::min(last, std::max(enter, leave));
+    }
+    if (first > last) return false;
+    b = a + along * last;
+    a += along * first;
+    return true;
+}
+
+// Adds the parts of the edges of the unit cube through `frame` that lie within `box`, carried on by `onward`. Done
+// both ways for two boxes, these hold every corner of the space that the boxes share.
+void AddEdgesWithin(const Mat4& frame, const Bounds& box, const Mat4& onward, std::vector<Vec3>& points) {
+    const auto corner = [&](int bits) { return Vec3(frame * Vec4(bits & 1, (bits >> 1) & 1, (bits >> 2) & 1, 1)); };
+    for (int from = 0; from < 8; ++from)
+        for (int axis = 1; axis < 8; axis <<= 1) {
+            if (from & axis) continue;
+            Vec3 a = corner(from), b = corner(from | axis);
+            if (!ClipToBox(a, b, box)) continue;
+            points.emplace_back(onward * Vec4(a, 1));
+            points.emplace_back(onward * Vec4(b, 1));
+        }
+}
+
+void Scissor(glm::ivec2 min, glm::ivec2 max) {
+    glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+}
 
 void ClearDepth() {
     glDepthMask(GL_TRUE);
@@ -52,10 +92,28 @@ void CameraPass::GatherShadows() {
         const Vec3 place = pose.Position - view.Eye;
         const Mat4 box = PoseMatrix(place + pose.Rotation * Vec3(-projector->Size / 2.0f, projector->NearClip),
                                     pose.Rotation, {projector->Size, projector->FarClip - projector->NearClip});
-        if (view.Sees(Transformed({Vec3(0), Vec3(1)}, box)))
-            shadows.push_back({projector, glm::inverse(box), Length(place)});
+        if (view.Sees(Transformed(UnitBox, box)))
+            shadows.push_back({projector, glm::inverse(box), box, Length(place)});
     }
     std::ranges::sort(shadows, {}, &Shadow::Distance);
+}
+
+// All of the camera's pixels when a point lies behind the eye, where it does not project.
+CameraPass::PixelBox CameraPass::ScreenReach(std::span<const Vec3> points) const {
+    const PixelBox whole = Area();
+    const Mat4 toClip = view.ViewProjection(camera.NearClip, FarthestClip(), -1);
+    Vec2 low(INFINITY), high(-INFINITY);
+    for (const Vec3& point : points) {
+        const Vec4 clip = toClip * Vec4(point, 1);
+        if (!(clip.w > 0)) return whole;
+        low = glm::min(low, Vec2(clip) / clip.w);
+        high = glm::max(high, Vec2(clip) / clip.w);
+    }
+    // From -1..1 across the view to pixels, with one to spare on each side for the rounding of the rasteriser.
+    const Vec2 corner(whole.Min), size(whole.Max - whole.Min);
+    const glm::ivec2 min = glm::ivec2(glm::floor(corner + (low * 0.5f + 0.5f) * size)) - 1;
+    const glm::ivec2 max = glm::ivec2(glm::ceil(corner + (high * 0.5f + 0.5f) * size)) + 1;
+    return {glm::clamp(min, whole.Min, whole.Max), glm::clamp(max, whole.Min, whole.Max)};
 }
 
 // A mesh takes one shadow: of those that reach it, the one cast from nearest the eye.
@@ -66,6 +124,16 @@ const CameraPass::Shadow* CameraPass::ShadowOn(const Bounds& bounds, const Mat4&
         if (all(lessThan(box.Min, Vec3(1))) && all(greaterThan(box.Max, Vec3(0)))) return &shadow;
     }
     return nullptr;
+}
+
+// Over the space that the shadow's box shares with the mesh's: for a deck or the sea under a high sun, about the
+// shadow's own size, where the box as a whole would reach across the view.
+CameraPass::PixelBox CameraPass::ShadedPixels(const Shadow& shadow, const Bounds& bounds, const Mat4& model) const {
+    if (glm::determinant(Mat3(model)) == 0) return Area();
+    std::vector<Vec3> shared;
+    AddEdgesWithin(shadow.ToBox * model * PoseMatrix(bounds.Min, {}, bounds.Size()), UnitBox, shadow.FromBox, shared);
+    AddEdgesWithin(glm::inverse(model) * shadow.FromBox, bounds, model, shared);
+    return shared.empty() ? PixelBox{} : ScreenReach(shared);
 }
 
 bool CameraPass::Sees(const Bounds& bounds, const Transform::DrawnPose& pose) const {
@@ -87,20 +155,27 @@ void CameraPass::Add(const Mesh& mesh, const Material& material, const Transform
                            : material.Queue >= RenderQueue::Transparent ? -middle
                                                                         : nearest;
     const float ahead = Dot(box.Center(), view.Axes[2]), reach = Length(box.Size()) / 2 + margin;
+    const Shadow* const shade = ShadowOn(bounds, model);
     items.push_back({&mesh,
                      &surface,
-                     ShadowOn(bounds, model),
+                     shade,
                      sighting,
                      model,
                      {material.Queue, order, distance},
                      ahead - reach,
-                     ahead + reach});
+                     ahead + reach,
+                     shade ? ShadedPixels(*shade, bounds, model) : Area()});
+}
+
+CameraPass::PixelBox CameraPass::Area() const {
+    const Rect area = camera.PixelRect();
+    return {glm::round(area.Min), glm::round(area.Max())};
 }
 
 bool CameraPass::Frame(const Canvas& canvas) const {
-    const Rect area = camera.PixelRect();
-    const glm::ivec2 corner = glm::round(area.Min), size = glm::ivec2(glm::round(area.Max())) - corner;
-    if (size.x <= 0 || size.y <= 0) return false;
+    const PixelBox area = Area();
+    const glm::ivec2 corner = area.Min, size = area.Max - area.Min;
+    if (area.IsEmpty()) return false;
     glViewport(corner.x, corner.y, size.x, size.y);
     glScissor(corner.x, corner.y, size.x, size.y);
     SetEnabled(GL_SCISSOR_TEST, size != glm::ivec2(canvas.Width, canvas.Height));
@@ -174,28 +249,54 @@ bool CameraPass::Takes(Share share, const Material& surface) {
 
 void CameraPass::DrawRange(float nearClip, float farClip, Share share, bool watched) const {
     SendView(nearClip, farClip);
-    const Item* previous = nullptr;
-    const Program* program = nullptr;
+    Binding bound;
     for (const Item& item : items) {
         if (item.Farthest < nearClip || item.Nearest > farClip) continue;
         if (!Takes(share, *item.Surface)) continue;
-        if (!previous || item.Surface != previous->Surface || item.Shade != previous->Shade) {
-            program = &Shader::Named(item.Surface->Shader).VariantFor(*item.Surface, item.Shade);
-            program->Apply(*item.Surface);
-            if (item.Shade)
-                program->SetShadow(item.Shade->ToBox, item.Shade->Source->Strength, *item.Shade->Source->Picture);
-            SetRasterState(*item.Surface);
-        }
-        const bool mirrored = (glm::determinant(Mat3(item.Model)) < 0) != camera.MirrorHeight.has_value();
-        glFrontFace(mirrored ? GL_CCW : GL_CW);
-        program->SetModel(item.Model);
-        WarmUp::Notice(*program, *item.Surface, item.Shade != nullptr, *item.Geometry);
         Sighting* const watch = watched ? item.Watch : nullptr;
         if (watch) watch->Begin();
-        MeshBuffers::Draw(*item.Geometry);
+        if (item.Shade && item.Shaded != Area()) DrawShadowedWithin(item, bound);
+        else DrawItem(item, item.Shade, bound);
         if (watch) watch->End();
-        previous = &item;
+        Pace::AfterDraw();
     }
+}
+
+void CameraPass::DrawItem(const Item& item, const Shadow* shade, Binding& bound) const {
+    if (!bound.Shading || item.Surface != bound.Surface || shade != bound.Shade) {
+        bound = {item.Surface, shade, &Shader::Named(item.Surface->Shader).VariantFor(*item.Surface, shade != nullptr)};
+        bound.Shading->Apply(*item.Surface);
+        if (shade) bound.Shading->SetShadow(shade->ToBox, shade->Source->Strength, *shade->Source->Picture);
+        SetRasterState(*item.Surface);
+    }
+    const bool mirrored = (glm::determinant(Mat3(item.Model)) < 0) != camera.MirrorHeight.has_value();
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+    bound.Shading->SetModel(item.Model);
+    WarmUp::Notice(*bound.Shading, *item.Surface, shade != nullptr, *item.Geometry);
+    MeshBuffers::Draw(*item.Geometry);
+}
+
+// A shadow's taps cost as much where its box reads "unshadowed" as where it falls, and a large mesh that the box
+// reaches (a deck, the sea) lies mostly outside it: the bands of the view around the box draw it unshadowed.
+void CameraPass::DrawShadowedWithin(const Item& item, Binding& bound) const {
+    const PixelBox whole = Area(), reach = item.Shaded;
+    if (reach.IsEmpty()) return DrawItem(item, nullptr, bound);
+    const PixelBox around[] = {
+        {whole.Min, {whole.Max.x, reach.Min.y}},
+        {{whole.Min.x, reach.Max.y}, whole.Max},
+        {{whole.Min.x, reach.Min.y}, {reach.Min.x, reach.Max.y}},
+        {{reach.Max.x, reach.Min.y}, {whole.Max.x, reach.Max.y}},
+    };
+    // The camera's own scissor, where it has one, is the whole area: the bands lie within it.
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelBox& band : around) {
+        if (band.IsEmpty()) continue;
+        Scissor(band.Min, band.Max);
+        DrawItem(item, nullptr, bound);
+    }
+    Scissor(reach.Min, reach.Max);
+    DrawItem(item, item.Shade, bound);
+    Scissor(whole.Min, whole.Max);
 }
 
 void CameraPass::SendView(float nearClip, float farClip) const {

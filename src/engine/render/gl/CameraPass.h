@@ -4,11 +4,15 @@
 #include "engine/render/Viewpoint.h"
 #include "engine/render/gl/Canvas.h"
 
+#include <span>
+
 namespace torvane {
 
 class Projector;
 
 namespace gl {
+
+class Program;
 
 /// One camera's turn at drawing: gathers what it sees, puts that in order and draws it.
 class CameraPass final : public DrawList {
@@ -27,10 +31,17 @@ public:
              Sighting* sighting) override;
 
 private:
+    /// Pixels of the canvas, from `Min` up to but not including `Max`.
+    struct PixelBox {
+        glm::ivec2 Min, Max;
+
+        bool IsEmpty() const { return Min.x >= Max.x || Min.y >= Max.y; }
+        bool operator==(const PixelBox&) const = default;
+    };
     struct Shadow {
         const Projector* Source;
         /// From eye space to the projector's box, which runs 0..1 along each axis.
-        Mat4 ToBox;
+        Mat4 ToBox, FromBox;
         float Distance;
     };
     struct Item {
@@ -42,17 +53,30 @@ private:
         /// Queue, order and distance.
         std::tuple<int, int, float> Rank;
         float Nearest, Farthest;
+        /// The pixels where its shadow may fall.
+        PixelBox Shaded;
     };
 
     /// Which of a range's items a drawing of it takes: all, the solid ones, or all but those and the sky.
     enum class Share { All, Solid, Rest };
+    /// What the GL state was last set up to draw.
+    struct Binding {
+        const Material* Surface = nullptr;
+        const Shadow* Shade = nullptr;
+        const Program* Shading = nullptr;
+    };
 
     /// Opaque, depth-tested and depth-writing, and drawn before the sky.
     static bool Solid(const Material& surface);
     static bool Takes(Share share, const Material& surface);
 
     void GatherShadows();
+    /// The pixels of the camera that a shape with these corners in eye space may cover.
+    PixelBox ScreenReach(std::span<const Vec3> points) const;
     const Shadow* ShadowOn(const Bounds& bounds, const Mat4& model) const;
+    PixelBox ShadedPixels(const Shadow& shadow, const Bounds& bounds, const Mat4& model) const;
+    /// The camera's pixels on the canvas.
+    PixelBox Area() const;
     /// Sets the viewport and the depth test; false when the camera covers no pixel.
     bool Frame(const Canvas& canvas) const;
     bool InOneRange() const;
@@ -61,6 +85,9 @@ private:
     void Clear() const;
     /// `watched`: whether the sightings of its meshes count this drawing.
     void DrawRange(float nearClip, float farClip, Share share, bool watched = true) const;
+    void DrawItem(const Item& item, const Shadow* shade, Binding& bound) const;
+    /// Draws a shadowed item with its shadow only over the pixels that the shadow's box may cover.
+    void DrawShadowedWithin(const Item& item, Binding& bound) const;
     void SendView(float nearClip, float farClip) const;
 
     const Camera& camera;
