@@ -689,6 +689,26 @@ TEST_F(Drawn, GroundPaintedOnceLooksAsItsLayersDoInEveryFrame) {
     EXPECT_EQ(GroundBake::BytesHeld(), 0u) << "the pictures go with their terrain";
 }
 
+TEST_F(Drawn, GroundLongOutOfViewIsDrawnAsBeforeWhenItComesBack) {
+    const auto field = std::make_shared<HeightField>(129, Vec3(2000, 300, 2000));
+    for (int z = 0; z < 129; ++z)
+        for (int x = 0; x < 129; ++x) field->At(x, z) = 0.3f + 0.2f * Noise::Fractal(Vec2(x, z) / 30.0f, 4);
+    auto& terrain = Scene::Create("Ground").Add<Terrain>(field);
+    terrain.Layers = {{std::make_shared<Texture>(Image(2, 2, Pixel::From({0.8f, 0.5f, 0.2f}))), Vec2(40)}};
+    Lighting::Current().Fog = false;
+    camera.Object().SetPosition({1000, 1300, 500});
+    camera.Object().SetEulerAngles({60, 0, 0});
+    for (int frame = 0; frame < 3; ++frame) runtime.Capture();
+    const Image before = runtime.Capture();
+
+    // Looking up at the sky long enough for what drew the ground to be let go.
+    camera.Object().SetEulerAngles({-60, 0, 0});
+    for (int frame = 0; frame < 300; ++frame) runtime.Capture();
+    camera.Object().SetEulerAngles({60, 0, 0});
+    runtime.Capture();
+    EXPECT_EQ(runtime.Capture().Pixels, before.Pixels);
+}
+
 TEST_F(Drawn, GroundPaintedInTheLastFramesKeepsItsPicturesWhenTheBudgetIsFull) {
     // Of the largest size, enough to fill the budget, all painted in one frame.
     constexpr int Side = 512;

@@ -45,6 +45,9 @@ constexpr float PaintedSharpness = 0.5f;
 constexpr float ChartedSharpness = 1.5f;
 /// Ground seen at a grazing angle covers more along the view than across it: at most so many times more is counted.
 constexpr float MostStretch = 8;
+/// The meshes of a patch that has not been drawn in so many frames are let go, and made again if it comes back into
+/// view: held for all the ground ever seen, they would grow with the flight.
+constexpr std::uint64_t MeshesKeptFrames = 250;
 /// Ground steeper than this, as a rise over its run, is painted on its chart: seen from above, its faces would smear.
 constexpr float SteepestFromAbove = 1.2f;
 
@@ -116,6 +119,8 @@ struct Terrain::State {
 
     // Made for drawing, and dropped when what they were made from changes.
     std::optional<TerrainMesh> Patches;
+    /// The patches that hold meshes.
+    std::vector<TerrainMesh::Patch*> Meshed;
     std::shared_ptr<Texture> Normals;
     std::array<std::shared_ptr<Texture>, 2> Weights;
     /// By the layers shown, whether with grain, and whether for painting.
@@ -131,6 +136,8 @@ struct Terrain::State {
     std::uint64_t RemadeIn = 0;
 
     void Refresh(const Terrain& terrain);
+    void NoteDrawn(TerrainMesh::Patch& patch);
+    void ForgetUnseenMeshes();
     Vec2 WidthOf(const TerrainMesh::Patch& patch) const;
     float FinestTexel(unsigned layers) const;
     float PaintedPixels(TerrainMesh::Patch& patch, float footprint);
@@ -151,6 +158,7 @@ void Terrain::State::Refresh(const Terrain& terrain) {
         KnownRevision = KnownHeights->Revision();
         KnownSize = KnownHeights->Size;
         Patches.emplace(*KnownHeights, FinestPaintedWidth);
+        Meshed.clear();
         Normals.reset();
     }
     if (Normals && Weights[0] && KnownLayers == terrain.Layers) return;
@@ -163,6 +171,20 @@ void Terrain::State::Refresh(const Terrain& terrain) {
         Patches->Root().Box.Max.y + SnowReach > terrain.SnowLine ? std::optional(terrain.SnowLine) : std::nullopt;
     Patches->ForgetLayers();
     Materials.clear();
+}
+
+void Terrain::State::NoteDrawn(TerrainMesh::Patch& patch) {
+    if (patch.Meshes.empty()) Meshed.push_back(&patch);
+    patch.DrawnIn = Graphics::FramesDrawn();
+}
+
+void Terrain::State::ForgetUnseenMeshes() {
+    const std::uint64_t frame = Graphics::FramesDrawn();
+    std::erase_if(Meshed, [&](TerrainMesh::Patch* patch) {
+        if (patch->DrawnIn + MeshesKeptFrames > frame) return false;
+        patch->Meshes.clear();
+        return true;
+    });
 }
 
 // One sample beyond an edge is the neighbour's, or else continues the slope.
@@ -353,6 +375,7 @@ float Terrain::HeightAt(Vec3 position) const {
 }
 
 void Terrain::Submit(DrawList& list) {
+    state->ForgetUnseenMeshes();
     const Transform::DrawnPose pose{Object().Drawn().Position};
     if (Layers.empty() || !list.Sees({{}, Heights->Size}, pose)) return;
     state->Refresh(*this);
@@ -396,6 +419,7 @@ void Terrain::Submit(DrawList& list) {
     const std::vector<unsigned> skirts = TerrainMesh::SkirtsAmong(drawn);
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         TerrainMesh::Patch& patch = *drawn[i];
+        state->NoteDrawn(patch);
         if (!patch.LayersShown) patch.LayersShown = state->LayersOn(patch);
         // Charted before it is first meshed, its mesh is made once with the places on its pictures.
         if (PaintOnce) state->Patches->ChartOf(patch, IsSteep(patch));

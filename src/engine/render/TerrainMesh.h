@@ -42,6 +42,8 @@ public:
         };
         std::vector<Meshed> Meshes;
         int LastMeshed = 0;
+        /// The frame in which it was last drawn.
+        std::uint64_t DrawnIn = 0;
         /// What is painted on it once for drawing, if anything: the terrain's own.
         std::shared_ptr<void> Painted;
         /// How it lies flat for painting, once asked for; its meshes then carry where each vertex lies on it.
