@@ -689,6 +689,37 @@ TEST_F(Drawn, GroundPaintedOnceLooksAsItsLayersDoInEveryFrame) {
     EXPECT_EQ(GroundBake::BytesHeld(), 0u) << "the pictures go with their terrain";
 }
 
+TEST_F(Drawn, GroundPaintedInTheLastFramesKeepsItsPicturesWhenTheBudgetIsFull) {
+    // Of the largest size, enough to fill the budget, all painted in one frame.
+    constexpr int Side = 512;
+    Material painter{.Shader = "Terrain"};
+    painter.Set("Baking", 1.0f);
+    std::vector<std::unique_ptr<GroundBake>> bakes;
+    runtime.Capture();
+    std::size_t each = GroundBake::Budget;
+    while (GroundBake::BytesHeld() + each <= GroundBake::Budget) {
+        const std::size_t before = GroundBake::BytesHeld();
+        bakes.push_back(std::make_unique<GroundBake>(Side));
+        bakes.back()->Paint(Shapes::Quad(Vec2(2)), painter, Mat4(1));
+        each = GroundBake::BytesHeld() - before;
+    }
+    ASSERT_GT(bakes.size(), 1u);
+    const auto allHeld = [&] { return std::ranges::all_of(bakes, &GroundBake::IsHeld); };
+
+    // Still in view, they stay, and what would push them out waits.
+    for (std::uint64_t frame = 1; frame < GroundBake::KeptFrames; ++frame) {
+        runtime.Capture();
+        for (std::size_t i = 1; i < bakes.size(); ++i) bakes[i]->Surface(false);
+        EXPECT_FALSE(GroundBake::MayPaint(Side)) << frame;
+        EXPECT_TRUE(allHeld());
+    }
+    // Once the first has been out of view so long, it makes room; those still drawn stay.
+    runtime.Capture();
+    EXPECT_TRUE(GroundBake::MayPaint(Side));
+    EXPECT_FALSE(bakes.front()->IsHeld());
+    EXPECT_TRUE(std::all_of(bakes.begin() + 1, bakes.end(), [](const auto& bake) { return bake->IsHeld(); }));
+}
+
 TEST_F(Drawn, SteepGroundPaintedOnItsChartKeepsTheStrataOfItsFaces) {
     // A wall 1500 m high over 200 m of run, facing south, under a layer of level stripes 60 m wide.
     const auto field = std::make_shared<HeightField>(65, Vec3(640, 1500, 640));

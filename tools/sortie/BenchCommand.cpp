@@ -89,6 +89,7 @@ const std::vector<std::pair<std::string_view, Case>> Cases = {
     {"deck_low", FlightCase{"0126", "Low", 2, 0}},
     {"deck_full", FlightCase{"0126", "Full", 2, 0}},
     {"canyon_low", FlightCase{"0201", "Low", 40, 0}},
+    {"canyon_inside", FlightCase{"0201", "Low", 120, 0}},
     {"cockpit_low", FlightCase{"0127", "Low", 30, 1}},
     {"storm_full", FlightCase{"0104", "Full", 30, 0}},
     {"airport_low", FlightCase{"0601", "Low", 5, 0}},

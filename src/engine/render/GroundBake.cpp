@@ -37,11 +37,12 @@ bool GroundBake::MayPaint(int size) {
     const std::uint64_t frame = Graphics::FramesDrawn();
     if (std::exchange(paintingFrame, frame) != frame) paintedThisFrame = 0;
     if (paintedThisFrame + size * size > PixelsAFrame && paintedThisFrame > 0) return false;
-    // The pictures drawn longest ago go first; none drawn in this frame, which cameras may still be reading.
+    // The pictures drawn longest ago go first; none drawn in the last few frames, which are still in view: letting them
+    // go would only paint them again in the next frame, and another in its place in the one after.
     std::ranges::sort(held, {}, [](const GroundBake* bake) { return bake->lastDrawn; });
     std::size_t needed = bytesHeld + BytesFor(size);
     auto next = held.begin();
-    for (; needed > Budget && next != held.end() && (*next)->lastDrawn < frame; ++next)
+    for (; needed > Budget && next != held.end() && (*next)->lastDrawn + KeptFrames <= frame; ++next)
         needed -= BytesFor((*next)->size);
     if (needed > Budget) return false;
     const std::vector<GroundBake*> released(held.begin(), next);

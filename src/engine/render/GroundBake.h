@@ -25,6 +25,8 @@ public:
     static constexpr std::size_t Budget = std::size_t(48) << 20;
     /// The most pixels that may be painted in one frame.
     static constexpr int PixelsAFrame = 1 << 20;
+    /// Pictures drawn in so many of the last frames are kept, even over the budget's room for new ones.
+    static constexpr std::uint64_t KeptFrames = 4;
 
     int Size() const { return size; }
     /// False once it has let go of its pictures.
