@@ -122,7 +122,7 @@ TEST(SeaPartsTest, ATriangleMayCoverTheAreaWhereItsBoxMeetsItOrWhereItReachesBeh
         EXPECT_EQ(SeaParts::MayCover(area, corners), covers);
 }
 
-TEST(SeaPartsTest, EachTriangleGoesToItsPartWithAllThePositionsAndAPartIsSentAgainOnlyWhenItChanges) {
+TEST(SeaPartsTest, EachTriangleGoesToItsPartWithOnlyItsPositionsAndAPartIsSentAgainOnlyWhenItChanges) {
     Mesh strip;
     for (int i = 0; i <= 6; ++i) {
         strip.Positions.emplace_back(float(i), 0, 0);
@@ -134,10 +134,19 @@ TEST(SeaPartsTest, EachTriangleGoesToItsPartWithAllThePositionsAndAPartIsSentAga
         SeaParts::Deal(
             strip, [&](std::size_t first) { return first / 3 < split ? 0u : first / 3 % 2 + 1; }, parts);
     };
+    const auto corners = [](const Mesh& mesh, std::size_t from, std::size_t to) {
+        std::vector<Vec3> placed;
+        for (std::size_t at = from; at < to; ++at) placed.push_back(mesh.Positions[mesh.Indices[at]]);
+        return placed;
+    };
     deal(4);
-    EXPECT_EQ(parts[0].Indices, std::vector<std::uint32_t>(strip.Indices.begin(), strip.Indices.begin() + 12));
-    EXPECT_EQ(parts[1].Indices.size() + parts[2].Indices.size(), 24u);
-    for (const Mesh& part : parts) EXPECT_EQ(part.Positions, strip.Positions);
+    EXPECT_EQ(corners(parts[0], 0, 12), corners(strip, 0, 12));
+    EXPECT_EQ(parts[0].Positions.size(), 6u) << "the first two quads' corners alone";
+    // The later triangles take turns: the first of each quad to one part, the second to the other.
+    for (std::size_t triangle = 4; triangle < 12; ++triangle) {
+        const std::size_t at = (triangle - 4) / 2 * 3;
+        EXPECT_EQ(corners(parts[triangle % 2 + 1], at, at + 3), corners(strip, 3 * triangle, 3 * triangle + 3));
+    }
 
     const std::array revisions{parts[0].Revision, parts[1].Revision, parts[2].Revision};
     deal(4);

@@ -1,7 +1,5 @@
 #include "content/scenery/Props.h"
 
-#include "content/scenery/ParkedAircraft.h"
-
 #include "content/aircraft/AircraftEffects.h"
 #include "content/aircraft/model/AircraftModel.h"
 #include "content/aircraft/model/Airframe.h"

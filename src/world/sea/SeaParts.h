@@ -21,8 +21,9 @@ std::optional<Rect> ShownArea(const Image& picture, Vec2 margin);
 /// behind the eye, whose corner has no place, may cover any of it.
 bool MayCover(const Rect& area, std::span<const std::optional<Vec2>, 3> corners);
 
-/// Deals the triangles of `mesh` among `parts` by the part that `partOf` gives for the first of each one's indices;
-/// every part gets all of its positions, and is touched only when its triangles change.
+/// Deals the triangles of `mesh` among `parts` by the part that `partOf` gives for the first of each one's indices.
+/// Each part keeps only the positions that its triangles use, so that a draw of it shades no others, and is touched
+/// only when its triangles change.
 void Deal(const Mesh& mesh, const std::function<std::size_t(std::size_t first)>& partOf, std::span<Mesh> parts);
 
 } // namespace SeaParts
