@@ -6,11 +6,17 @@ VARYING vec4 vColor;
 VARYING vec2 vCorner;
 
 #ifdef VERTEX
+#ifdef HAS_LeastRadius
+uniform float LeastRadius;
+#else
+const float LeastRadius = 3.2;
+#endif
+
 void main() {
     vec3 lamp = VertexPosition();
     float distance = length(lamp);
-    // At least about three pixels: through an orthographic camera a pixel is as wide at every distance.
-    float radius = max(aUv2.x, 3.2 * PixelAngle * (Orthographic() ? 1.0 : distance));
+    // At least LeastRadius pixels, about three: through an orthographic camera a pixel is as wide at every distance.
+    float radius = max(aUv2.x, LeastRadius * PixelAngle * (Orthographic() ? 1.0 : distance));
     vColor = aColor * Tint;
     // A far lamp is drawn larger than it is, and so more faintly.
     vColor.a *= pow(aUv2.x / radius, 0.25) * pow(Clarity(distance), 0.4);

@@ -20,6 +20,9 @@ void main() {
     vec3 normal = VertexNormal();
     vColor = aColor * Tint;
 #ifdef HAS_Stripes
+#ifdef HAS_StripeHold
+    vColor.a = Tint.a;
+#endif
     vColor.a *= SpreadStripe(position);
     normal = vec3(0.0, 1.0, 0.0);
 #endif

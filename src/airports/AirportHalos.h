@@ -10,6 +10,10 @@ namespace torvane {
 
 class SceneObject;
 
+/// The fewest pixels that a runway's lamps glow out from their centres far off: with the usual glow, a runway's two
+/// rows of edge lamps, three or four pixels apart from a 10 km final, would run together into one bar of light.
+constexpr float RunwayLampRadius = 1.4f;
+
 /// Makes the glow of many lamps into one mesh.
 class KalvexHaloGenerator {
 public:

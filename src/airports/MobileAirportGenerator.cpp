@@ -4,6 +4,7 @@
 #include "airports/KAirportDesignerBuilding.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Halo.h"
 #include "engine/render/LODGroup.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
@@ -249,7 +250,9 @@ Routine MobileAirportGenerator::BuildRunwayLight() {
             for (const float along : {c, -c})
                 for (const float across : {half, -half})
                     lamps.push_back({centre + along * forward + across * right, 1, Color(1, 1, 1, 1)});
-        KalvexHaloGenerator::CreateHaloObject(*Airport, lamps).Name = "REL";
+        SceneObject& edges = KalvexHaloGenerator::CreateHaloObject(*Airport, lamps);
+        edges.Name = "REL";
+        edges.Get<Halo>()->SetLeastRadius(RunwayLampRadius);
 
         const std::string width = fmt::format("{}", runway.NormalizedWidth());
         const std::string ends = fmt::format("{}HaloDirectional_{}", LightFolder, width);

@@ -134,21 +134,23 @@ void FinishMesh(Mesh& mesh, const MeshHelper& helper) {
 
 /// Stripes laid on a runway, each as four corners that the paint's shader may move apart far off: a corner's second
 /// coordinate runs from the stripe's middle line out to it, and its normal holds half the stripe's length along x
-/// and z, and which end it lies at in y.
+/// and z, and which end it lies at in y. Its colour's alpha is the share of the paint's brightness from afar that the
+/// stripe keeps however small it grows, and its first coordinate says whether it is a bar of a row or the row's block
+/// (see `Row`).
 struct Stripes {
     Mesh& Into;
 
     /// A stripe from `from` to `to`, `width` wide in the direction `across`, white.
-    void Bar(Vec3 from, Vec3 to, Vec3 across, float width) const {
+    void Bar(Vec3 from, Vec3 to, Vec3 across, float width, float hold = 1, Vec2 row = {}) const {
         const Vec3 half = (to - from) / 2.0f, side = across * (width / 2);
         const auto first = std::uint32_t(Into.Positions.size());
         for (const auto& [at, end, out] :
              {std::tuple(from, -1.0f, -1.0f), {from, -1.0f, 1.0f}, {to, 1.0f, 1.0f}, {to, 1.0f, -1.0f}}) {
             Into.Positions.push_back(at + side * out);
-            Into.Uvs.emplace_back();
+            Into.Uvs.push_back(row);
             Into.Uvs2.push_back(Horizontal(side * out));
             Into.Normals.emplace_back(half.x, end, half.z);
-            Into.Colors.push_back(Paint);
+            Into.Colors.push_back(Paint.WithAlpha(hold));
         }
         if (Cross(Into.Positions[first + 1] - Into.Positions[first], Into.Positions[first + 2] - Into.Positions[first])
                 .y > 0)
@@ -157,6 +159,15 @@ struct Stripes {
     }
 
     static constexpr Color Paint = Color::Hex(0xE4E4DE);
+};
+
+/// How a stripe stands in a row of bars: a bar, which shows near by, or the block that the whole row fills, which
+/// shows far off as faint as the bars' share of it.
+struct Row {
+    static constexpr Vec2 Bar{-1, 0};
+    static Vec2 Block(float barWidth, float blockWidth, int bars) {
+        return {barWidth / blockWidth, float(bars) * barWidth / blockWidth};
+    }
 };
 
 /// The runways laid before `own`, which its paint gives way to as its picture does.
@@ -226,6 +237,9 @@ struct RunwayMarking {
     static constexpr float BarWidth = 1.8f, BarPitch = 3, BarInset = 3, BarFrom = 6.75f, BarTo = 29.25f;
     static constexpr float AimFrom = 3, AimTo = 48;
     static constexpr float CentreWidth = 0.9f, DashLength = 36, DashPitch = 60;
+    /// Of the paint's brightness from afar, what the edge lines keep: held as brightly as the centre line, they would
+    /// outline a far runway in white and leave its centre line and marks nothing to stand out from.
+    static constexpr float EdgeHold = 0.35f;
 
     Stripes Into;
     const std::vector<KAirportDesignerRunway>& Runways;
@@ -250,17 +264,17 @@ private:
     float HalfWidth() const { return Runway.NormalizedWidth() / 2; }
 
     /// A stripe, unless a runway laid before this one covers its middle.
-    void Lay(Vec3 from, Vec3 to, Vec3 across, float width) const {
+    void Lay(Vec3 from, Vec3 to, Vec3 across, float width, Vec2 row = {}) const {
         const Vec3 middle = (from + to) / 2.0f;
         if (std::ranges::none_of(Before(Runways, Runway),
                                  [&](const KAirportDesignerRunway& other) { return Inside(other, middle); }))
-            Into.Bar(from, to, across, width);
+            Into.Bar(from, to, across, width, 1, row);
     }
 
     /// A stripe along the runway from `from` to `to` metres past `end`, its middle `inset` metres in from the edge.
-    void Along(Vec3 end, Vec3 along, Vec3 across, float from, float to, float inset, float width) const {
+    void Along(Vec3 end, Vec3 along, Vec3 across, float from, float to, float inset, float width, Vec2 row = {}) const {
         const Vec3 middle = end + across * (HalfWidth() - inset);
-        Lay(middle + along * from, middle + along * to, across, width);
+        Lay(middle + along * from, middle + along * to, across, width, row);
     }
 
     void EndBar(Vec3 end, Vec3 along) const {
@@ -272,7 +286,7 @@ private:
     void EdgeLine(Vec3 end, Vec3 along, Vec3 across) const {
         const Vec3 edge = end + across * (HalfWidth() - EdgeInset);
         for (const auto& [from, to] : FreeStretches(Runways, Runway, edge, along, Runway.lenght, LongestPiece))
-            Into.Bar(edge + along * from, edge + along * to, across, EdgeWidth);
+            Into.Bar(edge + along * from, edge + along * to, across, EdgeWidth, EdgeHold);
     }
 
     /// Each dash where the runways before this one leave it free, as with the edges.
@@ -297,9 +311,13 @@ private:
         const std::vector<Picture> rows = TouchRows(Runway.lenght);
         for (std::size_t k = 0; k < rows.size(); ++k) {
             const int bars = rows[k] == Picture::RunwayTouchZone3 ? 3 : rows[k] == Picture::RunwayTouchZone2 ? 2 : 1;
+            const float from = RowDistances[k] + BarFrom, to = RowDistances[k] + BarTo;
             for (int b = 0; b < bars; ++b)
-                Along(end, along, across, RowDistances[k] + BarFrom, RowDistances[k] + BarTo,
-                      BarInset + BarPitch * float(b) + BarWidth / 2, BarWidth);
+                Along(end, along, across, from, to, BarInset + BarPitch * float(b) + BarWidth / 2, BarWidth,
+                      bars > 1 ? Row::Bar : Vec2());
+            if (bars == 1) continue;
+            const float block = BarPitch * float(bars - 1) + BarWidth;
+            Along(end, along, across, from, to, BarInset + block / 2, block, Row::Block(BarWidth, block, bars));
         }
     }
 

@@ -29,18 +29,34 @@ std::vector<Vec2> Middles(const Mesh& mesh, const KAirportDesignerRunway& runway
 
 TEST(RunwayMarks, LieWhereTheRunwaysPicturePaintsThem) {
     // 3,000 m by 45: on either side of either end six threshold keys, five touch-down rows of 3, 2, 2, 1 and 1 bars
-    // and an aiming mark; a bar across each end; each edge line in 15 pieces; and from each end 24 dashes of the
-    // centre line, 60 m apart from 117 m in, the last cut short at the middle.
+    // with a block under each row of more than one, and an aiming mark; a bar across each end; each edge line in 15
+    // pieces; and from each end 24 dashes of the centre line, 60 m apart from 117 m in, the last cut short at the
+    // middle.
     const KAirportDesignerRunway runway{.lenght = 3000, .width = 45, .orientation = 30, .offset = {100, -50}};
     Mesh mesh;
     RuntimeAirportGenerator::BuildRunwayMarks(mesh, {runway});
-    ASSERT_EQ(mesh.Positions.size(), 4u * (4 * (6 + 9 + 1) + 2 + 2 * 15 + 2 * 24));
+    ASSERT_EQ(mesh.Positions.size(), 4u * (4 * (6 + 9 + 3 + 1) + 2 + 2 * 15 + 2 * 24));
+    ASSERT_EQ(mesh.Uvs.size(), mesh.Positions.size());
     ASSERT_EQ(mesh.Uvs2.size(), mesh.Positions.size());
     ASSERT_EQ(mesh.Normals.size(), mesh.Positions.size());
-    int aims = 0, bars = 0, edges = 0, dashes = 0;
-    for (const Vec2 middle : Middles(mesh, runway)) {
+    int aims = 0, bars = 0, blocks = 0, edges = 0, dashes = 0;
+    const std::vector<Vec2> middles = Middles(mesh, runway);
+    for (std::size_t k = 0; k < middles.size(); ++k) {
+        const Vec2 middle = middles[k], row = mesh.Uvs[4 * k];
         const float fromEnd = std::min(middle.x, runway.lenght - middle.x);
         const float fromEdge = runway.NormalizedWidth() / 2 - std::abs(middle.y);
+        if (row.x > 0) {
+            // A block spans its row from the first bar's outer side to the last one's inner side, and says how much of
+            // it the bars cover: 3 of 1.8 m in 7.8, or 2 in 4.8.
+            ++blocks;
+            EXPECT_LT(OffStep(fromEnd - 150 - 18, 150), 0.01f) << fromEnd << ": the middle of a row";
+            const float width = 2 * (fromEdge - 3), bars = std::round(row.y * width / 1.8f);
+            EXPECT_TRUE(std::abs(width - 7.8f) < 0.01f || std::abs(width - 4.8f) < 0.01f) << width;
+            EXPECT_NEAR(row.x, 1.8f / width, 1e-4f);
+            EXPECT_NEAR(bars * 3 - 1.2f, width, 0.01f) << "bars 3 m apart";
+            for (int corner = 0; corner < 4; ++corner) EXPECT_EQ(mesh.Uvs[4 * k + corner], row);
+            continue;
+        }
         if (std::abs(middle.y) < 0.01f && fromEnd > 36) {
             ++dashes;
             if (fromEnd < 1497) EXPECT_LT(OffStep(fromEnd - 117 - 18, 60), 0.01f) << fromEnd << ": a dash every 60 m";
@@ -58,6 +74,8 @@ TEST(RunwayMarks, LieWhereTheRunwaysPicturePaintsThem) {
             EXPECT_NEAR(fromEdge, 7.25f, 0.01f) << "from 3 m to 11.5 m inside the edge";
         } else {
             ++bars;
+            // The bars of the rows of one bar stand alone; the others are a row's.
+            EXPECT_EQ(row.x, fromEnd < 700 ? -1.0f : 0.0f) << fromEnd;
             EXPECT_TRUE(fromEnd > 150 && fromEnd < 936) << fromEnd;
             EXPECT_LT(OffStep(fromEnd - 150 - 18, 150), 0.01f) << fromEnd << ": the middle of a row";
             EXPECT_LT(OffStep(fromEdge - 3.9f, 3), 0.01f) << fromEdge << ": a bar every 3 m from 3 m inside";
@@ -65,6 +83,7 @@ TEST(RunwayMarks, LieWhereTheRunwaysPicturePaintsThem) {
     }
     EXPECT_EQ(aims, 4);
     EXPECT_EQ(bars, 4 * 9);
+    EXPECT_EQ(blocks, 4 * 3);
     EXPECT_EQ(edges, 2 * 15);
     EXPECT_EQ(dashes, 2 * 24);
 
@@ -82,8 +101,9 @@ TEST(RunwayMarks, LieWhereTheRunwaysPicturePaintsThem) {
     RuntimeAirportGenerator::BuildRunwayMarks(alone, {crossing});
     for (const Vec2 middle : Middles(crossed, runway, alone.Positions.size()))
         EXPECT_FALSE(middle.x > 427 && middle.x < 473 && std::abs(middle.y) < 30) << middle.x;
-    EXPECT_EQ(alone.Positions.size(), std::size_t{4} * (4 * (6 + 5 + 1) + 2 + 2 * 10 + 2 * 15));
-    EXPECT_EQ(crossed.Positions.size(), alone.Positions.size() + mesh.Positions.size() - std::size_t{4} * (4 - 2));
+    EXPECT_EQ(alone.Positions.size(), std::size_t{4} * (4 * (6 + 5 + 2 + 1) + 2 + 2 * 10 + 2 * 15));
+    // Less the 4 bars and the 2 blocks of the crossed row.
+    EXPECT_EQ(crossed.Positions.size(), alone.Positions.size() + mesh.Positions.size() - std::size_t{4} * (4 + 2 - 2));
     const std::vector<Vec2> own = Middles(crossed, runway, alone.Positions.size());
     const auto cut = std::ranges::find_if(
         own, [](Vec2 middle) { return std::abs(middle.y) < 0.01f && middle.x > 400 && middle.x < 440; });
@@ -124,6 +144,41 @@ TEST_F(RunwayMarksFarOff, ThePaintHoldsItsBrightnessOnATenKilometreFinal) {
     const float faded = Brightness().second;
     EXPECT_GT(brightest, 0.6f);
     EXPECT_GT(held, 2.5f * faded) << "as faint as its share, the paint would hardly show";
+}
+
+// A touch-down row's bars, each drawn at least a pixel wide far off, would run into one band wider and brighter than
+// the row, and the aiming marks would have nothing to stand out from. Far off the row shows as a block as faint as the
+// share of it that its bars cover; near by the block gives way to the bars, and the gaps between them stay bare.
+TEST_F(RunwayMarksFarOff, ARowOfBarsShowsAsFaintAsItsBarsCoverIt) {
+    const KAirportDesignerRunway runway{.lenght = 3000, .width = 45};
+    SceneObject& marks = Scene::Instantiate("kworld/c_airports/RunwayMarks");
+    RuntimeAirportGenerator::BuildRunwayMarks(RuntimeAirportGenerator::NewMesh(marks), {runway});
+    auto& camera = Scene::Create("Camera").Add<Camera>();
+    // The first row, of three bars from 3 to 10.8 m inside the right edge, 168 m from the low end; and a gap between
+    // its first two bars.
+    const Vec3 row(22.5f - 6.9f, 0, -1500 + 168), gap(22.5f - 5.4f, 0, -1500 + 168);
+    const auto greenAround = [&](Vec3 point, int reach) {
+        const Image picture = game.Capture();
+        const Vec3 at = camera.WorldToScreen(point);
+        float brightest = 0;
+        for (int y = int(at.y) - reach; y <= int(at.y) + reach; ++y)
+            for (int x = int(at.x) - reach; x <= int(at.x) + reach; ++x)
+                brightest = std::max(brightest, picture.At(x, y).ToColor().g);
+        return brightest;
+    };
+    const auto lookDownFrom = [&](float height) {
+        camera.Object().SetPosition(row + AxisY * height);
+        camera.Object().SetRotation(LookRotation(-AxisY, AxisZ));
+    };
+
+    lookDownFrom(60); // A bar is some six pixels wide, a gap four.
+    EXPECT_GT(greenAround(row, 0), 0.8f) << "the middle bar";
+    EXPECT_LT(greenAround(gap, 0), 0.1f) << "the gap beside it";
+
+    lookDownFrom(1500); // A pixel is some 4.4 m wide: a bar covers less than half of one, the row less than two.
+    const float block = greenAround(row, 0);
+    EXPECT_GT(block, 0.5f) << "the row shows";
+    EXPECT_LT(block, 0.75f) << "its bars cover 0.69 of it; each spread to a pixel, they would show at 0.87";
 }
 
 } // namespace

@@ -7,9 +7,15 @@
 // middle of the stroke to its last point (none for a closed or filled shape), and aNormal.y is -1 at its first point,
 // 1 at its last and 0 between: the ends move out along the stroke where it would be shorter than a pixel. Paint is
 // flat, so it is lit from above.
-// Paint that must be found from afar may keep a share of its brightness however small it grows: StripeHold.
+// Paint that must be found from afar may keep a share of its brightness however small it grows: StripeHold, of which
+// each stroke keeps the share that its colour's alpha gives (and is opaque near by).
+// Paint in rows of narrow bars, StripeGroups: each bar spread to a pixel would merge with its neighbours into a band
+// wider and brighter than the row, so far off the row is drawn as one block as faint as the share of it that the
+// bars cover, and its bars fade out as the block fades in. aUv is (0, 0) for a stroke of its own, (-1, 0) for a bar
+// of a row, and for the row's block the width of one of its bars over the block's and the share that they cover.
 const float EyeAcuity = 0.0003;  // radians: about a minute of arc
 const float LeastHalfSize = 0.6; // pixels
+const float RowsMergeFrom = 1.5, RowsMergedAt = 3.0; // how many times a bar of a row grows
 
 #ifdef HAS_StripeHold
 uniform float StripeHold;
@@ -41,7 +47,21 @@ float SpreadStripe(inout vec3 position) {
     position += side * (wider - 1.0) + aNormal.y * halfLength * (longer - 1.0);
     // An orthographic view is a map, where the eye has no advantage to add.
     float acuity = Orthographic() ? 1.0 : max(PixelAngle / EyeAcuity, 1.0);
-    return min(1.0, max(acuity / (wider * longer), StripeHold));
+#ifdef HAS_StripeHold
+    float hold = StripeHold * aColor.a;
+#else
+    float hold = 0.0;
+#endif
+    float share = min(1.0, max(acuity / (wider * longer), hold));
+#ifdef HAS_StripeGroups
+    if (aUv.x != 0.0) {
+        // How far the row's bars would grow: from half as wide again, where their gaps close, the block takes over.
+        float barSpread = aUv.x < 0.0 ? wider : Spread(side * aUv.x, centre);
+        float far = smoothstep(RowsMergeFrom, RowsMergedAt, barSpread);
+        share *= aUv.x < 0.0 ? 1.0 - far : far * aUv.y;
+    }
+#endif
+    return share;
 }
 #else
 // Footprint: seen from a final, a pixel spans many metres along a runway and few across it; a mipmapped sample

@@ -63,13 +63,15 @@ std::shared_ptr<Material> RunwayMaterial() {
     return material;
 }
 
-/// The runway's touch-down bars and aiming marks once more, over its picture: near by they fall on its own, and from
-/// a long final each keeps a pixel's size and most of its brightness, so that the touch-down zone shows as bands.
+/// The runway's paint once more, over its picture: near by it falls on its own, and from a long final each stripe
+/// keeps a pixel's size and most of its brightness, so that the touch-down zone shows as bands; a row of bars shows
+/// as one block, so that the aiming marks stand out from the rows.
 std::shared_ptr<Material> RunwayMarksMaterial() {
     constexpr float Hold = 0.7f; // The least of its brightness that a mark keeps however small it grows.
     auto material = Surface(DepthOrder::RunwayMarks);
     material->Set("Stripes", 1.0f);
     material->Set("StripeHold", Hold);
+    material->Set("StripeGroups", 1.0f);
     material->Blending = Blend::Alpha;
     material->DepthWrite = false;
     material->Queue = RenderQueue::Decal;
@@ -226,6 +228,7 @@ void RegisterGround() {
 void AddEndLamps(SceneObject& group, float width, Color color) {
     group.Add<LightsGroup>(0);
     Halo& halo = group.Add<Halo>();
+    halo.SetLeastRadius(RunwayLampRadius);
     for (float x = -width / 2; x <= width / 2 + 0.01f; x += 3) halo.AddLamp({x, 0.5f, 0}, color, 2);
 }
 
@@ -250,6 +253,7 @@ void RegisterApproachLights() {
         SceneObject& lamps = object.AddChild("Lamps");
         lamps.Add<LightsGroup>(0);
         Halo& bars = lamps.AddChild("Bars").Add<Halo>();
+        bars.SetLeastRadius(RunwayLampRadius);
         // By day a pilot who lands towards -z sees the middle of each bar, the crossbar's ends and none of the red
         // side rows.
         Halo& byDay = AddDayLamps(object, "DayLamps", true);

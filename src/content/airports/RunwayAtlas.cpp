@@ -9,7 +9,7 @@ namespace torvane {
 namespace {
 
 constexpr float Pixels = 1024;
-constexpr Color Asphalt = Color::Hex(0x96989B), Paint = Color::Hex(0xE4E4DE), Shoulder = Color::Hex(0x5A5B5C);
+constexpr Color Asphalt = Color::Hex(0x68696C), Paint = Color::Hex(0xE4E4DE), Shoulder = Color::Hex(0x5A5B5C);
 constexpr float MetresPerRepeat = 240; ///< Of runway surface, along the whole height of the atlas.
 constexpr float ThresholdMetres = 117, MarkMetres = 36, AimMetres = 51;
 

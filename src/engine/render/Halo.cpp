@@ -23,6 +23,10 @@ void Halo::AddLamp(Vec3 localPosition, Color color, float size) {
     surface.BoundsMargin = std::max(surface.BoundsMargin, size);
 }
 
+void Halo::SetLeastRadius(float pixels) {
+    surface.Set("LeastRadius", pixels);
+}
+
 void Halo::Submit(DrawList& list) {
     surface.Tint = Tint.WithAlpha(Tint.a * Intensity);
     list.Add(quads, surface, Object().Drawn());

@@ -19,6 +19,9 @@ public:
 
     /// `size` is the width of the glow in metres.
     void AddLamp(Vec3 localPosition, Color color, float size);
+    /// The fewest pixels that a far lamp's glow reaches out from its centre, about three unless set. Rows of lamps
+    /// that must stay apart from far off, such as a runway's two edges, take fewer.
+    void SetLeastRadius(float pixels);
 
     void Submit(DrawList& list) override;
     /// The lamps' centres, grown by the largest glow: they stand at their centres, so the box would be too flat.
