@@ -120,6 +120,13 @@ void KAirportDesignerBuilding::AddPart(SceneObject& parent, std::string_view kin
     Scene::Instantiate(path, &parent).SetLocalPosition(AxisY * (FLOOR_HEIGHT * float(storey)));
 }
 
+void KAirportDesignerBuilding::Park(SceneObject& target, unsigned seed) const {
+    if (!IsValid() || building_types[build_type] != "hub") return;
+    const std::string footprint = shape(building_shapes[shape_type], 0);
+    const std::string path = fmt::format("{}hub/parked_{}_{}", Folder, footprint, seed % ParkedSets);
+    if (Scene::HasTemplate(path)) Scene::Instantiate(path, &target);
+}
+
 float KAirportDesignerBuilding::Height() const {
     const int storeys = IsValid() ? int(Pieces(building_shapes[shape_type]).size()) : 1;
     return FLOOR_HEIGHT * float(std::max({1, floor_number, storeys}));

@@ -38,6 +38,8 @@ public:
     /// Every footprint that a shape names, and how many variants each kind of part has.
     static constexpr std::array<std::string_view, 8> Footprints = {"ret", "i", "c", "s", "esa", "pass", "l", "stond"};
     static constexpr int FloorVariants = 9, CapVariants = 3;
+    /// Sets of aircraft that can stand at the gates of a hub's footprint.
+    static constexpr int ParkedSets = 8;
 
     int build_type = 0, shape_type = 0, floor_type = 0, floor_number = 0, roof_type = 0;
 
@@ -63,6 +65,8 @@ public:
     void Build(SceneObject& target) const;
     void AddPart(SceneObject& parent, std::string_view kind, std::string_view footprint, int storey,
                  std::string_view variant) const;
+    /// The aircraft at a hub's gates under `target`, one of the sets chosen by `seed`; none at other buildings.
+    void Park(SceneObject& target, unsigned seed) const;
     /// Boxes round the footprint, as high as the building.
     void addCollider(SceneObject& target) const;
     float Height() const;

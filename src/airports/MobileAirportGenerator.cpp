@@ -45,6 +45,21 @@ Color TerminalShade(std::string_view ident) {
     return Shades[hash % std::size(Shades)];
 }
 
+/// Chooses the aircraft that stand at a terminal's gates, by the airport's name and the terminal's place in its list.
+unsigned ParkingSeed(std::string_view ident, std::size_t terminal) {
+    std::uint32_t hash = 17;
+    for (const char letter : ident) hash = hash * 131 + std::uint8_t(letter);
+    return (hash ^ std::uint32_t(terminal) * 0x9E3779B9u) >> 5;
+}
+
+/// The ground that a rectangle from `min` to `max` in a building's own frame covers on the airport's plane.
+ClipPaths Covering(Vec3 place, float heading, Vec2 min, Vec2 max) {
+    std::vector<Vec3> outline;
+    for (const Vec2 corner : {min, Vec2(max.x, min.y), max, Vec2(min.x, max.y)})
+        outline.push_back(place + AngleAxis(heading, AxisY) * Vec3(corner.x, 0, corner.y));
+    return ClipPaths(outline);
+}
+
 /// Gives every part of a building the one shaded material, made from the first part's on first use. The paint of its
 /// stands keeps its own, which is drawn over the apron.
 void Shade(SceneObject& building, std::shared_ptr<Material>& shaded, Color shade) {
@@ -120,6 +135,41 @@ void MobileAirportGenerator::Build(KAirportCompactDefinition airport) {
 
     BuildRunwayAsset();
     LongestStep = std::max(LongestStep, Now() - stepBegan);
+}
+
+std::vector<bool> MobileAirportGenerator::RoomToPark(const KAirportCompactDefinition& layout) {
+    // Metres, in a building's frame: a terminal block reaches 80 m along +z and 40 m along -x from its origin, and
+    // its aircraft 75 m out from its face at x = 0; a hangar may be 80 m wide and 70 m deep; a tower stands alone.
+    constexpr Vec2 BlockMin{-40, 0}, BlockMax{0, 80}, StandsMax{75, 80}, HangarHalf{40, 35}, TowerHalf{10, 10};
+    constexpr double Touching = 1; // Square metres where two outlines that meet at an edge may overlap.
+    const std::size_t count = std::min(layout.buildings.size(), layout.buildingsPositions.size());
+    const auto covering = [&](std::size_t j, Vec2 min, Vec2 max) {
+        const float heading = j < layout.buildingsRotation.size() ? layout.buildingsRotation[j] : 0;
+        return Covering(layout.buildingsPositions[j], heading, min, max);
+    };
+    ClipPaths taken;
+    for (const KAirportDesignerRunway& runway : layout.runways) {
+        const Vec3 along = runway.Forward() * (runway.lenght / 2);
+        const Vec3 across = runway.Right() * (runway.NormalizedWidth() / 2), centre = runway.Center();
+        taken = taken + ClipPaths(std::vector<Vec3>{centre - along - across, centre + along - across,
+                                                    centre + along + across, centre - along + across});
+    }
+    std::vector<bool> terminal(count);
+    for (std::size_t j = 0; j < count; ++j) {
+        const std::string& code = layout.buildings[j];
+        terminal[j] = KAirportDesignerBuilding::DecodeByString(code).has_value();
+        const Vec2 half = KAirportDesignerOtherBuilding::isHangar(code) ? HangarHalf : TowerHalf;
+        taken = taken + (terminal[j] ? covering(j, BlockMin, BlockMax) : covering(j, -half, half));
+    }
+    std::vector<bool> room(layout.buildings.size(), false);
+    for (std::size_t j = 0; j < count; ++j) {
+        if (!terminal[j]) continue;
+        const ClipPaths stands = covering(j, {0, 0}, StandsMax);
+        if (stands.Area() - (stands - taken).Area() > Touching) continue;
+        room[j] = true;
+        taken = taken + stands;
+    }
+    return room;
 }
 
 void MobileAirportGenerator::OnFrame(float /*dt*/) {
@@ -208,6 +258,7 @@ Routine MobileAirportGenerator::BuildBuildings() {
     Begin();
     std::shared_ptr<Material> terminals;
     const Color shade = TerminalShade(layout.AirportName);
+    const std::vector<bool> room = RoomToPark(layout);
     for (std::size_t j = 0; j < layout.buildings.size(); ++j) {
         const std::string& code = layout.buildings[j];
         const Vec3 place = j < layout.buildingsPositions.size() ? layout.buildingsPositions[j] : Vec3();
@@ -218,6 +269,8 @@ Routine MobileAirportGenerator::BuildBuildings() {
             terminal->Build(building);
             terminal->addCollider(building);
             if (terminal->build_type == 0) Shade(building, terminals, shade);
+            // The airlines at the gates: each airport and each of its terminals has its own.
+            if (room[j]) terminal->Park(building, ParkingSeed(layout.AirportName, j));
         } else {
             KAirportDesignerOtherBuilding::Build(building, code);
             if (building.ChildCount() > 0) {

@@ -19,6 +19,10 @@ public:
     static inline double LongestStep = 0;
 
     void Build(KAirportCompactDefinition airport);
+    /// For each building of the layout, whether aircraft may stand at its gates: the apron 75 m out from a terminal's
+    /// face must reach over no building, no runway and no stand of a terminal before it, so that no aircraft stands in
+    /// another or on a roof.
+    static std::vector<bool> RoomToPark(const KAirportCompactDefinition& layout);
     /// Over the frames that follow `Build`; the generator disables itself when it is done.
     bool IsBuilding() const { return started ? Enabled() : true; }
 

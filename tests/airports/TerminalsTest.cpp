@@ -1,7 +1,9 @@
 #include "airports/KAirportCompactDatabase.h"
 #include "airports/KAirportDesignerBuilding.h"
+#include "airports/MobileAirportGenerator.h"
 #include "engine/core/Assets.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "support/GameTest.h"
@@ -9,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 
 namespace torvane {
 namespace {
@@ -112,6 +115,60 @@ TEST_F(Terminals, TheLargestAirportsHaveTheMostGates) {
     for (const std::string_view large : {"KJFK", "EGLL", "LIRF"}) EXPECT_GE(GatesAt(large), 8) << large;
     for (const std::string_view medium : {"LIPX", "LIPE"}) EXPECT_GE(GatesAt(medium), 4) << medium;
     EXPECT_LE(GatesAt("LIRQ"), 4) << "a small airport stays small";
+}
+
+// Aircraft stand at a terminal's gates only where the apron 75 m out from its face is clear: two fronts that face each
+// other 120 m apart would stand their aircraft in one another's, and a runway or a tower before a face would have
+// aircraft stand on it. Blocks side by side, whose stands only meet, all have theirs.
+TEST_F(Terminals, AircraftStandOnlyWhereTheApronBeforeTheGatesIsClear) {
+    constexpr std::string_view Block = "STDB_0_0_1_3_5";
+    KAirportCompactDefinition layout;
+    const auto add = [&](std::string_view code, Vec3 place, float heading) {
+        layout.buildings.emplace_back(code);
+        layout.buildingsPositions.push_back(place);
+        layout.buildingsRotation.push_back(heading);
+    };
+    add(Block, {0, 0, 0}, 0);      // faces +x
+    add(Block, {0, 0, 80}, 0);     // beside it
+    add(Block, {120, 0, 80}, 180); // facing both, 120 m off
+    add(Block, {0, 0, 400}, 0);    // a runway 60 m before it
+    add(Block, {0, 0, 800}, 0);    // a tower 40 m before it
+    add("TWR_3", {40, 0, 840}, 0);
+    add(Block, {0, 0, 1200}, 90); // faces -z, onto open apron
+    layout.runways.push_back({.lenght = 200, .width = 45, .orientation = 0, .offset = {82, 440}});
+    const std::vector<bool> room = MobileAirportGenerator::RoomToPark(layout);
+    EXPECT_EQ(room, (std::vector<bool>{true, true, false, false, false, false, true}));
+}
+
+// Of the sets of aircraft that a hub's gates can have, most have some and no two are alike; a car park has none.
+TEST_F(Terminals, AHubsGatesHaveAircraftOfManySets) {
+    const auto hub = KAirportDesignerBuilding::DecodeByString("STDB_0_0_1_3_5");
+    const auto carPark = KAirportDesignerBuilding::DecodeByString("STDB_1_0_1_4_15");
+    ASSERT_TRUE(hub && carPark);
+    std::set<std::size_t> sizes;
+    int withAircraft = 0;
+    for (int set = 0; set < KAirportDesignerBuilding::ParkedSets; ++set) {
+        SceneObject& building = Scene::Create("Hub");
+        hub->Park(building, unsigned(set));
+        const SceneObject* parked = building.FindDescendant("Parked");
+        const auto* renderer = parked ? parked->Get<MeshRenderer>() : nullptr;
+        if (renderer && !renderer->Geometry->Indices.empty()) ++withAircraft;
+        sizes.insert(renderer ? renderer->Geometry->Positions.size() : 0);
+        SceneObject& other = Scene::Create("CarPark");
+        carPark->Park(other, unsigned(set));
+        EXPECT_EQ(other.ChildCount(), 0u);
+    }
+    EXPECT_GE(withAircraft, KAirportDesignerBuilding::ParkedSets / 2);
+    EXPECT_GE(sizes.size(), 2u) << "the sets differ in how many stands they leave free";
+}
+
+TEST_F(Terminals, AircraftStandAtTheGatesOfTheLargeAirports) {
+    const std::string text = Assets::Read("kworld/data/layouts.txt");
+    const KAirportCompactDatabase database(text, "kworld/data/layouts.txt");
+    for (const std::string_view large : {"KJFK", "EGLL", "LIRF"}) {
+        const std::vector<bool> room = MobileAirportGenerator::RoomToPark(*database.Get(large));
+        EXPECT_GE(std::ranges::count(room, true), 4) << large;
+    }
 }
 
 } // namespace

@@ -7,7 +7,10 @@
 #include "engine/render/ProceduralTexture.h"
 #include "engine/scene/Scene.h"
 
+#include <array>
 #include <fmt/format.h>
+#include <functional>
+#include <span>
 
 namespace torvane {
 namespace {
@@ -156,6 +159,144 @@ void Show(SceneObject& object, Mesh mesh) {
 /// The stands along a terminal's face on the apron, at x = 0 of its block: one every 40 m of face.
 constexpr float StandPitch = 40;
 
+/// Builds the faces of one parked aircraft, each turned to face outwards, in the building's plain wall colour.
+struct Hull {
+    Mesh& Into;
+
+    std::uint32_t Corner(Vec3 at, Color color) const {
+        return Into.AddVertex(at, AxisY, FacadeUv(Glazing::None, 0, 0), color);
+    }
+    /// A triangle of corners already laid, facing `outward`.
+    void Facing(std::uint32_t a, std::uint32_t b, std::uint32_t c, Vec3 outward) const {
+        const std::vector<Vec3>& at = Into.Positions;
+        if (Dot(Cross(at[b] - at[a], at[c] - at[a]), outward) >= 0) Into.AddTriangle(a, b, c);
+        else Into.AddTriangle(a, c, b);
+    }
+    /// A flat face of four corners in turn, with corners of its own so that it keeps its edges.
+    void Face(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color, Vec3 outward) const {
+        const std::uint32_t i = Corner(a, color), j = Corner(b, color), k = Corner(c, color), l = Corner(d, color);
+        Facing(i, j, k, outward);
+        Facing(i, k, l, outward);
+    }
+    /// A wing, fin or tailplane: the outline of its middle plane, root and tip, and its thickness at each of those four
+    /// corners across `up`.
+    void Slab(const std::array<Vec3, 4>& outline, const std::array<float, 4>& thickness, Vec3 up, Color color) const {
+        std::array<Vec3, 4> top, bottom;
+        Vec3 middle(0);
+        for (int i = 0; i < 4; ++i) {
+            top[i] = outline[i] + up * (thickness[i] / 2);
+            bottom[i] = outline[i] - up * (thickness[i] / 2);
+            middle += outline[i] / 4.0f;
+        }
+        Face(top[0], top[1], top[2], top[3], color, up);
+        Face(bottom[0], bottom[1], bottom[2], bottom[3], color * 0.9f, -up);
+        for (int i = 0; i < 4; ++i) {
+            const int j = (i + 1) % 4;
+            Face(top[i], top[j], bottom[j], bottom[i], color, (outline[i] + outline[j]) / 2.0f - middle);
+        }
+    }
+    /// A body of revolution along x: rings of `sides` corners, each at (x, height of its axis, radius), which the
+    /// normals smooth over; the first and last are closed. Below the middle the skin takes the belly's colour.
+    void Body(std::span<const Vec3> rings, int sides, float squash, Color skin, Color belly, float z = 0) const {
+        const auto first = std::uint32_t(Into.Positions.size());
+        for (const Vec3 ring : rings)
+            for (int k = 0; k < sides; ++k) {
+                const float angle = 360.0f * (float(k) + 0.5f) / float(sides);
+                const float up = CosDeg(angle);
+                Corner({ring.x, ring.y + ring.z * up, z + ring.z * squash * SinDeg(angle)}, up < -0.2f ? belly : skin);
+            }
+        const auto at = [&](std::size_t ring, int k) {
+            return first + std::uint32_t(ring * std::size_t(sides) + std::size_t((k + sides) % sides));
+        };
+        for (std::size_t ring = 0; ring + 1 < rings.size(); ++ring)
+            for (int k = 0; k < sides; ++k) {
+                const Vec3 axis(rings[ring].x, rings[ring].y, z);
+                const Vec3 out = Into.Positions[at(ring, k)] - axis;
+                Facing(at(ring, k), at(ring + 1, k), at(ring + 1, k + 1), out);
+                Facing(at(ring, k), at(ring + 1, k + 1), at(ring, k + 1), out);
+            }
+        for (const std::size_t ring : {std::size_t(0), rings.size() - 1}) {
+            const Vec3 end(rings[ring].x, rings[ring].y, z);
+            const Vec3 outward = AxisX * (ring == 0 ? -1.0f : 1.0f);
+            const std::uint32_t hub = Corner(end + outward * 0.01f, skin);
+            for (int k = 0; k < sides; ++k) Facing(hub, at(ring, k), at(ring, k + 1), outward);
+        }
+    }
+};
+
+/// An airliner parked nose in, its nose at the origin and its tail along +x, in some 300 triangles: a fuselage of
+/// eight sides with its windows, low swept wings with an engine under each, the fin and the tailplane, and its gear.
+/// `seed` chooses one of two lengths and the colour of the tail, the airline's.
+Mesh Airliner(int seed) {
+    constexpr Color Skin = Color::Hex(0xF0F1F2), Belly = Color::Hex(0xB4BAC0), Windows = Color::Hex(0x28323E),
+                    Metal = Color::Hex(0x9AA1A8), Inlet = Color::Hex(0x3A3F45), Tyre = Color::Hex(0x2A2A2C);
+    static constexpr Color Airlines[] = {Color::Hex(0x1F4E8C), Color::Hex(0xC4202A), Color::Hex(0x2E7D4F),
+                                         Color::Hex(0xF0F1F2), Color::Hex(0x5E2A78), Color::Hex(0xE0861C),
+                                         Color::Hex(0x0E7C86), Color::Hex(0x22304A)};
+    const float length = Noise::Hash(seed, 0, 11) < 0.5f ? 38 : 44;
+    const Color tail = Airlines[int(Noise::Hash(seed, 0, 12) * 8) % 8];
+    constexpr float Axis = 3.6f, Radius = 2; // metres: the fuselage's axis above the apron, and its half width
+    Mesh mesh;
+    const Hull hull{mesh};
+
+    const Vec3 fuselage[] = {{0, Axis - 0.7f, 0.15f},
+                             {0.9f, Axis - 0.45f, 0.95f},
+                             {2.4f, Axis - 0.15f, 1.6f},
+                             {4.8f, Axis, Radius},
+                             {length - 11, Axis, Radius},
+                             {length - 5.5f, Axis + 0.55f, 1.3f},
+                             {length - 1.5f, Axis + 1.1f, 0.5f},
+                             {length, Axis + 1.25f, 0.15f}};
+    hull.Body(fuselage, 8, 1, Skin, Belly);
+    for (const float side : {-1.0f, 1.0f}) {
+        // The row of cabin windows, and the flight deck's.
+        const float out = side * (Radius + 0.03f);
+        hull.Face({5, Axis + 0.35f, out}, {length - 12, Axis + 0.35f, out}, {length - 12, Axis + 0.75f, out},
+                  {5, Axis + 0.75f, out}, Windows, AxisZ * side);
+        hull.Face({1.7f, Axis + 0.25f, side * 1.45f}, {2.9f, Axis + 0.25f, side * 1.72f},
+                  {2.9f, Axis + 0.85f, side * 1.6f}, {1.9f, Axis + 0.7f, side * 1.3f}, Windows, AxisZ * side);
+    }
+
+    // Wings swept 27° with 5° of dihedral, and an engine under each.
+    const float root = length * 0.37f, chord = 6.4f, span = 17, sweep = std::tan(27 * DegToRad),
+                rise = std::tan(5 * DegToRad);
+    const float wingY = Axis - 1.1f;
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec3 rootLead(root, wingY, side * 1.5f), tipLead(root + span * sweep, wingY + span * rise, side * span);
+        hull.Slab({rootLead, rootLead + AxisX * chord, tipLead + AxisX * 1.6f, tipLead}, {0.8f, 0.8f, 0.25f, 0.25f},
+                  AxisY, Metal);
+        const float at = 5.8f;
+        const float lead = root + (at - 1.5f) * sweep, y = wingY + at * rise - 1.2f;
+        const Vec3 engine[] = {
+            {lead - 2.6f, y, 0.85f}, {lead - 2.2f, y, 0.95f}, {lead + 1, y, 0.9f}, {lead + 1.6f, y + 0.1f, 0.45f}};
+        hull.Body(engine, 8, 1, Skin, Metal, side * at);
+        hull.Face({lead - 2.62f, y - 0.7f, side * at - 0.7f}, {lead - 2.62f, y - 0.7f, side * at + 0.7f},
+                  {lead - 2.62f, y + 0.7f, side * at + 0.7f}, {lead - 2.62f, y + 0.7f, side * at - 0.7f}, Inlet,
+                  -AxisX);
+    }
+    // The fin in the airline's colour, and the tailplane.
+    const float finRoot = length - 8.5f, finTop = Axis + 1.2f + 6.4f;
+    hull.Slab({Vec3(finRoot, Axis + 1.2f, 0),
+               {length - 1, Axis + 1.4f, 0},
+               {length + 0.4f, finTop, 0},
+               {finRoot + 5.2f, finTop, 0}},
+              {0.4f, 0.2f, 0.15f, 0.2f}, AxisZ, tail);
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec3 lead(length - 6.8f, Axis + 0.7f, side * 0.9f), tip(length - 2.6f, Axis + 1.2f, side * 6.4f);
+        hull.Slab({lead, lead + AxisX * 4.2f, tip + AxisX * 1.4f, tip}, {0.35f, 0.35f, 0.12f, 0.12f}, AxisY, Metal);
+    }
+    // The gear: a nose leg under the flight deck and two legs under the wings, each on its wheels.
+    const auto leg = [&](float x, float z, float wheels) {
+        AddBox(mesh, Mat4(1), {x - 0.15f, 0.5f, z - 0.15f}, {x + 0.15f, Axis - 1.2f, z + 0.15f}, Metal, Glazing::None,
+               Metal);
+        AddBox(mesh, Mat4(1), {x - 0.55f, 0, z - wheels / 2}, {x + 0.55f, 1.1f, z + wheels / 2}, Tyre, Glazing::None,
+               Tyre);
+    };
+    leg(3.4f, 0, 0.6f);
+    for (const float side : {-1.0f, 1.0f}) leg(root + chord * 0.7f, side * 2.9f, 1.1f);
+    return mesh;
+}
+
 /// A terminal's storey, and the paint of its stands on the apron.
 struct Part {
     Mesh Body, Paint;
@@ -189,15 +330,32 @@ void AddGate(Part& part, const Mat4& frame, float z) {
               {80, Paint, z + side * (StandPitch / 2 - Line) + Line}, Lead * 0.85f);
 }
 
-/// Gates along the blocks of a footprint whose face lies on the apron, turned ones left out.
-void AddGates(Part& part, std::string_view footprint) {
+/// Each stand along the blocks of a footprint whose face lies on the apron, turned ones left out: the block's frame
+/// and the stand's middle along the face.
+void ForEachStand(std::string_view footprint, const std::function<void(const Mat4&, float)>& stand) {
     for (const Block& block : FootprintOf(footprint)) {
         if (block.Turn != 0 || block.Min.x + block.Size.x < 0 || block.Size.y < StandPitch * 0.75f) continue;
         const int stands = std::max(1, int(block.Size.y / StandPitch));
         const float pitch = block.Size.y / float(stands);
-        for (int stand = 0; stand < stands; ++stand)
-            AddGate(part, Place(block), block.Min.y + pitch * (float(stand) + 0.5f));
+        for (int k = 0; k < stands; ++k) stand(Place(block), block.Min.y + pitch * (float(k) + 0.5f));
     }
+}
+
+void AddGates(Part& part, std::string_view footprint) {
+    ForEachStand(footprint, [&](const Mat4& frame, float z) { AddGate(part, frame, z); });
+}
+
+/// One set of the airliners at a footprint's gates: most stands are taken, each aircraft's nose just clear of the
+/// bridge's cab. Empty where the footprint has no gates.
+Mesh Parked(std::string_view footprint, int set) {
+    constexpr float Taken = 0.75f, NoseClear = 28;
+    Mesh mesh;
+    int gate = 0;
+    ForEachStand(footprint, [&](const Mat4& frame, float z) {
+        const int seed = set * 16 + gate++;
+        if (Noise::Hash(seed, 0, 13) < Taken) mesh.Append(Airliner(seed), frame * PoseMatrix(Vec3(NoseClear, 0, z)));
+    });
+    return mesh;
 }
 
 Part StoreyPart(std::string_view kind, std::string_view footprint, int variant, bool gates) {
@@ -260,6 +418,17 @@ void RegisterTerminalParts() {
             add("cap", KAirportDesignerBuilding::CapVariants);
             add("roof", KAirportDesignerBuilding::RoofCount);
         }
+    for (const std::string_view footprint : KAirportDesignerBuilding::Footprints) {
+        int stands = 0;
+        ForEachStand(footprint, [&](const Mat4&, float) { ++stands; });
+        if (stands == 0) continue;
+        for (int set = 0; set < KAirportDesignerBuilding::ParkedSets; ++set)
+            Scene::RegisterTemplate(fmt::format("kworld/buildings/hub/parked_{}_{}", footprint, set),
+                                    [footprint = std::string(footprint), set](SceneObject& object) {
+                                        object.Name = "Parked";
+                                        Show(object, Parked(footprint, set));
+                                    });
+    }
 }
 
 /// A prism of `sides` sides round the vertical axis, narrowing or widening from `radius` at its foot to `topRadius`,
