@@ -68,6 +68,14 @@ Finish FinishOf(int variant) {
     return {Walls[i % 9], Glass[i % 6], 0.35f + 0.07f * float(i % 7)};
 }
 
+/// A roof's covering, which the variant chooses: white or pale membranes, and bare metal. All are lighter than the
+/// apron's concrete, so that from the air a terminal stands out from the ground around it.
+Color RoofOf(int variant) {
+    static constexpr Color Roofs[] = {Color::Hex(0xDADCDD), Color::Hex(0xBEC3C8), Color::Hex(0xCFCAC0),
+                                      Color::Hex(0xA4ABB2), Color::Hex(0xE6E4DE), Color::Hex(0xB6BBB0)};
+    return Roofs[variant % 6] * (0.94f + 0.03f * float(variant % 3));
+}
+
 Mat4 Place(const Block& block) {
     return PoseMatrix(Vec3(block.Pivot.x, 0, block.Pivot.y), AngleAxis(block.Turn, AxisY));
 }
@@ -362,7 +370,7 @@ Part StoreyPart(std::string_view kind, std::string_view footprint, int variant, 
     Part part;
     Mesh& mesh = part.Body;
     const Finish finish = FinishOf(variant);
-    const Color roof = Color::Hex(0x8C8C88) * (0.85f + 0.03f * float(variant % 6));
+    const Color roof = RoofOf(variant);
     for (const Block& block : FootprintOf(footprint)) {
         const Mat4 frame = Place(block);
         const Vec3 min(block.Min.x, 0, block.Min.y), max(block.Min.x + block.Size.x, 0, block.Min.y + block.Size.y);
@@ -390,6 +398,17 @@ Part StoreyPart(std::string_view kind, std::string_view footprint, int variant, 
                 AddBox(mesh, frame, Vec3(corner.x, 0.9f, corner.y),
                        Vec3(corner.x + size.x, 0.9f + height, corner.y + size.y), Color::Hex(0xA7AAAC), Glazing::None,
                        Color::Hex(0x9A9C9E));
+            }
+            // Every third variant lights its halls from a glazed ridge along the block's length.
+            if (variant % 3 == 0) {
+                constexpr Color Skylight = Color::Hex(0x3C5262);
+                constexpr float Width = 4, Rise = 1.2f, Ends = 4;
+                const bool alongZ = block.Size.y >= block.Size.x;
+                const Vec2 centre = block.Min + block.Size / 2.0f;
+                const Vec2 half =
+                    alongZ ? Vec2(Width / 2, block.Size.y / 2 - Ends) : Vec2(block.Size.x / 2 - Ends, Width / 2);
+                AddBox(mesh, frame, Vec3(centre.x - half.x, 0.9f, centre.y - half.y),
+                       Vec3(centre.x + half.x, 0.9f + Rise, centre.y + half.y), Skylight, Glazing::None, Skylight);
             }
         }
     }
