@@ -143,6 +143,8 @@ std::shared_ptr<Material> PavingMaterial(int depthOrder) {
     material->TextureScale = Vec2(5000 / 25.0f);
     material->Set("ApronColor", Color::Hex(0x8F8E8A));
     material->Set("TaxiColor", Color::Hex(0x505255));
+    // The floodlights' sodium light on the aprons at night.
+    material->Set("ApronGlow", Color::Hex(0xFFC07A) * 0.17f);
     return material;
 }
 

@@ -1,6 +1,7 @@
 #include "content/airports/BuildingKit.h"
 
 #include "airports/KAirportDesignerBuilding.h"
+#include "content/environment/Lamps.h"
 #include "engine/core/Noise.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
@@ -308,6 +309,7 @@ Mesh Airliner(int seed) {
 /// A terminal's storey, and the paint of its stands on the apron.
 struct Part {
     Mesh Body, Paint;
+    std::vector<Vec3> Lamps; ///< Floodlights over the apron, lit at night.
 };
 
 /// A passenger bridge from the face out to an aircraft's door at a stand, on its column and wheels, and the stand's
@@ -349,8 +351,24 @@ void ForEachStand(std::string_view footprint, const std::function<void(const Mat
     }
 }
 
+/// A mast that floodlights the apron from against the face, beside the stand at `z`, on the side away from the
+/// block's first stand.
+void AddFloodlight(Part& part, const Mat4& frame, float z) {
+    constexpr Color Steel = Color::Hex(0x8E9499);
+    constexpr float Out = 3, Height = 24, Head = 1.6f;
+    const float at = z + StandPitch / 2;
+    AddBox(part.Body, frame, {Out - 0.3f, 0, at - 0.3f}, {Out + 0.3f, Height, at + 0.3f}, Steel, Glazing::None, Steel);
+    AddBox(part.Body, frame, {Out - 0.5f, Height, at - Head}, {Out + 0.5f, Height + 0.8f, at + Head}, Steel,
+           Glazing::None, Steel);
+    for (const float side : {-1.0f, 1.0f})
+        part.Lamps.push_back(Vec3(frame * Vec4(Out + 0.6f, Height + 0.2f, at + side * Head * 0.6f, 1)));
+}
+
 void AddGates(Part& part, std::string_view footprint) {
-    ForEachStand(footprint, [&](const Mat4& frame, float z) { AddGate(part, frame, z); });
+    ForEachStand(footprint, [&](const Mat4& frame, float z) {
+        AddGate(part, frame, z);
+        AddFloodlight(part, frame, z);
+    });
 }
 
 /// One set of the airliners at a footprint's gates: most stands are taken, each aircraft's nose just clear of the
@@ -419,6 +437,11 @@ Part StoreyPart(std::string_view kind, std::string_view footprint, int variant, 
 void ShowPart(SceneObject& object, Part part) {
     Show(object, std::move(part.Body));
     if (!part.Paint.Positions.empty()) Show(object.AddChild("StandPaint"), std::move(part.Paint), ApronPaintMaterial());
+    if (part.Lamps.empty() || !Graphics::IsAvailable()) return;
+    constexpr int ApronLightQuality = 1; // Not a lamp that a pilot steers by.
+    constexpr float LampSize = 3;
+    Halo& lamps = AddNightLamps(object, "Floodlights", ApronLightQuality);
+    for (const Vec3 lamp : part.Lamps) lamps.AddLamp(lamp, LampColors::White, LampSize);
 }
 
 void RegisterTerminalParts() {
