@@ -259,6 +259,7 @@ void RegisterApproachLights() {
         // By day a pilot who lands towards -z sees the middle of each bar, the crossbar's ends and none of the red
         // side rows.
         Halo& byDay = AddDayLamps(object, "DayLamps", true);
+        byDay.SetLeastRadius(RunwayLampRadius);
         std::vector<LampBar> frames;
         for (float z = Spacing; z <= Reach; z += Spacing) {
             const float half = z == 300 ? 15 : 2.5f;
