@@ -134,9 +134,9 @@ void FinishMesh(Mesh& mesh, const MeshHelper& helper) {
 
 /// Stripes laid on a runway, each as four corners that the paint's shader may move apart far off: a corner's second
 /// coordinate runs from the stripe's middle line out to it, and its normal holds half the stripe's length along x
-/// and z, and which end it lies at in y. Its colour's alpha is the share of the paint's brightness from afar that the
-/// stripe keeps however small it grows, and its first coordinate says whether it is a bar of a row or the row's block
-/// (see `Row`).
+/// and z, and which end it lies at in y. Its colour's alpha says how much the stripe stands out once the shader spreads
+/// it, as a share of the brightness that spread paint keeps; its first coordinate says whether it is a bar of a row or
+/// the row's block (see `Row`).
 struct Stripes {
     Mesh& Into;
 
@@ -237,8 +237,8 @@ struct RunwayMarking {
     static constexpr float BarWidth = 1.8f, BarPitch = 3, BarInset = 3, BarFrom = 6.75f, BarTo = 29.25f;
     static constexpr float AimFrom = 3, AimTo = 48;
     static constexpr float CentreWidth = 0.9f, DashLength = 36, DashPitch = 60;
-    /// Of the paint's brightness from afar, what the edge lines keep: held as brightly as the centre line, they would
-    /// outline a far runway in white and leave its centre line and marks nothing to stand out from.
+    /// How much the edge lines stand out once spread: as bright as the centre line, they would outline a far runway in
+    /// white and leave its centre line and marks nothing to stand out from.
     static constexpr float EdgeHold = 0.35f;
 
     Stripes Into;

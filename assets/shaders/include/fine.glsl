@@ -7,8 +7,9 @@
 // middle of the stroke to its last point (none for a closed or filled shape), and aNormal.y is -1 at its first point,
 // 1 at its last and 0 between: the ends move out along the stroke where it would be shorter than a pixel. Paint is
 // flat, so it is lit from above.
-// Paint that must be found from afar may keep a share of its brightness however small it grows: StripeHold, of which
-// each stroke keeps the share that its colour's alpha gives (and is opaque near by).
+// Paint that must be found from afar may keep a share of its brightness however small it grows: StripeHold. Then each
+// stroke's colour's alpha says how much it stands out: as the share of that brightness, and of the eye's advantage,
+// that it keeps once spread (near by it is opaque).
 // Paint in rows of narrow bars, StripeGroups: each bar spread to a pixel would merge with its neighbours into a band
 // wider and brighter than the row, so far off the row is drawn as one block as faint as the share of it that the
 // bars cover, and its bars fade out as the block fades in. aUv is (0, 0) for a stroke of its own, (-1, 0) for a bar
@@ -48,11 +49,10 @@ float SpreadStripe(inout vec3 position) {
     // An orthographic view is a map, where the eye has no advantage to add.
     float acuity = Orthographic() ? 1.0 : max(PixelAngle / EyeAcuity, 1.0);
 #ifdef HAS_StripeHold
-    float hold = StripeHold * aColor.a;
+    float share = min(1.0, aColor.a * max(acuity / (wider * longer), StripeHold));
 #else
-    float hold = 0.0;
+    float share = min(1.0, acuity / (wider * longer));
 #endif
-    float share = min(1.0, max(acuity / (wider * longer), hold));
 #ifdef HAS_StripeGroups
     if (aUv.x != 0.0) {
         // How far the row's bars would grow: from half as wide again, where their gaps close, the block takes over.
