@@ -206,13 +206,13 @@ struct Hull {
     }
     /// A body of revolution along x: rings of `sides` corners, each at (x, height of its axis, radius), which the
     /// normals smooth over; the first and last are closed. Below the middle the skin takes the belly's colour.
-    void Body(std::span<const Vec3> rings, int sides, float squash, Color skin, Color belly, float z = 0) const {
+    void Body(std::span<const Vec3> rings, int sides, Color skin, Color belly, float z = 0) const {
         const auto first = std::uint32_t(Into.Positions.size());
         for (const Vec3 ring : rings)
             for (int k = 0; k < sides; ++k) {
                 const float angle = 360.0f * (float(k) + 0.5f) / float(sides);
                 const float up = CosDeg(angle);
-                Corner({ring.x, ring.y + ring.z * up, z + ring.z * squash * SinDeg(angle)}, up < -0.2f ? belly : skin);
+                Corner({ring.x, ring.y + ring.z * up, z + ring.z * SinDeg(angle)}, up < -0.2f ? belly : skin);
             }
         const auto at = [&](std::size_t ring, int k) {
             return first + std::uint32_t(ring * std::size_t(sides) + std::size_t((k + sides) % sides));
@@ -256,10 +256,10 @@ Mesh Airliner(int seed) {
                              {length - 5.5f, Axis + 0.55f, 1.3f},
                              {length - 1.5f, Axis + 1.1f, 0.5f},
                              {length, Axis + 1.25f, 0.15f}};
-    hull.Body(fuselage, 8, 1, Skin, Belly);
+    hull.Body(fuselage, 8, Skin, Belly);
     for (const float side : {-1.0f, 1.0f}) {
-        // The row of cabin windows, and the flight deck's.
-        const float out = side * (Radius + 0.03f);
+        // The row of cabin windows on the flat of the fuselage's side, and the flight deck's.
+        const float out = side * (Radius * CosDeg(22.5f) + 0.03f);
         hull.Face({5, Axis + 0.35f, out}, {length - 12, Axis + 0.35f, out}, {length - 12, Axis + 0.75f, out},
                   {5, Axis + 0.75f, out}, Windows, AxisZ * side);
         hull.Face({1.7f, Axis + 0.25f, side * 1.45f}, {2.9f, Axis + 0.25f, side * 1.72f},
@@ -278,7 +278,7 @@ Mesh Airliner(int seed) {
         const float lead = root + (at - 1.5f) * sweep, y = wingY + at * rise - 1.2f;
         const Vec3 engine[] = {
             {lead - 2.6f, y, 0.85f}, {lead - 2.2f, y, 0.95f}, {lead + 1, y, 0.9f}, {lead + 1.6f, y + 0.1f, 0.45f}};
-        hull.Body(engine, 8, 1, Skin, Metal, side * at);
+        hull.Body(engine, 8, Skin, Metal, side * at);
         hull.Face({lead - 2.62f, y - 0.7f, side * at - 0.7f}, {lead - 2.62f, y - 0.7f, side * at + 0.7f},
                   {lead - 2.62f, y + 0.7f, side * at + 0.7f}, {lead - 2.62f, y + 0.7f, side * at - 0.7f}, Inlet,
                   -AxisX);
@@ -361,7 +361,7 @@ void AddFloodlight(Part& part, const Mat4& frame, float z) {
     AddBox(part.Body, frame, {Out - 0.5f, Height, at - Head}, {Out + 0.5f, Height + 0.8f, at + Head}, Steel,
            Glazing::None, Steel);
     for (const float side : {-1.0f, 1.0f})
-        part.Lamps.push_back(Vec3(frame * Vec4(Out + 0.6f, Height + 0.2f, at + side * Head * 0.6f, 1)));
+        part.Lamps.emplace_back(frame * Vec4(Out + 0.6f, Height + 0.2f, at + side * Head * 0.6f, 1));
 }
 
 void AddGates(Part& part, std::string_view footprint) {
