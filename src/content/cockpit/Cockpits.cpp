@@ -104,10 +104,22 @@ SceneObject& Post(SceneObject& parent, Vec3 from, Vec3 to, float width, float de
     return post;
 }
 
+/// A side wall of the cockpit, its top from `front` beside the board back along the sill, which closes the cockpit
+/// under it: no sky or sea shows between the consoles and the rails or the windows above them.
+void AddWall(SceneObject& frame, const Fit& fit, Vec3 front, Vec3 back) {
+    constexpr float Depth = 0.55f, Thickness = 0.02f;
+    const Vec3 along = back - front;
+    SceneObject& wall = frame.AddChild("Wall", (front + back) / 2.0f);
+    wall.SetLocalRotation(LookRotation(Normalized(along), AxisY));
+    wall.AddChild("Shape", {0, -Depth / 2, 0})
+        .Add<MeshRenderer>(Shapes::Box({Thickness, Depth, Length(along)}), Material::Lit(fit.Paint * 0.9f, 0.15f));
+}
+
 /// A side console: a tub with a rounded top, rows of knobs and, on the left, the throttle.
 void Console(SceneObject& frame, float side, float half, Color paint) {
-    constexpr Vec3 Size{0.16f, 0.14f, 0.95f};
-    const Vec3 at{side * (half + 0.05f), -0.46f, 0.25f};
+    // Its outer edge against the wall.
+    constexpr Vec3 Size{0.13f, 0.14f, 0.85f};
+    const Vec3 at{side * (half - 0.03f), -0.46f, 0.2f};
     SceneObject& console = Solid(frame, "Console", at, Size, paint);
     SceneObject& top = console.AddChild("Top", {0, Size.y / 2, 0});
     top.SetLocalEulerAngles({0, 90, 0});
@@ -116,7 +128,7 @@ void Console(SceneObject& frame, float side, float half, Color paint) {
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 3; ++column)
             console
-                .AddChild("Knob", {(static_cast<float>(column) - 1) * 0.04f, Size.y / 2 + 0.015f,
+                .AddChild("Knob", {(static_cast<float>(column) - 1) * Size.x / 4, Size.y / 2 + 0.015f,
                                    0.3f - static_cast<float>(row) * 0.14f})
                 .Add<MeshRenderer>(Shapes::Cylinder(0.008f, 0.007f, 0.018f, 8), Material::Lit(knob, 0.4f));
     if (side > 0) return;
@@ -497,6 +509,10 @@ void AddJetFrame(SceneObject& frame, const Fit& fit) {
     SceneObject& front = Glass(frame, "glassfront", {0, 0.04f, 0.56f}, {fit.Width * 0.8f, 0.36f}, {-32, 0, 0});
     AddRain(front, {fit.Width * 0.8f, 0.36f});
 
+    // The tub's walls, back past the seat, their tops a little under the canopy's rails.
+    for (const float side : {-1.0f, 1.0f})
+        AddWall(frame, fit, {side * (half + 0.015f), feet.y - 0.03f, BoardZ}, {side * (half + 0.1f), -0.21f, -0.6f});
+
     SceneObject& hinge = frame.AddChild("Canopy", {0, 0.05f, -0.55f});
     auto& move = hinge.Add<CockpitMove>();
     move.SetEnabled(false);
@@ -524,7 +540,9 @@ std::shared_ptr<Texture> OverheadPaint() {
         // Three switches a module, each under its legend.
         const float seed = std::fmod(module.x * 7 + module.y * 3, 5.0f);
         const float switchX = std::abs(std::fmod(cell.x * 3, 1.0f) - 0.5f);
-        if (cell.y > 0.3f && cell.y < 0.55f && switchX < 0.12f) return Color::Hex(0x1C1F22);
+        // A toggle seen from below: its bat, and the round base it stands in.
+        if (cell.y > 0.36f && cell.y < 0.52f && switchX < 0.05f) return Color::Hex(0xC8CCD0);
+        if (cell.y > 0.3f && cell.y < 0.4f && switchX < 0.1f) return Color::Hex(0x1C1F22);
         if (cell.y > 0.68f && cell.y < 0.76f && switchX < 0.3f - seed * 0.03f) return Color{0.92f, 0.92f, 0.88f, 0};
         if (seed < 1 && cell.y > 0.1f && cell.y < 0.2f && switchX < 0.2f) return Color{0.95f, 0.7f, 0.2f, 0};
         return base;
@@ -576,6 +594,7 @@ void AddFlightDeck(SceneObject& frame, const Fit& fit) {
     for (const float side : {-1.0f, 1.0f}) {
         Post(frame, {side * (half + 0.06f), -0.12f, 0.6f}, {side * (half + 0.12f), 0.3f, -0.2f}, 0.016f, 0.04f, post);
         Post(frame, {side * half, -0.14f, 0.64f}, {side * (half + 0.12f), -0.14f, -0.2f}, 0.03f, 0.03f, post);
+        AddWall(frame, fit, {side * (half + 0.015f), -0.15f, BoardZ}, {side * (half + 0.125f), -0.15f, -0.3f});
         AddYoke(frame, side * 300 * Millimetre, fit.Paint);
     }
     Solid(frame, "Roof", {0, 0.42f, 0.1f}, {fit.Width + 0.3f, 0.04f, 0.9f}, metal * 0.7f);
