@@ -409,14 +409,24 @@ void Equip(Board& board, const Fit& fit) {
 }
 
 /// An arch of tube across x from foot to foot: `height` above the feet at its crown, which lies `lean` metres
-/// along z from them.
+/// along z from them. One mesh, which draws at once and bends smoothly.
 void Arch(SceneObject& parent, Vec3 feet, float halfWidth, float height, float lean, float thickness, Color paint) {
-    constexpr int Segments = 16;
+    constexpr int Segments = 24;
     const auto point = [&](int i) {
         const float angle = Pi * static_cast<float>(i) / Segments, rise = std::sin(angle);
         return feet + Vec3(std::cos(angle) * halfWidth, rise * height, rise * lean);
     };
-    for (int i = 0; i < Segments; ++i) Strut(parent, point(i), point(i + 1), thickness, paint);
+    Mesh tube;
+    for (int i = 0; i < Segments; ++i) {
+        const Vec3 from = point(i), to = point(i + 1), along = to - from;
+        const Vec3 forward = Normalized(along);
+        // A cylinder stands along y: laid along the segment, a little longer so that the joints close.
+        const Mat4 pose = glm::translate(Mat4(1), (from + to) / 2.0f) *
+                          glm::mat4_cast(LookRotation(forward, std::abs(forward.y) > 0.95f ? AxisZ : AxisY)) *
+                          glm::rotate(Mat4(1), glm::radians(90.0f), AxisX);
+        tube.Append(Shapes::Cylinder(thickness / 2, thickness / 2, Length(along) + thickness / 4, 10), pose);
+    }
+    parent.AddChild("Arch").Add<MeshRenderer>(std::move(tube), Material::Lit(paint, 0.5f));
 }
 
 /// The glass of the head-up display over the coaming, in its frame, with the symbology on it: a ladder that lies on
