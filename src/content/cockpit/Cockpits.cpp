@@ -370,6 +370,13 @@ public:
     SceneObject* ball;
 };
 
+/// How far each pilot's column of instruments and yoke stands from the middle of a transport's board, in
+/// millimetres: the outer dials keep to the board.
+float PilotColumn(const Fit& fit) {
+    constexpr float Column = 300, ToOuterEdge = 95 + DialSize / 2 + 5;
+    return std::min(Column, fit.Width / 2 / Millimetre - ToOuterEdge);
+}
+
 /// Instruments by family: round dials in a row on the older boards, displays with standby dials on the newer.
 void Equip(Board& board, const Fit& fit) {
     const float half = fit.Width / 2 / Millimetre;
@@ -394,17 +401,19 @@ void Equip(Board& board, const Fit& fit) {
         board.Engines({110, -35});
         board.Lamps({half - 60, 55});
         break;
-    case Family::Transport:
+    case Family::Transport: {
+        const float pilot = PilotColumn(fit);
         for (const float side : {-1.0f, 1.0f}) {
-            board.Airspeed({side * 300 - 95, 45});
-            board.Horizon({side * 300, 45});
-            board.Altimeter({side * 300 + 95, 45});
+            board.Airspeed({side * pilot - 95, 45});
+            board.Horizon({side * pilot, 45});
+            board.Altimeter({side * pilot + 95, 45});
         }
-        board.Compass({-300, -50});
-        board.Radar({300, -50}, 90);
+        board.Compass({-pilot, -50});
+        board.Radar({pilot, -50}, 90);
         board.Engines({0, 20});
         board.Lamps({-150, -50});
         break;
+    }
     }
 }
 
@@ -605,7 +614,7 @@ void AddFlightDeck(SceneObject& frame, const Fit& fit) {
         Post(frame, {side * (half + 0.06f), -0.12f, 0.6f}, {side * (half + 0.12f), 0.3f, -0.2f}, 0.016f, 0.04f, post);
         Post(frame, {side * half, -0.14f, 0.64f}, {side * (half + 0.12f), -0.14f, -0.2f}, 0.03f, 0.03f, post);
         AddWall(frame, fit, {side * (half + 0.015f), -0.15f, BoardZ}, {side * (half + 0.125f), -0.15f, -0.3f});
-        AddYoke(frame, side * 300 * Millimetre, fit.Paint);
+        AddYoke(frame, side * PilotColumn(fit) * Millimetre, fit.Paint);
     }
     Solid(frame, "Roof", {0, 0.42f, 0.1f}, {fit.Width + 0.3f, 0.04f, 0.9f}, metal * 0.7f);
     // Its front edge stands over the windscreen's top, in sight.
