@@ -296,6 +296,9 @@ public:
         }
     }
 
+    /// The glass of a display, behind a page of readouts laid on it.
+    void Screen(Vec2 at, Vec2 size) { face->AddChild("Screen", {at, 0.2f}).Add<Sprite>("display_frame", size); }
+
     /// The lamps and the fuel.
     void Lamps(Vec2 at) {
         face->AddChild("Lens", {at, 0}).Add<Sprite>("IFLOLS_0", Vec2(20, 30)).Object().Add<GUIIflols>();
@@ -388,6 +391,8 @@ void Equip(Board& board, const Fit& fit) {
         board.Airspeed({-90, -45});
         board.Altimeter({90, -45});
         board.Compass({0, -45});
+        // The engines' page on a display of its own, as wide as their columns and their captions.
+        board.Screen({half - 80, 36}, {std::max(60.0f, static_cast<float>(fit.Engines) * 34 + 8), 92});
         board.Engines({half - 80, 55});
         board.Lamps({half - 90, -50});
         break;
