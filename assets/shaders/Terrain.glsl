@@ -103,9 +103,10 @@ void Paint(vec2 uv, vec2 lean, out vec4 painted, out vec3 normal) {
     normal = Bumped(normal, 0.3 * middle.xy + 0.2 * broad.zw, land);
 
 #ifdef HAS_SnowLine
-    // It creeps down the pale streaks of the rock, and slides off what is steep.
+    // It creeps down the pale streaks of the rock, and slides off what is steep: faces of more than some 25°, as the
+    // flanks of summits and crests are, stand bare.
     float cover = (vLocal.y - SnowLine) / 500.0 + broad.x + middle.z + 2.2 * (ground.g - 0.5);
-    cover = min(cover, 1.5) - 6.0 * (1.0 - normal.y) + 0.3;
+    cover = min(cover, 1.5) - 16.0 * (1.0 - normal.y) + 0.3;
     ground.rgb = mix(ground.rgb, vec3(0.9, 0.92, 0.96), land * smoothstep(0.0, 0.3, cover));
 #endif
     painted = vec4(ground.rgb * (1.0 + land * (shade + broad.y * vec3(0.14, 0.03, -0.08))), ground.a);

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Text.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
@@ -71,6 +72,25 @@ TEST_F(CockpitsTest, EveryTypeHasACockpitWithLiveInstruments) {
         EXPECT_TRUE(cockpit.FindDescendant("glassfront")) << type.Id;
         EXPECT_FALSE(cockpit.GetAllInChildren<ParticleSystem>(Search::IncludeInactive).empty())
             << "rain on " << type.Id;
+        cockpit.Destroy();
+        game.Advance(0.02f);
+    }
+}
+
+TEST_F(CockpitsTest, EveryDialAndDisplayKeepsToItsBoard) {
+    for (const Type& type : Panels) {
+        SceneObject& cockpit = Scene::Instantiate(fmt::format("Aircrafts/{}/Cockpit", type.Id));
+        const SceneObject* board = cockpit.FindDescendant("Board");
+        ASSERT_TRUE(board) << type.Id;
+        const SceneObject* face = board->FindChild("Instruments");
+        ASSERT_TRUE(face) << type.Id;
+        // In the face's own units, as its parts are laid out.
+        const float half = board->Get<MeshRenderer>()->Geometry->CalculateBounds().Max.x / face->LocalScale().x;
+        for (const SceneObject* part : face->Children()) {
+            const auto* drawing = part->Get<Sprite>();
+            if (!drawing) continue;
+            EXPECT_LE(std::abs(part->LocalPosition().x) + drawing->Size.x / 2, half) << type.Id << " " << part->Name;
+        }
         cockpit.Destroy();
         game.Advance(0.02f);
     }

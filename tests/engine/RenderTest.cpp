@@ -771,6 +771,40 @@ TEST_F(Drawn, SteepGroundPaintedOnItsChartKeepsTheStrataOfItsFaces) {
     EXPECT_GT(contrast(once), 0.5f * contrast(everyFrame));
 }
 
+TEST_F(Drawn, SnowLiesOnGentleGroundAboveItsLineAndSlidesOffSteepFaces) {
+    // Far above the snow line: level ground to the west, and to the east ridges whose faces slope at 35°.
+    constexpr int Samples = 129;
+    constexpr float Width = 2000, Height = 2000, Cell = Width / (Samples - 1), Period = 16;
+    const auto field = std::make_shared<HeightField>(Samples, Vec3(Width, Height, Width));
+    for (int z = 0; z < Samples; ++z) {
+        const float ridge = std::abs(std::fmod(float(z), Period) - Period / 2) * Cell * 0.7f;
+        for (int x = 0; x < Samples; ++x) field->At(x, z) = (1200 + (x >= Samples / 2 ? ridge : 0)) / Height;
+    }
+    auto& terrain = Scene::Create("Ground").Add<Terrain>(field);
+    terrain.Layers = {{std::make_shared<Texture>(Image(2, 2, Pixel::From({0.45f, 0.3f, 0.15f}))), Vec2(40)}};
+    terrain.SnowLine = 200;
+    Lighting::Current().Fog = false;
+    camera.FieldOfView = 30;
+    camera.Object().SetPosition({Width / 2, 5000, Width / 2});
+    camera.Object().SetEulerAngles({90, 0, 0});
+
+    const Image picture = runtime.Capture();
+    // Snow is as blue as it is red; the rock is far redder.
+    const auto snowyShare = [&](int firstColumn) {
+        int snowy = 0;
+        for (int y = Size / 8; y < 7 * Size / 8; ++y) {
+            for (int x = firstColumn + Size / 16; x < firstColumn + 7 * Size / 16; ++x) {
+                const Color color = picture.At(x, y).ToColor();
+                snowy += color.b > 0.75f * color.r;
+            }
+        }
+        return float(snowy) / float(3 * Size / 4 * 3 * Size / 8);
+    };
+    const float left = snowyShare(0), right = snowyShare(Size / 2);
+    EXPECT_GT(std::max(left, right), 0.9f) << "the level ground is under snow";
+    EXPECT_LT(std::min(left, right), 0.35f) << "the steep faces are bare, but for their crests and feet";
+}
+
 TEST(SurfaceChartTest, ItKeepsTexelsSquareOnTheFacesOfCliffsOfEveryBearing) {
     HeightField field(65, Vec3(640, 250, 640));
     const Vec2 middle(320);

@@ -138,6 +138,49 @@ TEST(Relief, NarrowRiversAreAPixelWide) {
     EXPECT_LE(float(allWater) / float(last.y - first.y + 1), MostAllWaterPerRow);
 }
 
+/// The lowest baked ground within a pixel of a spot, metres above the sea, and whether any of it is water.
+std::pair<float, bool> LowestAbout(const Spot& spot) {
+    const Around around(spot);
+    float lowest = INFINITY;
+    bool wet = false;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const glm::ivec2 pixel = glm::ivec2(glm::floor(around.Middle)) + glm::ivec2(dx, dy);
+            lowest = std::min(lowest, around.MetresAt(pixel));
+            wet |= around.Heights.Sample(Vec2(pixel) + 0.5f).Water > 0.5f;
+        }
+    }
+    return {lowest, wet};
+}
+
+// Lakes among steep mountains, at their surfaces: the deepening of the valleys about them must not lower them.
+TEST(Relief, MountainLakesLieAtTheirSurfaces) {
+    const Spot Lakes[] = {
+        {"Teletskoye", 51.6f, 87.65f, 434},    {"Sayano-Shushenskoye", 52.4f, 92.4f, 540},
+        {"Lago Maggiore", 45.95f, 8.65f, 193}, {"Lake Geneva", 46.45f, 6.55f, 372},
+        {"Lake Tahoe", 39.1f, -120.04f, 1897}, {"Titicaca", -15.8f, -69.4f, 3812},
+        {"Issyk-Kul", 42.45f, 77.2f, 1607},
+    };
+    constexpr float Tolerance = 150; // Metres: four levels of the baked heights.
+    for (const Spot& lake : Lakes) {
+        const auto [lowest, wet] = LowestAbout(lake);
+        EXPECT_TRUE(wet) << lake.Name;
+        EXPECT_NEAR(lowest, lake.Metres, Tolerance) << lake.Name;
+    }
+}
+
+// Towns on the floors of deep Alpine valleys: the smoothing of the samples fills such valleys, and the bake deepens
+// them again, so that the lowest ground about each stands near the town's height.
+TEST(Relief, DeepValleysAreNotFilled) {
+    const Spot Valleys[] = {
+        {"Zermatt", 46.02f, 7.75f, 1608}, {"Chamonix", 45.92f, 6.87f, 1035}, {"Lauterbrunnen", 46.59f, 7.91f, 795},
+        {"Martigny", 46.10f, 7.07f, 471}, {"Aosta", 45.74f, 7.32f, 583},     {"Visp", 46.29f, 7.88f, 650},
+    };
+    constexpr float HighestAbove = 350; // Metres above the town.
+    for (const Spot& valley : Valleys)
+        EXPECT_LE(LowestAbout(valley).first - valley.Metres, HighestAbove) << valley.Name;
+}
+
 /// Summits from a table of name, latitude, longitude and true height in metres, led by a line of headings.
 std::vector<Spot> ReadSummits(const std::string& file) {
     std::ifstream in(file);

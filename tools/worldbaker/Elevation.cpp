@@ -35,6 +35,16 @@ constexpr int SummitReach = 1, ProminenceReach = 4;
 constexpr float RidgeRelief = 300;
 /// Metres of lift below which a summit is left alone: less than a level of the baked heights.
 constexpr float LeastLift = 20;
+// The same smoothing fills the valleys between the ridges, so that a range shows as rounded dunes. Where the land is
+// rugged, each sample that lies below the mean of those about it is lowered by a share of the difference, but never
+// below the lowest sample near it, so that the floors of valleys, and the rivers on them, stay where the samples put
+// them while their flanks steepen. Summits and crests are left to their lifts, which were fitted on the samples as
+// they are. Flat land and plateaus, where the difference is the compression's noise, are left alone, and so is water,
+// whose surface the samples give.
+/// The share of a sample's depth below the mean of those about it by which it is lowered.
+constexpr float DeepenShare = 2;
+/// Metres of relief among the samples within two of one, between which valleys are deepened more and more.
+constexpr float DeepenFrom = 500, DeepenTo = 1500;
 
 std::array<float, 256> ReadScale(const Path& file) {
     std::array<float, 256> scale{};
@@ -46,9 +56,21 @@ glm::dvec4 CatmullRomWeights(double t) {
     return 0.5 * glm::dvec4(((2 - t) * t - 1) * t, (3 * t - 5) * t * t + 2, ((4 - 3 * t) * t + 1) * t, (t - 1) * t * t);
 }
 
+/// Metres above the sea at a place, between the samples about it.
+double Interpolated(const Raster<float>& metres, Place place) {
+    const Point at = Point(place.Longitude + 180, 90 - place.Latitude) * SamplesPerDegree - 0.5;
+    const glm::ivec2 cell = glm::floor(at);
+    const glm::dvec4 across = CatmullRomWeights(at.x - cell.x), down = CatmullRomWeights(at.y - cell.y);
+    double sum = 0;
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i) sum += across[i] * down[j] * metres(cell.x + i - 1, cell.y + j - 1);
+    return std::max(0.0, sum);
+}
+
 } // namespace
 
-Elevation::Elevation(const Sources& sources) : metres(TileColumns * TileSize, TileRows * TileSize) {
+Elevation::Elevation(const Sources& sources)
+    : metres(TileColumns * TileSize, TileRows * TileSize), shaped(metres.Width(), metres.Height()) {
     const auto scale = ReadScale(sources.HeightScale());
     Progress progress("Reading heights", std::size_t(TileColumns) * TileRows);
     for (int row = 0; row < TileRows; ++row) {
@@ -61,6 +83,7 @@ Elevation::Elevation(const Sources& sources) : metres(TileColumns * TileSize, Ti
     }
     Restore();
     FindSummits();
+    DeepenValleys();
 }
 
 // The tiles are JPEG, whose ringing would pock every plain, so plains are blurred.
@@ -79,6 +102,39 @@ void Elevation::Restore() {
             }
             const float rugged = glm::smoothstep(0.f, RuggedRelief, highest - lowest);
             metres(x, y) = glm::mix(blurred, raw(x, y), rugged);
+        }
+    }
+}
+
+// The mean about a sample is weighted as a binomial over five samples each way.
+void Elevation::DeepenValleys() {
+    constexpr std::array<float, 5> Weights = {1 / 16.f, 4 / 16.f, 6 / 16.f, 4 / 16.f, 1 / 16.f};
+    Progress progress("Deepening valleys", std::size_t(metres.Height()));
+    Raster<float> across(metres.Width(), metres.Height()), lows = across, highs = across;
+    for (int y = 0; y < metres.Height(); ++y) {
+        for (int x = 0; x < metres.Width(); ++x) {
+            float mean = 0, lowest = metres(x, y), highest = lowest;
+            for (int d = -2; d <= 2; ++d) {
+                const float sample = metres(x + d, y);
+                mean += Weights[d + 2] * sample;
+                lowest = std::min(lowest, sample);
+                highest = std::max(highest, sample);
+            }
+            across(x, y) = mean;
+            lows(x, y) = lowest;
+            highs(x, y) = highest;
+        }
+    }
+    for (int y = 0; y < metres.Height(); ++y, progress.Step()) {
+        for (int x = 0; x < metres.Width(); ++x) {
+            float mean = 0, lowest = lows(x, y), highest = highs(x, y);
+            for (int d = -2; d <= 2; ++d) {
+                mean += Weights[d + 2] * across(x, y + d);
+                lowest = std::min(lowest, lows(x, y + d));
+                highest = std::max(highest, highs(x, y + d));
+            }
+            const float share = DeepenShare * glm::smoothstep(DeepenFrom, DeepenTo, highest - lowest);
+            shaped(x, y) = std::max(lowest, metres(x, y) + share * std::min(0.f, metres(x, y) - mean));
         }
     }
 }
@@ -154,13 +210,11 @@ void Elevation::FindSummits() {
 }
 
 double Elevation::At(Place place) const {
-    const Point at = Point(place.Longitude + 180, 90 - place.Latitude) * SamplesPerDegree - 0.5;
-    const glm::ivec2 cell = glm::floor(at);
-    const glm::dvec4 across = CatmullRomWeights(at.x - cell.x), down = CatmullRomWeights(at.y - cell.y);
-    double sum = 0;
-    for (int j = 0; j < 4; ++j)
-        for (int i = 0; i < 4; ++i) sum += across[i] * down[j] * metres(cell.x + i - 1, cell.y + j - 1);
-    return std::max(0.0, sum);
+    return Interpolated(shaped, place);
+}
+
+double Elevation::MeanAt(Place place) const {
+    return Interpolated(metres, place);
 }
 
 } // namespace torvane::baker

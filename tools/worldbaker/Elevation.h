@@ -15,16 +15,20 @@ class Elevation {
 public:
     explicit Elevation(const Sources& sources);
 
-    /// Metres above the sea.
+    /// Metres above the sea of the land's shape, with the valleys of rugged ranges deepened.
     double At(Place place) const;
+    /// Metres above the sea as the samples have it: the surface of water lies at it.
+    double MeanAt(Place place) const;
     /// The summits and the crests of ridges that stand higher than the samples around them show.
     const std::vector<Summit>& Summits() const { return summits; }
 
 private:
     void Restore();
     void FindSummits();
+    void DeepenValleys();
 
     Raster<float> metres;
+    Raster<float> shaped;
     std::vector<Summit> summits;
 };
 

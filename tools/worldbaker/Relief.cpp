@@ -70,7 +70,8 @@ Relief RaiseLand(const Elevation& elevation, const Raster<uint8_t>& land) {
     for (int y = 0; y < GridHeight; ++y, progress.Step()) {
         for (int x = 0; x < GridWidth; ++x) {
             const bool dry = land(x, y) >= LeastLandCover;
-            const double metres = elevation.At(ToPlace({x + 0.5, y + 0.5}));
+            const Place place = ToPlace({x + 0.5, y + 0.5});
+            const double metres = dry ? elevation.At(place) : elevation.MeanAt(place);
             if (dry || metres > HighestSea)
                 relief(x, y) = {.Level = Ground::LandLevel(metres), .Water = uint8_t(dry ? 0 : 255)};
         }

@@ -104,10 +104,22 @@ SceneObject& Post(SceneObject& parent, Vec3 from, Vec3 to, float width, float de
     return post;
 }
 
+/// A side wall of the cockpit, its top from `front` beside the board back along the sill, which closes the cockpit
+/// under it: no sky or sea shows between the consoles and the rails or the windows above them.
+void AddWall(SceneObject& frame, const Fit& fit, Vec3 front, Vec3 back) {
+    constexpr float Depth = 0.55f, Thickness = 0.02f;
+    const Vec3 along = back - front;
+    SceneObject& wall = frame.AddChild("Wall", (front + back) / 2.0f);
+    wall.SetLocalRotation(LookRotation(Normalized(along), AxisY));
+    wall.AddChild("Shape", {0, -Depth / 2, 0})
+        .Add<MeshRenderer>(Shapes::Box({Thickness, Depth, Length(along)}), Material::Lit(fit.Paint * 0.9f, 0.15f));
+}
+
 /// A side console: a tub with a rounded top, rows of knobs and, on the left, the throttle.
 void Console(SceneObject& frame, float side, float half, Color paint) {
-    constexpr Vec3 Size{0.16f, 0.14f, 0.95f};
-    const Vec3 at{side * (half + 0.05f), -0.46f, 0.25f};
+    // Its outer edge against the wall.
+    constexpr Vec3 Size{0.13f, 0.14f, 0.85f};
+    const Vec3 at{side * (half - 0.03f), -0.46f, 0.2f};
     SceneObject& console = Solid(frame, "Console", at, Size, paint);
     SceneObject& top = console.AddChild("Top", {0, Size.y / 2, 0});
     top.SetLocalEulerAngles({0, 90, 0});
@@ -116,7 +128,7 @@ void Console(SceneObject& frame, float side, float half, Color paint) {
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 3; ++column)
             console
-                .AddChild("Knob", {(static_cast<float>(column) - 1) * 0.04f, Size.y / 2 + 0.015f,
+                .AddChild("Knob", {(static_cast<float>(column) - 1) * Size.x / 4, Size.y / 2 + 0.015f,
                                    0.3f - static_cast<float>(row) * 0.14f})
                 .Add<MeshRenderer>(Shapes::Cylinder(0.008f, 0.007f, 0.018f, 8), Material::Lit(knob, 0.4f));
     if (side > 0) return;
@@ -284,6 +296,9 @@ public:
         }
     }
 
+    /// The glass of a display, behind a page of readouts laid on it.
+    void Screen(Vec2 at, Vec2 size) { face->AddChild("Screen", {at, 0.2f}).Add<Sprite>("display_frame", size); }
+
     /// The lamps and the fuel.
     void Lamps(Vec2 at) {
         face->AddChild("Lens", {at, 0}).Add<Sprite>("IFLOLS_0", Vec2(20, 30)).Object().Add<GUIIflols>();
@@ -358,6 +373,13 @@ public:
     SceneObject* ball;
 };
 
+/// How far each pilot's column of instruments and yoke stands from the middle of a transport's board, in
+/// millimetres: the outer dials keep to the board.
+float PilotColumn(const Fit& fit) {
+    constexpr float Column = 300, ToOuterEdge = 95 + DialSize / 2 + 5;
+    return std::min(Column, fit.Width / 2 / Millimetre - ToOuterEdge);
+}
+
 /// Instruments by family: round dials in a row on the older boards, displays with standby dials on the newer.
 void Equip(Board& board, const Fit& fit) {
     const float half = fit.Width / 2 / Millimetre;
@@ -369,6 +391,8 @@ void Equip(Board& board, const Fit& fit) {
         board.Airspeed({-90, -45});
         board.Altimeter({90, -45});
         board.Compass({0, -45});
+        // The engines' page on a display of its own, as wide as their columns and their captions.
+        board.Screen({half - 80, 36}, {std::max(60.0f, static_cast<float>(fit.Engines) * 34 + 8), 92});
         board.Engines({half - 80, 55});
         board.Lamps({half - 90, -50});
         break;
@@ -382,29 +406,41 @@ void Equip(Board& board, const Fit& fit) {
         board.Engines({110, -35});
         board.Lamps({half - 60, 55});
         break;
-    case Family::Transport:
+    case Family::Transport: {
+        const float pilot = PilotColumn(fit);
         for (const float side : {-1.0f, 1.0f}) {
-            board.Airspeed({side * 300 - 95, 45});
-            board.Horizon({side * 300, 45});
-            board.Altimeter({side * 300 + 95, 45});
+            board.Airspeed({side * pilot - 95, 45});
+            board.Horizon({side * pilot, 45});
+            board.Altimeter({side * pilot + 95, 45});
         }
-        board.Compass({-300, -50});
-        board.Radar({300, -50}, 90);
+        board.Compass({-pilot, -50});
+        board.Radar({pilot, -50}, 90);
         board.Engines({0, 20});
         board.Lamps({-150, -50});
         break;
     }
+    }
 }
 
 /// An arch of tube across x from foot to foot: `height` above the feet at its crown, which lies `lean` metres
-/// along z from them.
+/// along z from them. One mesh, which draws at once and bends smoothly.
 void Arch(SceneObject& parent, Vec3 feet, float halfWidth, float height, float lean, float thickness, Color paint) {
-    constexpr int Segments = 16;
+    constexpr int Segments = 24;
     const auto point = [&](int i) {
         const float angle = Pi * static_cast<float>(i) / Segments, rise = std::sin(angle);
         return feet + Vec3(std::cos(angle) * halfWidth, rise * height, rise * lean);
     };
-    for (int i = 0; i < Segments; ++i) Strut(parent, point(i), point(i + 1), thickness, paint);
+    Mesh tube;
+    for (int i = 0; i < Segments; ++i) {
+        const Vec3 from = point(i), to = point(i + 1), along = to - from;
+        const Vec3 forward = Normalized(along);
+        // A cylinder stands along y: laid along the segment, a little longer so that the joints close.
+        const Mat4 pose = glm::translate(Mat4(1), (from + to) / 2.0f) *
+                          glm::mat4_cast(LookRotation(forward, std::abs(forward.y) > 0.95f ? AxisZ : AxisY)) *
+                          glm::rotate(Mat4(1), glm::radians(90.0f), AxisX);
+        tube.Append(Shapes::Cylinder(thickness / 2, thickness / 2, Length(along) + thickness / 4, 10), pose);
+    }
+    parent.AddChild("Arch").Add<MeshRenderer>(std::move(tube), Material::Lit(paint, 0.5f));
 }
 
 /// The glass of the head-up display over the coaming, in its frame, with the symbology on it: a ladder that lies on
@@ -497,6 +533,10 @@ void AddJetFrame(SceneObject& frame, const Fit& fit) {
     SceneObject& front = Glass(frame, "glassfront", {0, 0.04f, 0.56f}, {fit.Width * 0.8f, 0.36f}, {-32, 0, 0});
     AddRain(front, {fit.Width * 0.8f, 0.36f});
 
+    // The tub's walls, back past the seat, their tops a little under the canopy's rails.
+    for (const float side : {-1.0f, 1.0f})
+        AddWall(frame, fit, {side * (half + 0.015f), feet.y - 0.03f, BoardZ}, {side * (half + 0.1f), -0.21f, -0.6f});
+
     SceneObject& hinge = frame.AddChild("Canopy", {0, 0.05f, -0.55f});
     auto& move = hinge.Add<CockpitMove>();
     move.SetEnabled(false);
@@ -524,7 +564,9 @@ std::shared_ptr<Texture> OverheadPaint() {
         // Three switches a module, each under its legend.
         const float seed = std::fmod(module.x * 7 + module.y * 3, 5.0f);
         const float switchX = std::abs(std::fmod(cell.x * 3, 1.0f) - 0.5f);
-        if (cell.y > 0.3f && cell.y < 0.55f && switchX < 0.12f) return Color::Hex(0x1C1F22);
+        // A toggle seen from below: its bat, and the round base it stands in.
+        if (cell.y > 0.36f && cell.y < 0.52f && switchX < 0.05f) return Color::Hex(0xC8CCD0);
+        if (cell.y > 0.3f && cell.y < 0.4f && switchX < 0.1f) return Color::Hex(0x1C1F22);
         if (cell.y > 0.68f && cell.y < 0.76f && switchX < 0.3f - seed * 0.03f) return Color{0.92f, 0.92f, 0.88f, 0};
         if (seed < 1 && cell.y > 0.1f && cell.y < 0.2f && switchX < 0.2f) return Color{0.95f, 0.7f, 0.2f, 0};
         return base;
@@ -576,7 +618,8 @@ void AddFlightDeck(SceneObject& frame, const Fit& fit) {
     for (const float side : {-1.0f, 1.0f}) {
         Post(frame, {side * (half + 0.06f), -0.12f, 0.6f}, {side * (half + 0.12f), 0.3f, -0.2f}, 0.016f, 0.04f, post);
         Post(frame, {side * half, -0.14f, 0.64f}, {side * (half + 0.12f), -0.14f, -0.2f}, 0.03f, 0.03f, post);
-        AddYoke(frame, side * 300 * Millimetre, fit.Paint);
+        AddWall(frame, fit, {side * (half + 0.015f), -0.15f, BoardZ}, {side * (half + 0.125f), -0.15f, -0.3f});
+        AddYoke(frame, side * PilotColumn(fit) * Millimetre, fit.Paint);
     }
     Solid(frame, "Roof", {0, 0.42f, 0.1f}, {fit.Width + 0.3f, 0.04f, 0.9f}, metal * 0.7f);
     // Its front edge stands over the windscreen's top, in sight.

@@ -347,12 +347,14 @@ struct Shot {
     float FieldFrom, FieldTo, Seconds;
 };
 
-// A low sweep past the nose, a high pass over the top, a look past the tail out of the doors and a dolly down the
-// side. Each stands close enough that the aircraft fills the upper middle of the picture, above the view's panel;
-// the low ones look from below its wings, so that the walls, the trusses and the lamps stand around and above it.
+// A low sweep past the nose, a pass from a work platform's height along the side, a look past the tail out of the
+// doors and a dolly down the side. Each stands close enough that the aircraft fills the upper middle of the picture,
+// above the view's panel; the low ones look from below its wings, so that the walls, the trusses and the lamps stand
+// around and above it, and the raised one looks down on its back no steeper than keeps the far wall and its trusses
+// in frame.
 constexpr Shot Shots[] = {
     {{-11, 0.7f, 11}, {9, 0.8f, 12}, {0, -0.4f, 0}, {0, -0.4f, -1}, 56, 52, 8},
-    {{13, 8.5f, -12}, {11, 9, 11}, {0, -1.6f, -2}, {0, -1.6f, 2}, 54, 50, 9},
+    {{14, 3.8f, -13}, {12, 4.2f, 12}, {0, -0.7f, -2}, {0, -0.7f, 2}, 60, 56, 9},
     {{7, 0.8f, -15}, {-6, 0.9f, -14}, {0, -0.4f, -1}, {0, -0.4f, 1}, 56, 52, 7},
     {{-15, 0.8f, -7}, {-14, 0.8f, 7}, {0, -0.4f, -3}, {0, -0.4f, 3}, 56, 54, 8},
 };

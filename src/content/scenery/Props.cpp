@@ -42,11 +42,55 @@ std::shared_ptr<Material> Cladding() {
     return material;
 }
 
+/// The glass's own colour; a frame between panes is that much lighter.
+constexpr Color GlassTint = Color::Hex(0x44647E);
+
+/// Panes across u, one to a unit, with a frame at each whole number: the frames hold no light at night. A part
+/// without panes keeps to the middle of one.
 std::shared_ptr<Material> Glazing() {
+    static const auto panes = PaintTexture(64, [](Vec2 uv) {
+        const float fromFrame = std::min(uv.x, 1 - uv.x);
+        return fromFrame < 0.06f ? Color(1, 0.85f, 0.75f) : Color::Grey(0.5f).WithAlpha(0);
+    });
     auto material = Material::Lit({}, 0.6f);
-    material->MainTexture = PaintTexture(1, [](Vec2) { return Color{}.WithAlpha(0); });
+    material->MainTexture = panes;
     material->Set("NightEmission", Color::Hex(0xE8B468));
     return material;
+}
+
+/// Divides each upright face of a glazed block into panes about `pitch` wide, a whole number of them across its
+/// middle, so that a frame stands near every corner; flat faces and parts without a pitch show one pane throughout.
+/// The frames stand upright: across a tapered face the panes are laid out by the width half way up, since a
+/// layout that followed the taper would bend each frame where the face's two triangles meet.
+Mesh Paned(Mesh mesh, float pitch) {
+    if (pitch <= 0) {
+        std::ranges::fill(mesh.Uvs, Vec2(0.5f));
+        return mesh;
+    }
+    const Bounds bounds = mesh.CalculateBounds();
+    // Half the width half way up, along x (axis 0) or z (axis 2), from the widths of the foot and the top.
+    const auto halfAt = [&mesh, &bounds](int axis) {
+        float foot = 0, top = 0;
+        for (const Vec3 point : mesh.Positions) {
+            if (std::abs(point.y - bounds.Min.y) < 1e-3f) foot = std::max(foot, std::abs(point[axis]));
+            if (std::abs(point.y - bounds.Max.y) < 1e-3f) top = std::max(top, std::abs(point[axis]));
+        }
+        return (foot + top) / 2;
+    };
+    const float halves[] = {halfAt(0), 0, halfAt(2)};
+    for (std::size_t i = 0; i < mesh.Positions.size(); ++i) {
+        const Vec3 at = mesh.Positions[i], normal = mesh.Normals[i];
+        // A face looking along x runs along z, and the other way round.
+        const int axis = std::abs(normal.x) > std::abs(normal.z) ? 2 : 0;
+        const float half = halves[axis];
+        if (std::abs(normal.y) > 0.8f || half <= 0) {
+            mesh.Uvs[i] = Vec2(0.5f);
+            continue;
+        }
+        const float panes = std::max(1.0f, std::round(2 * half / pitch));
+        mesh.Uvs[i] = {(at[axis] / half + 1) / 2 * panes, 0.5f};
+    }
+    return mesh;
 }
 
 /// Lays the cladding on each face from the side that it looks to most.
@@ -178,7 +222,8 @@ void Props::AddPart(const Data& part, const Mat4& pose, Color color) {
     else if (part["lamp"]) lamps.push_back({part, pose, color});
     else if (part["smoke"] || part["fire"]) plumes.push_back({part, pose, color});
     else if (part["aircraft"]) Park(part, pose);
-    else if (part["glass"].Or(false)) windows.Append(Solids::Read(part), pose, Color::Hex(0x22323F));
+    else if (part["glass"].Or(false))
+        windows.Append(Paned(Solids::Read(part), part["panes"].Or(0.0f)), pose, GlassTint);
     else walls.Append(Grounded(Solids::Read(part)), pose, color);
 }
 
