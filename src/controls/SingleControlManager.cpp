@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
 #include "game/Master.h"
@@ -40,6 +41,8 @@ void SingleControlManager::SetControlsDisabled(bool disabled) {
 
 void SingleControlManager::setIsControlEnabled(bool enabled) {
     if (auto* area = Object().Get<TouchArea>()) area->SetEnabled(enabled);
+    // A plate that the control wraps, as the catapult's, is locked with it.
+    if (auto* button = Part<Button>("Button")) button->SetEnabled(enabled);
 }
 
 // Placement

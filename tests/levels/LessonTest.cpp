@@ -8,8 +8,10 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Pointer.h"
 #include "game/maths/Units.h"
 #include "levels/Level.h"
+#include "levels/lessons/Lessons.h"
 #include "levels/steps/ControlNames.h"
 #include "levels/steps/LevelStep.h"
 #include "sortie/Sortie.h"
@@ -62,6 +64,43 @@ TEST_F(LessonTest, ALaunchBeforeItsInstructionLeavesNoLaunchButtonInFlight) {
     });
     ASSERT_TRUE(launchedEarly);
     EXPECT_FALSE(ControlPanelManager::instance->LaunchButton->ActiveSelf()) << "the spent button came back";
+}
+
+TEST_F(LessonTest, TheFirstLessonsCatapultWaitsForFullPower) {
+    Sortie sortie(game, {.Entry = "0001"});
+    sortie.FlyUntil([] { return TheLevel().Started; });
+    game.Advance(1);
+    const Aircraft& aircraft = *TheLevel().ActiveAircraft;
+    const SceneObject* plate = ControlPanelManager::instance->LaunchButton->FindChild("Button");
+    ASSERT_TRUE(plate);
+    const auto press = [&](bool byKey) {
+        if (byKey) InputFeed::SetKey(KeyOf('b'), true);
+        else {
+            InputFeed::MoveMouse(Pointer::ScreenPoint(*plate));
+            InputFeed::SetMouseButton(MouseButton::Left, true);
+        }
+        game.Advance(0.1f);
+        InputFeed::SetKey(KeyOf('b'), false);
+        InputFeed::SetMouseButton(MouseButton::Left, false);
+        game.Advance(0.1f);
+    };
+    // While the coach welcomes the player, and then asks for full power, at idle.
+    for (const int step : {0, 1}) {
+        for (int frame = 0; frame < 200 && TheLevel().CurrentStepIndex < step; ++frame) game.Advance(0.1f);
+        ASSERT_EQ(TheLevel().CurrentStepIndex, step);
+        for (const bool byKey : {true, false}) {
+            press(byKey);
+            EXPECT_EQ(aircraft.Stato, eAereoState::LANCIOPRONTO) << "at step " << step << (byKey ? " by key" : "");
+        }
+    }
+
+    InputFeed::SetKey(KeyOf('s'), true);
+    for (int frame = 0; frame < 100 && TheLevel().CurrentStepIndex < Level_Tutorial0::LaunchStep; ++frame)
+        game.Advance(0.1f);
+    InputFeed::SetKey(KeyOf('s'), false);
+    ASSERT_EQ(TheLevel().CurrentStepIndex, Level_Tutorial0::LaunchStep);
+    press(false);
+    EXPECT_NE(aircraft.Stato, eAereoState::LANCIOPRONTO) << "the catapult's own instruction lets it fire";
 }
 
 TEST_F(LessonTest, TheTargetMarksShowWhatTheTextsAskToHold) {

@@ -38,6 +38,17 @@ void Level_Tutorial0::ListSteps() {
     AimEveryStepAt("ARP1");
 }
 
+// A launch at idle power falls into the sea: the catapult waits for its own instruction, which follows full power.
+void Level_Tutorial0::InitMission() {
+    Level_Tutorial::InitMission();
+    Lock({"Launch"});
+}
+
+void Level_Tutorial0::SetStep(int index) {
+    Level::SetStep(index);
+    if (index == LaunchStep) Unlock({"Launch"});
+}
+
 void Level_Tutorial1::ListSteps() {
     AtOnce(Teach(10, 6, "Help", "Background")).Target("ARP1");
     Teach(20, 8);

@@ -10,10 +10,15 @@ constexpr Level_Tutorial::HeightBand CruiseBand{1000, 5000};
 /// A first flight, from the catapult to a runway, with the simple controls.
 class Level_Tutorial0 : public Level_Tutorial {
 public:
+    /// The step that teaches the catapult, which comes after the one that sets full power for it.
+    static constexpr int LaunchStep = 2;
+
     Level_Tutorial0() : Level_Tutorial(0) {}
+    void SetStep(int index) override;
 
 private:
     void ListSteps() override;
+    void InitMission() override;
     std::optional<bool> FullControls() const override { return false; }
     std::optional<HeightBand> Band() const override { return CruiseBand; }
 };
