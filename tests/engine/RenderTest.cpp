@@ -678,6 +678,20 @@ TEST_F(Drawn, GroundPaintedOnceLooksAsItsLayersDoInEveryFrame) {
             worst = std::max(worst, Length(blockAt(once, x, z) - blockAt(everyFrame, x, z)));
     EXPECT_LT(worst, 0.04f);
 
+    // From afar the smaller levels of the same pictures show, and they hold what the largest does.
+    camera.Object().SetPosition({1000, 6000, 1000});
+    camera.Object().SetEulerAngles({90, 0, 0});
+    const Image onceAfar = runtime.Capture();
+    terrain.PaintOnce = false;
+    const Image everyFrameAfar = runtime.Capture();
+    terrain.PaintOnce = true;
+    float worstAfar = 0;
+    for (int z = 0; z < Size / Block; ++z)
+        for (int x = 0; x < Size / Block; ++x)
+            worstAfar = std::max(worstAfar, Length(blockAt(onceAfar, x, z) - blockAt(everyFrameAfar, x, z)));
+    EXPECT_LT(worstAfar, 0.04f);
+    EXPECT_GT(Length(blockAt(onceAfar, Size / Block / 2, Size / Block / 2)), 0.1f) << "the ground is in view";
+
     // New weights make the paint stale, and the frame that makes their maps paints nothing.
     terrain.SetSplats(cover);
     runtime.Capture();
