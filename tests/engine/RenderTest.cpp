@@ -163,6 +163,55 @@ TEST(TerrainMeshTest, PatchesOfEverySampleAreQuarteredDownToTheirFinestWidth) {
     EXPECT_THAT(TerrainMesh::SkirtsAmong(drawn), testing::ElementsAre(0b1101, 0b0111, 0b1111));
 }
 
+TEST(TerrainMeshTest, TheGroundAroundASteepPatchCoversItsSquareWithOnlyTheFacesThatReachIt) {
+    // A plane rising 1000 m over 640 m of run towards a bearing askew to the grid.
+    HeightField field(65, Vec3(640, 2000, 640));
+    const Vec2 rise = Vec2(std::cos(glm::radians(30.0f)), std::sin(glm::radians(30.0f))) / 1280.0f;
+    for (int z = 0; z < 65; ++z)
+        for (int x = 0; x < 65; ++x) field.At(x, z) = 0.5f + Dot(Vec2(x, z) * 10.0f - Vec2(320), rise);
+    TerrainMesh patches(field);
+    TerrainMesh::Patch& patch = patches.Root().Quarters[0].Quarters[3];
+    ASSERT_EQ(patch.First, glm::ivec2(16));
+    const SurfaceChart& chart = patches.ChartOf(patch, true);
+    const Mesh around = patches.SurroundOf(patch);
+    const auto triangles = around.Indices.size() / 3;
+    EXPECT_LT(triangles, 48u * 48) << "fewer than half the faces of the ground that the chart reaches";
+
+    const auto corner = [&](std::size_t triangle, int i) { return around.Uvs[around.Indices[3 * triangle + i]]; };
+    for (std::size_t t = 0; t < triangles; ++t) {
+        const Vec2 low = glm::min(corner(t, 0), glm::min(corner(t, 1), corner(t, 2)));
+        const Vec2 high = glm::max(corner(t, 0), glm::max(corner(t, 1), corner(t, 2)));
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(low, Vec2(1))) && glm::all(glm::greaterThanEqual(high, Vec2(0))))
+            << "a face off the square";
+    }
+    // The patch's own place on the square, with room around it for the smaller levels, is covered whole.
+    Vec2 low(INFINITY), high(-INFINITY);
+    for (int z = 16; z <= 32; ++z) {
+        for (int x = 16; x <= 32; ++x) {
+            low = glm::min(low, chart.At(Vec2(x, z) * 10.0f));
+            high = glm::max(high, chart.At(Vec2(x, z) * 10.0f));
+        }
+    }
+    low = glm::max(low - 1.0f / 64, Vec2(0));
+    high = glm::min(high + 1.0f / 64, Vec2(1));
+    const auto covered = [&](Vec2 point) {
+        for (std::size_t t = 0; t < triangles; ++t) {
+            const Vec2 a = corner(t, 0), b = corner(t, 1), c = corner(t, 2);
+            const auto side = [](Vec2 from, Vec2 to, Vec2 p) {
+                return (to.x - from.x) * (p.y - from.y) - (to.y - from.y) * (p.x - from.x);
+            };
+            const float ab = side(a, b, point), bc = side(b, c, point), ca = side(c, a, point);
+            if ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0)) return true;
+        }
+        return false;
+    };
+    for (int j = 0; j <= 32; ++j)
+        for (int i = 0; i <= 32; ++i) {
+            const Vec2 point = glm::mix(low, high, Vec2(i, j) / 32.0f);
+            EXPECT_TRUE(covered(point)) << point.x << ", " << point.y;
+        }
+}
+
 class Drawn : public testing::Test {
 protected:
     static constexpr int Size = 128;
@@ -677,6 +726,20 @@ TEST_F(Drawn, GroundPaintedOnceLooksAsItsLayersDoInEveryFrame) {
         for (int x = 0; x < Size / Block; ++x)
             worst = std::max(worst, Length(blockAt(once, x, z) - blockAt(everyFrame, x, z)));
     EXPECT_LT(worst, 0.04f);
+
+    // From afar the smaller levels of the same pictures show, and they hold what the largest does.
+    camera.Object().SetPosition({1000, 6000, 1000});
+    camera.Object().SetEulerAngles({90, 0, 0});
+    const Image onceAfar = runtime.Capture();
+    terrain.PaintOnce = false;
+    const Image everyFrameAfar = runtime.Capture();
+    terrain.PaintOnce = true;
+    float worstAfar = 0;
+    for (int z = 0; z < Size / Block; ++z)
+        for (int x = 0; x < Size / Block; ++x)
+            worstAfar = std::max(worstAfar, Length(blockAt(onceAfar, x, z) - blockAt(everyFrameAfar, x, z)));
+    EXPECT_LT(worstAfar, 0.04f);
+    EXPECT_GT(Length(blockAt(onceAfar, Size / Block / 2, Size / Block / 2)), 0.1f) << "the ground is in view";
 
     // New weights make the paint stale, and the frame that makes their maps paints nothing.
     terrain.SetSplats(cover);

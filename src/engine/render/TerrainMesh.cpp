@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <set>
 
 namespace torvane {
@@ -153,28 +154,46 @@ const SurfaceChart& TerrainMesh::ChartOf(Patch& patch, bool stretched) const {
     return *patch.Chart;
 }
 
+// Of the ground around the patch, only the faces that reach the square are kept: the others would be shaded at their
+// corners and set up only to be cut away, and there are eight times as many of them as of the patch's own.
 Mesh TerrainMesh::SurroundOf(const Patch& patch) const {
     const SurfaceChart& chart = *patch.Chart;
     const glm::ivec2 first = chart.AroundFirst(), last = chart.AroundLast();
     const glm::ivec2 rows = (last - first + patch.Stride - 1) / patch.Stride + 1;
-    Mesh mesh;
     const int edge = heights.Resolution() - 1;
+    std::vector<Vec3> positions;
+    std::vector<Vec2> places;
     for (int z = 0; z < rows.y; ++z) {
         for (int x = 0; x < rows.x; ++x) {
             const glm::ivec2 sample = glm::min(first + glm::ivec2(x, z) * patch.Stride, last);
             const Vec3 inside = PointAt(glm::clamp(sample, 0, edge));
             const Vec2 place = Vec2(sample) * Horizontal(heights.Size) / float(edge);
-            mesh.Positions.emplace_back(place.x, inside.y, place.y);
+            positions.emplace_back(place.x, inside.y, place.y);
+            places.push_back(chart.At(place));
         }
     }
+    Mesh mesh;
+    constexpr auto Unused = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> kept(positions.size(), Unused);
+    const auto keep = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        const Vec2 low = glm::min(places[a], glm::min(places[b], places[c]));
+        const Vec2 high = glm::max(places[a], glm::max(places[b], places[c]));
+        if (glm::any(glm::greaterThan(low, Vec2(1))) || glm::any(glm::lessThan(high, Vec2(0)))) return;
+        for (const std::uint32_t corner : {a, b, c}) {
+            if (kept[corner] != Unused) continue;
+            kept[corner] = std::uint32_t(mesh.Positions.size());
+            mesh.Positions.push_back(positions[corner]);
+            mesh.Uvs.push_back(places[corner]);
+        }
+        mesh.AddTriangle(kept[a], kept[b], kept[c]);
+    };
     for (int z = 0; z + 1 < rows.y; ++z) {
         for (int x = 0; x + 1 < rows.x; ++x) {
             const auto at = std::uint32_t(z * rows.x + x), row = std::uint32_t(rows.x);
-            mesh.AddTriangle(at, at + row, at + 1);
-            mesh.AddTriangle(at + 1, at + row, at + row + 1);
+            keep(at, at + row, at + 1);
+            keep(at + 1, at + row, at + row + 1);
         }
     }
-    AddChartPlaces(mesh, chart);
     return mesh;
 }
 

@@ -65,8 +65,8 @@ public:
     static std::vector<unsigned> SkirtsAmong(std::span<const Patch* const> drawn);
     /// Charts the patch the first time that it is asked, `stretched` if it is steep.
     const SurfaceChart& ChartOf(Patch& patch, bool stretched) const;
-    /// The charted patch and the ground around it that its chart reaches, without skirts, with where each vertex lies
-    /// on the chart as its texture coordinate: for painting the whole square.
+    /// The faces of the charted patch and of the ground around it that reach its chart's square, without skirts, with
+    /// where each vertex lies on the chart as its texture coordinate: for painting the whole square.
     Mesh SurroundOf(const Patch& patch) const;
     /// Forgets which layers show on each patch, and what was painted on it.
     void ForgetLayers();

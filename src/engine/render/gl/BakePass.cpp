@@ -38,23 +38,24 @@ std::vector<Texture*> DrawnOnFor(std::span<Texture* const> targets) {
     return drawnOn;
 }
 
-void Attach(GLenum frame, Texture& texture, GLint level) {
-    glFramebufferTexture2D(frame, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Internals().Object.Name(), level);
-}
-
-// Copies of the same size, level by level, which software GL makes on the processor once the bake is finished.
+// Reads back what was drawn and sends it with its smaller levels, each the mean of four pixels of the one before. The
+// driver would make each level as a draw of its own that waits for the one before it, and then copy them over one by
+// one: some thirty waits for the rasteriser a bake, where this has one.
 void HandOver(std::span<Texture* const> drawnOn, std::span<Texture* const> targets) {
-    static Framebuffer reading, writing;
+    static Framebuffer reading;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, reading.Name());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, writing.Name());
     for (std::size_t i = 0; i < targets.size(); ++i) {
-        Prepare(targets[i]->Internals());
         const int size = targets[i]->Width();
-        for (GLint level = 0; size >> level > 0; ++level) {
-            Attach(GL_READ_FRAMEBUFFER, *drawnOn[i], level);
-            Attach(GL_DRAW_FRAMEBUFFER, *targets[i], level);
-            const int side = size >> level;
-            glBlitFramebuffer(0, 0, side, side, 0, 0, side, side, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                               drawnOn[i]->Internals().Object.Name(), 0);
+        Image level(size, size);
+        glReadPixels(0, 0, size, size, GL_RGBA, GL_UNSIGNED_BYTE, level.Pixels.data());
+        Prepare(targets[i]->Internals());
+        for (GLint index = 0;; ++index) {
+            glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.Width, level.Height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            level.Pixels.data());
+            if (level.Width == 1) break;
+            level = level.Halved();
         }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -76,16 +77,7 @@ void BakePass::Draw(const Mesh& mesh, const Material& material, const Mat4& proj
     program.SetModel(Mat4(1));
     WarmUp::Notice(program, material, false, mesh, int(targets.size()));
     MeshBuffers::Draw(mesh);
-    MakeLevels(drawnOn);
     HandOver(drawnOn, targets);
-}
-
-void BakePass::MakeLevels(std::span<Texture* const> targets) {
-    for (Texture* target : targets) {
-        target->Internals().Bind();
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void BakePass::Target(std::span<Texture* const> targets) {

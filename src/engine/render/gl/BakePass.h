@@ -7,8 +7,8 @@
 
 namespace torvane::gl {
 
-/// Draws one mesh into card textures of one size, one for each output of its shader, and then makes their smaller
-/// levels. It leaves no framebuffer bound, and a camera sets again all that it changes.
+/// Draws one mesh into card textures of one size, one for each output of its shader, with their smaller levels. It
+/// leaves no framebuffer bound, and a camera sets again all that it changes.
 class BakePass {
 public:
     /// `projection` takes the mesh's own space to the textures' square.
@@ -16,8 +16,6 @@ public:
                      std::span<Texture* const> targets);
     /// Makes `targets` the outputs, with the depth, blending and culling that a bake draws with.
     static void Target(std::span<Texture* const> targets);
-    /// Makes the smaller levels of `targets` once drawn, and unbinds them.
-    static void MakeLevels(std::span<Texture* const> targets);
 };
 
 } // namespace torvane::gl

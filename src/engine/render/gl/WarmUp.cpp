@@ -221,8 +221,7 @@ void Draw(const Surface& surface) {
         StandIn(surface.Textures[unit]).Internals().Bind();
     }
     MeshBuffers::Draw(MeshWith(surface.Attributes, surface.Kind));
-    // Making the levels of a bake's pictures has code of its own too.
-    if (!outputs.empty()) BakePass::MakeLevels(outputs);
+    if (!outputs.empty()) glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void PrepareToDraw() {
