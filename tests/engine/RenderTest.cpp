@@ -634,6 +634,50 @@ TEST_F(Drawn, AProjectorSlantingThroughACardDarkensAllOfWhereItMeetsItAndNothing
     EXPECT_EQ(wrong, 0);
 }
 
+// A shadow's taps are kept to the part of its box that its picture's ink reaches: an ink off the picture's middle, in
+// a picture given or drawn by a camera, still darkens all of where it falls, and nothing beside it.
+TEST_F(Drawn, AProjectorCastsAllOfAnInkOffItsPicturesMiddleAndNothingElse) {
+    const auto given = [] {
+        Image image(8, 8, {0, 0, 0, 0});
+        for (int y = 5; y < 7; ++y)
+            for (int x = 5; x < 7; ++x) image.At(x, y) = {0, 0, 0, 255};
+        return std::make_shared<Texture>(image, Texture::Options{.Repeat = false, .Mipmaps = false});
+    };
+    const auto drawn = [] {
+        auto& outline = Scene::Create("Outline").Add<Camera>();
+        outline.Orthographic = true;
+        outline.OrthographicSize = 4;
+        outline.Layers = MaskOf(1);
+        outline.Background = Color::Grey(0, 0);
+        outline.Override = Material::Unlit(Black);
+        outline.Target = std::make_shared<RenderTexture>(32, 32);
+        AddCard({2, 2, 5}, 2, Material::Unlit()).Object().Layer = 1;
+        return std::static_pointer_cast<Texture>(outline.Target);
+    };
+    camera.Layers = MaskOf(0);
+    AddCard({0, 0, 10}, 20, Material::Lit());
+    const float lit = ColorAt(0.5f, 0.5f).g;
+    const auto at = [&](Vec3 point) {
+        const Vec3 screen = camera.WorldToScreen(point);
+        return ColorAt(screen.x / Size, screen.y / Size).g;
+    };
+    const std::pair<const char*, std::function<std::shared_ptr<Texture>()>> pictures[] = {{"given", given},
+                                                                                          {"drawn", drawn}};
+    for (const auto& [name, picture] : pictures) {
+        SCOPED_TRACE(name);
+        auto& projector = Scene::Create("Shadow").Add<Projector>();
+        projector.Picture = picture();
+        projector.Size = Vec2(8);
+        projector.FarClip = 100;
+        EXPECT_LT(at({2, 2, 10}), lit * 0.6f);
+        EXPECT_EQ(at({-2, -2, 10}), lit);
+        EXPECT_EQ(at({-2, 2, 10}), lit);
+        EXPECT_EQ(at({2, -2, 10}), lit);
+        projector.Object().Destroy();
+        runtime.Advance(0);
+    }
+}
+
 TEST_F(Drawn, ALightWithHardShadowsThrowsItsCastersOutlinesOnTheRestWithinItsDistance) {
     camera.Object().Tag = "MainCamera";
     Lighting::Current().SunDirection = Normalized(Vec3(-1, 0, -1));

@@ -170,7 +170,12 @@ void Draw(Camera& camera) {
     if (!IsAvailable()) return;
     BeforeDrawing(camera);
     gl::CameraPass pass(camera);
-    if (camera.Target) return pass.DrawOn(camera.Target->Internals().BeginDrawing());
+    if (camera.Target) {
+        Texture::State& picture = camera.Target->Internals();
+        pass.DrawOn(picture.BeginDrawing());
+        picture.Inked = pass.Inked(picture.Inked.value_or(Rect{{0, 0}, {1, 1}}));
+        return;
+    }
     // The pictures drawn for this camera, such as a reflection, were finishing while it gathered what it sees.
     gl::Canvas::HandOverAll();
     pass.DrawOn(ScreenCanvas());

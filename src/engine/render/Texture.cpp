@@ -233,11 +233,13 @@ const Image& Texture::Pixels() const {
 Image& Texture::Edit() {
     state->Kept = true;
     state->Edited = true;
+    state->Inked.reset();
     return state->Loaded();
 }
 
 Image& Texture::Edit(glm::ivec2 corner, glm::ivec2 size) {
     state->Kept = true;
+    state->Inked.reset();
     Image& picture = state->Loaded();
     const glm::ivec2 from = glm::clamp(corner, glm::ivec2(0), glm::ivec2(picture.Width, picture.Height));
     const glm::ivec2 to = glm::clamp(corner + size, from, glm::ivec2(picture.Width, picture.Height));

@@ -10,6 +10,7 @@
 #include "engine/render/gl/Pace.h"
 #include "engine/render/gl/RasterState.h"
 #include "engine/render/gl/Shader.h"
+#include "engine/render/gl/TextureState.h"
 #include "engine/render/gl/ViewBlock.h"
 #include "engine/render/gl/WarmUp.h"
 #include "engine/scene/Time.h"
@@ -27,6 +28,27 @@ constexpr double ClockPeriod = 3600;
 constexpr float NearRangeDepth = 1.0f / 1024;
 
 const Bounds UnitBox{Vec3(0), Vec3(1)};
+
+// Of a picture that no camera draws, the texels with any alpha and one more on each side, which its bilinear
+// sampling reaches into; all of one whose alpha the card does not keep, and so reads as 1, or that lives on the card
+// alone.
+Rect InkOf(const Texture& picture) {
+    Texture::State& state = picture.Internals();
+    if (state.Inked) return *state.Inked;
+    const Image& pixels = picture.Pixels();
+    if (state.Sampling.Channels < 4 || pixels.Pixels.empty()) return *(state.Inked = Rect{{0, 0}, {1, 1}});
+    glm::ivec2 low(pixels.Width, pixels.Height), high(-1);
+    for (int y = 0; y < pixels.Height; ++y)
+        for (int x = 0; x < pixels.Width; ++x)
+            if (pixels.At(x, y).a != 0) {
+                low = glm::min(low, glm::ivec2(x, y));
+                high = glm::max(high, glm::ivec2(x, y));
+            }
+    const Vec2 size(pixels.Width, pixels.Height);
+    const Vec2 from = glm::max(Vec2(low - 1), Vec2(0)) / size, to = glm::min(Vec2(high + 2), size) / size;
+    state.Inked = high.x < 0 ? Rect{} : Rect{from, to - from};
+    return *state.Inked;
+}
 
 // Cuts the segment from `a` to `b` to the part of it within `box`; false when none is.
 bool ClipToBox(Vec3& a, Vec3& b, const Bounds& box) {
@@ -92,7 +114,11 @@ void CameraPass::GatherShadows() {
         const Vec3 place = pose.Position - view.Eye;
         const Mat4 box = PoseMatrix(place + pose.Rotation * Vec3(-projector->Size / 2.0f, projector->NearClip),
                                     pose.Rotation, {projector->Size, projector->FarClip - projector->NearClip});
-        if (view.Sees(Transformed(UnitBox, box))) shadows.push_back({projector, glm::inverse(box), box, Length(place)});
+        const Rect inked = InkOf(*projector->Picture);
+        if (!(inked.Size.x > 0 && inked.Size.y > 0)) continue;
+        const Mat4 reach = box * PoseMatrix(Vec3(inked.Min, 0), {}, Vec3(inked.Size, 1));
+        if (view.Sees(Transformed(UnitBox, reach)))
+            shadows.push_back({projector, glm::inverse(box), glm::inverse(reach), reach, Length(place)});
     }
     std::ranges::sort(shadows, {}, &Shadow::Distance);
 }
@@ -119,7 +145,7 @@ CameraPass::PixelBox CameraPass::ScreenReach(std::span<const Vec3> points) const
 const CameraPass::Shadow* CameraPass::ShadowOn(const Bounds& bounds, const Mat4& model) const {
     for (const Shadow& shadow : shadows) {
         if (shadow.Source->IgnoreLayers & MaskOf(layer)) continue;
-        const Bounds box = Transformed(bounds, shadow.ToBox * model);
+        const Bounds box = Transformed(bounds, shadow.ToReach * model);
         if (all(lessThan(box.Min, Vec3(1))) && all(greaterThan(box.Max, Vec3(0)))) return &shadow;
     }
     return nullptr;
@@ -130,8 +156,9 @@ const CameraPass::Shadow* CameraPass::ShadowOn(const Bounds& bounds, const Mat4&
 CameraPass::PixelBox CameraPass::ShadedPixels(const Shadow& shadow, const Bounds& bounds, const Mat4& model) const {
     if (glm::determinant(Mat3(model)) == 0) return Area();
     std::vector<Vec3> shared;
-    AddEdgesWithin(shadow.ToBox * model * PoseMatrix(bounds.Min, {}, bounds.Size()), UnitBox, shadow.FromBox, shared);
-    AddEdgesWithin(glm::inverse(model) * shadow.FromBox, bounds, model, shared);
+    AddEdgesWithin(shadow.ToReach * model * PoseMatrix(bounds.Min, {}, bounds.Size()), UnitBox, shadow.FromReach,
+                   shared);
+    AddEdgesWithin(glm::inverse(model) * shadow.FromReach, bounds, model, shared);
     return shared.empty() ? PixelBox{} : ScreenReach(shared);
 }
 
@@ -155,7 +182,8 @@ void CameraPass::Add(const Mesh& mesh, const Material& material, const Transform
                                                                         : nearest;
     const float ahead = Dot(box.Center(), view.Axes[2]), reach = Length(box.Size()) / 2 + margin;
     const Shadow* const shade = ShadowOn(bounds, model);
-    items.push_back({&mesh,
+    items.push_back({{box.Min - margin, box.Max + margin},
+                     &mesh,
                      &surface,
                      shade,
                      sighting,
@@ -164,6 +192,33 @@ void CameraPass::Add(const Mesh& mesh, const Material& material, const Transform
                      ahead - reach,
                      ahead + reach,
                      shade ? ShadedPixels(*shade, bounds, model) : Area()});
+}
+
+// A shadow's picture is mostly clear around the silhouette that it holds, and a shadow's taps are paid for over all of
+// the pixels that its box may cover on a mesh: they are kept to the part of the box that its ink reaches.
+Rect CameraPass::Inked(const Rect& before) const {
+    const PixelBox whole = Area();
+    const Vec2 picture(camera.Target->Width(), camera.Target->Height());
+    // What lies outside the camera's viewport is left as it was.
+    const bool clears =
+        camera.Clearing == Camera::Clear::ColorAndDepth && whole == PixelBox{{0, 0}, glm::ivec2(picture)};
+    if (clears && camera.Background.a != 0) return {{0, 0}, {1, 1}};
+    glm::ivec2 min = whole.Max, max = whole.Min;
+    for (const Item& item : items) {
+        if (!std::isfinite(item.Box.Size().x)) return {{0, 0}, {1, 1}};
+        std::array<Vec3, 8> corners;
+        for (int bits = 0; bits < 8; ++bits)
+            corners[bits] = glm::mix(item.Box.Min, item.Box.Max, Vec3(bits & 1, (bits >> 1) & 1, (bits >> 2) & 1));
+        const PixelBox reach = ScreenReach(corners);
+        min = glm::min(min, reach.Min);
+        max = glm::max(max, reach.Max);
+    }
+    const Rect drawn{Vec2(min) / picture, Vec2(glm::max(max - min, glm::ivec2(0))) / picture};
+    const auto empty = [](const Rect& rect) { return !(rect.Size.x > 0 && rect.Size.y > 0); };
+    if (clears || empty(before)) return drawn;
+    if (empty(drawn)) return before;
+    const Vec2 low = glm::min(before.Min, drawn.Min), high = glm::max(before.Max(), drawn.Max());
+    return {low, high - low};
 }
 
 CameraPass::PixelBox CameraPass::Area() const {

@@ -24,6 +24,10 @@ public:
     /// shaded here.
     void DrawOn(Canvas& canvas, const CameraPass* above = nullptr);
 
+    /// What is inked on the camera's picture after its drawing, which found `before` inked: the part that its draws may
+    /// have reached, as `Texture::State::Inked` has it, and what it left of `before`.
+    Rect Inked(const Rect& before) const;
+
     const Camera& Viewer() const override { return camera; }
     const Viewpoint& View() const override { return view; }
     bool Sees(const Bounds& bounds, const Transform::DrawnPose& pose) const override;
@@ -41,10 +45,15 @@ private:
     struct Shadow {
         const Projector* Source;
         /// From eye space to the projector's box, which runs 0..1 along each axis.
-        Mat4 ToBox, FromBox;
+        Mat4 ToBox;
+        /// From eye space to the part of the box that its picture's ink reaches, and back: beside it the shadow is
+        /// clear.
+        Mat4 ToReach, FromReach;
         float Distance;
     };
     struct Item {
+        /// In eye space, with the margin of the shader's moves.
+        Bounds Box;
         const Mesh* Geometry;
         const Material* Surface;
         const Shadow* Shade;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Canvas.h"
 
@@ -33,6 +34,10 @@ struct Texture::State {
     std::optional<gl::Canvas> Canvas;
     /// `Picture` is behind the canvas.
     bool Drawn = false;
+    /// The part of the picture outside which it is clear (alpha 0), in fractions of its width and height from its
+    /// first corner: of a picture that a camera draws, the part that its draws may have reached; of another, that of
+    /// its pixels with any alpha, found when first asked for and again after each edit.
+    std::optional<Rect> Inked;
 
     State() = default;
     State(const State&) = delete;
