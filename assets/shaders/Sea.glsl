@@ -10,8 +10,12 @@ VARYING vec3 vSky;
 // The same over the whole sea.
 flat VARYING vec3 vLight, vWater;
 // Where the eye's place falls in each pattern, and in the map of the shallows.
-VARYING vec4 vWavesAndPatches, vSwellAndRipples;
+VARYING vec2 vWaves;
+VARYING vec4 vSwellAndRipples;
 VARYING vec2 vShallows;
+// The broad patches of rougher and calmer water, read at the corners: they change over hundreds of metres, and a
+// texture read for each pixel would cost as much as one of the waves.
+VARYING vec4 vPatches;
 // What changes only with the distance: how clearly the sea shows through the fog, how far off and how blurred its waves.
 VARYING vec3 vReach;
 
@@ -25,6 +29,10 @@ vec2 Place(vec4 pattern, vec3 position) { return mat2(pattern.xy, -pattern.y, pa
 // The sea may be drawn in parts by two of its programs, which must meet without a seam.
 invariant gl_Position;
 
+uniform sampler2D Noise;
+// The distance between the disc's rings over their radius.
+uniform float PatchSpacing;
+
 void main() {
     vPosition = VertexPosition();
     vec3 sight = normalize(vPosition);
@@ -33,24 +41,30 @@ void main() {
     vSky = SkyColor(normalize(vec3(sight.x, 0.07 + 0.35 * abs(sight.y), sight.z)));
     vLight = Daylight(max(SunDirection.y, 0.0), 1.0);
     vWater = mix(Tint.ggg * vec3(0.6, 0.92, 1.02), Tint.rgb, Glare);
-    vWavesAndPatches = vec4(Place(Waves, vPosition), Place(Patches, vPosition));
+    vWaves = Place(Waves, vPosition);
     vSwellAndRipples = vec4(Place(Swell, vPosition), Place(Ripples, vPosition));
     vShallows = vPosition.xz * WaterMapPlace.xy + WaterMapPlace.zw;
     float distance = length(vPosition);
     vReach = vec3(Clarity(distance), distance / (distance + 1500.0), distance / (distance + 500.0));
+    // As blurred as a pixel would read them, and no less than the space between corners, so that the patches do not
+    // crawl as the disc moves with the eye.
+    float pixel = 0.5 * distance * PixelAngle / max(abs(sight.y), 0.02);
+    float across = max(pixel, PatchSpacing * length(vPosition.xz)) * length(Patches.xy);
+    float level = log2(across * float(textureSize(Noise, 0).x));
+    vPatches = textureLod(Noise, Place(Patches, vPosition), max(level, 0.0)) - 0.5;
     CastShadow(vPosition);
     gl_Position = Project(vPosition);
 }
 #else
 uniform float SwellStrength, RippleStrength;
-uniform sampler2D Noise, WaterMap, Reflection;
+uniform sampler2D WaterMap, Reflection;
 
 void main() {
     vec3 sight = normalize(vPosition);
 
     // Broad patches of rougher and calmer water also bend the waves, which hides their repeat.
-    vec4 patches = texture(Noise, vWavesAndPatches.zw, -1.0) - 0.5;
-    vec3 waves = texture(MainTexture, vWavesAndPatches.xy + patches.yz * 1.5, -1.3).rgb - 0.5;
+    vec4 patches = vPatches;
+    vec3 waves = texture(MainTexture, vWaves + patches.yz * 1.5, -1.3).rgb - 0.5;
     vec3 swell = vec3(0.0), ripples = vec3(0.0);
 #ifdef HAS_SwellStrength
     swell = (texture(MainTexture, vSwellAndRipples.xy + patches.xy * 0.5, -1.5).rgb - 0.5) * SwellStrength;

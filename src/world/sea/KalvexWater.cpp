@@ -27,6 +27,9 @@ constexpr float OpenShareWorthASplit = 0.25f;
 constexpr Vec2 MirrorLookupReach = Vec2(0.83f) * Vec2(0.025f, 0.09f) + 1.0f / 256;
 /// From higher up, in metres, ripples do not show. The lowest detail affords the swell only in their place.
 constexpr float HighestRipples = 500;
+/// Each of the disc's rings is this much wider than the one within it. The shader reads the broad patches at the
+/// corners, blurred to the space between rings, which is wider than that between the corners of a ring.
+constexpr float RingGrowth = 1.45f;
 
 /// How one of the shader's patterns lies on the sea. None shares a length or a direction with another, so that
 /// together they never repeat.
@@ -148,7 +151,7 @@ void KalvexWater::DealParts(const Mesh& disc, const Viewpoint& view, float below
 }
 
 void KalvexWater::Submit(DrawList& list) {
-    static const Mesh surface = HorizonDisc(12, 1.45f);
+    static const Mesh surface = HorizonDisc(12, RingGrowth);
     const glm::dvec3 eye = list.View().Eye, overEarth = eye - Graphics::WorldShift();
 
     // Each matrix takes a place relative to the eye to the pattern's picture.
@@ -168,6 +171,7 @@ void KalvexWater::Submit(DrawList& list) {
     mat.Set("SwellStrength", QualitySet::GlobalLevel > 1 ? 1 : InverseLerp(HighestRipples, HighestRipples * 2, height));
     mat.MainTexture = WavePicture();
     mat.Set("Noise", NoiseTexture());
+    mat.Set("PatchSpacing", RingGrowth - 1);
 
     const auto setPicture = [&](std::string_view name, const std::shared_ptr<Texture>& picture) {
         mat.Set(name, picture ? Material::Value(picture) : Material::Value(0.0f));
