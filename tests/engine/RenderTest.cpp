@@ -905,7 +905,8 @@ TEST_F(Drawn, SnowLiesOnGentleGroundAboveItsLineAndSlidesOffSteepFaces) {
                 snowy += color.b > 0.75f * color.r;
             }
         }
-        return float(snowy) / float(3 * Size / 4 * 3 * Size / 8);
+        // The rows counted are three quarters of the picture's height, the columns three eighths of its width.
+        return float(snowy) / (0.75f * float(Size) * 0.375f * float(Size));
     };
     const float left = snowyShare(0), right = snowyShare(Size / 2);
     EXPECT_GT(std::max(left, right), 0.9f) << "the level ground is under snow";

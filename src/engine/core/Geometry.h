@@ -9,6 +9,7 @@ struct Rect {
     Vec2 Min;
     Vec2 Size;
 
+    bool IsEmpty() const { return Size.x <= 0 || Size.y <= 0; }
     Vec2 Max() const { return Min + Size; }
     Vec2 Center() const { return Min + Size / 2.0f; }
     bool Contains(Vec2 p) const { return p.x >= Min.x && p.y >= Min.y && p.x < Max().x && p.y < Max().y; }

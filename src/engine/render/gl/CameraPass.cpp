@@ -115,7 +115,7 @@ void CameraPass::GatherShadows() {
         const Mat4 box = PoseMatrix(place + pose.Rotation * Vec3(-projector->Size / 2.0f, projector->NearClip),
                                     pose.Rotation, {projector->Size, projector->FarClip - projector->NearClip});
         const Rect inked = InkOf(*projector->Picture);
-        if (!(inked.Size.x > 0 && inked.Size.y > 0)) continue;
+        if (inked.IsEmpty()) continue;
         const Mat4 reach = box * PoseMatrix(Vec3(inked.Min, 0), {}, Vec3(inked.Size, 1));
         if (view.Sees(Transformed(UnitBox, reach)))
             shadows.push_back({projector, glm::inverse(box), glm::inverse(reach), reach, Length(place)});
@@ -213,10 +213,9 @@ Rect CameraPass::Inked(const Rect& before) const {
         min = glm::min(min, reach.Min);
         max = glm::max(max, reach.Max);
     }
-    const Rect drawn{Vec2(min) / picture, Vec2(glm::max(max - min, glm::ivec2(0))) / picture};
-    const auto empty = [](const Rect& rect) { return !(rect.Size.x > 0 && rect.Size.y > 0); };
-    if (clears || empty(before)) return drawn;
-    if (empty(drawn)) return before;
+    Rect drawn{Vec2(min) / picture, Vec2(glm::max(max - min, glm::ivec2(0))) / picture};
+    if (clears || before.IsEmpty()) return drawn;
+    if (drawn.IsEmpty()) return before;
     const Vec2 low = glm::min(before.Min, drawn.Min), high = glm::max(before.Max(), drawn.Max());
     return {low, high - low};
 }
