@@ -2,6 +2,7 @@
 #include "engine/platform/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,14 @@ protected:
         for (int y = 0; y < Size; ++y)
             for (int x = 0; x < Size; ++x) brightest = std::max(brightest, picture.At(x, y).ToColor().g);
         return brightest;
+    }
+
+    /// How many rows of the picture's middle column the paint covers.
+    int PaintedRowsDownTheMiddle() {
+        const Image picture = runtime.Capture();
+        int painted = 0;
+        for (int y = 0; y < Size; ++y) painted += picture.At(Size / 2, y).ToColor().g > 0.2f;
+        return painted;
     }
 
     Runtime runtime{{.Output = RuntimeOptions::Display::Offscreen, .Width = Size, .Height = Size}};
@@ -54,9 +63,7 @@ TEST_F(PaintFarOff, AStripeCloseByKeepsItsWidth) {
     Markings paint;
     paint.Line({-20, 0}, {20, 0}, 1, Color::Grey(1));
     paint.ShowAsPaint(Scene::Create("Paint"));
-    const Image picture = runtime.Capture();
-    int painted = 0;
-    for (int y = 0; y < Size; ++y) painted += picture.At(Size / 2, y).ToColor().g > 0.2f;
+    const int painted = PaintedRowsDownTheMiddle();
     // A field of view of 60 degrees spans 11.5 m at 10 m: the metre covers 11 of the 128 rows.
     EXPECT_NEAR(painted, 11, 1.5);
 }
@@ -64,17 +71,11 @@ TEST_F(PaintFarOff, AStripeCloseByKeepsItsWidth) {
 // From the in-flight map's eye, an orthographic camera 3 km up, a pixel is a size in metres, not an angle: a
 // line 8 m wide keeps its 8 rows at a metre a pixel, where it once spread over the whole view.
 TEST_F(PaintFarOff, AStripeSeenFromAboveOnAMapKeepsItsWidth) {
-    camera.Orthographic = true;
-    camera.OrthographicSize = Size / 2.0f;
-    camera.FarClip = 6000;
-    camera.Object().SetPosition({0, 3000, 0});
-    camera.Object().SetEulerAngles({90, 0, 0});
+    LookDownAsTheMapDoes(camera, Size);
     Markings paint;
     paint.Line({-20, 0}, {20, 0}, 8, Color::Grey(1));
     paint.ShowAsPaint(Scene::Create("Paint"));
-    const Image picture = runtime.Capture();
-    int painted = 0;
-    for (int y = 0; y < Size; ++y) painted += picture.At(Size / 2, y).ToColor().g > 0.2f;
+    const int painted = PaintedRowsDownTheMiddle();
     EXPECT_NEAR(painted, 8, 1.5);
 }
 

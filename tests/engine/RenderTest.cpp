@@ -551,11 +551,7 @@ TEST_F(Drawn, TheFootprintSampleKeepsAStripeSeenAlongTheGroundSharp) {
 // From the in-flight map's eye, an orthographic camera 3 km up at a metre a pixel, a lamp's glow keeps to a few
 // pixels, where once it grew with the distance as if a pixel were an angle, and covered the view.
 TEST_F(Drawn, ALampSeenFromAboveOnAMapGlowsOverAFewPixels) {
-    camera.Orthographic = true;
-    camera.OrthographicSize = Size / 2.0f;
-    camera.FarClip = 6000;
-    camera.Object().SetPosition({0, 3000, 0});
-    camera.Object().SetEulerAngles({90, 0, 0});
+    LookDownAsTheMapDoes(camera, Size);
     Scene::Create("Lamps").Add<Halo>().AddLamp({}, Color::Grey(1), 1);
     const Image shot = runtime.Capture();
     int lit = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/platform/Runtime.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 
 #include <gmock/gmock.h>
@@ -15,6 +16,16 @@ protected:
 
     Runtime runtime;
 };
+
+/// Points `camera` as the in-flight map's eye does: straight down from 3 km, orthographic, a metre a pixel over a
+/// picture `pixels` high.
+inline void LookDownAsTheMapDoes(Camera& camera, int pixels) {
+    camera.Orthographic = true;
+    camera.OrthographicSize = float(pixels) / 2.0f;
+    camera.FarClip = 6000;
+    camera.Object().SetPosition({0, 3000, 0});
+    camera.Object().SetEulerAngles({90, 0, 0});
+}
 
 MATCHER_P2(IsNear, expected, tolerance, "") {
     *result_listener << "which is off by " << glm::distance(arg, expected);
