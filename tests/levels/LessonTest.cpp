@@ -108,13 +108,31 @@ TEST_F(LessonTest, TheTargetMarksShowWhatTheTextsAskToHold) {
         std::string_view Entry;
         float Knots, Feet;
     };
-    // The first lesson and the two approaches name 200 knots and 2,500 ft; the displays lesson names none.
-    for (const auto [entry, knots, feet] :
-         {Case{"0001", 200, 2500}, {"0005", 200, 2500}, {"0006", 200, 2500}, {"0002", 350, 11500}}) {
+    // The first lesson and the two approaches name 200 knots and 2,500 ft.
+    for (const auto [entry, knots, feet] : {Case{"0001", 200, 2500}, {"0005", 200, 2500}, {"0006", 200, 2500}}) {
         const Sortie sortie(game, {.Entry = std::string(entry)});
         const StateManager& state = *StateManager::ActiveStateManager;
         EXPECT_NEAR(Units::Knots(state.TargetSpeed), knots, 0.5f) << entry;
         EXPECT_NEAR(Units::Feet(state.TargetAlt), feet, 0.5f) << entry;
+    }
+}
+
+TEST_F(LessonTest, TheMarksOfALessonFlownByTheCoachStandWhereItFlies) {
+    // The displays lesson keeps the controls from its first word to its last; the others hold the height while they
+    // teach power, or dive and climb about it.
+    for (const std::string_view entry : {"0002", "0003", "0004"}) {
+        Sortie sortie(game, {.Entry = std::string(entry)});
+        sortie.FlyUntil([] { return TheLevel().Started; });
+        game.Advance(1);
+        const StateManager& state = *StateManager::ActiveStateManager;
+        const Aircraft& aircraft = *TheLevel().ActiveAircraft;
+        EXPECT_NEAR(Units::Feet(aircraft.Altitude), Units::Feet(state.TargetAlt), 150) << entry;
+        if (entry != "0002") continue;
+        for (int second = 0; second < 60; ++second) {
+            game.Advance(1);
+            EXPECT_NEAR(Units::Knots(aircraft.Velocita), Units::Knots(state.TargetSpeed), 10) << second << " s";
+            EXPECT_NEAR(Units::Feet(aircraft.Altitude), Units::Feet(state.TargetAlt), 150) << second << " s";
+        }
     }
 }
 
