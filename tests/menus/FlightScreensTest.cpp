@@ -4,6 +4,7 @@
 #include "content/ui/Theme.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Grid.h"
@@ -21,6 +22,7 @@
 #include "menus/flight/MenuViewStart.h"
 #include "menus/framework/MenuMusic.h"
 #include "menus/selection/SideLists.h"
+#include "menus/selection/Slides.h"
 #include "menus/widgets/ScreenBlurBase.h"
 #include "menus/widgets/UILabelWriter.h"
 #include "navigation/KW_WeatherSet.h"
@@ -336,6 +338,22 @@ TEST_F(FlightScreensTest, MenuAfterAFailedMissionListsTheMissionsOfItsScenario) 
     ASSERT_FALSE(rows.empty());
     for (const MissionListItem* row : rows) EXPECT_EQ(row->playbox->ScenarioName, "Islands") << row->playbox->ID;
     EXPECT_EQ(Master::SelectedPlayBox->ID, "0101");
+}
+
+TEST_F(FlightScreensTest, MenuFromTheBriefingThatNextOpenedListsTheEntryBriefed) {
+    Master::Scenario = "Training";
+    Settings::SetString(SlideMission::StoredKey("Training"), "0002");
+    Fly("0002");
+    TheLevel().Win();
+    game.Advance(3.5f);
+    Click("flight_next");
+    game.Advance(1.5f);
+    ASSERT_EQ(ShownView(), "Start");
+    ASSERT_EQ(Master::SelectedPlayBox->ID, "0003");
+    Click("flight_home");
+    game.Advance(1.5f);
+    ASSERT_EQ(ShownView(), "Missions");
+    EXPECT_EQ(Master::SelectedPlayBox->ID, "0003") << "the list stands on the lesson briefed, not on the one won";
 }
 
 /// The same, drawn: the views' blurred stills need pictures of the flight.

@@ -1,10 +1,12 @@
 #include "menus/flight/FlightActions.h"
 
+#include "engine/platform/Settings.h"
 #include "engine/scene/Time.h"
 #include "game/Master.h"
 #include "game/analytics/KAnalytics.h"
 #include "levels/PlayBox.h"
 #include "menus/framework/MenuMaster.h"
+#include "menus/selection/Slides.h"
 
 #include <fmt/format.h>
 
@@ -44,6 +46,15 @@ void Restart() {
     Time::SetScale(1);
     if (Master::SelectedPlayBox->randomAircraft) Master::Aircraft = Master::GetRandomAircraft();
     MenuMaster::PlaySceneLevel(Master::SelectedPlayBox->sceneName());
+}
+
+void LeaveForMenu(std::string_view menu) {
+    Master::ActiveMenu = menu;
+    if (menu == "Missions") {
+        Master::Scenario = Master::SelectedPlayBox->ScenarioName;
+        Settings::SetString(SlideMission::StoredKey(Master::Scenario), Master::SelectedPlayBox->ID);
+    }
+    MenuMaster::PlaySceneLevel("menu");
 }
 
 } // namespace torvane::FlightActions

@@ -2,7 +2,6 @@
 
 #include "aircraft/Aircraft.h"
 #include "engine/core/Text.h"
-#include "engine/platform/Settings.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -15,7 +14,6 @@
 #include "menus/flight/Briefing.h"
 #include "menus/flight/FlightActions.h"
 #include "menus/framework/MenuMaster.h"
-#include "menus/selection/Slides.h"
 #include "menus/widgets/MenuWeatherManager.h"
 #include "menus/widgets/UILabelWriter.h"
 
@@ -89,14 +87,7 @@ void MenuViewResult::FinishFade() {
 void MenuViewResult::Home() {
     if (Master::RemoteControlled) return;
     FlightActions::Report("ResultsMenu", "_Menu");
-    Master::ActiveMenu = HomeMenu();
-    // The list of the scenario just flown, on the entry flown, which a flight started from the career need not have
-    // chosen.
-    if (Master::ActiveMenu == "Missions") {
-        Master::Scenario = Master::SelectedPlayBox->ScenarioName;
-        Settings::SetString(SlideMission::StoredKey(Master::Scenario), Master::SelectedPlayBox->ID);
-    }
-    MenuMaster::PlaySceneLevel("menu");
+    FlightActions::LeaveForMenu(HomeMenu());
 }
 
 void MenuViewResult::Restart() {

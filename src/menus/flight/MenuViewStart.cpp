@@ -8,7 +8,7 @@
 #include "levels/Level.h"
 #include "levels/PlayBox.h"
 #include "menus/flight/Briefing.h"
-#include "menus/framework/MenuMaster.h"
+#include "menus/flight/FlightActions.h"
 #include "menus/framework/MenuMusic.h"
 #include "menus/widgets/UILabelWriter.h"
 
@@ -54,8 +54,7 @@ void MenuViewStart::StartLevel() {
 
 void MenuViewStart::Home() {
     if (Master::RemoteControlled) return;
-    Master::ActiveMenu = Briefing::IsCompetition() ? "Home" : "Missions";
-    MenuMaster::PlaySceneLevel("menu");
+    FlightActions::LeaveForMenu(Briefing::IsCompetition() ? "Home" : "Missions");
 }
 
 } // namespace torvane
