@@ -175,8 +175,10 @@ void InputManager::SetLancio() {
     if (!aircraft) return;
     auto* transport = dynamic_cast<Aircraft_C130*>(aircraft);
     if (transport) transport->Rocket();
-    else if (aircraft->Stato == eAereoState::LANCIOPRONTO) aircraft->Lancio();
-    else return;
+    else if (aircraft->Stato == eAereoState::LANCIOPRONTO) {
+        if (Level::ActiveLevel && Level::ActiveLevel->HoldsLaunch()) return;
+        aircraft->Lancio();
+    } else return;
 
     if (const ControlPanelManager* panel = ControlPanelManager::instance; panel && !Master::RemoteControlled)
         if (SceneObject* spent = transport ? panel->ControlsRocket : panel->LaunchButton) spent->SetActive(false);

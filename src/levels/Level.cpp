@@ -17,6 +17,7 @@
 #include "engine/ui/Localization.h"
 #include "game/Master.h"
 #include "levels/PlayBox.h"
+#include "levels/steps/ControlNames.h"
 #include "levels/steps/LevelStep.h"
 #include "navigation/KW_NavigationManager.h"
 
@@ -79,6 +80,13 @@ void Level::StartMission() {
     InitMission();
     if (ActiveAircraft->Stato == eAereoState::LANCIOPRONTO && !Master::RemoteControlled)
         ControlPanelManager::instance->LaunchButton->SetActive(true);
+}
+
+bool Level::HoldsLaunch() {
+    constexpr float WordSeconds = 5;
+    if (!ActiveAircraft || ActiveAircraft->Potenza >= LaunchPower) return false;
+    if (GUIMessage) GUIMessage->DisplayMessage(NameControls(Localization::Get("msg_launchpower")), WordSeconds);
+    return true;
 }
 
 void Level::InitMission() {

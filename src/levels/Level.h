@@ -40,6 +40,9 @@ constexpr int FirstMount = 3;
 /// between win and game over. It also owns the camera views and the pause.
 class Level : public Behaviour {
 public:
+    /// The throttle, 0..1, below which the catapult does not fire: where the afterburners light.
+    static constexpr float LaunchPower = 0.9f;
+
     static inline Handle<Level> ActiveLevel;
 
     // What a level tells the screens, the cameras and the music above it, each where its effect belongs in the frame.
@@ -143,6 +146,9 @@ public:
     virtual void SetGUIEnabled(bool enabled);
     /// Four quick nods of the cameras.
     void Shake();
+    /// Whether the deck crew holds the catapult's shot, as they do until the engines are at full power: a shot at
+    /// less leaves the deck too slow to fly. A held shot is answered with a word about power.
+    bool HoldsLaunch();
     void SetRecording(bool enabled);
     /// For a change of fuel that must show at once.
     void RefreshFuelGauges() const;

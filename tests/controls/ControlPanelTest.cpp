@@ -156,6 +156,8 @@ TEST_F(ControlPanelTest, HasEveryPartThatALessonPointsAt) {
     EXPECT_THAT(errors, testing::IsEmpty());
 
     Control("Launch").StopEvidence();
+    // The catapult fires at full power only.
+    Hold(KeyOf('s'), 3);
     Click("Launch");
     EXPECT_EQ(Player().Stato, eAereoState::LANCIO);
 }

@@ -1,11 +1,19 @@
+#include "aircraft/Aircraft.h"
+#include "cockpit/GUIMessage.h"
+#include "controls/ControlPanelManager.h"
+#include "controls/InputManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/Pointer.h"
 #include "game/Master.h"
 #include "levels/CompetitionScores.h"
 #include "levels/Level.h"
 #include "levels/PlayBox.h"
 #include "levels/competition/LandingRecords.h"
+#include "levels/steps/ControlNames.h"
+#include "levels/steps/LevelStep.h"
 #include "menus/flight/MenuViewResult.h"
 #include "menus/framework/MenuMaster.h"
 #include "menus/framework/MenuView.h"
@@ -104,6 +112,35 @@ TEST(FlownMission, ItsRecordSurvivesARestartAndNextFliesTheFollowingMission) {
     ThrowawayGame game({.DataFolder = profile.Path});
     PlayBox::LoadPlayBoxes();
     EXPECT_EQ(PlayBox::Find("0101")->record, record);
+}
+
+TEST(FlownMission, TheCatapultHoldsItsShotUntilFullPowerAndSaysSo) {
+    ThrowawayGame game;
+    Sortie sortie(game, {.Entry = "0101"});
+    Level& level = *Level::ActiveLevel;
+    sortie.FlyUntil([&] { return level.Started; });
+    // As a player would: at the word to launch.
+    for (int frame = 0; frame < 500 && !level.CurrentStep->Displayed; ++frame) game.Advance(0.02f);
+    game.Advance(1);
+    const Aircraft& aircraft = *level.ActiveAircraft;
+    InputManager& hub = *InputManager::ActiveInputManager;
+    ASSERT_EQ(aircraft.Stato, eAereoState::LANCIOPRONTO);
+    ASSERT_LT(aircraft.Potenza, Level::LaunchPower);
+
+    hub.SetLancio();
+    game.Advance(2);
+    EXPECT_EQ(aircraft.Stato, eAereoState::LANCIOPRONTO) << "shot off at idle";
+    EXPECT_TRUE(level.GUIMessage->isShowing());
+    EXPECT_EQ(level.GUIMessage->Label->Text, NameControls(Localization::Get("msg_launchpower")));
+    EXPECT_TRUE(ControlPanelManager::instance->LaunchButton->ActiveSelf()) << "the button stays for the shot";
+
+    hub.setPotenza(1);
+    for (int frame = 0; frame < 250 && aircraft.Potenza < Level::LaunchPower; ++frame) game.Advance(0.02f);
+    hub.SetLancio();
+    EXPECT_EQ(aircraft.Stato, eAereoState::LANCIO);
+    const float shot = level.LevelTime;
+    sortie.FlyUntil([&] { return level.LevelTime > shot + 15; });
+    EXPECT_EQ(aircraft.Stato, eAereoState::INVOLO) << "flown away from a shot at full power";
 }
 
 } // namespace
