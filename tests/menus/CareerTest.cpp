@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Focus.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "levels/Level.h"
@@ -232,9 +233,14 @@ TEST_F(CareerTest, AWorldFlightLeftInTheAirIsResumedFromTheMissionsScreen) {
     EXPECT_TRUE(Focus::Selected()->IsActive());
     Choose("missions_continue");
     EXPECT_TRUE(Overlay().IsActive());
-    EXPECT_EQ(Focus::Selected(), Scene::Find("briefing_continue"))
-        << "the keys stand on Continue, not on a fresh start";
-    Click("briefing_continue");
+    // Asked to resume, the big button resumes, and the keys stand on it; the smaller one starts afresh.
+    const auto text = [](std::string_view button) {
+        return Scene::Find(button)->FindChild("Label")->Get<Label>()->Text;
+    };
+    EXPECT_EQ(Focus::Selected(), Scene::Find("flight_start"));
+    EXPECT_EQ(text("flight_start"), Localization::Get("briefing_continue"));
+    EXPECT_EQ(text("briefing_continue"), Localization::Get("briefing_newflight"));
+    Click("flight_start");
     game.Advance(1);
     ASSERT_EQ(Scene::Name(), "scene6");
     EXPECT_TRUE(PlayBox::Find("0601")->Continue);
@@ -246,6 +252,7 @@ TEST_F(CareerTest, AWorldFlightLeftInTheAirIsResumedFromTheMissionsScreen) {
     OpenMenu("Missions");
     EXPECT_FALSE(Scene::Find("missions_continue"));
     Choose("missions_play");
+    EXPECT_EQ(text("flight_start"), Localization::Get("flight_start"));
     EXPECT_FALSE(PlayBox::Find("0601")->Continue);
 }
 

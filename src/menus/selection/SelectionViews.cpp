@@ -6,6 +6,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Focus.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Panel.h"
 #include "game/Master.h"
@@ -85,11 +86,7 @@ void MenuViewMissions::Continue() {
     // The briefing is a layer of the menu's own, over whichever screen opens it.
     auto* briefing = Scene::FindOfType<Loading>(Search::IncludeInactive);
     if (!briefing) return;
-    briefing->StartLoading();
-    // Asked to resume, the keys and the pad stand on Continue rather than on a fresh start, which would drop the
-    // flight.
-    if (Master::InputKeyboard && briefing->startPanelManager && briefing->startPanelManager->BtnContinue)
-        Focus::Select(briefing->startPanelManager->BtnContinue.Get());
+    briefing->StartLoading(true);
 }
 
 void MenuViewMissions::Plan() {
@@ -145,7 +142,9 @@ void Loading::EnableButtons(bool enabled) {
         if (button) button->SetEnabled(enabled);
 }
 
-void Loading::StartLoading() {
+void Loading::StartLoading(bool resume) {
+    resuming = resume && Master::SelectedPlayBox && StartPanelManager::CanContinue(*Master::SelectedPlayBox);
+    NameButtons();
     Object().SetActive(true);
     EnableButtons(true);
     if (Master::InputKeyboard && FirstControlFocus) {
@@ -169,19 +168,29 @@ void Loading::showMenuUnder(bool show) {
     if (view->Main) view->Main->SetActive(show);
 }
 
+// Asked to resume, the big button, which the keys and the pad stand on first, resumes: a fresh start drops the
+// stored flight, and so is the smaller choice.
+void Loading::NameButtons() const {
+    const auto name = [](const Button* button, std::string_view key) {
+        if (SceneObject* label = button ? button->Object().FindChild("Label") : nullptr)
+            if (auto* text = label->Get<Label>()) text->SetKey(key);
+    };
+    name(startButton.Get(), resuming ? "briefing_continue" : "flight_start");
+    if (startPanelManager && startPanelManager->BtnContinue)
+        name(startPanelManager->BtnContinue->Get<Button>(), resuming ? "briefing_newflight" : "briefing_continue");
+}
+
 void Loading::Play() {
-    if (!Master::SelectedPlayBox) return;
-    Master::SelectedPlayBox->Continue = false;
-    StartRoutine(Launch());
+    StartRoutine(Launch(resuming));
 }
 
 void Loading::Continue() {
-    if (!Master::SelectedPlayBox) return;
-    Master::SelectedPlayBox->Continue = true;
-    StartRoutine(Launch());
+    StartRoutine(Launch(!resuming));
 }
 
-Routine Loading::Launch() {
+Routine Loading::Launch(bool resumed) {
+    if (!Master::SelectedPlayBox) co_return;
+    Master::SelectedPlayBox->Continue = resumed;
     EnableButtons(false);
     const float start = Time::Real();
     if (LoadingText) {

@@ -78,15 +78,22 @@ public:
     Handle<Widget> LoadingText;
     Handle<Button> backButton, startButton;
 
-    void StartLoading();
+    /// Opens the briefing; asked to `resume` an interrupted flight that can be, its big button resumes it, and the
+    /// one beside it starts afresh.
+    void StartLoading(bool resume = false);
+    /// The big button: a fresh start, or the interrupted flight when the briefing was opened to resume it.
     void Play();
+    /// The button beside it, shown while a flight can be resumed: the other of the two.
     void Continue();
     void Back();
     void showMenuUnder(bool show);
 
 private:
-    Routine Launch();
+    Routine Launch(bool resumed);
     Routine Close();
+    void NameButtons() const;
+
+    bool resuming = false;
     void EnableButtons(bool enabled);
     SceneObject* BriefingPanel() const;
 };
