@@ -6,8 +6,10 @@
 #include "cockpit/GUIMessage.h"
 #include "cockpit/Instruments.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Image.h"
 #include "engine/core/Text.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Time.h"
@@ -93,6 +95,43 @@ TEST_F(CockpitsTest, EveryDialAndDisplayKeepsToItsBoard) {
         }
         cockpit.Destroy();
         game.Advance(0.02f);
+    }
+}
+
+/// A cockpit alone before black, seen by its own eye.
+class DrawnCockpitsTest : public GameTest {
+protected:
+    static constexpr int Size = 96;
+
+    DrawnCockpitsTest() : GameTest({.Output = RuntimeOptions::Display::Offscreen, .Width = Size, .Height = Size}) {
+        Scene::Create("StateManager").Add<StateManager>();
+        Scene::Create("Black").Add<Camera>().Layers = 0;
+    }
+
+    /// The mean brightness of what the eye sees, 0..1: by day under a high sun, or on a night with no moon.
+    float Brightness(std::string_view type, bool night) {
+        SceneObject& cockpit = Scene::Instantiate(fmt::format("Aircrafts/{}/Cockpit", type));
+        Lighting& light = Lighting::Current();
+        light.SunColor = night ? Color::Grey(0) : Color::Hex(0xF8F2E2);
+        light.Ambient = Color::Hex(night ? 0x141A28 : 0x72829C);
+        light.SunDirection = Normalized(Vec3(0.3f, 0.8f, -0.5f));
+        light.Night = night ? 1 : 0;
+        game.Tick(0.02f);
+        game.Tick(0.02f);
+        const Image shot = game.Capture();
+        cockpit.Destroy();
+        game.Tick(0.02f);
+        double sum = 0;
+        for (const Pixel& pixel : shot.Pixels) sum += (pixel.r + pixel.g + pixel.b) / (3 * 255.0);
+        return static_cast<float>(sum / static_cast<double>(shot.Pixels.size()));
+    }
+};
+
+TEST_F(DrawnCockpitsTest, OnADarkNightTheFloodLampsLightTheFrameAndTheBoards) {
+    for (const std::string_view type : {"F18", "C130"}) {
+        // The instruments light themselves; without the lamps the rest would all but vanish.
+        const float day = Brightness(type, false), night = Brightness(type, true);
+        EXPECT_GT(night, day / 2) << type << ": " << night << " at night, " << day << " by day";
     }
 }
 

@@ -167,14 +167,33 @@ void AddRain(SceneObject& pane, Vec2 size) {
 }
 
 /// The horizon ball's paint: sky, ground, and a line at every ten degrees. The pilot looks down at the ball by
-/// `viewDown` degrees, and so sees it from a little above: the horizon is painted that much higher.
+/// `viewDown` degrees, and so sees it from a little above: the horizon is painted that much higher. After dark the
+/// lines light up, and the sky a little, by the alpha that the ball's own light reads.
 std::shared_ptr<Texture> HorizonBall(float viewDown) {
     return PaintTexture(256, [viewDown](Vec2 uv) {
         const float pitch = (uv.y - 0.5f) * 180 - viewDown;
         const float fromLine = std::abs(std::remainder(pitch, 10.0f));
-        if (std::abs(pitch) < 0.8f || (std::abs(pitch) < 35 && fromLine < 0.35f)) return Color{};
-        return pitch > 0 ? Color::Hex(0x2F7FC8) : Color::Hex(0x6B4424);
+        if (std::abs(pitch) < 0.8f || (std::abs(pitch) < 35 && fromLine < 0.35f)) return Color{1, 1, 1, 0};
+        return pitch > 0 ? Color::Hex(0x2F7FC8).WithAlpha(0.8f) : Color::Hex(0x6B4424);
     });
+}
+
+/// How much of its own paint each part of the cockpit shows after dark under the flood lamps, which light the
+/// frame, the consoles and the boards from within as a real cockpit's do at night, so that the pilot sees them.
+constexpr Color FloodLight{0.5f, 0.45f, 0.38f};
+
+/// Lights every opaque part under `frame` that has no light of its own with the flood lamps: a texture that is
+/// clear everywhere lets the whole of its night emission through, which is its paint under the lamps.
+void LightForNight(SceneObject& frame) {
+    const std::shared_ptr<Texture> clear = PaintTexture(1, [](Vec2) { return Color{1, 1, 1, 0}; });
+    for (MeshRenderer* part : frame.GetAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
+        Material& surface = *part->Surface;
+        if (surface.Shader != "Lit" || surface.Blending != Blend::Opaque || surface.MainTexture ||
+            surface.Values.contains("NightEmission"))
+            continue;
+        surface.MainTexture = clear;
+        surface.Set("NightEmission", surface.Tint * FloodLight);
+    }
 }
 
 class Board {
@@ -232,6 +251,7 @@ public:
         const float viewDown = std::atan2(-seen.y, Length(Vec2(seen.x, seen.z))) * RadToDeg;
         auto material = Material::Lit(Color{}, 0.3f);
         material->MainTexture = HorizonBall(viewDown);
+        material->Set("NightEmission", Color{0.85f, 0.85f, 0.8f});
         SceneObject& sphere = ball->AddChild("Horizon", centre);
         sphere.Add<MeshRenderer>(Shapes::Sphere(radius, 24), material);
         sphere.Add<ArtificialHorizont>();
@@ -669,6 +689,7 @@ void RegisterCockpit(const Fit& fit) {
         Board board(frame, fit, camera);
         Equip(board, fit);
         AddFrame(frame, fit);
+        LightForNight(frame);
     });
 }
 
