@@ -187,9 +187,19 @@ std::optional<MapManager::PinRoom> MapManager::RoomOf(const MapPin& pin) {
         const Vec3 a = on.TransformPoint({corner, 0}), b = on.TransformPoint({corner + size, 0});
         return Rect{glm::min(Vec2(a), Vec2(b)), glm::abs(Vec2(b - a))};
     };
-    const Vec2 size = name->PrintedSize();
+    const auto printed = [&](const Label& label) {
+        const Vec2 size = label.PrintedSize();
+        return box(label.Object(), -label.Pivot * size, size);
+    };
+    Rect words = printed(*name);
+    // An airport's name under its ident takes room too.
+    if (const Label* line = shown->Description.Get(); line && !line->Text.empty() && line->Object().IsActive()) {
+        const Rect below = printed(*line);
+        const Vec2 low = glm::min(words.Min, below.Min), high = glm::max(words.Max(), below.Max());
+        words = Rect{low, high - low};
+    }
     const SceneObject& face = *name->Object().Parent();
-    return PinRoom{box(name->Object(), -name->Pivot * size, size), box(face, Vec2(-MarkSpan / 2), Vec2(MarkSpan))};
+    return PinRoom{words, box(face, Vec2(-MarkSpan / 2), Vec2(MarkSpan))};
 }
 
 bool MapManager::NameCrowded(const MapPin& pin) const {

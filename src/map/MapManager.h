@@ -88,7 +88,7 @@ private:
     struct PinRoom {
         Rect Name, Spot;
     };
-    /// None while the pin shows no name.
+    /// None while the pin shows no name. `Name` holds the description under it too, while that shows.
     static std::optional<PinRoom> RoomOf(const MapPin& pin);
     /// Whether a pin just shown has its name on the name or the mark of another shown pin, of any kind, or its mark
     /// on another's name.

@@ -6,6 +6,7 @@
 #include "map/MapInGame.h"
 #include "map/MapManager.h"
 #include "map/MapMove.h"
+#include "map/PinBase.h"
 #include "menus/flight/MenuViewInGame.h"
 #include "navigation/KW_NavigationManager.h"
 #include "navigation/TargetTag.h"
@@ -72,6 +73,49 @@ TEST_F(FlightMap, FollowsTheAircraftAndATapSetsTheCockpitsTarget) {
     Panel().LoadMapPins();
     EXPECT_EQ(Panel().lastCustomPinSelection->Id, "LIPO");
     EXPECT_EQ(Panel().CustomPinSelection->Force, MapPin::ForceType::ShowAlways);
+}
+
+TEST_F(FlightMap, NoAirportsNameOrDescriptionRunsIntoAnotherName) {
+    KW_Main::FlightPlan.Reset();
+    // Istrana and Treviso stand a few miles apart.
+    Start(45.395f, 10.887f);
+    ToggleMap();
+    const auto screenBox = [](const Label& label) {
+        const Vec2 size = label.PrintedSize(), corner = -label.Pivot * size;
+        const auto onScreen = [&](Vec2 local) {
+            return Vec2(Map().MapCamera().WorldToScreen(label.Object().TransformPoint({local, 0})));
+        };
+        const Vec2 a = onScreen(corner), b = onScreen(corner + size);
+        return Rect{glm::min(a, b), glm::abs(b - a)};
+    };
+    for (const float zoom : {Map().Move().Zoom(), 0.05f}) {
+        Map().ZoomImmediate(zoom);
+        game.Advance(0.5f);
+        struct Text {
+            const MapPin* Pin;
+            Rect Box;
+        };
+        std::vector<Text> texts;
+        for (const auto& pin : Map().VisiblePins) {
+            const auto* shown = pin->PinObject ? pin->PinObject->Get<PinBase>() : nullptr;
+            if (!shown) continue;
+            for (const Handle<Label>& label : {shown->Title, shown->Description})
+                if (label && label->Object().IsActive() && !label->Text.empty())
+                    texts.push_back({pin.get(), screenBox(*label)});
+        }
+        ASSERT_GT(texts.size(), 4u) << zoom;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                const Text &first = texts[i], &second = texts[j];
+                if (first.Pin == second.Pin) continue;
+                if (first.Pin->Force != MapPin::ForceType::None && second.Pin->Force != MapPin::ForceType::None)
+                    continue;
+                const Rect &a = first.Box, &b = second.Box;
+                const bool cross =
+                    a.Min.x < b.Max().x && b.Min.x < a.Max().x && a.Min.y < b.Max().y && b.Min.y < a.Max().y;
+                EXPECT_FALSE(cross) << first.Pin->Title << " and " << second.Pin->Title << " at " << zoom;
+            }
+    }
 }
 
 TEST_F(FlightMap, DrawsARouteOverTheDateLineOnce) {
