@@ -1,4 +1,5 @@
 #include "aircraft/Aircraft.h"
+#include "aircraft/StateManager.h"
 #include "cockpit/GUIMessage.h"
 #include "controls/ControlPanelManager.h"
 #include "controls/InputManager.h"
@@ -112,6 +113,22 @@ TEST(FlownMission, ItsRecordSurvivesARestartAndNextFliesTheFollowingMission) {
     ThrowawayGame game({.DataFolder = profile.Path});
     PlayBox::LoadPlayBoxes();
     EXPECT_EQ(PlayBox::Find("0101")->record, record);
+}
+
+TEST(FlownMission, AMissionFlownLowMarksAHeightUnderItsCeiling) {
+    ThrowawayGame game;
+    int low = 0;
+    for (const std::string& id : CatalogueEntries()) {
+        if (PlayBox::Find(id)->playBoxType != PlayBox::PlayBoxType::Mission) continue;
+        const Sortie sortie(game, {.Entry = id});
+        float ceiling = std::numeric_limits<float>::infinity();
+        for (const auto& step : Level::ActiveLevel->Steps)
+            if (step->AltLimit > 0) ceiling = std::min(ceiling, step->AltLimit);
+        if (std::isinf(ceiling)) continue;
+        ++low;
+        EXPECT_LT(StateManager::ActiveStateManager->TargetAlt, ceiling) << id;
+    }
+    EXPECT_GE(low, 4) << "the missions under the radar, and the one that follows the wingman low";
 }
 
 TEST(FlownMission, TheCatapultHoldsItsShotUntilFullPowerAndSaysSo) {
