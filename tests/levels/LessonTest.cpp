@@ -13,6 +13,7 @@
 #include "levels/Level.h"
 #include "levels/lessons/Lessons.h"
 #include "levels/steps/ControlNames.h"
+#include "levels/steps/InstructionSteps.h"
 #include "levels/steps/LevelStep.h"
 #include "sortie/Sortie.h"
 #include "support/GameTest.h"
@@ -133,6 +134,34 @@ TEST_F(LessonTest, TheMarksOfALessonFlownByTheCoachStandWhereItFlies) {
             EXPECT_NEAR(Units::Knots(aircraft.Velocita), Units::Knots(state.TargetSpeed), 10) << second << " s";
             EXPECT_NEAR(Units::Feet(aircraft.Altitude), Units::Feet(state.TargetAlt), 150) << second << " s";
         }
+    }
+}
+
+TEST_F(LessonTest, AnApproachKeepsItsGlidePathInSightUntilTheShortFinal) {
+    for (const std::string_view entry : {"0005", "0006"}) {
+        Sortie sortie(game, {.Entry = std::string(entry)});
+        sortie.FlyUntil([] { return TheLevel().Started; });
+        const auto& steps = TheLevel().Steps;
+        const auto glidePath = std::ranges::find_if(
+            steps, [](const auto& step) { return dynamic_cast<LevelStep_UntilNear*>(step.get()); });
+        ASSERT_NE(glidePath, steps.end()) << entry;
+        const int index = static_cast<int>(glidePath - steps.begin());
+        LevelStep& step = **glidePath;
+        TheLevel().SetStep(index);
+        ASSERT_TRUE(step.TargetGO) << entry;
+        const auto away = [&] {
+            return Distance(TheLevel().ActiveAircraft->Object().Position(), step.TargetGO->Position());
+        };
+        // Far out: the text stays, long after a timed one would have gone.
+        game.Advance(25);
+        ASSERT_GT(away(), ApproachLesson::FinalReach) << entry;
+        EXPECT_EQ(TheLevel().CurrentStepIndex, index) << entry;
+        EXPECT_TRUE(TheLevel().GUIMessage->isShowing()) << entry;
+        EXPECT_EQ(TheLevel().GUIMessage->Label->Text, step.Message->text) << entry;
+        // On the short final the touch-down follows.
+        step.Distance = away() + 100;
+        game.Advance(1);
+        EXPECT_EQ(TheLevel().CurrentStepIndex, index + 1) << entry;
     }
 }
 

@@ -242,7 +242,8 @@ void ApproachLesson::ListApproach(std::string_view radioCall) {
     Teach<LevelStep_FlapsDown>(60, UntilDone, "Flaps", "down");
     Teach(70, 10, "AirBrake", "brake");
     Teach(80, 10);
-    Teach(90, 10);
+    // The glide path stays in sight until the runway or the deck is near, and the touch-down follows it there.
+    Teach<LevelStep_UntilNear>(90, UntilDone).Within(FinalReach);
 }
 
 void ApproachLesson::OnStep(float dt) {

@@ -99,6 +99,9 @@ private:
 /// An approach with the full controls. Landing wins it at once, whatever instructions are left.
 class ApproachLesson : public Level_Tutorial {
 public:
+    /// Metres from the runway or the deck at which the short final starts, some two miles out.
+    static constexpr float FinalReach = 4000;
+
     void OnStep(float dt) override;
 
 protected:

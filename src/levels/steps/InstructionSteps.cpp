@@ -20,6 +20,15 @@ bool LevelStep_ThrottleMax::IsDone() const {
     return LevelStep_Message::IsDone() || InputManager::ActiveInputManager->Potenza > 0.95f;
 }
 
+void LevelStep_UntilNear::Update(float dt) {
+    if (Displayed) shownFor += dt;
+    InstructionStep::Update(dt);
+}
+
+bool LevelStep_UntilNear::IsDone() const {
+    return shownFor >= ReadSeconds && (!TargetGO || DistanceToTarget() < Distance);
+}
+
 bool LevelStep_ThrottleLow::IsDone() const {
     return InputManager::ActiveInputManager->Potenza < 0.3f;
 }

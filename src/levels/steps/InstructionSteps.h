@@ -25,6 +25,22 @@ class LevelStep_ThrottleMax : public LevelStep_Message {
     bool IsDone() const override;
 };
 
+/// Read the message, and keep it in sight until the target is within `Distance`: an instruction for the last of an
+/// approach, which a slow pilot would otherwise have left behind, and a quick one would never see.
+class LevelStep_UntilNear : public InstructionStep {
+public:
+    /// Seconds for which the message shows, however near the target already is.
+    static constexpr float ReadSeconds = 6;
+
+    void Update(float dt) override;
+
+protected:
+    bool IsDone() const override;
+
+private:
+    float shownFor = 0;
+};
+
 class LevelStep_ThrottleLow : public InstructionStep {
     bool IsDone() const override;
 };
