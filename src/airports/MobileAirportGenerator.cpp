@@ -125,6 +125,7 @@ void MobileAirportGenerator::Build(KAirportCompactDefinition airport) {
     runwaysMesh = MeshOf(runways);
     SceneObject& marks = Instantiate(Folder + "RunwayMarks", holder, "RunwayMarks", AxisY * Lift);
     BuildRunwayMarks(NewMesh(marks), layout.runways);
+    BuildRunwayShade(NewMesh(Instantiate(Folder + "RunwayShade", holder, "RunwayShade", AxisY * Lift)), layout.runways);
 
     SceneObject& base = Instantiate(Folder + "airbase", holder, "streettaxi", {});
     Airbase = &base;

@@ -32,6 +32,9 @@ constexpr float GlyphBase = 87, LetterBase = 63, GlyphHeight = 19;
 constexpr float DecalWidth = 1.5f, DecalRepeat = 4;
 constexpr int ShoulderColor = 6;
 constexpr float TaxiAngleLimit = 170;
+/// Metres: far off, where a stripe this wide grows from half as wide again to three times as wide, from some 3 to
+/// 6 km at the usual view, a runway's edge lines fade out and its asphalt darkens (`BuildRunwayShade`).
+constexpr float FarStripe = 3.5f;
 
 /// The touch-down rows that a runway of this length has, by their pictures.
 std::vector<Picture> TouchRows(float length) {
@@ -139,8 +142,9 @@ void FinishMesh(Mesh& mesh, const MeshHelper& helper) {
 /// the row's block (see `Row`).
 struct Stripes {
     Mesh& Into;
+    Color Ink = Paint;
 
-    /// A stripe from `from` to `to`, `width` wide in the direction `across`, white.
+    /// A stripe from `from` to `to`, `width` wide in the direction `across`, in the ink.
     void Bar(Vec3 from, Vec3 to, Vec3 across, float width, float hold = 1, Vec2 row = {}) const {
         const Vec3 half = (to - from) / 2.0f, side = across * (width / 2);
         const auto first = std::uint32_t(Into.Positions.size());
@@ -150,7 +154,7 @@ struct Stripes {
             Into.Uvs.push_back(row);
             Into.Uvs2.push_back(Horizontal(side * out));
             Into.Normals.emplace_back(half.x, end, half.z);
-            Into.Colors.push_back(Paint.WithAlpha(hold));
+            Into.Colors.push_back(Ink.WithAlpha(hold));
         }
         if (Cross(Into.Positions[first + 1] - Into.Positions[first], Into.Positions[first + 2] - Into.Positions[first])
                 .y > 0)
@@ -286,7 +290,7 @@ private:
     void EdgeLine(Vec3 end, Vec3 along, Vec3 across) const {
         const Vec3 edge = end + across * (HalfWidth() - EdgeInset);
         for (const auto& [from, to] : FreeStretches(Runways, Runway, edge, along, Runway.lenght, LongestPiece))
-            Into.Bar(edge + along * from, edge + along * to, across, EdgeWidth, EdgeHold);
+            Into.Bar(edge + along * from, edge + along * to, across, EdgeWidth, EdgeHold, {-FarStripe / EdgeWidth, 0});
     }
 
     /// Each dash where the runways before this one leave it free, as with the edges.
@@ -472,6 +476,22 @@ Vec2 RuntimeAirportGenerator::ProjectedUv(Vec3 vertex, const KAirportCompactDefi
 void RuntimeAirportGenerator::BuildRunwayMarks(Mesh& mesh, const std::vector<KAirportDesignerRunway>& runways) {
     MeshHelper::ResetMesh(mesh);
     for (const KAirportDesignerRunway& runway : runways) RunwayMarking{{mesh}, runways, runway}.Lay();
+    mesh.Touch();
+}
+
+void RuntimeAirportGenerator::BuildRunwayShade(Mesh& mesh, const std::vector<KAirportDesignerRunway>& runways) {
+    // Weathered asphalt reads well near by, but through the haze of a long final it is as pale as the land, and paint
+    // spread to a pixel has nothing darker to stand out from. Each runway is shaded as a block that fades in with
+    // `FarStripe` to its whole `Shade`; near by it is clear.
+    constexpr float Shade = 1.0f;
+    constexpr Color Asphalt = Color::Hex(0x2E3032);
+    MeshHelper::ResetMesh(mesh);
+    const Stripes into{mesh, Asphalt};
+    for (const KAirportDesignerRunway& runway : runways) {
+        const Vec3 half = runway.Forward() * (runway.lenght / 2);
+        const float width = runway.NormalizedWidth();
+        into.Bar(runway.Center() - half, runway.Center() + half, runway.Right(), width, 1, {FarStripe / width, Shade});
+    }
     mesh.Touch();
 }
 

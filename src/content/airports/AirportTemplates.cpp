@@ -30,6 +30,8 @@ constexpr int Base = 0, Apron = 1, Taxi = 2, Decal = 3, Runways = 4, RunwayMarks
 } // namespace DepthOrder
 constexpr float DecalReach = 4000;  ///< Metres beyond which the centre lines are not drawn.
 constexpr float MarksReach = 16000; ///< And the runways' bands of paint, which show from a long final.
+/// Metres within which the runways' far shade is clear, and so not drawn at all.
+constexpr float ShadeFrom = 2000;
 
 const std::shared_ptr<Texture>& AtlasTexture() {
     static const auto atlas = PaintTexture(int(AtlasSize), RunwayAtlasColor);
@@ -193,13 +195,20 @@ void RegisterGround() {
         return shared;
     };
     RegisterSurface("Runways", runway);
-    RegisterSurface(
-        "RunwayMarks",
-        [] {
-            static auto shared = RunwayMarksMaterial();
-            return shared;
-        },
-        MarksReach);
+    static const auto marks = [] {
+        static auto shared = RunwayMarksMaterial();
+        return shared;
+    };
+    RegisterSurface("RunwayMarks", marks, MarksReach);
+    // Under the marks, in their paint's own way of fading in far off.
+    Scene::RegisterTemplate(Ground + "RunwayShade", [](SceneObject& object) {
+        object.Name = "RunwayShade";
+        AddSurface(object, marks);
+        auto& renderer = *object.Get<MeshRenderer>();
+        renderer.MaxDistance = MarksReach;
+        renderer.MinDistance = ShadeFrom;
+        renderer.Order = -1;
+    });
     const auto field = ForEachLand([](Material&) {});
     RegisterSurface("airbase", field);
     RegisterSurface("extrudebase", field);
