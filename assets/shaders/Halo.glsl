@@ -24,6 +24,16 @@ void main() {
     // Coming forward keeps the glow clear of whatever the lamp is fixed to.
     float nearer = Orthographic() ? 1.0 : 1.0 - min(2.0 * aUv2.x / distance + 0.01, 0.3);
     gl_Position = Project((lamp + (EyeRight * aUv.x + EyeUp * aUv.y) * radius) * nearer);
+#ifdef HAS_LeastRadius
+    // A glow only a pixel or so across lights one pixel where its core falls on that pixel's centre and smears dimly
+    // over four where it falls between, so that a far lamp would twinkle as it drifts across the screen. Held to
+    // the nearest pixel's centre once it is drawn larger than it is, it keeps its brightness and moves a pixel at a
+    // time.
+    vec4 centre = Project(lamp * nearer);
+    vec2 pixel = (centre.xy / centre.w * 0.5 + 0.5) * Viewport.zw;
+    vec2 shift = (floor(pixel) + 0.5 - pixel) * 2.0 / Viewport.zw;
+    gl_Position.xy += shift * gl_Position.w * smoothstep(1.0, 0.7, aUv2.x / radius);
+#endif
 }
 #else
 void main() {

@@ -39,5 +39,36 @@ TEST_F(RunwayLampsFarOff, ARunwaysTwoRowsOfEdgeLampsStayApartFromATenKilometreFi
     EXPECT_LT(between, 0.5f * brightest) << "the rows run together";
 }
 
+// An edge lamp, a pixel or so across from a 10 km final: as it drifts across the pixels in flight its glow must keep
+// its brightness, rather than light one pixel where its core falls on that pixel's centre and smear dimly over four
+// where it falls between, which shows as a twinkle.
+TEST_F(RunwayLampsFarOff, ALoneLampKeepsItsBrightnessAsItDriftsAcrossThePixels) {
+    auto& lamp = Scene::Create("Lamp").Add<Halo>();
+    lamp.SetLeastRadius(RunwayLampRadius);
+    lamp.AddLamp({}, Color::Grey(1), 1);
+    auto& camera = Scene::Create("Camera").Add<Camera>();
+    camera.Object().SetPosition({0, 10'000 * SinDeg(3), -10'000 * CosDeg(3)});
+    camera.Object().LookAt({0, 0, 0});
+    // A pixel is some 14.5 m across at 10 km: steps of a fifth of one, across and then up.
+    constexpr float Step = 14.5f / 5;
+    std::vector<float> sums, peaks;
+    for (int k = 0; k < 10; ++k) {
+        lamp.Object().SetPosition(Vec3(float(k % 5), float(k / 5) * 5, 0) * Step);
+        const Image picture = game.Capture();
+        const Vec3 at = camera.WorldToScreen(lamp.Object().Position());
+        float sum = 0, peak = 0;
+        for (int y = int(at.y) - 4; y <= int(at.y) + 4; ++y)
+            for (int x = int(at.x) - 4; x <= int(at.x) + 4; ++x) {
+                sum += picture.At(x, y).ToColor().g;
+                peak = std::max(peak, picture.At(x, y).ToColor().g);
+            }
+        sums.push_back(sum);
+        peaks.push_back(peak);
+    }
+    EXPECT_GT(std::ranges::min(peaks), 0.2f) << "the lamp shows";
+    EXPECT_LT(std::ranges::max(peaks), 1.15f * std::ranges::min(peaks)) << "its brightest pixel flickers";
+    EXPECT_LT(std::ranges::max(sums), 1.15f * std::ranges::min(sums)) << "its glow flickers";
+}
+
 } // namespace
 } // namespace torvane

@@ -20,7 +20,8 @@ public:
     /// `size` is the width of the glow in metres.
     void AddLamp(Vec3 localPosition, Color color, float size);
     /// The fewest pixels that a far lamp's glow reaches out from its centre, about three unless set. Rows of lamps
-    /// that must stay apart from far off, such as a runway's two edges, take fewer.
+    /// that must stay apart from far off, such as a runway's two edges, take fewer; and then, once drawn larger than
+    /// they are, each glows from the middle of the nearest pixel, so that it does not twinkle as it moves.
     void SetLeastRadius(float pixels);
 
     void Submit(DrawList& list) override;
