@@ -93,6 +93,9 @@ private:
     /// Whether a pin just shown has its name on the name or the mark of another shown pin, of any kind, or its mark
     /// on another's name.
     bool NameCrowded(const MapPin& pin) const;
+    /// The pins that show however crowded keep their marks, but their names give way to the names and marks of the
+    /// pins shown before them and of one another, an airport's to those of airports with longer runways.
+    void GiveWayNames() const;
     Vec3 PlaceOf(const MapPin& pin) const;
 
     Handle<MapMove> mapMove;

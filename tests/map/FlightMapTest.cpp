@@ -11,6 +11,7 @@
 #include "navigation/TargetTag.h"
 #include "sortie/WorldFlight.h"
 #include "support/CockpitTest.h"
+#include "support/MapNames.h"
 
 namespace torvane {
 namespace {
@@ -72,6 +73,22 @@ TEST_F(FlightMap, FollowsTheAircraftAndATapSetsTheCockpitsTarget) {
     Panel().LoadMapPins();
     EXPECT_EQ(Panel().lastCustomPinSelection->Id, "LIPO");
     EXPECT_EQ(Panel().CustomPinSelection->Force, MapPin::ForceType::ShowAlways);
+}
+
+// Round London the airports' idents and names ran into one another's: the name under an ident took room that was not
+// counted. Each gives way to the names already shown, its own name with its ident.
+TEST_F(FlightMap, TheNamesOfAirportsCloseTogetherKeepApart) {
+    Start(51.5f, -0.2f);
+    ToggleMap();
+    for (const float zoom : {0.3f, 0.1f}) {
+        Map().ZoomImmediate(zoom);
+        Map().Refresh();
+        game.Advance(0.1f);
+        const std::vector<MapName> names = ShownNames(Map());
+        EXPECT_GT(std::ranges::count_if(names, [](const MapName& name) { return !name.Pin->Description.empty(); }), 5)
+            << zoom;
+        EXPECT_EQ(Crossings(names), std::vector<std::string>()) << zoom;
+    }
 }
 
 TEST_F(FlightMap, DrawsARouteOverTheDateLineOnce) {
