@@ -303,7 +303,8 @@ Routine MobileAirportGenerator::BuildRunwayLight() {
         for (float c = runway.lenght / BoxExcess / 2 - spacing; c >= spacing / 2; c -= spacing)
             for (const float along : {c, -c})
                 for (const float across : {half, -half})
-                    lamps.push_back({centre + along * forward + across * right, 1, Color(1, 1, 1, 1)});
+                    lamps.push_back(
+                        {centre + along * forward + across * right, 1, Color(1, 1, 1, 1), forward * spacing});
         SceneObject& edges = KalvexHaloGenerator::CreateHaloObject(*Airport, lamps);
         edges.Name = "REL";
         edges.Get<Halo>()->SetLeastRadius(RunwayLampRadius);
