@@ -196,10 +196,10 @@ protected:
         camera = &Scene::Create("Camera").Add<Camera>();
     }
 
-    /// Looks down a 3° slope from `range` metres, 9 m to the side: from 10 km the centre line then falls on one column
-    /// of pixels rather than between two.
-    void OnFinal(float range) {
-        const Vec3 aside = AxisX * 9.0f;
+    /// Looks down a 3° slope from `range` metres, `aside` metres to the side: 9 m puts the centre line from 10 km in
+    /// the middle of a column of pixels.
+    void OnFinal(float range, float sideways = 9) {
+        const Vec3 aside = AxisX * sideways;
         camera->Object().SetPosition(threshold + aside + Vec3(0, range * SinDeg(3), -range * CosDeg(3)));
         camera->Object().LookAt(threshold + aside);
     }
@@ -236,6 +236,20 @@ TEST_F(RunwayFromAfar, ReadsAsADarkStripWithItsCentreLineFromATenKilometreFinal)
     }
     EXPECT_LT(darkest, land - 0.08f) << "the asphalt stands darker than the land";
     EXPECT_GT(brightest, darkest + 0.2f) << "the centre line stands out of it";
+
+    // As the runway drifts across the pixels its centre line covers one column of them, not two where it falls between:
+    // it would swell and shrink. A pixel is some 18 m across there; from a tenth of one aside, past the tie where the
+    // line lies exactly on the boundary between two, in fifths.
+    for (float sideways = 1.8f; sideways < 18; sideways += 18 / 5.0f) {
+        OnFinal(10'000, sideways);
+        const Image drifted = game.Capture();
+        int lit = 0;
+        for (int x = int(left.x) - 4; x <= int(right.x) + 4; ++x) {
+            const Color c = drifted.At(x, int(left.y)).ToColor();
+            lit += (c.r + c.g + c.b) / 3 > land + 0.08f;
+        }
+        EXPECT_EQ(lit, 1) << sideways << " m to the side";
+    }
 
     // From 1 km the runway is some forty pixels wide, and the asphalt between the edge and the centre line, 400 m in
     // where no mark lies, is left to the runway's own picture: here the land under it.

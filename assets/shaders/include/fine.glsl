@@ -17,7 +17,13 @@
 // A bar may give way sooner than a row's would: aUv.x is then minus the width, over its own, of the bar whose growth
 // fades it out, such as the edge lines, which far off would fill a runway a few pixels wide.
 const float EyeAcuity = 0.0003;  // radians: about a minute of arc
+#ifdef HAS_StripeHold
+// Spread to exactly a pixel, a stripe covers one pixel's centre in each row or column wherever it falls; any wider, and
+// it covers two where it falls between, so that a far runway's centre line would swell and shrink as it drifts.
+const float LeastHalfSize = 0.5; // pixels
+#else
 const float LeastHalfSize = 0.6; // pixels
+#endif
 const float RowsMergeFrom = 1.5, RowsMergedAt = 3.0; // how many times a bar of a row grows
 
 #ifdef HAS_StripeHold
