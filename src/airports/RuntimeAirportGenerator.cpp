@@ -244,6 +244,9 @@ struct RunwayMarking {
     /// How much the edge lines stand out once spread: as bright as the centre line, they would outline a far runway in
     /// white and leave its centre line and marks nothing to stand out from.
     static constexpr float EdgeHold = 0.35f;
+    /// And the touch-down rows: some 750 m of each end, they would fill most of a far runway, and its aiming marks and
+    /// centre line would stand out of nothing.
+    static constexpr float TouchHold = 0.45f;
 
     Stripes Into;
     const std::vector<KAirportDesignerRunway>& Runways;
@@ -268,17 +271,18 @@ private:
     float HalfWidth() const { return Runway.NormalizedWidth() / 2; }
 
     /// A stripe, unless a runway laid before this one covers its middle.
-    void Lay(Vec3 from, Vec3 to, Vec3 across, float width, Vec2 row = {}) const {
+    void Lay(Vec3 from, Vec3 to, Vec3 across, float width, Vec2 row = {}, float hold = 1) const {
         const Vec3 middle = (from + to) / 2.0f;
         if (std::ranges::none_of(Before(Runways, Runway),
                                  [&](const KAirportDesignerRunway& other) { return Inside(other, middle); }))
-            Into.Bar(from, to, across, width, 1, row);
+            Into.Bar(from, to, across, width, hold, row);
     }
 
     /// A stripe along the runway from `from` to `to` metres past `end`, its middle `inset` metres in from the edge.
-    void Along(Vec3 end, Vec3 along, Vec3 across, float from, float to, float inset, float width, Vec2 row = {}) const {
+    void Along(Vec3 end, Vec3 along, Vec3 across, float from, float to, float inset, float width, Vec2 row = {},
+               float hold = 1) const {
         const Vec3 middle = end + across * (HalfWidth() - inset);
-        Lay(middle + along * from, middle + along * to, across, width, row);
+        Lay(middle + along * from, middle + along * to, across, width, row, hold);
     }
 
     void EndBar(Vec3 end, Vec3 along) const {
@@ -318,10 +322,11 @@ private:
             const float from = RowDistances[k] + BarFrom, to = RowDistances[k] + BarTo;
             for (int b = 0; b < bars; ++b)
                 Along(end, along, across, from, to, BarInset + BarPitch * float(b) + BarWidth / 2, BarWidth,
-                      bars > 1 ? Row::Bar : Vec2());
+                      bars > 1 ? Row::Bar : Vec2(), TouchHold);
             if (bars == 1) continue;
             const float block = BarPitch * float(bars - 1) + BarWidth;
-            Along(end, along, across, from, to, BarInset + block / 2, block, Row::Block(BarWidth, block, bars));
+            Along(end, along, across, from, to, BarInset + block / 2, block, Row::Block(BarWidth, block, bars),
+                  TouchHold);
         }
     }
 
