@@ -215,6 +215,12 @@ bool Overlap(const Rect& a, const Rect& b) {
 bool MapManager::NameCrowded(const MapPin& pin) const {
     const auto room = RoomOf(pin);
     if (!room) return false;
+    const auto onBatched = [&](const KW_Coordinate& mark) {
+        if (mark.Latitude == pin.Latitude && mark.Longitude == pin.Longitude) return false; // its own
+        const Vec2 middle(mapMove->Map1->Position() + CalculateRelativePosition(mark.Latitude, mark.Longitude));
+        return Overlap(room->Name, Rect{middle - BatchedMarkHalf, BatchedMarkHalf * 2.0f});
+    };
+    if (std::ranges::any_of(BatchedMarks, onBatched)) return true;
     return std::ranges::any_of(VisiblePins, [&](const auto& shown) {
         if (shown.get() == &pin) return false;
         const auto other = RoomOf(*shown);
@@ -359,6 +365,7 @@ void MapManager::ClearPins() {
     for (const auto& pin : std::vector(VisiblePins)) HidePin(*pin);
     Pins.clear();
     VisiblePins.clear();
+    BatchedMarks.clear();
 }
 
 } // namespace torvane

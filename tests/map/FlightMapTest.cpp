@@ -75,8 +75,9 @@ TEST_F(FlightMap, FollowsTheAircraftAndATapSetsTheCockpitsTarget) {
     EXPECT_EQ(Panel().CustomPinSelection->Force, MapPin::ForceType::ShowAlways);
 }
 
-// Round London the airports' idents and names ran into one another's: the name under an ident took room that was not
-// counted. Each gives way to the names already shown, its own name with its ident.
+// Round London the airports' idents and names ran into one another's, and into the squares of the airports whose
+// names had given way: the name under an ident took room that was not counted, and the squares, drawn in one batch
+// for every airport, none. Each name gives way to the names already shown and to every other airport's square.
 TEST_F(FlightMap, TheNamesOfAirportsCloseTogetherKeepApart) {
     Start(51.5f, -0.2f);
     ToggleMap();
@@ -88,6 +89,18 @@ TEST_F(FlightMap, TheNamesOfAirportsCloseTogetherKeepApart) {
         EXPECT_GT(std::ranges::count_if(names, [](const MapName& name) { return !name.Pin->Description.empty(); }), 5)
             << zoom;
         EXPECT_EQ(Crossings(names), std::vector<std::string>()) << zoom;
+        ASSERT_FALSE(Map().BatchedMarks.empty());
+        for (const MapName& name : names)
+            for (const KW_Coordinate& square : Map().BatchedMarks) {
+                if (square.Latitude == name.Pin->Latitude && square.Longitude == name.Pin->Longitude) continue;
+                const Vec3 middle = Map().CalculatePosition(square.Latitude, square.Longitude);
+                const Vec2 a(Map().MapCamera().WorldToScreen(middle - Vec3(Map().BatchedMarkHalf, 0))),
+                    b(Map().MapCamera().WorldToScreen(middle + Vec3(Map().BatchedMarkHalf, 0)));
+                const Vec2 low = glm::min(a, b), high = glm::max(a, b);
+                const Rect& box = name.Box;
+                EXPECT_FALSE(box.Min.x < high.x && low.x < box.Max().x && box.Min.y < high.y && low.y < box.Max().y)
+                    << name.Pin->Title << " on a square at " << zoom;
+            }
     }
 }
 
