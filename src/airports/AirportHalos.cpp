@@ -25,7 +25,7 @@ SceneObject& KalvexHaloGenerator::CreateHaloObject(SceneObject& parent, std::spa
     SceneObject& object = parent.AddChild("KalvexHalo");
     object.Add<LightsGroup>(0);
     Halo& glow = object.Add<Halo>();
-    for (const KalvexHaloDef& halo : halos) glow.AddLamp(halo.position, halo.color, halo.size);
+    for (const KalvexHaloDef& halo : halos) glow.AddLamp(halo.position, halo.color, halo.size, halo.row);
     return object;
 }
 

@@ -21,6 +21,7 @@ public:
         Vec3 position; ///< In the frame of the object that the glow goes under.
         float size = 1;
         Color color;
+        Vec3 row; ///< The step to the next lamp of its row, if it stands in one.
     };
 
     /// A child "KalvexHalo" of `parent` that glows at night.

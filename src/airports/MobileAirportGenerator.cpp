@@ -125,6 +125,7 @@ void MobileAirportGenerator::Build(KAirportCompactDefinition airport) {
     runwaysMesh = MeshOf(runways);
     SceneObject& marks = Instantiate(Folder + "RunwayMarks", holder, "RunwayMarks", AxisY * Lift);
     BuildRunwayMarks(NewMesh(marks), layout.runways);
+    BuildRunwayShade(NewMesh(Instantiate(Folder + "RunwayShade", holder, "RunwayShade", AxisY * Lift)), layout.runways);
 
     SceneObject& base = Instantiate(Folder + "airbase", holder, "streettaxi", {});
     Airbase = &base;
@@ -302,7 +303,8 @@ Routine MobileAirportGenerator::BuildRunwayLight() {
         for (float c = runway.lenght / BoxExcess / 2 - spacing; c >= spacing / 2; c -= spacing)
             for (const float along : {c, -c})
                 for (const float across : {half, -half})
-                    lamps.push_back({centre + along * forward + across * right, 1, Color(1, 1, 1, 1)});
+                    lamps.push_back(
+                        {centre + along * forward + across * right, 1, Color(1, 1, 1, 1), forward * spacing});
         SceneObject& edges = KalvexHaloGenerator::CreateHaloObject(*Airport, lamps);
         edges.Name = "REL";
         edges.Get<Halo>()->SetLeastRadius(RunwayLampRadius);

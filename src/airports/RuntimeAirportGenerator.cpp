@@ -32,6 +32,9 @@ constexpr float GlyphBase = 87, LetterBase = 63, GlyphHeight = 19;
 constexpr float DecalWidth = 1.5f, DecalRepeat = 4;
 constexpr int ShoulderColor = 6;
 constexpr float TaxiAngleLimit = 170;
+/// Metres: far off, where a stripe this wide grows from half as wide again to three times as wide, from some 3 to
+/// 6 km at the usual view, a runway's edge lines fade out and its asphalt darkens (`BuildRunwayShade`).
+constexpr float FarStripe = 3.5f;
 
 /// The touch-down rows that a runway of this length has, by their pictures.
 std::vector<Picture> TouchRows(float length) {
@@ -139,8 +142,9 @@ void FinishMesh(Mesh& mesh, const MeshHelper& helper) {
 /// the row's block (see `Row`).
 struct Stripes {
     Mesh& Into;
+    Color Ink = Paint;
 
-    /// A stripe from `from` to `to`, `width` wide in the direction `across`, white.
+    /// A stripe from `from` to `to`, `width` wide in the direction `across`, in the ink.
     void Bar(Vec3 from, Vec3 to, Vec3 across, float width, float hold = 1, Vec2 row = {}) const {
         const Vec3 half = (to - from) / 2.0f, side = across * (width / 2);
         const auto first = std::uint32_t(Into.Positions.size());
@@ -150,7 +154,7 @@ struct Stripes {
             Into.Uvs.push_back(row);
             Into.Uvs2.push_back(Horizontal(side * out));
             Into.Normals.emplace_back(half.x, end, half.z);
-            Into.Colors.push_back(Paint.WithAlpha(hold));
+            Into.Colors.push_back(Ink.WithAlpha(hold));
         }
         if (Cross(Into.Positions[first + 1] - Into.Positions[first], Into.Positions[first + 2] - Into.Positions[first])
                 .y > 0)
@@ -240,6 +244,9 @@ struct RunwayMarking {
     /// How much the edge lines stand out once spread: as bright as the centre line, they would outline a far runway in
     /// white and leave its centre line and marks nothing to stand out from.
     static constexpr float EdgeHold = 0.35f;
+    /// And the touch-down rows: some 750 m of each end, they would fill most of a far runway, and its aiming marks and
+    /// centre line would stand out of nothing.
+    static constexpr float TouchHold = 0.45f;
 
     Stripes Into;
     const std::vector<KAirportDesignerRunway>& Runways;
@@ -264,17 +271,18 @@ private:
     float HalfWidth() const { return Runway.NormalizedWidth() / 2; }
 
     /// A stripe, unless a runway laid before this one covers its middle.
-    void Lay(Vec3 from, Vec3 to, Vec3 across, float width, Vec2 row = {}) const {
+    void Lay(Vec3 from, Vec3 to, Vec3 across, float width, Vec2 row = {}, float hold = 1) const {
         const Vec3 middle = (from + to) / 2.0f;
         if (std::ranges::none_of(Before(Runways, Runway),
                                  [&](const KAirportDesignerRunway& other) { return Inside(other, middle); }))
-            Into.Bar(from, to, across, width, 1, row);
+            Into.Bar(from, to, across, width, hold, row);
     }
 
     /// A stripe along the runway from `from` to `to` metres past `end`, its middle `inset` metres in from the edge.
-    void Along(Vec3 end, Vec3 along, Vec3 across, float from, float to, float inset, float width, Vec2 row = {}) const {
+    void Along(Vec3 end, Vec3 along, Vec3 across, float from, float to, float inset, float width, Vec2 row = {},
+               float hold = 1) const {
         const Vec3 middle = end + across * (HalfWidth() - inset);
-        Lay(middle + along * from, middle + along * to, across, width, row);
+        Lay(middle + along * from, middle + along * to, across, width, row, hold);
     }
 
     void EndBar(Vec3 end, Vec3 along) const {
@@ -286,7 +294,7 @@ private:
     void EdgeLine(Vec3 end, Vec3 along, Vec3 across) const {
         const Vec3 edge = end + across * (HalfWidth() - EdgeInset);
         for (const auto& [from, to] : FreeStretches(Runways, Runway, edge, along, Runway.lenght, LongestPiece))
-            Into.Bar(edge + along * from, edge + along * to, across, EdgeWidth, EdgeHold);
+            Into.Bar(edge + along * from, edge + along * to, across, EdgeWidth, EdgeHold, {-FarStripe / EdgeWidth, 0});
     }
 
     /// Each dash where the runways before this one leave it free, as with the edges.
@@ -314,10 +322,11 @@ private:
             const float from = RowDistances[k] + BarFrom, to = RowDistances[k] + BarTo;
             for (int b = 0; b < bars; ++b)
                 Along(end, along, across, from, to, BarInset + BarPitch * float(b) + BarWidth / 2, BarWidth,
-                      bars > 1 ? Row::Bar : Vec2());
+                      bars > 1 ? Row::Bar : Vec2(), TouchHold);
             if (bars == 1) continue;
             const float block = BarPitch * float(bars - 1) + BarWidth;
-            Along(end, along, across, from, to, BarInset + block / 2, block, Row::Block(BarWidth, block, bars));
+            Along(end, along, across, from, to, BarInset + block / 2, block, Row::Block(BarWidth, block, bars),
+                  TouchHold);
         }
     }
 
@@ -472,6 +481,22 @@ Vec2 RuntimeAirportGenerator::ProjectedUv(Vec3 vertex, const KAirportCompactDefi
 void RuntimeAirportGenerator::BuildRunwayMarks(Mesh& mesh, const std::vector<KAirportDesignerRunway>& runways) {
     MeshHelper::ResetMesh(mesh);
     for (const KAirportDesignerRunway& runway : runways) RunwayMarking{{mesh}, runways, runway}.Lay();
+    mesh.Touch();
+}
+
+void RuntimeAirportGenerator::BuildRunwayShade(Mesh& mesh, const std::vector<KAirportDesignerRunway>& runways) {
+    // Weathered asphalt reads well near by, but through the haze of a long final it is as pale as the land, and paint
+    // spread to a pixel has nothing darker to stand out from. Each runway is shaded as a block that fades in with
+    // `FarStripe` to its whole `Shade`; near by it is clear.
+    constexpr float Shade = 1.0f;
+    constexpr Color Asphalt = Color::Hex(0x2E3032);
+    MeshHelper::ResetMesh(mesh);
+    const Stripes into{mesh, Asphalt};
+    for (const KAirportDesignerRunway& runway : runways) {
+        const Vec3 half = runway.Forward() * (runway.lenght / 2);
+        const float width = runway.NormalizedWidth();
+        into.Bar(runway.Center() - half, runway.Center() + half, runway.Right(), width, 1, {FarStripe / width, Shade});
+    }
     mesh.Touch();
 }
 

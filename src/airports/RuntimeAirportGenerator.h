@@ -35,6 +35,8 @@ public:
     /// Each runway's edge lines, threshold bars, touch-down rows and aiming marks once more, as stripes that keep at
     /// least a pixel's size far off; like the picture, each gives way to the runways before it where they cross.
     static void BuildRunwayMarks(Mesh& mesh, const std::vector<KAirportDesignerRunway>& runways);
+    /// A block of dark asphalt over each runway, drawn under its marks, that shows only far off.
+    static void BuildRunwayShade(Mesh& mesh, const std::vector<KAirportDesignerRunway>& runways);
     /// The paved base, which is the ground that an aircraft can roll on.
     static void CreateBase(SceneObject& base, const KAirportCompactDefinition& airport);
     /// Aprons, and taxiway strips: each in one mesh, unclipped.

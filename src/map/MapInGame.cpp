@@ -155,6 +155,7 @@ void MapInGame::LoadMapPins() {
     KW_Main::Init();
     for (const auto& pin : std::vector(map.VisiblePins)) map.HidePin(*pin);
     map.Pins.clear();
+    map.BatchedMarks.clear();
 
     CustomPinSelection = std::make_shared<MapPin>("PINSELECTION", 0, 0, 0, MarkerZoom, 0, "", "", "PinSelectionInGame",
                                                   2, Force::ForceHide);
@@ -180,6 +181,9 @@ void MapInGame::LoadMapPins() {
                     map.Move().Map1->Position() + map.CalculateRelativePosition(airport->Latitude, airport->Longitude);
                 const Vec3 local = AirportRender->Object().InverseTransformPoint(at) + Vec3(0, 0, -BatchLift);
                 AirportRender->AddQuad(local, Vec3(-1, 0, 0) * AirportSquare, Vec3(0, 1, 0) * AirportSquare);
+                map.BatchedMarks.push_back(*airport);
+                map.BatchedMarkHalf = glm::abs(
+                    Vec2(AirportRender->Object().TransformPoint(local + Vec3(AirportSquare, AirportSquare, 0)) - at));
             }
         }
         for (const KW_City& city : KW_Main::Cities)

@@ -10,6 +10,7 @@
 #include "map/PinBase.h"
 #include "map/SceneObjectPool.h"
 #include "menus/framework/MenuMaster.h"
+#include "world/KW_Airport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -191,29 +192,76 @@ std::optional<MapManager::PinRoom> MapManager::RoomOf(const MapPin& pin) {
         const Vec2 size = label.PrintedSize();
         return box(label.Object(), -label.Pivot * size, size);
     };
-    Rect words = printed(*name);
-    // An airport's name under its ident takes room too.
-    if (const Label* line = shown->Description.Get(); line && !line->Text.empty() && line->Object().IsActive()) {
-        const Rect below = printed(*line);
-        const Vec2 low = glm::min(words.Min, below.Min), high = glm::max(words.Max(), below.Max());
-        words = Rect{low, high - low};
+    Rect named = printed(*name);
+    // The airport's full name under its ident takes room too.
+    if (const Label* description = shown->Description.Get();
+        description && !description->Text.empty() && description->Object().ActiveSelf()) {
+        const Rect under = printed(*description);
+        const Vec2 low = glm::min(named.Min, under.Min), high = glm::max(named.Max(), under.Max());
+        named = Rect{low, high - low};
     }
     const SceneObject& face = *name->Object().Parent();
-    return PinRoom{words, box(face, Vec2(-MarkSpan / 2), Vec2(MarkSpan))};
+    return PinRoom{named, box(face, Vec2(-MarkSpan / 2), Vec2(MarkSpan))};
 }
+
+namespace {
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.Min.x < b.Max().x && b.Min.x < a.Max().x && a.Min.y < b.Max().y && b.Min.y < a.Max().y;
+}
+
+} // namespace
 
 bool MapManager::NameCrowded(const MapPin& pin) const {
     const auto room = RoomOf(pin);
     if (!room) return false;
-    const auto overlap = [](const Rect& a, const Rect& b) {
-        return a.Min.x < b.Max().x && b.Min.x < a.Max().x && a.Min.y < b.Max().y && b.Min.y < a.Max().y;
+    const auto onBatched = [&](const KW_Coordinate& mark) {
+        if (mark.Latitude == pin.Latitude && mark.Longitude == pin.Longitude) return false; // its own
+        const Vec2 middle(mapMove->Map1->Position() + CalculateRelativePosition(mark.Latitude, mark.Longitude));
+        return Overlap(room->Name, Rect{middle - BatchedMarkHalf, BatchedMarkHalf * 2.0f});
     };
+    if (std::ranges::any_of(BatchedMarks, onBatched)) return true;
     return std::ranges::any_of(VisiblePins, [&](const auto& shown) {
         if (shown.get() == &pin) return false;
         const auto other = RoomOf(*shown);
-        return other && (overlap(room->Name, other->Name) || overlap(room->Name, other->Spot) ||
-                         overlap(room->Spot, other->Name));
+        return other && (Overlap(room->Name, other->Name) || Overlap(room->Name, other->Spot) ||
+                         Overlap(room->Spot, other->Name));
     });
+}
+
+void MapManager::GiveWayNames() const {
+    std::vector<std::shared_ptr<MapPin>> giving;
+    std::vector<PinRoom> taken;
+    for (const auto& pin : VisiblePins) {
+        if (pin->Force != MapPin::ForceType::DontMatchColliding) {
+            if (const auto room = RoomOf(*pin)) taken.push_back(*room);
+            continue;
+        }
+        PinBase* shown = pin->PinObject ? pin->PinObject->Get<PinBase>() : nullptr;
+        if (!shown) continue;
+        shown->NameHidden = false;
+        ShowAsZoomed(*pin);
+        giving.push_back(pin);
+    }
+    const auto runway = [](const std::shared_ptr<MapPin>& pin) {
+        const auto* airport = dynamic_cast<const KW_Airport*>(pin->Waypoint.get());
+        return airport ? airport->Lenght : 0.0f;
+    };
+    std::ranges::stable_sort(giving, std::greater{}, runway);
+    for (const auto& pin : giving) {
+        const auto room = RoomOf(*pin);
+        if (!room) continue;
+        const bool crowded = std::ranges::any_of(taken, [&](const PinRoom& other) {
+            return Overlap(room->Name, other.Name) || Overlap(room->Name, other.Spot) ||
+                   Overlap(room->Spot, other.Name);
+        });
+        if (crowded) {
+            pin->PinObject->Get<PinBase>()->NameHidden = true;
+            ShowAsZoomed(*pin);
+            // Its mark still shows: no later name lies on it, nor a later mark that would carry a name beside it.
+            taken.push_back({room->Spot, room->Spot});
+        } else taken.push_back(*room);
+    }
 }
 
 void MapManager::UpdatePinsVisibility() {
@@ -237,16 +285,21 @@ void MapManager::UpdatePinsVisibility() {
 
     // The names that stay are measured as the present zoom shows them.
     for (const auto& pin : VisiblePins) ShowAsZoomed(*pin);
-    for (const auto& pin : candidates) {
-        if (pin->PinObject) continue;
-        pin->Position = PlaceOf(*pin);
-        const bool givesWay = pin->Force == MapPin::ForceType::None;
-        if (givesWay && Crowded(*pin)) continue;
-        ShowPin(*pin);
-        // Its name gives way to the names already shown.
-        ShowAsZoomed(*pin);
-        if (givesWay && NameCrowded(*pin)) HidePin(*pin);
-    }
+    const auto show = [&](bool ordinary) {
+        for (const auto& pin : candidates) {
+            const bool givesWay = pin->Force == MapPin::ForceType::None;
+            if (pin->PinObject || givesWay != ordinary) continue;
+            pin->Position = PlaceOf(*pin);
+            if (givesWay && Crowded(*pin)) continue;
+            ShowPin(*pin);
+            // Its name gives way to the names already shown.
+            ShowAsZoomed(*pin);
+            if (givesWay && NameCrowded(*pin)) HidePin(*pin);
+        }
+    };
+    show(false);
+    GiveWayNames();
+    show(true);
     mapMove->RepositionDoubleMap();
 }
 
@@ -312,6 +365,7 @@ void MapManager::ClearPins() {
     for (const auto& pin : std::vector(VisiblePins)) HidePin(*pin);
     Pins.clear();
     VisiblePins.clear();
+    BatchedMarks.clear();
 }
 
 } // namespace torvane

@@ -34,6 +34,10 @@ public:
     std::vector<Handle<SceneObjectPool>> PinPool;
     std::vector<std::shared_ptr<MapPin>> Pins;
     std::vector<std::shared_ptr<MapPin>> VisiblePins;
+    /// Marks that the map draws in one batch whatever its pins show, such as the in-flight map's airport squares: the
+    /// places of their middles, and half their size in the scene. Ordinary names give way to them too.
+    std::vector<KW_Coordinate> BatchedMarks;
+    Vec2 BatchedMarkHalf{0};
     bool FirstMoved = false; ///< The player has moved the map since the last reset.
     float baseDistanceForClick = 5, variabileDistanceForClick = 40; ///< Tap radius: km + km per zoom.
     Vec2 lastTouchPosition;
@@ -93,6 +97,9 @@ private:
     /// Whether a pin just shown has its name on the name or the mark of another shown pin, of any kind, or its mark
     /// on another's name.
     bool NameCrowded(const MapPin& pin) const;
+    /// The pins that show however crowded keep their marks, but their names give way to the names and marks of the
+    /// pins shown before them and of one another, an airport's to those of airports with longer runways.
+    void GiveWayNames() const;
     Vec3 PlaceOf(const MapPin& pin) const;
 
     Handle<MapMove> mapMove;

@@ -40,6 +40,7 @@ void PinBase::OnFrame(float /*dt*/) {
 void PinBase::SetMapPin(const std::shared_ptr<MapPin>& pin) {
     if (pin == mapPin) return;
     mapPin = pin;
+    NameHidden = false;
     if (Title) Title->Text = pin->Title;
     if (Description) Description->Text = pin->Description;
     if (Area && pin->AreaSize != 0) {
@@ -105,11 +106,11 @@ void PinScenarioObject::SetSelected(bool value) {
 }
 
 void PinScenarioObject::ShowLook() {
-    const bool near = zoomDetailed || selected;
+    const bool near = zoomDetailed || selected, named = selected || (zoomDetailed && !NameHidden);
     Show(GoSelected, selected);
     Show(GoNormal, zoomDetailed && !selected);
-    if (Title) Title->Object().SetActive(near);
-    if (Description) Description->Object().SetActive(near);
+    if (Title) Title->Object().SetActive(named);
+    if (Description) Description->Object().SetActive(named);
     Show(GoMini, !near);
 }
 

@@ -19,6 +19,9 @@ public:
     float AreaSize = 0;
     Handle<Label> Title, Description;
     bool zoomDetailed = false;
+    /// Its name and description give way to another pin's: hidden at every zoom until the map lays its names out
+    /// again, unless the pin is selected.
+    bool NameHidden = false;
 
     const std::shared_ptr<MapPin>& GetMapPin() const { return mapPin; }
     virtual void SetMapPin(const std::shared_ptr<MapPin>& pin);

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "support/GameTest.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace torvane {
@@ -179,6 +180,82 @@ TEST_F(RunwayMarksFarOff, ARowOfBarsShowsAsFaintAsItsBarsCoverIt) {
     const float block = greenAround(row, 0);
     EXPECT_GT(block, 0.5f) << "the row shows";
     EXPECT_LT(block, 0.75f) << "its bars cover 0.69 of it; each spread to a pixel, they would show at 0.87";
+}
+
+class RunwayFromAfar : public GameTest {
+protected:
+    RunwayFromAfar() : GameTest({.Output = RuntimeOptions::Display::Offscreen, .Width = 1280, .Height = 720}) {
+        Scene::Create("Ground").Add<MeshRenderer>(Shapes::Plane({40'000, 40'000}), Material::Lit(Color::Grey(0.45f)));
+        for (const std::string_view part : {"RunwayShade", "RunwayMarks"}) {
+            SceneObject& object = Scene::Instantiate(fmt::format("kworld/c_airports/{}", part));
+            object.SetPosition(AxisY * 0.1f);
+            Mesh& mesh = RuntimeAirportGenerator::NewMesh(object);
+            if (part == "RunwayShade") RuntimeAirportGenerator::BuildRunwayShade(mesh, {runway});
+            else RuntimeAirportGenerator::BuildRunwayMarks(mesh, {runway});
+        }
+        camera = &Scene::Create("Camera").Add<Camera>();
+    }
+
+    /// Looks down a 3° slope from `range` metres, `aside` metres to the side: 9 m puts the centre line from 10 km in
+    /// the middle of a column of pixels.
+    void OnFinal(float range, float sideways = 9) {
+        const Vec3 aside = AxisX * sideways;
+        camera->Object().SetPosition(threshold + aside + Vec3(0, range * SinDeg(3), -range * CosDeg(3)));
+        camera->Object().LookAt(threshold + aside);
+    }
+
+    /// The grey of the pixel that shows a point of the runway's plane.
+    float GreyAt(const Image& picture, Vec3 point) const {
+        const Vec3 at = camera->WorldToScreen(point);
+        const Color c = picture.At(int(at.x), int(at.y)).ToColor();
+        return (c.r + c.g + c.b) / 3;
+    }
+
+    const KAirportDesignerRunway runway{.lenght = 3000, .width = 45};
+    const Vec3 threshold = -AxisZ * (runway.lenght / 2);
+    Camera* camera = nullptr;
+};
+
+// From a 10 km final at the usual view the runway is four pixels wide. Its weathered asphalt was as pale as the land
+// through the haze, and its edge lines, each spread to a pixel, filled it: a pale box. Far off it is a strip darker
+// than the land, and its centre line stands out of it.
+TEST_F(RunwayFromAfar, ReadsAsADarkStripWithItsCentreLineFromATenKilometreFinal) {
+    OnFinal(10'000);
+    const Image picture = game.Capture();
+    // Across the runway 1,100 m past the threshold, beyond the touch-down zone, and the land beside it.
+    const Vec3 across = threshold + AxisZ * 1100.0f;
+    const float land = GreyAt(picture, across + AxisX * 120.0f);
+    const Vec3 left = camera->WorldToScreen(across - AxisX * 22.5f),
+               right = camera->WorldToScreen(across + AxisX * 22.5f);
+    ASSERT_GT(right.x - left.x, 2);
+    float darkest = 1, brightest = 0;
+    for (int x = int(left.x); x <= int(right.x); ++x) {
+        const Color c = picture.At(x, int(left.y)).ToColor();
+        darkest = std::min(darkest, (c.r + c.g + c.b) / 3);
+        brightest = std::max(brightest, (c.r + c.g + c.b) / 3);
+    }
+    EXPECT_LT(darkest, land - 0.08f) << "the asphalt stands darker than the land";
+    EXPECT_GT(brightest, darkest + 0.2f) << "the centre line stands out of it";
+
+    // As the runway drifts across the pixels its centre line covers one column of them, not two where it falls between:
+    // it would swell and shrink. A pixel is some 18 m across there; from a tenth of one aside, past the tie where the
+    // line lies exactly on the boundary between two, in fifths.
+    for (float sideways = 1.8f; sideways < 18; sideways += 18 / 5.0f) {
+        OnFinal(10'000, sideways);
+        const Image drifted = game.Capture();
+        int lit = 0;
+        for (int x = int(left.x) - 4; x <= int(right.x) + 4; ++x) {
+            const Color c = drifted.At(x, int(left.y)).ToColor();
+            lit += (c.r + c.g + c.b) / 3 > land + 0.08f;
+        }
+        EXPECT_EQ(lit, 1) << sideways << " m to the side";
+    }
+
+    // From 1 km the runway is some forty pixels wide, and the asphalt between the edge and the centre line, 400 m in
+    // where no mark lies, is left to the runway's own picture: here the land under it.
+    OnFinal(1000);
+    const Image near = game.Capture();
+    EXPECT_NEAR(GreyAt(near, threshold + Vec3(-11, 0, 400)), GreyAt(near, threshold + Vec3(-120, 0, 400)), 0.02f);
 }
 
 } // namespace

@@ -6,12 +6,12 @@
 #include "map/MapInGame.h"
 #include "map/MapManager.h"
 #include "map/MapMove.h"
-#include "map/PinBase.h"
 #include "menus/flight/MenuViewInGame.h"
 #include "navigation/KW_NavigationManager.h"
 #include "navigation/TargetTag.h"
 #include "sortie/WorldFlight.h"
 #include "support/CockpitTest.h"
+#include "support/MapNames.h"
 
 namespace torvane {
 namespace {
@@ -75,45 +75,31 @@ TEST_F(FlightMap, FollowsTheAircraftAndATapSetsTheCockpitsTarget) {
     EXPECT_EQ(Panel().CustomPinSelection->Force, MapPin::ForceType::ShowAlways);
 }
 
-TEST_F(FlightMap, NoAirportsNameOrDescriptionRunsIntoAnotherName) {
-    KW_Main::FlightPlan.Reset();
-    // Istrana and Treviso stand a few miles apart.
-    Start(45.395f, 10.887f);
+// Round London the airports' idents and names ran into one another's, and into the squares of the airports whose
+// names had given way: the name under an ident took room that was not counted, and the squares, drawn in one batch
+// for every airport, none. Each name gives way to the names already shown and to every other airport's square.
+TEST_F(FlightMap, TheNamesOfAirportsCloseTogetherKeepApart) {
+    Start(51.5f, -0.2f);
     ToggleMap();
-    const auto screenBox = [](const Label& label) {
-        const Vec2 size = label.PrintedSize(), corner = -label.Pivot * size;
-        const auto onScreen = [&](Vec2 local) {
-            return Vec2(Map().MapCamera().WorldToScreen(label.Object().TransformPoint({local, 0})));
-        };
-        const Vec2 a = onScreen(corner), b = onScreen(corner + size);
-        return Rect{glm::min(a, b), glm::abs(b - a)};
-    };
-    for (const float zoom : {Map().Move().Zoom(), 0.05f}) {
+    for (const float zoom : {0.3f, 0.1f}) {
         Map().ZoomImmediate(zoom);
-        game.Advance(0.5f);
-        struct Text {
-            const MapPin* Pin;
-            Rect Box;
-        };
-        std::vector<Text> texts;
-        for (const auto& pin : Map().VisiblePins) {
-            const auto* shown = pin->PinObject ? pin->PinObject->Get<PinBase>() : nullptr;
-            if (!shown) continue;
-            for (const Handle<Label>& label : {shown->Title, shown->Description})
-                if (label && label->Object().IsActive() && !label->Text.empty())
-                    texts.push_back({pin.get(), screenBox(*label)});
-        }
-        ASSERT_GT(texts.size(), 4u) << zoom;
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            for (std::size_t j = i + 1; j < texts.size(); ++j) {
-                const Text &first = texts[i], &second = texts[j];
-                if (first.Pin == second.Pin) continue;
-                if (first.Pin->Force != MapPin::ForceType::None && second.Pin->Force != MapPin::ForceType::None)
-                    continue;
-                const Rect &a = first.Box, &b = second.Box;
-                const bool cross =
-                    a.Min.x < b.Max().x && b.Min.x < a.Max().x && a.Min.y < b.Max().y && b.Min.y < a.Max().y;
-                EXPECT_FALSE(cross) << first.Pin->Title << " and " << second.Pin->Title << " at " << zoom;
+        Map().Refresh();
+        game.Advance(0.1f);
+        const std::vector<MapName> names = ShownNames(Map());
+        EXPECT_GT(std::ranges::count_if(names, [](const MapName& name) { return !name.Pin->Description.empty(); }), 5)
+            << zoom;
+        EXPECT_EQ(Crossings(names), std::vector<std::string>()) << zoom;
+        ASSERT_FALSE(Map().BatchedMarks.empty());
+        for (const MapName& name : names)
+            for (const KW_Coordinate& square : Map().BatchedMarks) {
+                if (square.Latitude == name.Pin->Latitude && square.Longitude == name.Pin->Longitude) continue;
+                const Vec3 middle = Map().CalculatePosition(square.Latitude, square.Longitude);
+                const Vec2 a(Map().MapCamera().WorldToScreen(middle - Vec3(Map().BatchedMarkHalf, 0))),
+                    b(Map().MapCamera().WorldToScreen(middle + Vec3(Map().BatchedMarkHalf, 0)));
+                const Vec2 low = glm::min(a, b), high = glm::max(a, b);
+                const Rect& box = name.Box;
+                EXPECT_FALSE(box.Min.x < high.x && low.x < box.Max().x && box.Min.y < high.y && low.y < box.Max().y)
+                    << name.Pin->Title << " on a square at " << zoom;
             }
     }
 }

@@ -14,6 +14,7 @@
 #include "map/MenuViewWorld.h"
 #include "map/PinBase.h"
 #include "support/CockpitTest.h"
+#include "support/MapNames.h"
 #include "world/KW_Main.h"
 
 namespace torvane {
@@ -101,41 +102,37 @@ TEST_F(Planner, NoNameRunsIntoAnotherAtTheOpeningZoomOrCloser) {
     AddFromCard("LIPX");
     for (const float zoom : {opening, 0.2f, 0.05f, 0.01f}) {
         ZoomTo(45.4f, 10.9f, zoom);
-        struct Name {
-            const MapPin* Pin;
-            Rect Box;
-        };
-        std::vector<Name> names;
-        for (const auto& pin : Map().VisiblePins) {
-            const auto* shown = pin->PinObject ? pin->PinObject->Get<PinBase>() : nullptr;
-            if (!shown || !shown->Title || !shown->Title->Object().IsActive() || shown->Title->Text.empty()) continue;
-            const Label& title = *shown->Title;
-            const Vec2 size = title.PrintedSize(), corner = -title.Pivot * size;
-            const auto onScreen = [&](Vec2 local) {
-                return Vec2(Map().MapCamera().WorldToScreen(title.Object().TransformPoint({local, 0})));
-            };
-            const Vec2 a = onScreen(corner), b = onScreen(corner + size);
-            names.push_back({pin.get(), Rect{glm::min(a, b), glm::abs(b - a)}});
-        }
+        const std::vector<MapName> names = ShownNames(Map());
         ASSERT_GT(names.size(), 10u) << zoom;
-        EXPECT_TRUE(std::ranges::any_of(names, [](const Name& name) { return name.Pin->Title == "LIPX"; })) << zoom;
+        EXPECT_TRUE(std::ranges::any_of(names, [](const MapName& name) { return name.Pin->Title == "LIPX"; })) << zoom;
         const Vec2 start = ScreenOf("LIPX");
         const float disc = 8.0f * static_cast<float>(Screen::Size().y) / 768; // half the start's disc, in pixels
-        for (const Name& name : names) {
+        for (const MapName& name : names) {
             if (name.Pin->Force != MapPin::ForceType::None) continue;
             EXPECT_FALSE(glm::all(glm::lessThan(glm::abs(name.Box.Center() - start), name.Box.Size / 2.0f + disc)))
                 << name.Pin->Title << " on the start at " << zoom;
         }
-        for (std::size_t i = 0; i < names.size(); ++i)
-            for (std::size_t j = i + 1; j < names.size(); ++j) {
-                const MapPin &first = *names[i].Pin, &second = *names[j].Pin;
-                // Airports and the route always show, whatever they cover.
-                if (first.Force != MapPin::ForceType::None && second.Force != MapPin::ForceType::None) continue;
-                const Rect &a = names[i].Box, &b = names[j].Box;
-                const bool cross =
-                    a.Min.x < b.Max().x && b.Min.x < a.Max().x && a.Min.y < b.Max().y && b.Min.y < a.Max().y;
-                EXPECT_FALSE(cross) << first.Title << " and " << second.Title << " at " << zoom;
-            }
+        EXPECT_EQ(Crossings(names), std::vector<std::string>()) << zoom;
+    }
+}
+
+// Round London a dozen airports lie within a few pixels of one another, and each showed its ident and name whatever
+// they covered. Each still shows its mark, but its name gives way to those of airports with longer runways.
+TEST_F(Planner, TheNamesOfAirportsCloseTogetherGiveWayToTheLargerOnes) {
+    for (const float zoom : {0.0119f, 0.01f}) {
+        ZoomTo(51.5f, -0.2f, zoom);
+        const std::vector<MapName> names = ShownNames(Map());
+        const auto named = [&](std::string_view ident) {
+            return std::ranges::any_of(names, [&](const MapName& name) { return name.Pin->Title == ident; });
+        };
+        EXPECT_TRUE(named("EGLL")) << zoom;
+        EXPECT_TRUE(named("EGKK")) << zoom;
+        EXPECT_EQ(Crossings(names), std::vector<std::string>()) << zoom;
+        const auto airports = std::ranges::count_if(
+            Map().VisiblePins, [](const auto& pin) { return pin->ResourceName == "AirportLabel"; });
+        EXPECT_GT(airports, std::ranges::count_if(
+                                names, [](const MapName& name) { return name.Pin->ResourceName == "AirportLabel"; }))
+            << "some gave way, keeping their marks";
     }
 }
 

@@ -16,6 +16,8 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+
 namespace torvane {
 namespace {
 
@@ -121,6 +123,9 @@ void AirportsCommand::Describe(OptionList& options) {
     options.Optional("--zoom", zoom, "From -1 to 1, as the player zooms: the view spans 60 + 30 × zoom degrees");
     options.Flag("--threshold", threshold, "Look at the first runway's threshold along the landing, not the middle");
     options.Optional("--building", building, "Look at the airport's first building of this name, such as TWR_3");
+    options.Optional("--frames", frames,
+                     "Then this many pictures more, a step apart, as the camera flies on along its look at 70 m/s "
+                     "and turns half a degree a second: named as the picture, with the frame's number");
     options.Size(runtime);
 }
 
@@ -148,6 +153,20 @@ void AirportsCommand::Photograph(ThrowawayGame& game, const KW_Airport& airport)
         if (frame < SettlingFrames) game.Tick(Time::Step);
     }
     game.Capture().SavePng(picture);
+
+    // In flight, so that paint or lamps that shimmer or twinkle as they drift across the pixels show in turn.
+    constexpr float Speed = 70, Turn = 0.5f;
+    const std::filesystem::path stem = std::filesystem::path(picture).replace_extension();
+    Vec3 place = camera->Object().Position();
+    for (int frame = 1; frame <= frames; ++frame) {
+        place += look * (Speed * Time::Step);
+        const float turned = Turn * Time::Step * float(frame);
+        camera->Object().SetPosition(place);
+        camera->Object().SetRotation(AngleAxis(turned, AxisY) * LookRotation(look, ahead));
+        camera->FieldOfView = OutsideFieldOfView + OutsideZoomRange * std::clamp(zoom, -1.0f, 1.0f);
+        game.Tick(Time::Step);
+        game.Capture().SavePng(fmt::format("{}-{:03}.png", stem.string(), frame));
+    }
 }
 
 int AirportsCommand::Run() {

@@ -27,6 +27,7 @@ private:
     float zoom = 0;     ///< As the player's: the view spans 60 + 30 × zoom degrees.
     bool threshold = false;
     std::string building; ///< The name of one to look at in place of the airport, such as TWR_3.
+    int frames = 0;       ///< Pictures more, a step apart, as the camera flies on.
 };
 
 } // namespace torvane

@@ -14,8 +14,16 @@
 // wider and brighter than the row, so far off the row is drawn as one block as faint as the share of it that the
 // bars cover, and its bars fade out as the block fades in. aUv is (0, 0) for a stroke of its own, (-1, 0) for a bar
 // of a row, and for the row's block the width of one of its bars over the block's and the share that they cover.
+// A bar may give way sooner than a row's would: aUv.x is then minus the width, over its own, of the bar whose growth
+// fades it out, such as the edge lines, which far off would fill a runway a few pixels wide.
 const float EyeAcuity = 0.0003;  // radians: about a minute of arc
+#ifdef HAS_StripeHold
+// Spread to exactly a pixel, a stripe covers one pixel's centre in each row or column wherever it falls; any wider, and
+// it covers two where it falls between, so that a far runway's centre line would swell and shrink as it drifts.
+const float LeastHalfSize = 0.5; // pixels
+#else
 const float LeastHalfSize = 0.6; // pixels
+#endif
 const float RowsMergeFrom = 1.5, RowsMergedAt = 3.0; // how many times a bar of a row grows
 
 #ifdef HAS_StripeHold
@@ -56,7 +64,7 @@ float SpreadStripe(inout vec3 position) {
 #ifdef HAS_StripeGroups
     if (aUv.x != 0.0) {
         // How far the row's bars would grow: from half as wide again, where their gaps close, the block takes over.
-        float barSpread = aUv.x < 0.0 ? wider : Spread(side * aUv.x, centre);
+        float barSpread = aUv.x == -1.0 ? wider : Spread(side * abs(aUv.x), centre);
         float far = smoothstep(RowsMergeFrom, RowsMergedAt, barSpread);
         share *= aUv.x < 0.0 ? 1.0 - far : far * aUv.y;
     }

@@ -30,6 +30,8 @@ constexpr int Base = 0, Apron = 1, Taxi = 2, Decal = 3, Runways = 4, RunwayMarks
 } // namespace DepthOrder
 constexpr float DecalReach = 4000;  ///< Metres beyond which the centre lines are not drawn.
 constexpr float MarksReach = 16000; ///< And the runways' bands of paint, which show from a long final.
+/// Metres within which the runways' far shade is clear, and so not drawn at all.
+constexpr float ShadeFrom = 2000;
 
 const std::shared_ptr<Texture>& AtlasTexture() {
     static const auto atlas = PaintTexture(int(AtlasSize), RunwayAtlasColor);
@@ -193,13 +195,20 @@ void RegisterGround() {
         return shared;
     };
     RegisterSurface("Runways", runway);
-    RegisterSurface(
-        "RunwayMarks",
-        [] {
-            static auto shared = RunwayMarksMaterial();
-            return shared;
-        },
-        MarksReach);
+    static const auto marks = [] {
+        static auto shared = RunwayMarksMaterial();
+        return shared;
+    };
+    RegisterSurface("RunwayMarks", marks, MarksReach);
+    // Under the marks, in their paint's own way of fading in far off.
+    Scene::RegisterTemplate(Ground + "RunwayShade", [](SceneObject& object) {
+        object.Name = "RunwayShade";
+        AddSurface(object, marks);
+        auto& renderer = *object.Get<MeshRenderer>();
+        renderer.MaxDistance = MarksReach;
+        renderer.MinDistance = ShadeFrom;
+        renderer.Order = -1;
+    });
     const auto field = ForEachLand([](Material&) {});
     RegisterSurface("airbase", field);
     RegisterSurface("extrudebase", field);
@@ -231,7 +240,7 @@ void AddEndLamps(SceneObject& group, float width, Color color) {
     group.Add<LightsGroup>(0);
     Halo& halo = group.Add<Halo>();
     halo.SetLeastRadius(RunwayLampRadius);
-    for (float x = -width / 2; x <= width / 2 + 0.01f; x += 3) halo.AddLamp({x, 0.5f, 0}, color, 2);
+    for (float x = -width / 2; x <= width / 2 + 0.01f; x += 3) halo.AddLamp({x, 0.5f, 0}, color, 2, {3, 0, 0});
 }
 
 void RegisterEndLights(int width) {
@@ -264,14 +273,15 @@ void RegisterApproachLights() {
         for (float z = Spacing; z <= Reach; z += Spacing) {
             const float half = z == 300 ? 15 : 2.5f;
             frames.push_back({{0, Height, z}, half});
-            for (float x = -half; x <= half + 0.01f; x += 2.5f) bars.AddLamp({x, Height, z}, LampColors::White, 2.2f);
+            for (float x = -half; x <= half + 0.01f; x += 2.5f)
+                bars.AddLamp({x, Height, z}, LampColors::White, 2.2f, {2.5f, 0, 0});
             for (const float x : {-half, 0.0f, half})
-                if (x == 0 || z == 300) byDay.AddLamp({x, Height, z}, LampColors::White, 2.2f);
+                if (x == 0 || z == 300) byDay.AddLamp({x, Height, z}, LampColors::White, 2.2f, {0, 0, Spacing});
         }
         for (float z = Spacing; z <= 270; z += Spacing)
             for (const float side : {-1.0f, 1.0f}) {
                 frames.push_back({{side * 7, Height, z}, 2});
-                for (float x = 5; x <= 9; x += 2) bars.AddLamp({side * x, Height, z}, LampColors::Red, 1.8f);
+                for (float x = 5; x <= 9; x += 2) bars.AddLamp({side * x, Height, z}, LampColors::Red, 1.8f, {2, 0, 0});
             }
         AddLampFrames(object, frames);
 

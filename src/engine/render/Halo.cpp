@@ -12,10 +12,10 @@ Halo::Halo(Color color, float size) : Halo() {
     AddLamp({}, {}, size);
 }
 
-void Halo::AddLamp(Vec3 localPosition, Color color, float size) {
+void Halo::AddLamp(Vec3 localPosition, Color color, float size, Vec3 row) {
     const auto first = std::uint32_t(quads.Positions.size());
     for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
-        quads.AddVertex(localPosition, AxisY, corner, color);
+        quads.AddVertex(localPosition, row, corner, color);
         quads.Uvs2.emplace_back(size / 2, 0);
     }
     quads.AddQuad(first, first + 1, first + 2, first + 3);

@@ -17,10 +17,12 @@ public:
     Color Tint;
     float Intensity = 1;
 
-    /// `size` is the width of the glow in metres.
-    void AddLamp(Vec3 localPosition, Color color, float size);
+    /// `size` is the width of the glow in metres; `row`, for a lamp that stands in a row, the step to the next lamp.
+    void AddLamp(Vec3 localPosition, Color color, float size, Vec3 row = {});
     /// The fewest pixels that a far lamp's glow reaches out from its centre, about three unless set. Rows of lamps
-    /// that must stay apart from far off, such as a runway's two edges, take fewer.
+    /// that must stay apart from far off, such as a runway's two edges, take fewer; and then, once drawn larger than
+    /// they are, each glows from the middle of the nearest pixel, so that it does not twinkle as it moves, unless its
+    /// row's lamps stand so close on the screen that they glow as a line.
     void SetLeastRadius(float pixels);
 
     void Submit(DrawList& list) override;

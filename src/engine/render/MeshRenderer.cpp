@@ -10,9 +10,10 @@ namespace torvane {
 void MeshRenderer::Submit(DrawList& list) {
     if (!Geometry || !Surface || (!Mirrored && list.Viewer().MirrorHeight)) return;
     const Transform::DrawnPose pose = Object().Drawn();
-    if (std::isfinite(MaxDistance) &&
-        DistanceTo(Transformed(MeshBuffers::BoundsOf(*Geometry), list.View().ModelMatrix(pose))) > MaxDistance)
-        return;
+    if (std::isfinite(MaxDistance) || MinDistance > 0) {
+        const float distance = DistanceTo(Transformed(MeshBuffers::BoundsOf(*Geometry), list.View().ModelMatrix(pose)));
+        if (distance > MaxDistance || distance < MinDistance) return;
+    }
     list.Add(*Geometry, *Surface, pose, Order);
 }
 

@@ -18,6 +18,8 @@ public:
     int Order = 0;
     /// Not drawn when the camera is farther than this from the mesh's bounds, in metres.
     float MaxDistance = INFINITY;
+    /// Nor when it is nearer than this: for what shows only far off.
+    float MinDistance = 0;
     /// False spares mirrors a mesh that is too fine to show in them.
     bool Mirrored = true;
 
