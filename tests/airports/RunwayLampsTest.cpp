@@ -56,7 +56,7 @@ TEST_F(RunwayLampsFarOff, ALoneLampKeepsItsBrightnessAsItDriftsAcrossThePixels) 
         lamp.AddLamp({}, Color::Grey(1), 1, inRow ? Vec3(0, 0, 40) : Vec3());
         std::vector<float> sums, peaks, offCentre;
         for (int k = 0; k < 10; ++k) {
-            lamp.Object().SetPosition(Vec3(float(k % 5), float(k / 5) * 5, 0) * Step);
+            lamp.Object().SetPosition(Vec3(float(k % 5), k < 5 ? 0.0f : 5.0f, 0) * Step);
             const Image picture = game.Capture();
             const Vec3 at = camera.WorldToScreen(lamp.Object().Position());
             float sum = 0, peak = 0, across = 0;
