@@ -173,7 +173,9 @@ void Markings::ShowAsPaving(SceneObject& object) const {
     // few metres above the levelled field and would hide the runway beyond about 6 km.
     auto paving = Grained();
     paving->DepthOffset = 4;
-    object.Add<MeshRenderer>(Geometry, paving);
+    // Ahead of the rest of the opaque world, although what stands on it is nearer: then the ground or the hull that it
+    // hides fails the depth test before it is shaded, rather than being shaded and then covered.
+    object.Add<MeshRenderer>(Geometry, paving).Order = -1;
 }
 
 void Markings::ShowAsPaint(SceneObject& object) const {
