@@ -48,10 +48,12 @@ Vec2 Bearing(float degrees) {
 }
 
 std::shared_ptr<Material> Grained() {
-    static const auto grain = PaintTexture(256, [](Vec2 uv) {
+    const auto paint = [](Vec2 uv) {
         const float speckle = Noise::Hash(int(uv.x * 256), int(uv.y * 256)) - 0.5f;
         return Color::Grey(0.9f + 0.08f * Noise::Fractal(uv * 4.0f, 5, 3, 4) + 0.05f * speckle);
-    });
+    };
+    // Every level is as bright as the next, only its grain finer: read from the nearer level alone, it shows no seam.
+    static const auto grain = PaintTexture(256, paint, {.BlendLevels = false});
     auto material = Material::Lit();
     material->MainTexture = grain;
     return material;
@@ -171,7 +173,9 @@ void Markings::ShowAsPaving(SceneObject& object) const {
     // few metres above the levelled field and would hide the runway beyond about 6 km.
     auto paving = Grained();
     paving->DepthOffset = 4;
-    object.Add<MeshRenderer>(Geometry, paving);
+    // Ahead of the rest of the opaque world, although what stands on it is nearer: then the ground or the hull that it
+    // hides fails the depth test before it is shaded, rather than being shaded and then covered.
+    object.Add<MeshRenderer>(Geometry, paving).Order = -1;
 }
 
 void Markings::ShowAsPaint(SceneObject& object) const {

@@ -34,7 +34,7 @@ public:
     /// Entries with a `line`, `patch`, `ring` or `numerals`.
     void Read(const Data& entries);
 
-    /// Draws the shapes as opaque paving with a grain.
+    /// Draws the shapes as opaque paving with a grain, first of the opaque world.
     void ShowAsPaving(SceneObject& object) const;
     /// Draws them as paint over whatever lies in their plane.
     void ShowAsPaint(SceneObject& object) const;

@@ -18,6 +18,10 @@ public:
         /// Of each pixel the card keeps only the first so many channels, red or red and green, and reads the rest as
         /// 0 and 1; 4 keeps them all.
         int Channels = 4;
+        /// Between the two nearest levels, rather than from the nearer alone, which reads half as many texels. Only
+        /// a picture with sharp detail needs it: from the nearer level alone, the line where a surface passes from
+        /// one level to the next shows on it as a step in sharpness.
+        bool BlendLevels = true;
     };
 
     Texture(Image image, Options options);

@@ -29,6 +29,8 @@ struct Surface {
         bool EvenWidth = true, EvenHeight = true;
         /// As the texture's options give them.
         int Channels = 4;
+        /// Of a mipmapped texture; always true of one without levels.
+        bool BlendLevels = true;
         auto operator<=>(const Sampling&) const = default;
     };
 
