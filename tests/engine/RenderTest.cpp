@@ -288,7 +288,9 @@ TEST(WarmUpTest, ASurfaceReadsBackFromItsLineAndADamagedLineIsSkipped) {
                           .Blending = Blend::Alpha,
                           .DepthWrite = false,
                           .DepthOffset = -3,
-                          .Textures = {{.Repeat = false, .EvenHeight = false}, {.Mipmaps = false, .Channels = 1}},
+                          .Textures = {{.Repeat = false, .EvenHeight = false},
+                                       {.Mipmaps = false, .Channels = 1},
+                                       {.Channels = 2, .BlendLevels = false}},
                           .Attributes = 0b10111,
                           .Kind = Mesh::Topology::Lines};
     EXPECT_EQ(Surface::FromText(surface.ToText()), surface) << surface.ToText();
@@ -297,12 +299,27 @@ TEST(WarmUpTest, ASurfaceReadsBackFromItsLineAndADamagedLineIsSkipped) {
     EXPECT_EQ(Surface::FromText(bake.ToText()), bake) << bake.ToText();
     EXPECT_EQ(Surface::FromText("- Unlit - 0 1 1 0 1 0"), (Surface{.Shader = "Unlit"})) << "of no scene";
 
-    for (const std::string_view line :
-         {"", "# a comment", "menu Lit", "menu Lit - 0 1 1 0 1", "Lit - 0 1 1 0 1 0", "menu NoSuchShader - 0 1 1 0 1 0",
-          "menu Lit - 5 1 1 0 1 0", "menu Lit - 0 1 1 0 2 0", "menu Lit - 0 1 1 0 32 0", "menu Lit - 0 1 1 0 1 3",
-          "menu Lit - 0 1 1 0 1 0 1111", "menu Lit - 0 1 1 0 1 0 11121", "menu Lit - 0 1 1 0 1 0 111113",
-          "menu Lit - 0 1 1 0 1 0 111114", "menu Lit - 0 1 1 0 1 0 1121", "menu Lit - 0 1 1 0 1 0 bake:0",
-          "menu Lit - 0 1 1 0 1 0 bake:9", "menu Lit - 0 1 1 0 1 0 bake:2x", "menu Lit - 0 1 1 0 1 0 bake:2 11111"})
+    for (const std::string_view line : {"",
+                                        "# a comment",
+                                        "menu Lit",
+                                        "menu Lit - 0 1 1 0 1",
+                                        "Lit - 0 1 1 0 1 0",
+                                        "menu NoSuchShader - 0 1 1 0 1 0",
+                                        "menu Lit - 5 1 1 0 1 0",
+                                        "menu Lit - 0 1 1 0 2 0",
+                                        "menu Lit - 0 1 1 0 32 0",
+                                        "menu Lit - 0 1 1 0 1 3",
+                                        "menu Lit - 0 1 1 0 1 0 1111",
+                                        "menu Lit - 0 1 1 0 1 0 11121",
+                                        "menu Lit - 0 1 1 0 1 0 111113",
+                                        "menu Lit - 0 1 1 0 1 0 111114",
+                                        "menu Lit - 0 1 1 0 1 0 1121",
+                                        "menu Lit - 0 1 1 0 1 0 bake:0",
+                                        "menu Lit - 0 1 1 0 1 0 bake:9",
+                                        "menu Lit - 0 1 1 0 1 0 bake:2x",
+                                        "menu Lit - 0 1 1 0 1 0 bake:2 11111",
+                                        "menu Lit - 0 1 1 0 1 0 11111nn",
+                                        "menu Lit - 0 1 1 0 1 0 n"})
         EXPECT_EQ(Surface::FromText(line), std::nullopt) << line;
 }
 

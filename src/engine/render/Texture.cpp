@@ -107,8 +107,9 @@ void Upload(const Image& image, Texture::Options options) {
     UploadLevel(0, image, options.Channels);
     const GLint filter = options.Smooth ? GL_LINEAR : GL_NEAREST;
     const GLint wrap = options.Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    const GLint mipmapped = options.BlendLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.Mipmaps ? GL_LINEAR_MIPMAP_LINEAR : filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.Mipmaps ? mipmapped : filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     if (!options.Mipmaps) return;
@@ -202,8 +203,8 @@ Texture::Texture(Image image) : Texture(std::move(image), Options{}) {}
 Texture::~Texture() = default;
 
 std::shared_ptr<Texture> Texture::Load(std::string_view asset, Options options) {
-    static std::map<std::tuple<std::string, bool, bool, bool>, std::weak_ptr<Texture>> loaded;
-    auto& entry = loaded[{std::string(asset), options.Repeat, options.Mipmaps, options.Smooth}];
+    static std::map<std::tuple<std::string, bool, bool, bool, bool>, std::weak_ptr<Texture>> loaded;
+    auto& entry = loaded[{std::string(asset), options.Repeat, options.Mipmaps, options.Smooth, options.BlendLevels}];
     if (auto texture = entry.lock()) return texture;
     if (!Assets::Exists(asset)) throw AssetError(fmt::format("{}: no such picture", asset));
     auto texture = std::make_shared<Texture>(Image(), options);

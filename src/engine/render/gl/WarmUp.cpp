@@ -34,6 +34,7 @@ constexpr std::string_view GameList = "shaders/surfaces.txt";
 constexpr std::string_view PlayerList = "surfaces.txt";
 /// Before the count of pictures that a bake paints, the last field of its line.
 constexpr std::string_view BakeMark = "bake:";
+constexpr std::string_view NearestLevelMark = "n";
 /// Pixels a side of the stand-in textures.
 constexpr int PictureSide = 4;
 /// Bytes of the `View` block that the surfaces read, more than it holds; all zero, so that nothing reaches a pixel.
@@ -102,8 +103,13 @@ Surface::Sampling SamplingOf(const Texture* texture) {
                 .Mipmaps = false,
                 .EvenWidth = even(state.Canvas->Width),
                 .EvenHeight = even(state.Canvas->Height)};
-    return {state.Sampling.Repeat,     state.Sampling.Mipmaps,     state.Sampling.Smooth,
-            even(state.Picture.Width), even(state.Picture.Height), state.Sampling.Channels};
+    return {state.Sampling.Repeat,
+            state.Sampling.Mipmaps,
+            state.Sampling.Smooth,
+            even(state.Picture.Width),
+            even(state.Picture.Height),
+            state.Sampling.Channels,
+            state.Sampling.BlendLevels || !state.Sampling.Mipmaps};
 }
 
 std::size_t Mix(std::size_t hash, std::size_t value) {
@@ -113,7 +119,7 @@ std::size_t Mix(std::size_t hash, std::size_t value) {
 std::size_t HashOf(const Surface::Sampling& sampling) {
     return std::size_t(sampling.Repeat) | std::size_t(sampling.Mipmaps) << 1 | std::size_t(sampling.Smooth) << 2 |
            std::size_t(sampling.EvenWidth) << 3 | std::size_t(sampling.EvenHeight) << 4 |
-           std::size_t(sampling.Channels) << 5;
+           std::size_t(sampling.Channels) << 5 | std::size_t(sampling.BlendLevels) << 8;
 }
 
 std::filesystem::path PlayerFile() {
@@ -161,7 +167,8 @@ const Texture& StandIn(const Surface::Sampling& sampling) {
     const int height = sampling.EvenHeight ? PictureSide : PictureSide - 1;
     return queue->StandIns
         .try_emplace(sampling, Image(width, height, {255, 255, 255, 255}),
-                     Texture::Options{sampling.Repeat, sampling.Mipmaps, sampling.Smooth, sampling.Channels})
+                     Texture::Options{sampling.Repeat, sampling.Mipmaps, sampling.Smooth, sampling.Channels,
+                                      sampling.BlendLevels})
         .first->second;
 }
 
@@ -264,8 +271,9 @@ std::string Surface::ToText() const {
     for (const std::string& name : Switches) switches += (switches.empty() ? "" : ",") + name;
     std::string units;
     for (const Sampling& unit : Textures)
-        units += fmt::format(" {:d}{:d}{:d}{:d}{:d}{}", unit.Repeat, unit.Mipmaps, unit.Smooth, unit.EvenWidth,
-                             unit.EvenHeight, unit.Channels == 4 ? "" : std::to_string(unit.Channels));
+        units += fmt::format(" {:d}{:d}{:d}{:d}{:d}{}{}", unit.Repeat, unit.Mipmaps, unit.Smooth, unit.EvenWidth,
+                             unit.EvenHeight, unit.Channels == 4 ? "" : std::to_string(unit.Channels),
+                             unit.BlendLevels ? "" : NearestLevelMark);
     if (Outputs > 0) units += fmt::format(" {}{}", BakeMark, Outputs);
     return fmt::format("{} {} {} {} {:d} {:d} {} {} {}{}", Scene.empty() ? "-" : Scene, Shader,
                        switches.empty() ? "-" : switches, int(Blending), DepthTest, DepthWrite, DepthOffset, Attributes,
@@ -298,11 +306,14 @@ std::optional<Surface> Surface::FromText(std::string_view line) {
                 return std::nullopt;
             break;
         }
+        // A last mark tells a texture read from its nearest size alone.
+        const bool blends = !unit.ends_with(NearestLevelMark);
+        if (!blends) unit.pop_back();
         // A sixth figure gives the channels of a texture that has fewer than four.
         const bool fewer = unit.size() == 6 && (unit[5] == '1' || unit[5] == '2');
         if ((unit.size() != 5 && !fewer) || unit.find_first_not_of("01") < 5) return std::nullopt;
         surface.Textures.push_back({unit[0] == '1', unit[1] == '1', unit[2] == '1', unit[3] == '1', unit[4] == '1',
-                                    fewer ? unit[5] - '0' : 4});
+                                    fewer ? unit[5] - '0' : 4, blends});
     }
     return surface;
 }

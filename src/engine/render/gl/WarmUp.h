@@ -29,6 +29,7 @@ struct Surface {
         bool EvenWidth = true, EvenHeight = true;
         /// As the texture's options give them.
         int Channels = 4;
+        bool BlendLevels = true;
         auto operator<=>(const Sampling&) const = default;
     };
 
