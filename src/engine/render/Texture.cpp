@@ -203,8 +203,8 @@ Texture::Texture(Image image) : Texture(std::move(image), Options{}) {}
 Texture::~Texture() = default;
 
 std::shared_ptr<Texture> Texture::Load(std::string_view asset, Options options) {
-    static std::map<std::tuple<std::string, bool, bool, bool>, std::weak_ptr<Texture>> loaded;
-    auto& entry = loaded[{std::string(asset), options.Repeat, options.Mipmaps, options.Smooth}];
+    static std::map<std::tuple<std::string, bool, bool, bool, bool>, std::weak_ptr<Texture>> loaded;
+    auto& entry = loaded[{std::string(asset), options.Repeat, options.Mipmaps, options.Smooth, options.BlendLevels}];
     if (auto texture = entry.lock()) return texture;
     if (!Assets::Exists(asset)) throw AssetError(fmt::format("{}: no such picture", asset));
     auto texture = std::make_shared<Texture>(Image(), options);

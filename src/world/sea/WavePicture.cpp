@@ -55,10 +55,13 @@ std::shared_ptr<Texture> MakeWaves() {
         }
     };
     ForEachBand(Size, sumRows, LeastRows);
-    return PaintTexture(Size, [&](Vec2 uv) {
-        const Vec3 value = sum[int(uv.y * Size) * Size + int(uv.x * Size)] + 0.5f;
-        return Color{value.x, value.y, value.z};
-    });
+    return PaintTexture(Size,
+                        [&](Vec2 uv) {
+                            const Vec3 value = sum[int(uv.y * Size) * Size + int(uv.x * Size)] + 0.5f;
+                            return Color{value.x, value.y, value.z};
+                        },
+                        // The waves move through the step between two sizes, which shows no seam in them.
+                        {.BlendLevels = false});
 }
 
 } // namespace

@@ -28,15 +28,18 @@ std::shared_ptr<Texture> MakeLayer() {
             }
         },
         LeastRows);
-    return PaintTexture(Size, [&](Vec2 uv) {
-        const glm::ivec2 pixel = glm::ivec2(uv * float(Size)) + Size;
-        const auto height = [&](int dx, int dy) {
-            return heights[(pixel.y + dy) % Size * Size + (pixel.x + dx) % Size];
-        };
-        return Color{0.5f + 0.5f * std::tanh(height(0, 0) * 2.4f),
-                     0.5f + 0.7f * (height(SlopeReach, 0) - height(-SlopeReach, 0)),
-                     0.5f + 0.7f * (height(0, SlopeReach) - height(0, -SlopeReach))};
-    });
+    return PaintTexture(Size,
+                        [&](Vec2 uv) {
+                            const glm::ivec2 pixel = glm::ivec2(uv * float(Size)) + Size;
+                            const auto height = [&](int dx, int dy) {
+                                return heights[(pixel.y + dy) % Size * Size + (pixel.x + dx) % Size];
+                            };
+                            return Color{0.5f + 0.5f * std::tanh(height(0, 0) * 2.4f),
+                                         0.5f + 0.7f * (height(SlopeReach, 0) - height(-SlopeReach, 0)),
+                                         0.5f + 0.7f * (height(0, SlopeReach) - height(0, -SlopeReach))};
+                        },
+                        // Its sizes differ too little in a soft picture for the step between two to show.
+                        {.BlendLevels = false});
 }
 
 } // namespace
