@@ -15,14 +15,16 @@ namespace torvane::gl {
 
 namespace {
 
-/// Room for the texture's levels on the card, made the first time that it is drawn.
+/// Room for the texture's levels on the card, made the first time that it is drawn. A pixel reads the one level nearest
+/// to its footprint rather than a blend of two, which takes two reads: the ground is painted about as finely as the
+/// view needs where it is nearest, or more so, and on its soft paint the step from one level to the next does not show.
 void Prepare(Texture::State& texture) {
     const bool fresh = !texture.Object;
     glBindTexture(GL_TEXTURE_2D, texture.Object.Name());
     if (!fresh) return;
     const auto levels = GLsizei(std::bit_width(unsigned(texture.CardSize)));
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, texture.CardSize, texture.CardSize);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
