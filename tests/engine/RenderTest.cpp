@@ -74,6 +74,23 @@ TEST_F(Undrawn, ARowOfLampsIsAsTallAsItsLargestGlowForAGroupToMeasure) {
     EXPECT_THAT(box.Max, IsNear(Vec3(41.5f, 2, 1.5f), 0.001f));
 }
 
+TEST(SplatMapTest, AWeightKeepsTheNearestOfItsLevelsAndOneCopiesAnotherByValue) {
+    SplatMap splats(2, 2);
+    const std::vector<std::pair<float, float>> cases = {
+        {0, 0}, {1, 1}, {0.3f, 77 / 255.0f}, {0.5f, 128 / 255.0f}, {1.5f, 1}, {-0.2f, 0}, {NAN, 0}};
+    for (const auto& [given, kept] : cases) {
+        splats.At(1, 1, 1) = given;
+        EXPECT_EQ(std::as_const(splats).At(1, 1, 1), kept) << given;
+    }
+    // The chained form that sums what the other layers leave reads the level kept.
+    float left = 1;
+    left -= splats.At(0, 1, 1) = 0.3f;
+    EXPECT_FLOAT_EQ(left, 1 - 77 / 255.0f);
+    splats.At(0, 0, 0) = splats.At(0, 1, 1);
+    splats.At(0, 1, 1) = 1;
+    EXPECT_EQ(std::as_const(splats).At(0, 0, 0), 77 / 255.0f) << "the value, not the place, is copied";
+}
+
 TEST(TerrainMeshTest, APatchLeavesOutWhatLiesWhollyBelowItsHiddenHeight) {
     HeightField field(33, Vec3(320, 100, 320));
     for (int z = 0; z < 33; ++z)

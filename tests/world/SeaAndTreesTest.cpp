@@ -10,6 +10,7 @@
 #include "world/sea/SeaParts.h"
 #include "world/sea/ShallowsCover.h"
 #include "world/trees/KTreeManager.h"
+#include "world/trees/KTreesU.h"
 
 #include <set>
 
@@ -196,6 +197,17 @@ TEST_F(Trees, ThePoolGoesToTreesInViewAndComesBack) {
     game.Advance(1);
     EXPECT_EQ(manager.Object().ChildCount(), 0);
     EXPECT_EQ(manager.treesAvailables, KTreeManagerSettings::TreesPoolSize);
+}
+
+TEST_F(Trees, WoodsThatTheDetailLevelHidesKeepNoTrees) {
+    const int distance = QualitySet::TreeDistance;
+    auto& woods = Scene::Create("Woods").Add<KTreesU>();
+    for (const int shown : {0, 7500}) {
+        QualitySet::TreeDistance = shown;
+        woods.Plant({.Position = {0, 0, 40}, .Heading = 0, .Scale = 1, .Tint = {}, .Kind = 0});
+    }
+    QualitySet::TreeDistance = distance;
+    EXPECT_EQ(woods.treesCount(), 1);
 }
 
 } // namespace

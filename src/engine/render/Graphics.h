@@ -36,8 +36,9 @@ void DrawFrame();
 /// How many times DrawFrame has drawn.
 std::uint64_t FramesDrawn();
 void Draw(Camera& camera);
-/// Draws a mesh into textures of one size, one for each output of the material's shader; `projection` takes the
-/// mesh's own space to their square. The textures' smaller levels follow.
+/// Draws a mesh into textures, one for each output of the material's shader; `projection` takes the mesh's own space
+/// to their square. The first is drawn at its size, and each of the others, of that size or a power of two smaller,
+/// takes the levels of what was drawn from its own size down.
 void Bake(const Mesh& mesh, const Material& material, const Mat4& projection, std::span<CardTexture* const> targets);
 /// Waits until the frame is fully drawn.
 void Finish();

@@ -25,8 +25,9 @@ GroundBake::~GroundBake() {
 }
 
 std::size_t GroundBake::BytesFor(int size) {
-    // Two pictures of four bytes a pixel, and a third more for their smaller levels.
-    return std::size_t(size) * std::size_t(size) * 8 * 4 / 3;
+    // Pictures of four bytes a pixel, of the colour and of the normals at a quarter of its pixels, and a third more for
+    // their smaller levels.
+    return std::size_t(size) * std::size_t(size) * 5 * 4 / 3;
 }
 
 std::size_t GroundBake::BytesHeld() {
@@ -53,7 +54,9 @@ bool GroundBake::MayPaint(int size) {
 void GroundBake::Paint(const Mesh& mesh, const Material& painter, const Mat4& projection) {
     if (!IsHeld()) {
         color = std::make_shared<CardTexture>(size);
-        normals = std::make_shared<CardTexture>(size);
+        // Half as wide: the bumps that bend the light are broader than the finest paint, so a quarter of the pixels
+        // shades them as well, in three eighths less memory.
+        normals = std::make_shared<CardTexture>(std::max(size / 2, 1));
         held.push_back(this);
         bytesHeld += BytesFor(size);
     }

@@ -9,20 +9,20 @@ namespace torvane {
 class CardTexture;
 struct Mesh;
 
-/// The painted surface of one piece of ground, drawn once into a picture of its colour and one of its normals on the
-/// graphics card, with the materials that then draw the piece from them. All of them share one budget of memory and
-/// one of drawing a frame: to make room, those drawn longest ago let go of their pictures, and are painted again when
-/// next needed.
+/// The painted surface of one piece of ground, drawn once into a picture of its colour and one of its normals, half as
+/// wide, on the graphics card, with the materials that then draw the piece from them. All of them share one budget of
+/// memory and one of drawing a frame: to make room, those drawn longest ago let go of their pictures, and are painted
+/// again when next needed.
 class GroundBake {
 public:
-    /// Of `size` pixels along each side.
+    /// Of `size` pixels along each side, a power of two.
     explicit GroundBake(int size);
     ~GroundBake();
     GroundBake(const GroundBake&) = delete;
     GroundBake& operator=(const GroundBake&) = delete;
 
-    /// The most memory that the pictures of all of them may take, in bytes.
-    static constexpr std::size_t Budget = std::size_t(48) << 20;
+    /// The most memory that the pictures of all of them may take, in bytes: some 4.7 million pixels of colour.
+    static constexpr std::size_t Budget = std::size_t(30) << 20;
     /// The most pixels that may be painted in one frame.
     static constexpr int PixelsAFrame = 1 << 20;
     /// Pictures drawn in so many of the last frames are kept, even over the budget's room for new ones.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/HeightField.h"
+#include "engine/core/Image.h"
 #include "engine/render/Renderer.h"
 
 namespace torvane {
@@ -18,17 +19,38 @@ struct TerrainLayer {
     bool operator==(const TerrainLayer&) const = default;
 };
 
-/// How strongly each layer shows across a terrain: a square grid whose weights add up to 1 at every point.
+/// How strongly each layer shows across a terrain: a square grid whose weights add up to 1 at every point. A weight is
+/// kept in a byte, as fine as the maps that the ground is drawn from, and a quarter of the memory of a float.
 struct SplatMap {
+    /// One weight, which takes a number from 0 to 1 and gives back the nearest of 256 levels.
+    class Weight {
+    public:
+        explicit Weight(std::uint8_t& level) : level(level) {}
+        operator float() const { return float(level) / 255; }
+        Weight& operator=(float weight) {
+            level = Pixel::From({weight, 0, 0}).r;
+            return *this;
+        }
+        Weight& operator=(const Weight& other) { return *this = float(other); }
+
+    private:
+        std::uint8_t& level;
+    };
+
     int Resolution = 0;
     int LayerCount = 0;
-    std::vector<float> Weights;
+    /// 255 for a whole weight.
+    std::vector<std::uint8_t> Weights;
 
     SplatMap() = default;
     SplatMap(int resolution, int layerCount)
         : Resolution(resolution), LayerCount(layerCount), Weights(std::size_t(resolution) * resolution * layerCount) {}
-    float& At(int x, int z, int layer) { return Weights[(std::size_t(z) * Resolution + x) * LayerCount + layer]; }
-    float At(int x, int z, int layer) const { return Weights[(std::size_t(z) * Resolution + x) * LayerCount + layer]; }
+    Weight At(int x, int z, int layer) {
+        return Weight(Weights[(std::size_t(z) * Resolution + x) * LayerCount + layer]);
+    }
+    float At(int x, int z, int layer) const {
+        return float(Weights[(std::size_t(z) * Resolution + x) * LayerCount + layer]) / 255;
+    }
 };
 
 /// Draws a height field from its object's position towards +x and +z, coarser with distance and without cracks, under

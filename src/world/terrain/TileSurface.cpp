@@ -36,7 +36,7 @@ void IceSurface::InstallLayers() {
 
 void IceSurface::ElaborateTerrainSplats() {
     SplatMap splats(Tiles::Cells, 1);
-    std::ranges::fill(splats.Weights, 1);
+    std::ranges::fill(splats.Weights, 255);
     Ground().SetSplats(std::move(splats));
 }
 

@@ -13,6 +13,8 @@ constexpr float PlotSize = 600, NearDistance = 600, TallestTree = 30;
 } // namespace
 
 void KTreesU::Plant(const Tree& tree) {
+    // Below the highest detail level the woods never show (`OnStart`), and their trees would only hold memory.
+    if (QualitySet::TreeDistance == 0) return;
     Plot& plot = plots[{FloorToInt(tree.Position.x / PlotSize), FloorToInt(tree.Position.z / PlotSize)}];
     plot.Trees.push_back(tree);
     plot.Box.Include(tree.Position - TallestTree);

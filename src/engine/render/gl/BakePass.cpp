@@ -15,14 +15,16 @@ namespace torvane::gl {
 
 namespace {
 
-/// Room for the texture's levels on the card, made the first time that it is drawn.
+/// Room for the texture's levels on the card, made the first time that it is drawn. A pixel reads the one level nearest
+/// to its footprint rather than a blend of two, which takes two reads: the ground is painted about as finely as the
+/// view needs where it is nearest, or more so, and on its soft paint the step from one level to the next does not show.
 void Prepare(Texture::State& texture) {
     const bool fresh = !texture.Object;
     glBindTexture(GL_TEXTURE_2D, texture.Object.Name());
     if (!fresh) return;
     const auto levels = GLsizei(std::bit_width(unsigned(texture.CardSize)));
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, texture.CardSize, texture.CardSize);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -40,16 +42,18 @@ std::vector<Texture*> DrawnOnFor(std::span<Texture* const> targets) {
 
 // Reads back what was drawn and sends it with its smaller levels, each the mean of four pixels of the one before. The
 // driver would make each level as a draw of its own that waits for the one before it, and then copy them over one by
-// one: some thirty waits for the rasteriser a bake, where this has one.
+// one: some thirty waits for the rasteriser a bake, where this has one. A target smaller than the first takes the
+// levels from its own size down.
 void HandOver(std::span<Texture* const> drawnOn, std::span<Texture* const> targets) {
     static Framebuffer reading;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, reading.Name());
     for (std::size_t i = 0; i < targets.size(); ++i) {
-        const int size = targets[i]->Width();
+        const int drawnSize = drawnOn[i]->Width();
         glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                                drawnOn[i]->Internals().Object.Name(), 0);
-        Image level(size, size);
-        glReadPixels(0, 0, size, size, GL_RGBA, GL_UNSIGNED_BYTE, level.Pixels.data());
+        Image level(drawnSize, drawnSize);
+        glReadPixels(0, 0, drawnSize, drawnSize, GL_RGBA, GL_UNSIGNED_BYTE, level.Pixels.data());
+        while (level.Width > targets[i]->Width()) level = level.Halved();
         Prepare(targets[i]->Internals());
         for (GLint index = 0;; ++index) {
             glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.Width, level.Height, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -63,9 +67,9 @@ void HandOver(std::span<Texture* const> drawnOn, std::span<Texture* const> targe
 
 } // namespace
 
-// The bake draws on textures of its own and hands over what it drew, so that the textures that the ground is drawn
-// from are never drawn on: software GL would take any texture that a batch it still holds draws on as being drawn,
-// and wait for all that it holds at each draw that reads it.
+// The bake draws on textures of its own, all of the first target's size, and hands over what it drew, so that the
+// textures that the ground is drawn from are never drawn on: software GL would take any texture that a batch it still
+// holds draws on as being drawn, and wait for all that it holds at each draw that reads it.
 void BakePass::Draw(const Mesh& mesh, const Material& material, const Mat4& projection,
                     std::span<Texture* const> targets) {
     if (targets.empty()) return;
