@@ -18,8 +18,8 @@ public:
         /// Of each pixel the card keeps only the first so many channels, red or red and green, and reads the rest as
         /// 0 and 1; 4 keeps them all.
         int Channels = 4;
-        /// Whether a read between two sizes blends them (trilinear) or takes the nearer one, half the reads, where
-        /// the step from one size to the next cannot be seen.
+        /// Whether a read between two sizes blends them (trilinear) or samples only the nearer one, half the texels,
+        /// for a picture in which the step from one size to the next cannot be seen.
         bool BlendLevels = true;
     };
 

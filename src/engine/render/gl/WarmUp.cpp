@@ -34,6 +34,7 @@ constexpr std::string_view GameList = "shaders/surfaces.txt";
 constexpr std::string_view PlayerList = "surfaces.txt";
 /// Before the count of pictures that a bake paints, the last field of its line.
 constexpr std::string_view BakeMark = "bake:";
+/// After the figures of a texture that is read from the nearer of two of its sizes alone.
 constexpr std::string_view NearestLevelMark = "n";
 /// Pixels a side of the stand-in textures.
 constexpr int PictureSide = 4;
