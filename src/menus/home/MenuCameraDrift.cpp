@@ -38,7 +38,11 @@ void MenuCameraDrift::OnFrame(float /*dt*/) {
                                                    : Framing();
     const float followed = std::min(1.0f, FramingRate * dt);
     framing += (wanted.At - framing) * followed;
-    reach += (wanted.Reach * SubjectFit() - reach) * followed;
+    // A larger model is fitted half by standing off and half by a wider field, so that the camera keeps clear of
+    // what stands round the model.
+    const float share = std::sqrt(SubjectFit());
+    reach += (wanted.Reach * share - reach) * followed;
+    widening += (share - widening) * followed;
     Place();
 }
 
@@ -71,7 +75,7 @@ void MenuCameraDrift::Place() {
         return;
     }
     const float aspect = camera->Aspect();
-    camera->FieldOfView = FittedField(aspect);
+    camera->FieldOfView = 2 * std::atan(std::tan(FittedField(aspect) * DegToRad / 2) * widening) / DegToRad;
     Object().LookAt(LookPoint(framing, camera->FieldOfView, aspect));
 }
 

@@ -51,7 +51,7 @@ private:
     Vec3 Middle() const { return Target + Vec3(0, lift, 0); }
 
     Handle<SceneObject> measured;
-    float fit = 1, lift = 0;
+    float fit = 1, lift = 0, widening = 1;
 };
 
 } // namespace torvane
