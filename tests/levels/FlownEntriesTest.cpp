@@ -1,6 +1,9 @@
 #include "aircraft/Aircraft.h"
 #include "aircraft/StateManager.h"
+#include "aircraft/tankers/E767.h"
+#include "aircraft/traffic/TrajectoryControllerAircraft.h"
 #include "cockpit/GUIMessage.h"
+#include "cockpit/Units.h"
 #include "controls/ControlPanelManager.h"
 #include "controls/InputManager.h"
 #include "engine/input/Input.h"
@@ -13,6 +16,8 @@
 #include "levels/Level.h"
 #include "levels/PlayBox.h"
 #include "levels/competition/LandingRecords.h"
+#include "levels/missions/CanyonMissions.h"
+#include "levels/missions/Level_Mission.h"
 #include "levels/steps/ControlNames.h"
 #include "levels/steps/LevelStep.h"
 #include "menus/flight/MenuViewResult.h"
@@ -129,6 +134,36 @@ TEST(FlownMission, AMissionFlownLowMarksAHeightUnderItsCeiling) {
         EXPECT_LT(StateManager::ActiveStateManager->TargetAlt, ceiling) << id;
     }
     EXPECT_GE(low, 4) << "the missions under the radar, and the one that follows the wingman low";
+}
+
+// Each mission sets the target marks for its own flight, never the display's defaults: under its ceiling where it
+// has one, within the wingman's pace where it follows one, and on the tanker where it meets one.
+TEST(FlownMission, EveryMissionMarksFiguresOfItsOwnFlight) {
+    ThrowawayGame game;
+    int followed = 0, met = 0;
+    for (const std::string& id : CatalogueEntries()) {
+        if (PlayBox::Find(id)->playBoxType != PlayBox::PlayBoxType::Mission) continue;
+        const Sortie sortie(game, {.Entry = id});
+        const StateManager& state = *StateManager::ActiveStateManager;
+        EXPECT_GT(std::abs(Units::Feet(state.TargetAlt) - 11500), 1) << id << " marks the display's default height";
+        // The labels show whole knots and feet, cut down: a figure a hair under a round one reads one less.
+        EXPECT_EQ(Units::Whole(Units::Feet(state.TargetAlt)) % 100, 0) << id;
+        EXPECT_EQ(Units::Whole(Units::Knots(state.TargetSpeed)) % 5, 0) << id;
+        if (const auto* mission = dynamic_cast<const Level_Mission*>(Level::ActiveLevel.Get());
+            mission && mission->F182) {
+            const auto& wingman = *mission->F182->Get<TrajectoryControllerAircraft>();
+            EXPECT_GE(state.TargetSpeed, wingman.SpeedMin) << id;
+            EXPECT_LE(state.TargetSpeed, wingman.SpeedMax) << id;
+            ++followed;
+        }
+        if (const auto* refuel = dynamic_cast<const Level2_Mission06*>(Level::ActiveLevel.Get())) {
+            EXPECT_NEAR(state.TargetAlt, refuel->WR->Position().y, 30) << id;
+            EXPECT_NEAR(state.TargetSpeed, refuel->WR->Get<E767>()->Speed, 3) << id;
+            ++met;
+        }
+    }
+    EXPECT_GE(followed, 4);
+    EXPECT_EQ(met, 1);
 }
 
 TEST(FlownMission, TheCatapultHoldsItsShotUntilFullPowerAndSaysSo) {

@@ -135,6 +135,38 @@ TEST_F(AircraftScreensTest, OnANarrowScreenTheChosenAircraftStandsClearAndLargeB
     }
 }
 
+// Long transports and short jets alike, all the way round: whole on the screen, clear of the cards, and not lost in
+// the distance.
+TEST_F(AircraftScreensTest, HomeFramesEveryTypeWholeThroughTheWholeDrift) {
+    for (const Vec2 size : {Vec2(1366, 768), Vec2(1024, 768)}) {
+        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        for (const AircraftItem& item : Master::Aircrafts) {
+            Master::Aircraft = item.ID;
+            Open("Home");
+            std::vector<const SceneObject*> cards;
+            CardsUnder(*MenuMaster::instance->ActiveMenuView->Main, cards);
+            auto& drift = *Scene::FindOfType<MenuCameraDrift>();
+            for (float bearing = 0; bearing < 360; bearing += 45) {
+                drift.Bearing = bearing;
+                game.Advance(1.5f);
+                const std::vector<Vec2> aircraft = ShowcaseOnScreen();
+                ASSERT_FALSE(aircraft.empty());
+                const auto [left, right] = std::ranges::minmax(aircraft, {}, &Vec2::x);
+                const auto [low, high] = std::ranges::minmax(aircraft, {}, &Vec2::y);
+                const std::string where = fmt::format("{} at {}x{}, bearing {}", item.ID, size.x, size.y, bearing);
+                EXPECT_TRUE(left.x >= 0 && right.x <= size.x && low.y >= 0 && high.y <= size.y)
+                    << where << ": across " << left.x << " to " << right.x << ", up " << low.y << " to " << high.y;
+                EXPECT_GT(right.x - left.x, size.x / 6) << where;
+                for (const SceneObject* card : cards) {
+                    const Rect rect = ScreenRect(*card);
+                    EXPECT_EQ(std::ranges::count_if(aircraft, [&](Vec2 point) { return rect.Contains(point); }), 0)
+                        << where << ": behind " << card->Parent()->Name;
+                }
+            }
+        }
+    }
+}
+
 /// Whether a word of one to four letters starts at `start`, as a unit does.
 bool IsShortWord(const std::string& text, std::size_t start) {
     std::size_t end = start;

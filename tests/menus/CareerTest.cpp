@@ -6,6 +6,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TouchArea.h"
 #include "levels/Level.h"
 #include "menus/flight/MenuViewPause.h"
 #include "menus/flight/StartPanelManager.h"
@@ -44,6 +45,12 @@ protected:
     }
     static SceneObject& Overlay() { return *Scene::Find("Briefing", Search::IncludeInactive); }
     static MissionBox& Box(std::string_view id) { return *Scene::Find(id)->Get<MissionBox>(); }
+    /// Where a shown button reaches across the briefing, from its left edge to its right.
+    static std::pair<float, float> Across(std::string_view button) {
+        const SceneObject& object = *Scene::Find(button);
+        const Rect area = object.Get<TouchArea>()->LocalRect();
+        return {object.Position().x + area.Min.x, object.Position().x + area.Max().x};
+    }
 };
 
 TEST_F(CareerTest, ABoxOpensItsBriefingOverTheViewWhichBackBringsAgainAndStartFlies) {
@@ -56,6 +63,11 @@ TEST_F(CareerTest, ABoxOpensItsBriefingOverTheViewWhichBackBringsAgainAndStartFl
     EXPECT_EQ(Master::SelectedPlayBox->ID, "0103");
     EXPECT_TRUE(Overlay().IsActive());
     EXPECT_FALSE(career.IsActive()) << "the briefing stands in for the view under it";
+    // With nothing to resume, Back has its row to itself, as wide as Start above it.
+    EXPECT_FALSE(Scene::Find("briefing_continue"));
+    const auto [left, right] = Across("flight_start");
+    EXPECT_NEAR(Across("briefing_back").first, left, 1);
+    EXPECT_NEAR(Across("briefing_back").second, right, 1);
 
     Choose("briefing_back");
     EXPECT_FALSE(Overlay().IsActive());
@@ -240,6 +252,9 @@ TEST_F(CareerTest, AWorldFlightLeftInTheAirIsResumedFromTheMissionsScreen) {
     EXPECT_EQ(Focus::Selected(), Scene::Find("flight_start"));
     EXPECT_EQ(text("flight_start"), Localization::Get("briefing_continue"));
     EXPECT_EQ(text("briefing_continue"), Localization::Get("briefing_newflight"));
+    EXPECT_LT(Across("briefing_back").second, Across("briefing_continue").first) << "side by side";
+    EXPECT_NEAR(Across("briefing_back").first, Across("flight_start").first, 1);
+    EXPECT_NEAR(Across("briefing_continue").second, Across("flight_start").second, 1);
     Click("flight_start");
     game.Advance(1);
     ASSERT_EQ(Scene::Name(), "scene6");

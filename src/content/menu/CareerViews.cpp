@@ -196,10 +196,15 @@ Loading& AddOverlay(SceneObject& canvas) {
     overlay.FirstControlFocus = trap.First = &start.Object();
     const float half = (Width - Gap) / 2;
     const Vec2 pair = sheet.Row(ControlHeight, Gap);
+    // Back shares its row with Continue while a flight can be resumed, and has the whole row otherwise.
     Button& back = Kit::Secondary(buttons, "briefing_back", pair - Vec2((half + Gap) / 2, 0), half,
                                   Calls(overlay, &Loading::Back), "back");
-    back.Shortcuts = {Key::Escape, Key::PadEast};
+    Button& backAlone = Kit::Secondary(buttons, "briefing_back", pair, Width, Calls(overlay, &Loading::Back), "back");
+    back.Shortcuts = backAlone.Shortcuts = {Key::Escape, Key::PadEast};
     overlay.backButton = &back;
+    overlay.backAloneButton = &backAlone;
+    manager.BtnBeside = &back.Object();
+    manager.BtnBackAlone = &backAlone.Object();
     manager.BtnContinue = &Kit::Secondary(buttons, "briefing_continue", pair + Vec2((half + Gap) / 2, 0), half,
                                           Calls(overlay, &Loading::Continue), "next")
                                .Object();

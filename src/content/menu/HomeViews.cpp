@@ -161,7 +161,7 @@ void AddHomeViews(MenuMaster& menus) {
     // Above the summary, right of the hub and under the banner; at 16:9 too, where the aircraft is longer than the
     // room between the hub and the summary.
     auto& framing = home.Main->Add<MenuCameraFraming>();
-    framing.Narrow.At = {0.3f, 0.76f};
+    framing.Narrow.At = {0.3f, 0.69f};
     framing.NarrowAspect = 2;
     // The backdrop's sun, which throws the showcased aircraft's shadow on the deck while home is shown.
     home.Main->AddChild("Sun").Add<Light>().Casters = MaskOf(Layers::Aircraft);

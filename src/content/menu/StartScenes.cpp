@@ -74,6 +74,7 @@ SceneObject& ShowcaseOnDeck(SceneObject& scene) {
     home.Rotate = false;
     stand.Add<StandFollowsChoice>().Stand = &home;
     SceneObject& camera = Backdrop(scene, Spot + Vec3(0, 2, 0), 34, 4.5f);
+    camera.Get<MenuCameraDrift>()->Subject = home.Container;
     Hangar(scene, *camera.Get<Camera>(), HangarSpot);
     return camera;
 }

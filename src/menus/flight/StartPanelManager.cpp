@@ -46,7 +46,12 @@ void StartPanelManager::init(bool animated) {
     briefingText->setText(BriefingFor(entry), animated);
     ShowRecord(animated);
     Briefing::ShowForecast(*menuWeatherManager, animated);
-    BtnContinue->SetActive(CanContinue(entry));
+    const bool resumable = CanContinue(entry);
+    BtnContinue->SetActive(resumable);
+    if (BtnBeside && BtnBackAlone) {
+        BtnBeside->SetActive(resumable);
+        BtnBackAlone->SetActive(!resumable);
+    }
 
     StopAllRoutines();
     if (animated) StartRoutine(ShowButton());

@@ -23,6 +23,8 @@ public:
     Handle<ChallengerResultManager> challengerResultManager;
     Handle<MenuWeatherManager> menuWeatherManager;
     Handle<SceneObject> BtnContinue;
+    /// Back beside Continue, and Back alone across the row: one of the two shows. Optional.
+    Handle<SceneObject> BtnBeside, BtnBackAlone;
     Handle<Panel> buttons;
     float buttonAnimationTime = 0.5f;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Maths.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Time.h"
 
 namespace torvane {
@@ -10,6 +11,20 @@ namespace {
 
 /// How fast the framing follows a change of view, per second.
 constexpr float FramingRate = 3;
+
+/// The box round the model's meshes, but for the soft shadow that reaches past its wings.
+std::pair<Vec3, Vec3> BoundsOf(SceneObject& model) {
+    Vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const MeshRenderer* part : model.GetAllInChildren<MeshRenderer>()) {
+        if (!part->Geometry || part->Object().Name == "Shadow") continue;
+        for (const Vec3 corner : part->Geometry->Positions) {
+            const Vec3 point = part->Object().TransformPoint(corner);
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+    }
+    return {low, high};
+}
 
 } // namespace
 
@@ -23,29 +38,54 @@ void MenuCameraDrift::OnFrame(float /*dt*/) {
                                                    : Framing();
     const float followed = std::min(1.0f, FramingRate * dt);
     framing += (wanted.At - framing) * followed;
-    reach += (wanted.Reach - reach) * followed;
+    // A larger model is fitted half by standing off and half by a wider field, so that the camera keeps clear of
+    // what stands round the model.
+    const float share = std::sqrt(SubjectFit());
+    reach += (wanted.Reach * share - reach) * followed;
+    widening += (share - widening) * followed;
     Place();
+}
+
+float MenuCameraDrift::SubjectFit() {
+    SceneObject* shown = Subject && Subject->ChildCount() > 0 ? &Subject->Child(0) : nullptr;
+    // One that is being replaced stays the first child, hidden, until its frame ends.
+    if (shown && !shown->IsActive()) shown = nullptr;
+    if (shown != measured.Get()) {
+        measured = shown;
+        fit = 1;
+        lift = 0;
+        if (shown) {
+            const auto [low, high] = BoundsOf(*shown);
+            if (low.x <= high.x) {
+                fit = std::max(1.0f, Length(high - low) / 2 / FittedRadius);
+                lift = (low.y + high.y) / 2 - Target.y;
+            }
+        }
+    }
+    return fit;
 }
 
 void MenuCameraDrift::Place() {
     const float radians = Bearing * DegToRad;
-    Object().SetPosition(Target + Vec3(std::sin(radians) * Radius, Height, std::cos(radians) * Radius) * reach);
+    const Vec3 middle = Middle();
+    Object().SetPosition(middle + Vec3(std::sin(radians) * Radius, Height, std::cos(radians) * Radius) * reach);
     auto* camera = Object().Get<Camera>();
     if (!camera) {
-        Object().LookAt(Target);
+        Object().LookAt(middle);
         return;
     }
     const float aspect = camera->Aspect();
-    camera->FieldOfView = FittedField(aspect);
+    camera->FieldOfView = 2 * std::atan(std::tan(FittedField(aspect) * DegToRad / 2) * widening) / DegToRad;
     Object().LookAt(LookPoint(framing, camera->FieldOfView, aspect));
 }
 
 Vec3 MenuCameraDrift::LookPoint(Vec2 at, float field, float aspect) {
-    Object().LookAt(Target);
-    const float distance = Length(Target - Object().Position());
+    const Vec3 middle = Middle();
+    Object().LookAt(middle);
+    const float distance = Length(middle - Object().Position());
     const float halfHeight = std::tan(field * DegToRad / 2) * distance;
     // Looking this far the other way puts the target at the point asked, near enough for the small angles used.
-    return Target - Object().Right() * (at.x * halfHeight * aspect) - Object().Up() * (at.y * halfHeight);
+    return middle - Object().Right() * (at.x * halfHeight * aspect) - Object().Up() * (at.y * halfHeight);
 }
 
 float MenuCameraDrift::FittedField(float aspect) const {

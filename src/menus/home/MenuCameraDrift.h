@@ -26,6 +26,10 @@ public:
     float NarrowAspect = CardsAcrossAspect, WideAspect = 0;
     /// Narrower than this, the cards of most views stand over the middle of the screen.
     static constexpr float CardsAcrossAspect = 1300.0f / 768;
+    /// Optional: the object whose first child is what is circled, such as the stand's model. The framings are laid
+    /// out for one of `FittedRadius` metres round its middle; a larger one is seen from as much farther off.
+    Handle<SceneObject> Subject;
+    float FittedRadius = 12;
 
     void OnStart() override { Place(); }
     void OnFrame(float dt) override;
@@ -38,8 +42,16 @@ private:
     /// The point looked at, for `Target` to show at the point `at` of the screen with this vertical field and aspect.
     Vec3 LookPoint(Vec2 at, float field, float aspect);
 
+    /// How much farther off than `Reach` the circled model asks to be seen from, by its size.
+    float SubjectFit();
+
     Vec2 framing;
     float reach = 1;
+    /// `Target`, raised to the middle of the circled model's height.
+    Vec3 Middle() const { return Target + Vec3(0, lift, 0); }
+
+    Handle<SceneObject> measured;
+    float fit = 1, lift = 0, widening = 1;
 };
 
 } // namespace torvane

@@ -138,7 +138,7 @@ SceneObject* Loading::BriefingPanel() const {
 }
 
 void Loading::EnableButtons(bool enabled) {
-    for (Button* button : {backButton.Get(), startButton.Get()})
+    for (Button* button : {backButton.Get(), backAloneButton.Get(), startButton.Get()})
         if (button) button->SetEnabled(enabled);
 }
 

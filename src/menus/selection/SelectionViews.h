@@ -77,6 +77,7 @@ public:
     Handle<SceneObject> FirstControlFocus;
     Handle<Widget> LoadingText;
     Handle<Button> backButton, startButton;
+    Handle<Button> backAloneButton; ///< Back across the whole row, while nothing can be resumed.
 
     /// Opens the briefing; asked to `resume` an interrupted flight that can be, its big button resumes it, and the
     /// one beside it starts afresh.
