@@ -118,9 +118,9 @@ void GUIApproachBeam::UpdateEvery() {
     // Behind the runway the beam's height and speed mean nothing.
     const KW_NavigationState& state = manager->NavigationState;
     if (!state.isTo) return SetText(*label, "FROM");
-    SetText(*label, fmt::format("TO{} {} FT {} KT", state.isAlignedForLanding ? " ALIGNED" : "",
-                                Units::Whole(Units::Feet(state.targetAltitude)),
-                                Units::Whole(Units::Knots(state.targetSpeed))));
+    SetText(*label,
+            fmt::format("TO{} {} FT {} KT", state.isAlignedForLanding ? " ALIGNED" : "",
+                        Units::Mark(Units::Feet(state.targetAltitude)), Units::Mark(Units::Knots(state.targetSpeed))));
 }
 
 float FoldedDeviation(float degrees) {

@@ -53,11 +53,11 @@ void GUI_CurrentSpeed_Label::UpdateEvery() {
 }
 
 void GUI_Target_Altidute_Label::UpdateEvery() {
-    SetText(*label, Whole(Units::Feet(State().TargetAlt)));
+    SetText(*label, std::to_string(Units::Mark(Units::Feet(State().TargetAlt))));
 }
 
 void GUI_Target_Speed_Label::UpdateEvery() {
-    SetText(*label, Whole(Units::Knots(State().TargetSpeed)));
+    SetText(*label, std::to_string(Units::Mark(Units::Knots(State().TargetSpeed))));
 }
 
 void GUI_Target_Distance_Label::UpdateEvery() {

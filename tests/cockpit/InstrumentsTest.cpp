@@ -68,6 +68,23 @@ TEST_F(InstrumentsTest, ReadoutsTruncateWhereTheyShowWholeNumbersAndRoundWhereTh
     }
 }
 
+TEST_F(InstrumentsTest, TargetMarksReadTheNearestWholeFigure) {
+    auto& feet = Instrument<GUI_Target_Altidute_Label>();
+    auto& knots = Instrument<GUI_Target_Speed_Label>();
+    struct Case {
+        float Feet, Knots;
+        std::string FeetText, KnotsText;
+    };
+    for (const Case& c : {Case{1999.99f, 249.99f, "2000", "250"}, Case{2000, 250, "2000", "250"},
+                          Case{2000.4f, 250.4f, "2000", "250"}, Case{1999.4f, 249.6f, "1999", "250"}}) {
+        state.TargetAlt = c.Feet * Foot;
+        state.TargetSpeed = c.Knots * Knot;
+        game.Advance(0.6f);
+        EXPECT_EQ(TextOf(feet), c.FeetText) << c.Feet;
+        EXPECT_EQ(TextOf(knots), c.KnotsText) << c.Knots;
+    }
+}
+
 TEST_F(InstrumentsTest, TimedReadoutsHoldStillWhileGameTimeStands) {
     auto& speed = Instrument<GUI_CurrentSpeed_Label>();
     state.Speed = 100 * Knot;

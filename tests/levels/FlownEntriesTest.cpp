@@ -146,9 +146,9 @@ TEST(FlownMission, EveryMissionMarksFiguresOfItsOwnFlight) {
         const Sortie sortie(game, {.Entry = id});
         const StateManager& state = *StateManager::ActiveStateManager;
         EXPECT_GT(std::abs(Units::Feet(state.TargetAlt) - 11500), 1) << id << " marks the display's default height";
-        // The labels show whole knots and feet, cut down: a figure a hair under a round one reads one less.
-        EXPECT_EQ(Units::Whole(Units::Feet(state.TargetAlt)) % 100, 0) << id;
-        EXPECT_EQ(Units::Whole(Units::Knots(state.TargetSpeed)) % 5, 0) << id;
+        // Marks are round figures of feet and knots, as the briefings give them.
+        EXPECT_NEAR(Units::Feet(state.TargetAlt), Units::Mark(Units::Feet(state.TargetAlt) / 100) * 100, 0.05) << id;
+        EXPECT_NEAR(Units::Knots(state.TargetSpeed), Units::Mark(Units::Knots(state.TargetSpeed) / 5) * 5, 0.05) << id;
         if (const auto* mission = dynamic_cast<const Level_Mission*>(Level::ActiveLevel.Get());
             mission && mission->F182) {
             const auto& wingman = *mission->F182->Get<TrajectoryControllerAircraft>();
