@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "map/MapInGame.h"
 #include "map/MapMoveWorld.h"
 #include "map/MapZoom.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace torvane {
 
@@ -178,39 +180,72 @@ void MapManager::ShowAsZoomed(const MapPin& pin) {
     if (auto* shown = pin.PinObject ? pin.PinObject->Get<PinBase>() : nullptr) shown->OnFrame(0);
 }
 
-std::optional<MapManager::PinRoom> MapManager::RoomOf(const MapPin& pin) {
-    // In units of a screen 768 high: about the widest mark that stands beside a name, a point of the route.
-    constexpr float MarkSpan = 16;
-    const PinBase* shown = pin.PinObject ? pin.PinObject->Get<PinBase>() : nullptr;
-    const Label* name = shown ? shown->Title.Get() : nullptr;
-    if (!name || name->Text.empty() || !name->Object().ActiveSelf()) return std::nullopt;
-    const auto box = [](const SceneObject& on, Vec2 corner, Vec2 size) {
-        const Vec3 a = on.TransformPoint({corner, 0}), b = on.TransformPoint({corner + size, 0});
-        return Rect{glm::min(Vec2(a), Vec2(b)), glm::abs(Vec2(b - a))};
-    };
-    const auto printed = [&](const Label& label) {
-        const Vec2 size = label.PrintedSize();
-        return box(label.Object(), -label.Pivot * size, size);
-    };
-    Rect named = printed(*name);
-    // The airport's full name under its ident takes room too.
-    if (const Label* description = shown->Description.Get();
-        description && !description->Text.empty() && description->Object().ActiveSelf()) {
-        const Rect under = printed(*description);
-        const Vec2 low = glm::min(named.Min, under.Min), high = glm::max(named.Max(), under.Max());
-        named = Rect{low, high - low};
+namespace {
+
+// In units of a screen 768 high: about the widest mark that stands beside a name, a point of the route; and the
+// clearance that a name keeps from an airport's ring and runway, so as not to touch them.
+constexpr float MarkSpan = 16, MarkClearance = 2;
+
+/// What a widget of the map covers, in the scene, however its object is turned.
+Rect Covered(const SceneObject& on, Rect local) {
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Vec2 corner :
+         {local.Min, local.Max(), Vec2(local.Min.x, local.Max().y), Vec2(local.Max().x, local.Min.y)}) {
+        const Vec2 at(on.TransformPoint({corner, 0}));
+        low = glm::min(low, at);
+        high = glm::max(high, at);
     }
-    const SceneObject& face = *name->Object().Parent();
-    return PinRoom{named, box(face, Vec2(-MarkSpan / 2), Vec2(MarkSpan))};
+    return Rect{low, high - low};
 }
 
-namespace {
+Rect Printed(const Label& label) {
+    const Vec2 size = label.PrintedSize();
+    return Covered(label.Object(), Rect{-label.Pivot * size, size});
+}
+
+Rect Joined(const Rect& a, const Rect& b) {
+    const Vec2 low = glm::min(a.Min, b.Min), high = glm::max(a.Max(), b.Max());
+    return Rect{low, high - low};
+}
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.Min.x < b.Max().x && b.Min.x < a.Max().x && a.Min.y < b.Max().y && b.Min.y < a.Max().y;
 }
 
 } // namespace
+
+std::optional<Rect> MapManager::SpotOf(const MapPin& pin) {
+    const PinBase* shown = pin.PinObject ? pin.PinObject->Get<PinBase>() : nullptr;
+    const Label* name = shown ? shown->Title.Get() : nullptr;
+    if (!name || !name->Object().Parent()) return std::nullopt;
+    std::optional<Rect> spot;
+    if (!name->Text.empty() && name->Object().ActiveSelf())
+        spot = Covered(*name->Object().Parent(), Rect{Vec2(-MarkSpan / 2), Vec2(MarkSpan)});
+    // An airport's mark may be larger: its ring, and its runway turned the way the runway lies.
+    if (const auto* scenario = dynamic_cast<const PinScenarioObject*>(shown))
+        for (const auto& look : {scenario->GoNormal, scenario->GoMini, scenario->GoSelected}) {
+            if (!look || !look->IsActive()) continue;
+            for (const Sprite* sprite : look->GetAllInChildren<Sprite>()) {
+                const Rect local = sprite->LocalRect();
+                const Rect covered =
+                    Covered(sprite->Object(), Rect{local.Min - MarkClearance, local.Size + 2 * MarkClearance});
+                spot = spot ? Joined(*spot, covered) : covered;
+            }
+        }
+    return spot;
+}
+
+std::optional<MapManager::PinRoom> MapManager::RoomOf(const MapPin& pin) {
+    const PinBase* shown = pin.PinObject ? pin.PinObject->Get<PinBase>() : nullptr;
+    const Label* name = shown ? shown->Title.Get() : nullptr;
+    if (!name || name->Text.empty() || !name->Object().ActiveSelf()) return std::nullopt;
+    Rect named = Printed(*name);
+    // The airport's full name under its ident takes room too.
+    if (const Label* description = shown->Description.Get();
+        description && !description->Text.empty() && description->Object().ActiveSelf())
+        named = Joined(named, Printed(*description));
+    return PinRoom{named, *SpotOf(pin)};
+}
 
 bool MapManager::NameCrowded(const MapPin& pin) const {
     const auto room = RoomOf(pin);
@@ -223,18 +258,19 @@ bool MapManager::NameCrowded(const MapPin& pin) const {
     if (std::ranges::any_of(BatchedMarks, onBatched)) return true;
     return std::ranges::any_of(VisiblePins, [&](const auto& shown) {
         if (shown.get() == &pin) return false;
+        // A pin whose name gave way keeps its mark.
+        if (const auto spot = SpotOf(*shown); spot && Overlap(room->Name, *spot)) return true;
         const auto other = RoomOf(*shown);
-        return other && (Overlap(room->Name, other->Name) || Overlap(room->Name, other->Spot) ||
-                         Overlap(room->Spot, other->Name));
+        return other && (Overlap(room->Name, other->Name) || Overlap(room->Spot, other->Name));
     });
 }
 
 void MapManager::GiveWayNames() const {
     std::vector<std::shared_ptr<MapPin>> giving;
-    std::vector<PinRoom> taken;
+    std::vector<Rect> names;
     for (const auto& pin : VisiblePins) {
         if (pin->Force != MapPin::ForceType::DontMatchColliding) {
-            if (const auto room = RoomOf(*pin)) taken.push_back(*room);
+            if (const auto room = RoomOf(*pin)) names.push_back(room->Name);
             continue;
         }
         PinBase* shown = pin->PinObject ? pin->PinObject->Get<PinBase>() : nullptr;
@@ -243,6 +279,10 @@ void MapManager::GiveWayNames() const {
         ShowAsZoomed(*pin);
         giving.push_back(pin);
     }
+    // Every shown pin keeps its mark however crowded, so no name may lie on another's, whichever comes first.
+    std::vector<std::pair<const MapPin*, Rect>> marks;
+    for (const auto& pin : VisiblePins)
+        if (const auto spot = SpotOf(*pin)) marks.emplace_back(pin.get(), *spot);
     const auto runway = [](const std::shared_ptr<MapPin>& pin) {
         const auto* airport = dynamic_cast<const KW_Airport*>(pin->Waypoint.get());
         return airport ? airport->Lenght : 0.0f;
@@ -251,16 +291,15 @@ void MapManager::GiveWayNames() const {
     for (const auto& pin : giving) {
         const auto room = RoomOf(*pin);
         if (!room) continue;
-        const bool crowded = std::ranges::any_of(taken, [&](const PinRoom& other) {
-            return Overlap(room->Name, other.Name) || Overlap(room->Name, other.Spot) ||
-                   Overlap(room->Spot, other.Name);
-        });
+        const bool crowded =
+            std::ranges::any_of(
+                names, [&](const Rect& other) { return Overlap(room->Name, other) || Overlap(room->Spot, other); }) ||
+            std::ranges::any_of(
+                marks, [&](const auto& mark) { return mark.first != pin.get() && Overlap(room->Name, mark.second); });
         if (crowded) {
             pin->PinObject->Get<PinBase>()->NameHidden = true;
             ShowAsZoomed(*pin);
-            // Its mark still shows: no later name lies on it, nor a later mark that would carry a name beside it.
-            taken.push_back({room->Spot, room->Spot});
-        } else taken.push_back(*room);
+        } else names.push_back(room->Name);
     }
 }
 

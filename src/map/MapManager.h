@@ -94,11 +94,15 @@ private:
     };
     /// None while the pin shows no name. `Name` holds the description under it too, while that shows.
     static std::optional<PinRoom> RoomOf(const MapPin& pin);
-    /// Whether a pin just shown has its name on the name or the mark of another shown pin, of any kind, or its mark
-    /// on another's name.
+    /// What a shown pin's mark takes of the map, named or not: all of an airport's ring and runway, at least the
+    /// spot of a route's point while it shows a name. None while it shows neither.
+    static std::optional<Rect> SpotOf(const MapPin& pin);
+    /// Whether a pin just shown has its name on the name or the mark of another shown pin, of any kind, named or
+    /// not, or its mark on another's name.
     bool NameCrowded(const MapPin& pin) const;
-    /// The pins that show however crowded keep their marks, but their names give way to the names and marks of the
-    /// pins shown before them and of one another, an airport's to those of airports with longer runways.
+    /// The pins that show however crowded keep their marks, but their names give way to the names of the pins shown
+    /// before them and of one another, an airport's to those of airports with longer runways, and to every other
+    /// shown mark.
     void GiveWayNames() const;
     Vec3 PlaceOf(const MapPin& pin) const;
 

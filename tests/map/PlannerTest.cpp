@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "map/AirportPopUp.h"
 #include "map/CardSlider.h"
 #include "map/KLineRender.h"
@@ -103,7 +104,8 @@ TEST_F(Planner, NoNameRunsIntoAnotherAtTheOpeningZoomOrCloser) {
     for (const float zoom : {opening, 0.2f, 0.05f, 0.01f}) {
         ZoomTo(45.4f, 10.9f, zoom);
         const std::vector<MapName> names = ShownNames(Map());
-        ASSERT_GT(names.size(), 10u) << zoom;
+        // Close in, Bergamo's, Venice's and Istrana's names give way to airports' marks.
+        ASSERT_GT(names.size(), 7u) << zoom;
         EXPECT_TRUE(std::ranges::any_of(names, [](const MapName& name) { return name.Pin->Title == "LIPX"; })) << zoom;
         const Vec2 start = ScreenOf("LIPX");
         const float disc = 8.0f * static_cast<float>(Screen::Size().y) / 768; // half the start's disc, in pixels
@@ -133,6 +135,38 @@ TEST_F(Planner, TheNamesOfAirportsCloseTogetherGiveWayToTheLargerOnes) {
         EXPECT_GT(airports, std::ranges::count_if(
                                 names, [](const MapName& name) { return name.Pin->ResourceName == "AirportLabel"; }))
             << "some gave way, keeping their marks";
+    }
+}
+
+// An airport's runway reaches past its ring, turned the way it lies: RAF Northolt's name touched Heathrow's ring,
+// and Farnborough's lay on Odiham's runway, whose own name had given way to it.
+TEST_F(Planner, NoNameLiesOnAnotherAirportsRunway) {
+    for (const float zoom : {0.0119f, 0.01f}) {
+        ZoomTo(51.5f, -0.3f, zoom);
+        const std::vector<MapName> names = ShownNames(Map());
+        int marks = 0;
+        for (const auto& pin : Map().VisiblePins) {
+            const auto* airport = pin->PinObject ? pin->PinObject->Get<PinScenarioObject>() : nullptr;
+            if (pin->ResourceName != "AirportLabel" || !airport || !airport->GoNormal->IsActive()) continue;
+            for (const Sprite* sprite : airport->GoNormal->GetAllInChildren<Sprite>()) {
+                ++marks;
+                const Rect local = sprite->LocalRect();
+                Vec2 low(1e9f), high(-1e9f);
+                for (const Vec2 corner :
+                     {local.Min, local.Max(), Vec2(local.Min.x, local.Max().y), Vec2(local.Max().x, local.Min.y)}) {
+                    const Vec2 at(Map().MapCamera().WorldToScreen(sprite->Object().TransformPoint({corner, 0})));
+                    low = glm::min(low, at);
+                    high = glm::max(high, at);
+                }
+                low -= 1.0f; // touching is as bad: a pixel apart at least
+                high += 1.0f;
+                for (const MapName& name : names)
+                    EXPECT_FALSE(name.Pin != pin.get() && name.Box.Min.x < high.x && low.x < name.Box.Max().x &&
+                                 name.Box.Min.y < high.y && low.y < name.Box.Max().y)
+                        << name.Pin->Title << " on " << pin->Title << "'s " << sprite->Object().Name << " at " << zoom;
+            }
+        }
+        EXPECT_GT(marks, 20) << zoom;
     }
 }
 
