@@ -13,6 +13,7 @@
 #include "menus/selection/LevelBoxes.h"
 #include "menus/selection/SelectionViews.h"
 #include "menus/selection/Slides.h"
+#include "menus/widgets/ChallengerResultManager.h"
 #include "menus/widgets/UILabelWriter.h"
 #include "sortie/Sortie.h"
 #include "support/CockpitTest.h"
@@ -151,6 +152,33 @@ TEST_F(CareerTest, ABoxShowsItsRecordMedalsAndWhetherItIsDone) {
     EXPECT_TRUE(Box("0002").SprChecked->ActiveSelf()) << "a lesson with a record is done";
     EXPECT_FALSE(Box("0002").SprGold->Object().ActiveSelf()) << "lessons have no medals";
     EXPECT_FALSE(Box("0003").SprChecked->ActiveSelf());
+}
+
+// The medals' thresholds are left unset, and any finished flight earns them: the briefing says so, and says that
+// nothing has been flown yet, in place of a row of blank times.
+TEST_F(CareerTest, ABriefingWithoutThresholdsOrResultsReadsInWordsNotBlankTimes) {
+    const auto texts = [] {
+        const auto& results = *Overlay().GetInChildren<ChallengerResultManager>();
+        std::vector<std::string> shown;
+        for (const auto& writer :
+             {results.bronzeLabel, results.silverLabel, results.goldLabel, results.currentRecordLabel})
+            shown.push_back(writer->Object().Get<Label>()->Text);
+        shown.push_back(Overlay().GetInChildren<StartPanelManager>()->ChallengeTitle->Object().Get<Label>()->Text);
+        return shown;
+    };
+    const PlayBox& flown = *PlayBox::Find("0103");
+    ASSERT_EQ(PlayBox::Find("0102")->gold, 0);
+    Settings::SetFloat("score_" + flown.levelName, 95.5f);
+    OpenMenu("Career");
+    Choose("0102/Button");
+    game.Advance(2);
+    EXPECT_EQ(texts(),
+              (std::vector<std::string>{"Any finish", "Any finish", "Any finish", "None yet", "Record: None yet"}));
+
+    Choose("briefing_back");
+    Choose("0103/Button");
+    game.Advance(2);
+    EXPECT_EQ(texts().back(), "Record: 01:35.500");
 }
 
 TEST_F(CareerTest, ALandBasedAircraftCannotPressACatapultStart) {

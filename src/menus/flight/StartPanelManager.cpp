@@ -67,7 +67,8 @@ void StartPanelManager::ShowRecord(bool animated) const {
     if (!hasMedals) return;
 
     if (TitleAndNumber) TitleAndNumber->Text = entry.TitleAndNumber;
-    ChallengeTitle->setText(fmt::format("{}: {}", Localization::Get("RECORD"), entry.GetRecord()), animated);
+    const std::string record = entry.record != 0 ? entry.GetRecord() : Localization::Get("results_none");
+    ChallengeTitle->setText(fmt::format("{}: {}", Localization::Get("RECORD"), record), animated);
     challengerResultManager->init(Master::SelectedPlayBox, true);
 }
 

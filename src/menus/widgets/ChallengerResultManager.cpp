@@ -11,9 +11,13 @@ namespace torvane {
 void ChallengerResultManager::init(std::shared_ptr<PlayBox> entry, bool animated) {
     playBox = std::move(entry);
     const PlayBox& box = *playBox;
-    goldLabel->setText(box.formatValue(box.gold), animated);
-    silverLabel->setText(box.formatValue(box.silver), animated);
-    bronzeLabel->setText(box.formatValue(box.bronze), animated);
+    // An unset threshold is met by any finished flight: a blank time under the medal would look broken.
+    const auto threshold = [&](float value) {
+        return value == 0 ? Localization::Get("results_any_finish") : box.formatValue(value);
+    };
+    goldLabel->setText(threshold(box.gold), animated);
+    silverLabel->setText(threshold(box.silver), animated);
+    bronzeLabel->setText(threshold(box.bronze), animated);
 
     if (lastRecordLabel) {
         lastRecordLabel->Object().SetActive(box.record != 0);
@@ -25,7 +29,8 @@ void ChallengerResultManager::init(std::shared_ptr<PlayBox> entry, bool animated
                          animated);
     }
     StopRoutine("animate");
-    StartRoutine(animate(), "animate");
+    if (box.score != 0) StartRoutine(animate(), "animate");
+    else if (currentRecordLabel) currentRecordLabel->setText(Localization::Get("results_none"), animated);
     colorizeCheck();
 }
 
