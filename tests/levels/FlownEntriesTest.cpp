@@ -166,6 +166,18 @@ TEST(FlownMission, EveryMissionMarksFiguresOfItsOwnFlight) {
     EXPECT_EQ(met, 1);
 }
 
+// A landing that starts miles from the field marked the display's 350 knots and 11,500 ft, a climb of two miles away
+// from it: it marks the lessons' circuit.
+TEST(FlownMission, ALandingFromMilesOutMarksTheCircuit) {
+    ThrowawayGame game;
+    for (const std::string id : {"9902", "0127", "0227"}) {
+        const Sortie sortie(game, {.Entry = id});
+        const StateManager& state = *StateManager::ActiveStateManager;
+        EXPECT_NEAR(Units::Feet(state.TargetAlt), 2500, 0.5) << id;
+        EXPECT_NEAR(Units::Knots(state.TargetSpeed), 200, 0.5) << id;
+    }
+}
+
 TEST(FlownMission, TheCatapultHoldsItsShotUntilFullPowerAndSaysSo) {
     ThrowawayGame game;
     Sortie sortie(game, {.Entry = "0101"});
