@@ -84,10 +84,20 @@ protected:
             }
         return seen;
     }
+    /// How near the camera comes to a corner of the meshes under the hall's part `path`, in metres.
+    static float Nearest(std::string_view path) {
+        float nearest = INFINITY;
+        const Vec3 eye = Camera::Main()->Object().Position();
+        for (const MeshRenderer* part : Scene::Find(path)->GetAllInChildren<MeshRenderer>())
+            for (const Vec3 corner : part->Geometry->Positions)
+                nearest = std::min(nearest, Length(part->Object().TransformPoint(corner) - eye));
+        return nearest;
+    }
 };
 
 // Short jets and long transports, at every aspect: the aircraft whole and clear of the panel, from the first frame of
-// each shot to its last, with the hall's lamps, roof trusses and floor markings about it.
+// each shot to its last, with the hall's lamps, roof trusses and floor markings about it and the kit along the walls
+// kept clear of.
 TEST_F(HangarFramingTest, EveryShotFramesEveryTypeWholeInTheHall) {
     for (const AircraftItem& item : Master::Aircrafts) {
         Master::Aircraft = item.ID;
@@ -108,6 +118,7 @@ TEST_F(HangarFramingTest, EveryShotFramesEveryTypeWholeInTheHall) {
                     EXPECT_GT(InSight("Hangar/Building/Lights"), 0) << where << ": no lamp";
                     EXPECT_GT(InSight("Hangar/Building/Frame", 13), 0) << where << ": no truss";
                     EXPECT_GT(InSight("Hangar/Building/Marks"), 0) << where << ": no floor marking";
+                    EXPECT_GT(Nearest("Hangar/Building/Fittings"), 1.5f) << where << ": through the kit";
                 }
         }
     }

@@ -259,7 +259,7 @@ void BuildFloorMarks(SceneObject& hall) {
 void BuildFittings(SceneObject& hall) {
     constexpr Color Tool = Color::Hex(0xb33a2e), Yellow = Color::Hex(0xe3b126), Olive = Color::Hex(0x5d6446),
                     Tyre = Color::Hex(0x1c1d1f), Bench = Color::Hex(0x70757b), Drums = Color::Hex(0x2f5d8a);
-    const float back = -Depth / 2 + 1.2f, right = Width / 2 - 2.5f, left = -Width / 2 + 2;
+    const float back = -Depth / 2 + 1.2f, right = Width / 2 - 1.6f, left = -Width / 2 + 2;
     Mesh kit;
     for (const float x : {-16.0f, -4.0f, 8.0f}) {
         Block(kit, {x, 0.9f, back}, {3.2f, 0.08f, 0.9f}, Bench);
@@ -269,7 +269,7 @@ void BuildFittings(SceneObject& hall) {
     for (const float x : {-10.0f, -9.0f, 2.0f, 3.0f, 14.0f}) Block(kit, {x, 0.6f, back}, {0.9f, 1.2f, 0.6f}, Tool);
 
     // The tow tractor: body, cab, bar and wheels.
-    const Vec3 tractor{right - 1, 0, -8};
+    const Vec3 tractor{right - 0.4f, 0, -8};
     Block(kit, tractor + Vec3(0, 0.75f, 0), {1.8f, 0.7f, 3.4f}, Yellow);
     Block(kit, tractor + Vec3(0, 1.5f, -0.7f), {1.6f, 0.8f, 1.2f}, Color::Hex(0x2a2e33));
     Block(kit, tractor + Vec3(0, 0.6f, 2.6f), {0.15f, 0.15f, 1.8f}, Steel);
@@ -280,13 +280,13 @@ void BuildFittings(SceneObject& hall) {
                            glm::rotate(Mat4(1), glm::radians(90.0f), Vec3(0, 0, 1)),
                        Tyre);
 
-    const Vec3 cart{right - 0.5f, 0, 6};
+    const Vec3 cart{right - 0.1f, 0, 6};
     Block(kit, cart + Vec3(0, 0.85f, 0), {1.3f, 1.1f, 2.0f}, Color::Grey(0.78f));
     Block(kit, cart + Vec3(0, 0.25f, 0), {1.2f, 0.3f, 1.8f}, Tyre);
     for (int i = 0; i < 5; ++i) {
-        const int layer = i / 2; // two crates a layer, stacked
-        Block(kit, {right - float(i % 2) * 1.3f, 0.6f + float(layer) * 1.2f, 16 + float(i % 3) * 0.2f}, Vec3(1.2f),
-              Olive);
+        const int layer = i / 2; // two crates a layer along the wall, stacked
+        Block(kit, {right + 0.4f, 0.6f + float(layer) * 1.2f, 14.8f + float(i % 2) * 1.3f + float(layer) * 0.1f},
+              Vec3(1.2f), Olive);
     }
 
     for (int i = 0; i < 6; ++i) {
@@ -364,8 +364,9 @@ constexpr Shot Shots[] = {
 
 /// How far the camera stands off, from the middle of the aircraft: so many times its reach, and a little more.
 constexpr float StandOff = 1.8f, StandOffBeyond = 2;
-/// How close to the walls and the doors the camera may come, in metres.
-constexpr float WallRoom = 2.5f;
+/// How close to the side walls, with the kit along them, and to the end walls and the doors the camera may come, in
+/// metres.
+constexpr float SideRoom = 4, EndRoom = 2.5f;
 /// The height for which the shots' heights are given, and how much higher they go for a taller aircraft.
 constexpr float FighterHeight = 4.7f, TallestRaise = 1.6f;
 /// Where on the screen the aircraft is kept, in fractions of half the screen from its middle: clear of its edges,
@@ -499,7 +500,7 @@ public:
             const float radians = (heading + bearing) * DegToRad;
             const Vec2 way(std::sin(radians), std::cos(radians));
             // As far as the walls and the doors allow.
-            const Vec2 room(Width / 2 - WallRoom, Depth / 2 - WallRoom), from = Horizontal(middle - hall);
+            const Vec2 room(Width / 2 - SideRoom, Depth / 2 - EndRoom), from = Horizontal(middle - hall);
             float distance = StandOff * reach + StandOffBeyond;
             for (int axis = 0; axis < 2; ++axis)
                 if (std::abs(way[axis]) > 1e-4f)
