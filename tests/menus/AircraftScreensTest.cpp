@@ -84,24 +84,6 @@ TEST_F(AircraftScreensTest, TheCloseUpShowsOneModelHoweverOftenItOpensAndHomeKee
     EXPECT_TRUE(Drifting()) << "and gives the camera back to the deck";
 }
 
-/// Where the corners of the chosen aircraft's meshes lie on the screen, in pixels.
-std::vector<Vec2> ShowcaseOnScreen() {
-    std::vector<Vec2> shown;
-    const Camera& camera = *Camera::Main();
-    for (const MeshRenderer* part : Scene::Find("Showcase/Model")->GetAllInChildren<MeshRenderer>()) {
-        // The soft shadow on the deck reaches past the wings.
-        if (!part->Geometry || part->Object().Name == "Shadow") continue;
-        for (const Vec3 corner : part->Geometry->Positions)
-            shown.emplace_back(camera.WorldToScreen(part->Object().TransformPoint(corner)));
-    }
-    return shown;
-}
-
-void CardsUnder(const SceneObject& object, std::vector<const SceneObject*>& cards) {
-    if (object.Name == "Card") cards.push_back(&object);
-    for (const SceneObject* child : object.Children()) CardsUnder(*child, cards);
-}
-
 // And at 16:9, where the aircraft is longer than the room between the cards: home shows it above the summary, and
 // the aircraft's own screen, whose card stands high, farther off between the two.
 TEST_F(AircraftScreensTest, OnANarrowScreenTheChosenAircraftStandsClearAndLargeBetweenTheCards) {
@@ -112,8 +94,7 @@ TEST_F(AircraftScreensTest, OnANarrowScreenTheChosenAircraftStandsClearAndLargeB
             // At 16:9 the aircraft's own screen leaves it less room between its cards, which stand high.
             const bool roomy = view == "Home" || size.x / size.y < MenuCameraDrift::CardsAcrossAspect;
             const float least = size.x / (roomy ? 4.0f : 6.0f);
-            std::vector<const SceneObject*> cards;
-            CardsUnder(*MenuMaster::instance->ActiveMenuView->Main, cards);
+            const std::vector<const SceneObject*> cards = Cards();
             ASSERT_GE(cards.size(), 2u) << view;
             auto& drift = *Scene::FindOfType<MenuCameraDrift>();
             // Once round the deck: the aircraft is widest seen from the side.
@@ -125,11 +106,7 @@ TEST_F(AircraftScreensTest, OnANarrowScreenTheChosenAircraftStandsClearAndLargeB
                 const auto [left, right] = std::ranges::minmax(aircraft, {}, &Vec2::x);
                 const std::string where = fmt::format("{} at {}x{}, bearing {}", view, size.x, size.y, bearing);
                 EXPECT_GT(right.x - left.x, least) << where;
-                for (const SceneObject* card : cards) {
-                    const Rect rect = ScreenRect(*card);
-                    EXPECT_EQ(std::ranges::count_if(aircraft, [&](Vec2 point) { return rect.Contains(point); }), 0)
-                        << where << ": behind " << card->Parent()->Name;
-                }
+                EXPECT_EQ(FramingFault(aircraft, cards), "") << where;
             }
         }
     }
@@ -143,8 +120,7 @@ TEST_F(AircraftScreensTest, HomeFramesEveryTypeWholeThroughTheWholeDrift) {
         for (const AircraftItem& item : Master::Aircrafts) {
             Master::Aircraft = item.ID;
             Open("Home");
-            std::vector<const SceneObject*> cards;
-            CardsUnder(*MenuMaster::instance->ActiveMenuView->Main, cards);
+            const std::vector<const SceneObject*> cards = Cards();
             auto& drift = *Scene::FindOfType<MenuCameraDrift>();
             for (float bearing = 0; bearing < 360; bearing += 45) {
                 drift.Bearing = bearing;
@@ -152,16 +128,9 @@ TEST_F(AircraftScreensTest, HomeFramesEveryTypeWholeThroughTheWholeDrift) {
                 const std::vector<Vec2> aircraft = ShowcaseOnScreen();
                 ASSERT_FALSE(aircraft.empty());
                 const auto [left, right] = std::ranges::minmax(aircraft, {}, &Vec2::x);
-                const auto [low, high] = std::ranges::minmax(aircraft, {}, &Vec2::y);
                 const std::string where = fmt::format("{} at {}x{}, bearing {}", item.ID, size.x, size.y, bearing);
-                EXPECT_TRUE(left.x >= 0 && right.x <= size.x && low.y >= 0 && high.y <= size.y)
-                    << where << ": across " << left.x << " to " << right.x << ", up " << low.y << " to " << high.y;
+                EXPECT_EQ(FramingFault(aircraft, cards), "") << where;
                 EXPECT_GT(right.x - left.x, size.x / 6) << where;
-                for (const SceneObject* card : cards) {
-                    const Rect rect = ScreenRect(*card);
-                    EXPECT_EQ(std::ranges::count_if(aircraft, [&](Vec2 point) { return rect.Contains(point); }), 0)
-                        << where << ": behind " << card->Parent()->Name;
-                }
             }
         }
     }

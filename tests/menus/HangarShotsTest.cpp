@@ -1,4 +1,6 @@
 #include "content/menu/MenuParts.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Material.h"
 #include "game/Master.h"
 #include "menus/MenuScreenTest.h"
 #include "menus/home/AircraftHome.h"
@@ -48,8 +50,79 @@ TEST_P(HangarShotsTest, StandInsideTheHallAndClearOfTheAircraft) {
     }
 }
 
+// A model stands round its own middle: in the hall it is lifted onto its wheels rather than sunk through the floor.
+TEST_P(HangarShotsTest, TheAircraftStandsOnItsWheelsOnTheTurntable) {
+    Master::Aircraft = std::string(GetParam().Id);
+    Open("Hangar");
+    game.Advance(1);
+    float lowest = INFINITY;
+    for (const MeshRenderer* part : Scene::Find("Showcase/Model")->GetAllInChildren<MeshRenderer>()) {
+        if (part->Object().Name == "Shadow" || part->Surface->Blending != Blend::Opaque) continue;
+        for (const Vec3 corner : part->Geometry->Positions)
+            lowest = std::min(lowest, part->Object().TransformPoint(corner).y - MenuParts::HangarSpot.y);
+    }
+    EXPECT_NEAR(lowest, MenuParts::TurntableTop, 0.1f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Types, HangarShotsTest, testing::ValuesIn(Types),
                          [](const auto& info) { return std::string(info.param.Id); });
+
+class HangarFramingTest : public MenuScreenTest {
+protected:
+    /// How many corners of the meshes under the hall's part `path` lie on the screen, in front of the camera, and
+    /// at least `above` metres over the floor.
+    static int InSight(std::string_view path, float above = -1) {
+        int seen = 0;
+        const Camera& camera = *Camera::Main();
+        const Vec2 size = Screen::Size();
+        for (const MeshRenderer* part : Scene::Find(path)->GetAllInChildren<MeshRenderer>())
+            for (const Vec3 corner : part->Geometry->Positions) {
+                const Vec3 at = part->Object().TransformPoint(corner);
+                const Vec3 seen3 = camera.WorldToScreen(at);
+                seen += at.y - MenuParts::HangarSpot.y >= above && seen3.z > 0 && seen3.x >= 0 && seen3.x <= size.x &&
+                        seen3.y >= 0 && seen3.y <= size.y;
+            }
+        return seen;
+    }
+    /// How near the camera comes to a corner of the meshes under the hall's part `path`, in metres.
+    static float Nearest(std::string_view path) {
+        float nearest = INFINITY;
+        const Vec3 eye = Camera::Main()->Object().Position();
+        for (const MeshRenderer* part : Scene::Find(path)->GetAllInChildren<MeshRenderer>())
+            for (const Vec3 corner : part->Geometry->Positions)
+                nearest = std::min(nearest, Length(part->Object().TransformPoint(corner) - eye));
+        return nearest;
+    }
+};
+
+// Short jets and long transports, at every aspect: the aircraft whole and clear of the panel, from the first frame of
+// each shot to its last, with the hall's lamps, roof trusses and floor markings about it and the kit along the walls
+// kept clear of.
+TEST_F(HangarFramingTest, EveryShotFramesEveryTypeWholeInTheHall) {
+    for (const AircraftItem& item : Master::Aircrafts) {
+        Master::Aircraft = item.ID;
+        Open("Hangar");
+        ASSERT_EQ(Scene::FindOfType<AircraftHome>()->Shown(), item.ID);
+        auto& presentation = *Scene::FindOfType<AircraftPresentation>();
+        for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(1280, 1024), Vec2(1920, 800)}) {
+            Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+            game.Advance(0.1f);
+            const std::vector<const SceneObject*> cards = Cards();
+            ASSERT_FALSE(cards.empty());
+            for (std::size_t shot = 0; shot < presentation.sets.size(); ++shot)
+                for (float along = 0; along <= 1.001f; along += 0.1f) {
+                    presentation.sets[shot]->Apply(*presentation.targetCamera, along);
+                    const std::string where =
+                        fmt::format("{} at {}x{}, shot {} at {:.1f}", item.ID, size.x, size.y, shot, along);
+                    EXPECT_EQ(FramingFault(ShowcaseOnScreen(), cards), "") << where;
+                    EXPECT_GT(InSight("Hangar/Building/Lights"), 0) << where << ": no lamp";
+                    EXPECT_GT(InSight("Hangar/Building/Frame", 13), 0) << where << ": no truss";
+                    EXPECT_GT(InSight("Hangar/Building/Marks"), 0) << where << ": no floor marking";
+                    EXPECT_GT(Nearest("Hangar/Building/Fittings"), 1.5f) << where << ": through the kit";
+                }
+        }
+    }
+}
 
 } // namespace
 } // namespace torvane

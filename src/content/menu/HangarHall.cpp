@@ -11,6 +11,8 @@
 #include "menus/home/AircraftPresentation.h"
 #include "menus/home/RotateHangar.h"
 
+#include <array>
+
 namespace torvane::MenuParts {
 
 namespace {
@@ -257,7 +259,7 @@ void BuildFloorMarks(SceneObject& hall) {
 void BuildFittings(SceneObject& hall) {
     constexpr Color Tool = Color::Hex(0xb33a2e), Yellow = Color::Hex(0xe3b126), Olive = Color::Hex(0x5d6446),
                     Tyre = Color::Hex(0x1c1d1f), Bench = Color::Hex(0x70757b), Drums = Color::Hex(0x2f5d8a);
-    const float back = -Depth / 2 + 1.2f, right = Width / 2 - 2.5f, left = -Width / 2 + 2;
+    const float back = -Depth / 2 + 1.2f, right = Width / 2 - 1.6f, left = -Width / 2 + 2;
     Mesh kit;
     for (const float x : {-16.0f, -4.0f, 8.0f}) {
         Block(kit, {x, 0.9f, back}, {3.2f, 0.08f, 0.9f}, Bench);
@@ -267,7 +269,7 @@ void BuildFittings(SceneObject& hall) {
     for (const float x : {-10.0f, -9.0f, 2.0f, 3.0f, 14.0f}) Block(kit, {x, 0.6f, back}, {0.9f, 1.2f, 0.6f}, Tool);
 
     // The tow tractor: body, cab, bar and wheels.
-    const Vec3 tractor{right - 1, 0, -8};
+    const Vec3 tractor{right - 0.4f, 0, -8};
     Block(kit, tractor + Vec3(0, 0.75f, 0), {1.8f, 0.7f, 3.4f}, Yellow);
     Block(kit, tractor + Vec3(0, 1.5f, -0.7f), {1.6f, 0.8f, 1.2f}, Color::Hex(0x2a2e33));
     Block(kit, tractor + Vec3(0, 0.6f, 2.6f), {0.15f, 0.15f, 1.8f}, Steel);
@@ -278,13 +280,13 @@ void BuildFittings(SceneObject& hall) {
                            glm::rotate(Mat4(1), glm::radians(90.0f), Vec3(0, 0, 1)),
                        Tyre);
 
-    const Vec3 cart{right - 0.5f, 0, 6};
+    const Vec3 cart{right - 0.1f, 0, 6};
     Block(kit, cart + Vec3(0, 0.85f, 0), {1.3f, 1.1f, 2.0f}, Color::Grey(0.78f));
     Block(kit, cart + Vec3(0, 0.25f, 0), {1.2f, 0.3f, 1.8f}, Tyre);
     for (int i = 0; i < 5; ++i) {
-        const int layer = i / 2; // two crates a layer, stacked
-        Block(kit, {right - float(i % 2) * 1.3f, 0.6f + float(layer) * 1.2f, 16 + float(i % 3) * 0.2f}, Vec3(1.2f),
-              Olive);
+        const int layer = i / 2; // two crates a layer along the wall, stacked
+        Block(kit, {right + 0.4f, 0.6f + float(layer) * 1.2f, 14.8f + float(i % 2) * 1.3f + float(layer) * 0.1f},
+              Vec3(1.2f), Olive);
     }
 
     for (int i = 0; i < 6; ++i) {
@@ -341,75 +343,225 @@ private:
     Handle<AircraftHome> showcase;
 };
 
-/// A shot of the presentation, in the hall's own coordinates.
+/// A shot of the presentation, round the aircraft on the stand: the camera glides from one bearing to another, in
+/// degrees from the aircraft's nose round towards the hall's +x, and from one height over the floor to another, in
+/// metres for an aircraft of a fighter's height and higher for a taller one. It stands off in proportion to the
+/// aircraft's reach, as far as the hall allows, and its field is fitted to frame the aircraft whole all the way.
 struct Shot {
-    Vec3 From, To, LookFrom, LookTo;
-    float FieldFrom, FieldTo, Seconds;
+    float BearingFrom, BearingTo, HeightFrom, HeightTo, Seconds;
 };
 
-// A low sweep past the nose, a pass from a work platform's height along the side, a look past the tail out of the
-// doors and a dolly down the side. Each stands close enough that the aircraft fills the upper middle of the picture,
-// above the view's panel; the low ones look from below its wings, so that the walls, the trusses and the lamps stand
-// around and above it, and the raised one looks down on its back no steeper than keeps the far wall and its trusses
-// in frame.
+// A low glide past the nose, a look down from a work platform's height past the tail, a low pass behind a wing with
+// the doors and the day beyond, and a glide round the other bow. Each sweeps some twenty degrees, slowly, from a
+// three-quarter view, where the hall is deepest behind the aircraft; the low ones look up past it to the trusses and
+// the lamps, and the raised one looks down on its back no steeper than keeps the far wall and its trusses in frame.
 constexpr Shot Shots[] = {
-    {{-11, 0.7f, 11}, {9, 0.8f, 12}, {0, -0.4f, 0}, {0, -0.4f, -1}, 56, 52, 8},
-    {{14, 3.8f, -13}, {12, 4.2f, 12}, {0, -0.7f, -2}, {0, -0.7f, 2}, 60, 56, 9},
-    {{7, 0.8f, -15}, {-6, 0.9f, -14}, {0, -0.4f, -1}, {0, -0.4f, 1}, 56, 52, 7},
-    {{-15, 0.8f, -7}, {-14, 0.8f, 7}, {0, -0.4f, -3}, {0, -0.4f, 3}, 56, 54, 8},
+    {-60, -36, 1.3f, 1.7f, 9},
+    {140, 118, 3.6f, 3, 10},
+    {-124, -146, 1.2f, 1.5f, 9},
+    {42, 64, 2.2f, 1.8f, 9},
 };
 
-/// The reach of the aircraft for which the shots are drawn, in metres from the stand's axis: the F18's.
-constexpr float ShotReach = 10.6f;
-/// How far the shots may draw back for a larger aircraft, short of the walls and the trusses, and close in for a
-/// smaller one.
-constexpr float FarthestFit = 1.8f, NearestFit = 0.85f;
-constexpr float HighestShot = 13;
+/// How far the camera stands off, from the middle of the aircraft: so many times its reach, and a little more.
+constexpr float StandOff = 1.8f, StandOffBeyond = 2;
+/// How close to the side walls, with the kit along them, and to the end walls and the doors the camera may come, in
+/// metres.
+constexpr float SideRoom = 4, EndRoom = 2.5f;
+/// The height for which the shots' heights are given, and how much higher they go for a taller aircraft.
+constexpr float FighterHeight = 4.7f, TallestRaise = 1.6f;
+/// Where on the screen the aircraft is kept, in fractions of half the screen from its middle: clear of its edges,
+/// of the title above and of the panel below, with the hall in sight round it.
+constexpr float FrameAcross = 0.72f, FrameTop = 0.7f, FrameBottom = -0.1f;
+static_assert(FrameBottom < 0 && FrameTop > 0, "the aircraft's middle stands between the frame's top and bottom");
+/// The narrowest vertical field that a shot takes, which keeps the trusses in sight over a small aircraft; the widest;
+/// and the one it takes before the aircraft is there.
+constexpr float LeastField = 46, WidestField = 80, UsualField = 50;
 
-/// The farthest point of a model from the vertical through `axis`, in metres: the same however the stand turns.
-float ReachOf(SceneObject& model, Vec3 axis) {
-    float reach = 0;
+/// The corners of a model's meshes, but for the soft shadow that spreads beyond its wings.
+std::vector<Vec3> CornersOf(SceneObject& model) {
+    std::vector<Vec3> corners;
     for (const MeshRenderer* part : model.GetAllInChildren<MeshRenderer>()) {
-        if (part->Surface->Blending != Blend::Opaque) continue; // The soft shadow spreads well beyond the wings.
-        for (const Vec3 point : part->Geometry->Positions)
-            reach = std::max(reach, Length(Horizontal(part->Object().TransformPoint(point) - axis)));
+        if (!part->Geometry || part->Object().Name == "Shadow") continue;
+        for (const Vec3 point : part->Geometry->Positions) corners.push_back(part->Object().TransformPoint(point));
     }
-    return reach;
+    return corners;
 }
 
-/// Draws the shots back from a large aircraft and in to a small one, about the hall's middle, once for each model
-/// that the stand shows.
+/// How far the points spread from a camera's line of sight, in tangents: across to the left and the right, and down
+/// and up.
+struct Spread {
+    float Left = 0, Right = 0, Low = 0, High = 0;
+    bool Behind = false; ///< Some point is behind the camera, or nearly.
+};
+
+/// The camera's right and up for a line of sight, as the camera turns when it looks along it.
+std::pair<Vec3, Vec3> SideAndUp(Vec3 forward) {
+    const Vec3 side = Normalized(Cross(AxisY, forward));
+    return {side, Cross(forward, side)};
+}
+
+Spread SpreadOf(const std::vector<Vec3>& points, Vec3 eye, Vec3 forward) {
+    const auto [side, up] = SideAndUp(forward);
+    Spread spread{.Left = INFINITY, .Right = -INFINITY, .Low = INFINITY, .High = -INFINITY};
+    for (const Vec3 point : points) {
+        const Vec3 away = point - eye;
+        const float depth = Dot(away, forward);
+        if (depth < 0.1f) {
+            spread.Behind = true;
+            continue;
+        }
+        const float across = Dot(away, side) / depth, upwards = Dot(away, up) / depth;
+        spread.Left = std::min(spread.Left, across);
+        spread.Right = std::max(spread.Right, across);
+        spread.Low = std::min(spread.Low, upwards);
+        spread.High = std::max(spread.High, upwards);
+    }
+    return spread;
+}
+
+/// The tangent of half the vertical field that keeps the spread within the frame at this width over height.
+float NeededTangent(const Spread& spread, float aspect) {
+    if (spread.Behind) return INFINITY;
+    return std::max({std::max(-spread.Left, spread.Right) / (FrameAcross * aspect), spread.High / FrameTop,
+                     spread.Low / FrameBottom});
+}
+
+/// The line of sight from `eye`, starting from the line to `middle`, that sets the points in the middle of the frame
+/// across and their lowest on the frame's bottom, so that the hall shows above them: the aircraft as large as the
+/// width allows, or smaller where its height or the least field asks.
+Vec3 Aim(const std::vector<Vec3>& points, Vec3 eye, Vec3 middle, float aspect) {
+    Vec3 forward = Normalized(middle - eye);
+    for (int pass = 0; pass < 4; ++pass) {
+        const Spread spread = SpreadOf(points, eye, forward);
+        if (spread.Behind || spread.Left > spread.Right) break;
+        const float left = std::atan(spread.Left), right = std::atan(spread.Right);
+        const float across = (left + right) / 2;
+        float tangent =
+            std::max(std::tan((right - left) / 2) / (FrameAcross * aspect), std::tan(LeastField * DegToRad / 2));
+        const float top = std::atan(spread.High), bottom = std::atan(spread.Low);
+        float tilt = bottom - std::atan(FrameBottom * tangent);
+        if (std::tan(top - tilt) > FrameTop * tangent) {
+            // Too tall for that field: the tilt at which its top and its bottom stand on the frame's, in their ratio.
+            float low = bottom, high = top;
+            for (int step = 0; step < 30; ++step) {
+                tilt = (low + high) / 2;
+                const bool tooLow = std::tan(top - tilt) * -FrameBottom > std::tan(tilt - bottom) * FrameTop;
+                (tooLow ? low : high) = tilt;
+            }
+        }
+        const auto [side, up] = SideAndUp(forward);
+        forward = Normalized(forward + side * std::tan(across) + up * std::tan(tilt));
+    }
+    return forward;
+}
+
+/// Lays the shots out round the aircraft on the stand, once for each model that the stand shows and again whenever
+/// the screen's shape changes, and fits their fields to frame it whole.
 class ShotFitting : public Behaviour {
 public:
     std::vector<Handle<AircraftPresentationSet>> Sets; ///< One for each of `Shots`, in turn.
+    Handle<Camera> Eye;
 
     void OnStart() override { showcase = Scene::FindOfType<AircraftHome>(); }
     void OnLateFrame(float /*dt*/) override {
-        if (!showcase || !showcase->Container || showcase->Shown() == fitted) return;
+        if (!showcase || !showcase->Container || !Eye) return;
+        // The stand comes into the hall with its model when the view opens, and may have loaded it on the deck.
+        const float aspect = Eye->Aspect();
+        const Vec3 stand = showcase->Object().Position();
+        if (showcase->Shown() == fitted && aspect == fittedAspect && stand == fittedAt) return;
         fitted = showcase->Shown();
+        fittedAspect = aspect;
         if (fitted.empty()) return;
-        const float reach = ReachOf(showcase->Container->Child(0), showcase->Object().Position());
-        Fit(std::clamp(reach / ShotReach, NearestFit, FarthestFit));
+        SceneObject& model = showcase->Container->Child(0);
+        if (Length(Horizontal(stand - Object().Position())) < 1) StandOnTheTurntable(model);
+        fittedAt = showcase->Object().Position();
+        Fit(CornersOf(model), aspect);
     }
 
-    void Fit(float scale) {
-        const Vec3 middle = Object().Position();
-        const auto place = [&](Vec3 offset) {
-            return middle + Vec3(offset.x * scale, std::min(offset.y * scale, HighestShot), offset.z * scale);
+    /// Lays the shots out for an aircraft of these corners, seen on a screen of this width over height.
+    void Fit(const std::vector<Vec3>& corners, float aspect) {
+        Vec3 low(-10, 0, -10), high(10, 4.7f, 10);
+        if (!corners.empty()) {
+            low = high = corners.front();
+            for (const Vec3 corner : corners) {
+                low = glm::min(low, corner);
+                high = glm::max(high, corner);
+            }
+        }
+        const Vec3 hall = Object().Position(), middle = (low + high) / 2.0f;
+        float reach = 0;
+        for (const Vec3 corner : corners) reach = std::max(reach, Length(Horizontal(corner - middle)));
+        if (corners.empty()) reach = 10;
+        const float raise = std::clamp((high.y - hall.y) / FighterHeight, 1.0f, TallestRaise);
+        const Vec3 nose = showcase ? showcase->Object().Forward() : AxisZ;
+        const float heading = std::atan2(nose.x, nose.z) / DegToRad;
+
+        const auto place = [&](float bearing, float height) {
+            const float radians = (heading + bearing) * DegToRad;
+            const Vec2 way(std::sin(radians), std::cos(radians));
+            // As far as the walls and the doors allow.
+            const Vec2 room(Width / 2 - SideRoom, Depth / 2 - EndRoom), from = Horizontal(middle - hall);
+            float distance = StandOff * reach + StandOffBeyond;
+            for (int axis = 0; axis < 2; ++axis)
+                if (std::abs(way[axis]) > 1e-4f)
+                    distance =
+                        std::min(distance, ((way[axis] > 0 ? room[axis] : -room[axis]) - from[axis]) / way[axis]);
+            return Vec3(middle.x + way.x * distance, hall.y + height * raise, middle.z + way.y * distance);
         };
         for (std::size_t i = 0; i < Sets.size() && i < std::size(Shots); ++i) {
             if (!Sets[i]) continue;
             AircraftPresentationSet& set = *Sets[i];
-            set.from = place(Shots[i].From);
-            set.to = place(Shots[i].To);
-            set.lookFrom = place(Shots[i].LookFrom);
-            set.lookTo = place(Shots[i].LookTo);
+            const Shot& shot = Shots[i];
+            set.from = place(shot.BearingFrom, shot.HeightFrom);
+            set.to = place(shot.BearingTo, shot.HeightTo);
+            if (corners.empty()) {
+                set.lookFrom = set.lookTo = middle;
+                set.POVfrom = set.POVto = UsualField;
+                continue;
+            }
+            set.lookFrom = set.from + Aim(corners, set.from, middle, aspect) * Length(middle - set.from);
+            set.lookTo = set.to + Aim(corners, set.to, middle, aspect) * Length(middle - set.to);
+            FitField(set, corners, aspect);
         }
     }
 
 private:
+    /// Raises or lowers the stand so that the model's wheels, where its shadow lies, rest on the turntable: a model
+    /// stands round its own middle, not on its wheels.
+    void StandOnTheTurntable(SceneObject& model) const {
+        float ground = INFINITY;
+        if (const SceneObject* shadow = model.FindDescendant("Shadow", Search::IncludeInactive))
+            ground = shadow->Position().y;
+        else
+            for (const Vec3 corner : CornersOf(model)) ground = std::min(ground, corner.y);
+        if (!std::isfinite(ground)) return;
+        SceneObject& stand = showcase->Object();
+        stand.SetPosition(stand.Position() + AxisY * (Object().Position().y + TurntableTop - ground));
+    }
+
+    /// The fields at the shot's two ends that frame the aircraft whole there and, as the field runs evenly from one
+    /// to the other, everywhere between.
+    static void FitField(AircraftPresentationSet& set, const std::vector<Vec3>& corners, float aspect) {
+        constexpr int Samples = 20;
+        std::array<float, Samples + 1> needed{};
+        for (int k = 0; k <= Samples; ++k) {
+            const float along = float(k) / Samples;
+            const Vec3 eye = glm::mix(set.from, set.to, along), look = glm::mix(set.lookFrom, set.lookTo, along);
+            const float tangent = std::max(NeededTangent(SpreadOf(corners, eye, Normalized(look - eye)), aspect),
+                                           std::tan(LeastField * DegToRad / 2));
+            needed[k] = 2 * std::atan(tangent) / DegToRad;
+        }
+        float first = needed.front(), last = needed.back(), shortfall = 0;
+        for (int k = 0; k <= Samples; ++k)
+            shortfall = std::max(shortfall, needed[k] - glm::mix(first, last, float(k) / Samples));
+        set.POVfrom = std::min(first + shortfall, WidestField);
+        set.POVto = std::min(last + shortfall, WidestField);
+    }
+
     Handle<AircraftHome> showcase;
     std::string fitted;
+    float fittedAspect = 0;
+    Vec3 fittedAt;
 };
 
 } // namespace
@@ -433,17 +585,16 @@ SceneObject& Hangar(SceneObject& scene, Camera& camera, Vec3 at) {
     presentation.center = &center;
     SceneObject& shots = hall.AddChild("Shots");
     auto& fitting = hall.Add<ShotFitting>();
+    fitting.Eye = &camera;
     for (const Shot& shot : Shots) {
         auto& set = shots.AddChild("Shot").Add<AircraftPresentationSet>();
         fitting.Sets.emplace_back(&set);
-        set.POVfrom = shot.FieldFrom;
-        set.POVto = shot.FieldTo;
         set.duration = shot.Seconds;
         set.NoiseAmount = 0.03f;
         set.NoiseFrequency = 0.6f;
         presentation.sets.emplace_back(&set);
     }
-    fitting.Fit(1);
+    fitting.Fit({}, 16.0f / 9);
     presentation.SetEnabled(false);
     camera.Object().Add<RotateHangar>().SetEnabled(false);
     return hall;
