@@ -187,7 +187,7 @@ namespace {
 constexpr float MarkSpan = 16, MarkClearance = 2;
 
 /// What a widget of the map covers, in the scene, however its object is turned.
-Rect Covered(const SceneObject& on, Rect local) {
+Rect Covered(const SceneObject& on, const Rect& local) {
     Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     for (const Vec2 corner :
          {local.Min, local.Max(), Vec2(local.Min.x, local.Max().y), Vec2(local.Max().x, local.Min.y)}) {
