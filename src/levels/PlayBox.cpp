@@ -157,7 +157,9 @@ void PlayBox::FillStandaloneTexts() {
 
 void PlayBox::Number(std::string_view kind) {
     TitleAndNumber = fmt::format("{} {:02}", kind, index);
-    FullTitleAndNumber = ScenarioName + " // " + TitleAndNumber;
+    // The scenario's name is its id too: its text, where the language has one, is what the header shows.
+    const std::string scenario = Localization::Has(ScenarioName) ? Localization::Get(ScenarioName) : ScenarioName;
+    FullTitleAndNumber = scenario + " // " + TitleAndNumber;
 }
 
 } // namespace torvane

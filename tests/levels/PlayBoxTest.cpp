@@ -34,6 +34,16 @@ TEST_F(PlayBoxTest, EveryEntryLeadsSomewhereAndHasItsTexts) {
     EXPECT_THAT(scenes, testing::ElementsAre("scene1", "scene2"));
 }
 
+// The briefing's header named the scenario by its id, "Islands" over a German card that says "Inseln".
+TEST_F(PlayBoxTest, TheHeaderNamesTheScenarioInTheGamesLanguage) {
+    Master::SetLanguage("german");
+    PlayBox::LoadPlayBoxes();
+    EXPECT_EQ(PlayBox::Find("0104")->FullTitleAndNumber, "Inseln // MISSION 04");
+    EXPECT_EQ(PlayBox::Find("0104")->ScenarioName, "Islands") << "the id that the lists go by";
+    Master::SetLanguage("english");
+    PlayBox::LoadPlayBoxes();
+}
+
 TEST_F(PlayBoxTest, OnlyABetterResultIsStoredAndShowsAfterTheNextBuild) {
     Settings::SetFloat("time_level1Mission01", 95.5f);
     PlayBox::LoadPlayBoxes();

@@ -45,6 +45,16 @@ TEST_F(SettingScreensTest, AReboundKeyWorksInFlightAndTheOldOneNoLonger) {
     EXPECT_NE(Player().LandingGearState, before) << "J does";
 }
 
+// "Nose up, down" listed the up arrow first, which pushes the nose down.
+TEST_F(SettingScreensTest, TheFixedKeysStandInTheOrderOfTheirWords) {
+    Open("Keys");
+    const auto shown = [](std::string_view row) {
+        return Scene::Find(fmt::format("{}_keys", row))->Get<Label>()->Text;
+    };
+    EXPECT_EQ(shown("keys_pitch"), NameOf(Key::Down) + " " + NameOf(Key::Up));
+    EXPECT_EQ(shown("keys_roll"), NameOf(Key::Left) + " " + NameOf(Key::Right));
+}
+
 TEST_F(SettingScreensTest, ResetReallyResets) {
     Settings::SetFloat("score_carrierfinal", 42);
     Settings::SetString("Aircraft", "C130");

@@ -202,13 +202,15 @@ void AddKeys(MenuMaster& menus) {
         if (!view.FirstControlFocus) view.FirstControlFocus = &button.Object();
     }
 
+    // In the order of the words beside them: the pitch keys as a stick, pulled back for the nose up.
     const std::pair<std::string_view, std::string_view> fixed[] = {
-        {"keys_pitch", "↑ ↓"},    {"keys_roll", "← →"}, {"keys_rudder", "A  D"}, {"keys_view", "Tab"},
+        {"keys_pitch", "↓ ↑"},    {"keys_roll", "← →"}, {"keys_rudder", "A  D"}, {"keys_view", "Tab"},
         {"keys_pause", "Return"}, {"keys_menu", "Esc"}, {"keys_time", "T"}};
     for (int row = 0; const auto& [key, names] : fixed) {
         const float y = top - 50 - Pitch * float(row++);
         Kit::Line(card, key, {right, y}, columnWidth - 150, Pivots::Left).FontSize = 20;
         Label& shown = Kit::Readout(card, names, {right + columnWidth - 65, y}, 19);
+        shown.Object().Name = fmt::format("{}_keys", key);
         shown.Tint = Muted;
     }
 }
