@@ -104,7 +104,7 @@ TEST_F(HangarFramingTest, EveryShotFramesEveryTypeWholeInTheHall) {
         Open("Hangar");
         ASSERT_EQ(Scene::FindOfType<AircraftHome>()->Shown(), item.ID);
         auto& presentation = *Scene::FindOfType<AircraftPresentation>();
-        for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(1280, 1024), Vec2(1920, 800)}) {
+        for (const Vec2 size : {Vec2(1280, 720), Vec2(1440, 900), Vec2(1024, 768), Vec2(1280, 1024), Vec2(1920, 800)}) {
             Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
             game.Advance(0.1f);
             const std::vector<const SceneObject*> cards = Cards();

@@ -373,6 +373,8 @@ constexpr float FighterHeight = 4.7f, TallestRaise = 1.6f;
 /// of the title above and of the panel below, with the hall in sight round it.
 constexpr float FrameAcross = 0.72f, FrameTop = 0.7f, FrameBottom = -0.1f;
 static_assert(FrameBottom < 0 && FrameTop > 0, "the aircraft's middle stands between the frame's top and bottom");
+/// How far below the aircraft's middle a drag's orbit turns, in metres.
+constexpr float PivotBelow = 0.5f;
 /// The narrowest vertical field that a shot takes, which keeps the trusses in sight over a small aircraft; the widest;
 /// and the one it takes before the aircraft is there.
 constexpr float LeastField = 46, WidestField = 80, UsualField = 50;
@@ -461,6 +463,8 @@ class ShotFitting : public Behaviour {
 public:
     std::vector<Handle<AircraftPresentationSet>> Sets; ///< One for each of `Shots`, in turn.
     Handle<Camera> Eye;
+    /// What a drag orbits round: kept a little below the aircraft's middle, so that it stands clear above the panel.
+    Handle<SceneObject> Pivot;
 
     void OnStart() override { showcase = Scene::FindOfType<AircraftHome>(); }
     void OnLateFrame(float /*dt*/) override {
@@ -489,6 +493,7 @@ public:
             }
         }
         const Vec3 hall = Object().Position(), middle = (low + high) / 2.0f;
+        if (Pivot && !corners.empty()) Pivot->SetPosition(middle - AxisY * PivotBelow);
         float reach = 0;
         for (const Vec3 corner : corners) reach = std::max(reach, Length(Horizontal(corner - middle)));
         if (corners.empty()) reach = 10;
@@ -577,8 +582,7 @@ SceneObject& Hangar(SceneObject& scene, Camera& camera, Vec3 at) {
     auto& light = hall.Add<HallLight>();
     light.Eye = &camera;
     light.Building = &building;
-    // Below the model, so that it stands clear above the hangar view's panel.
-    SceneObject& center = hall.AddChild("Center", {0, -0.5f, 0});
+    SceneObject& center = hall.AddChild("Center", {0, -PivotBelow, 0});
 
     auto& presentation = camera.Object().Add<AircraftPresentation>();
     presentation.targetCamera = &camera;
@@ -586,6 +590,7 @@ SceneObject& Hangar(SceneObject& scene, Camera& camera, Vec3 at) {
     SceneObject& shots = hall.AddChild("Shots");
     auto& fitting = hall.Add<ShotFitting>();
     fitting.Eye = &camera;
+    fitting.Pivot = &center;
     for (const Shot& shot : Shots) {
         auto& set = shots.AddChild("Shot").Add<AircraftPresentationSet>();
         fitting.Sets.emplace_back(&set);
