@@ -109,7 +109,11 @@ TEST_F(HangarFramingTest, EveryShotFramesEveryTypeWholeInTheHall) {
             game.Advance(0.1f);
             const std::vector<const SceneObject*> cards = Cards();
             ASSERT_FALSE(cards.empty());
-            for (std::size_t shot = 0; shot < presentation.sets.size(); ++shot)
+            for (std::size_t shot = 0; shot < presentation.sets.size(); ++shot) {
+                // As slow and steady as a showroom's: a walking pace at most, and a zoom that hardly shows.
+                const AircraftPresentationSet& set = *presentation.sets[shot];
+                EXPECT_LT(Length(set.to - set.from) / set.duration, 1.5f) << item.ID << ", shot " << shot;
+                EXPECT_LT(std::abs(set.POVto - set.POVfrom) / set.duration, 2) << item.ID << ", shot " << shot;
                 for (float along = 0; along <= 1.001f; along += 0.1f) {
                     presentation.sets[shot]->Apply(*presentation.targetCamera, along);
                     const std::string where =
@@ -120,6 +124,7 @@ TEST_F(HangarFramingTest, EveryShotFramesEveryTypeWholeInTheHall) {
                     EXPECT_GT(InSight("Hangar/Building/Marks"), 0) << where << ": no floor marking";
                     EXPECT_GT(Nearest("Hangar/Building/Fittings"), 1.5f) << where << ": through the kit";
                 }
+            }
         }
     }
 }

@@ -373,6 +373,8 @@ constexpr float FighterHeight = 4.7f, TallestRaise = 1.6f;
 /// of the title above and of the panel below, with the hall in sight round it.
 constexpr float FrameAcross = 0.72f, FrameTop = 0.7f, FrameBottom = -0.1f;
 static_assert(FrameBottom < 0 && FrameTop > 0, "the aircraft's middle stands between the frame's top and bottom");
+/// The fastest that the camera glides, in metres a second.
+constexpr float Pace = 1.2f;
 /// How far below the aircraft's middle a drag's orbit turns, in metres.
 constexpr float PivotBelow = 0.5f;
 /// The narrowest vertical field that a shot takes, which keeps the trusses in sight over a small aircraft; the widest;
@@ -519,6 +521,13 @@ public:
             const Shot& shot = Shots[i];
             set.from = place(shot.BearingFrom, shot.HeightFrom);
             set.to = place(shot.BearingTo, shot.HeightTo);
+            // Where the walls draw the two ends onto different sides, the glide shortens about its middle.
+            const float length = Length(set.to - set.from), longest = Pace * shot.Seconds;
+            if (length > longest) {
+                const Vec3 mid = (set.from + set.to) / 2.0f, half = (set.to - set.from) * (longest / length / 2);
+                set.from = mid - half;
+                set.to = mid + half;
+            }
             if (corners.empty()) {
                 set.lookFrom = set.lookTo = middle;
                 set.POVfrom = set.POVto = UsualField;
