@@ -35,6 +35,12 @@ void LightTheHall(Lighting& light) {
     light.Fog = false;
 }
 
+/// The sky at the horizon as the windows show it from the lit hall: a little brighter by day, and never quite black.
+Color OutdoorsSeenFromInside(Color horizon) {
+    const Vec3 seen = glm::clamp(horizon.Rgb() * 1.2f, Vec3(0.04f, 0.05f, 0.08f), Vec3(1));
+    return {seen.r, seen.g, seen.b};
+}
+
 /// How much of the lamps' light reaches a point, 0 in a dark corner to about 1 right under a lamp.
 float LampLight(Vec3 at) {
     float sum = 0;
@@ -147,7 +153,9 @@ void Drum(Mesh& into, Vec3 at, float radius, float height, Color tint) {
                 tint);
 }
 
-void BuildShell(SceneObject& hall) {
+/// The floor, the walls, the roof, the doors and the steel frame; the gap between the doors and the clerestory show
+/// `outdoors`.
+void BuildShell(SceneObject& hall, const std::shared_ptr<Material>& outdoors) {
     const auto lit = [](float floor) {
         return [floor](Vec3 at) { return FloorOpenness(at) * (floor + (1 - floor) * LampLight(at)); };
     };
@@ -189,8 +197,7 @@ void BuildShell(SceneObject& hall) {
     }
     Block(doors, {0, Height - 0.4f, z - 0.55f}, {Width, 0.8f, 0.9f}, Steel);
     hall.AddChild("Doors").Add<MeshRenderer>(std::move(doors), Material::Lit());
-    hall.AddChild("Outside", {0, Height / 2, z + 0.2f})
-        .Add<MeshRenderer>(Shapes::Quad({4, Height}), Material::Unlit(Daylight));
+    hall.AddChild("Outside", {0, Height / 2, z + 0.2f}).Add<MeshRenderer>(Shapes::Quad({4, Height}), outdoors);
 
     // The frame and its girts, the kick strips of safety paint, and the clerestory that lets in the day.
     Mesh frame;
@@ -210,8 +217,8 @@ void BuildShell(SceneObject& hall) {
     Mesh windows;
     for (float along = -z + Bay; along < z - 1; along += Bay)
         for (const float side : {-1.0f, 1.0f})
-            Block(windows, {side * (x - 0.25f), 12.8f, along - Bay / 2}, {0.1f, 2.2f, Bay - 1.4f}, Daylight);
-    hall.AddChild("Clerestory").Add<MeshRenderer>(std::move(windows), Material::Unlit());
+            Block(windows, {side * (x - 0.25f), 12.8f, along - Bay / 2}, {0.1f, 2.2f, Bay - 1.4f}, Color());
+    hall.AddChild("Clerestory").Add<MeshRenderer>(std::move(windows), outdoors);
 }
 
 /// A flat band between two radii, facing up: a painted ring costs no more than its own area to draw.
@@ -318,6 +325,8 @@ void BuildLights(SceneObject& hall) {
 class HallLight : public Behaviour {
 public:
     Handle<Camera> Eye;
+    /// What the doors' gap and the clerestory show, tinted each frame by the sky's own light at its horizon.
+    std::shared_ptr<Material> Outdoors;
     /// The walls, floor and fittings: shown only while the aircraft stands in the hall, so that the hall does not
     /// hang over the sea behind the other views.
     Handle<SceneObject> Building;
@@ -326,7 +335,10 @@ public:
         showcase = Scene::FindOfType<AircraftHome>();
         if (Eye)
             Eye->BeforeDraw.Subscribe(*this, [this](Camera& camera) {
-                if (Inside(camera.Object().DrawnPosition())) LightTheHall(Lighting::Current());
+                if (!Inside(camera.Object().DrawnPosition())) return;
+                Lighting& light = Lighting::Current();
+                if (Outdoors) Outdoors->Tint = OutdoorsSeenFromInside(light.FogColor);
+                LightTheHall(light);
             });
     }
     /// The aircraft brings its own shadow onto the turntable; the hall only comes and goes with it.
@@ -584,13 +596,15 @@ SceneObject& Hangar(SceneObject& scene, Camera& camera, Vec3 at) {
     SceneObject& hall = scene.AddChild("Hangar", at);
     hall.Add<AircraftPresentationManager>();
     SceneObject& building = hall.AddChild("Building");
-    BuildShell(building);
+    const auto outdoors = Material::Unlit(Daylight);
+    BuildShell(building, outdoors);
     BuildFloorMarks(building);
     BuildFittings(building);
     BuildLights(building);
     auto& light = hall.Add<HallLight>();
     light.Eye = &camera;
     light.Building = &building;
+    light.Outdoors = outdoors;
     SceneObject& center = hall.AddChild("Center", {0, -PivotBelow, 0});
 
     auto& presentation = camera.Object().Add<AircraftPresentation>();
