@@ -54,14 +54,21 @@ TEST_P(HangarShotsTest, StandInsideTheHallAndClearOfTheAircraft) {
 TEST_P(HangarShotsTest, TheAircraftStandsOnItsWheelsOnTheTurntable) {
     Master::Aircraft = std::string(GetParam().Id);
     Open("Hangar");
-    game.Advance(1);
-    float lowest = INFINITY;
-    for (const MeshRenderer* part : Scene::Find("Showcase/Model")->GetAllInChildren<MeshRenderer>()) {
-        if (part->Object().Name == "Shadow" || part->Surface->Blending != Blend::Opaque) continue;
-        for (const Vec3 corner : part->Geometry->Positions)
-            lowest = std::min(lowest, part->Object().TransformPoint(corner).y - MenuParts::HangarSpot.y);
+    // And again after a visit to the deck.
+    for (int visit = 0; visit < 2; ++visit) {
+        game.Advance(1);
+        ASSERT_EQ(Shown(), "Hangar");
+        float lowest = INFINITY;
+        for (const MeshRenderer* part : Scene::Find("Showcase/Model")->GetAllInChildren<MeshRenderer>()) {
+            if (part->Object().Name == "Shadow" || part->Surface->Blending != Blend::Opaque) continue;
+            for (const Vec3 corner : part->Geometry->Positions)
+                lowest = std::min(lowest, part->Object().TransformPoint(corner).y - MenuParts::HangarSpot.y);
+        }
+        EXPECT_NEAR(lowest, MenuParts::TurntableTop, 0.1f) << "visit " << visit;
+        MenuMaster::instance->LoadView("Home");
+        game.Advance(1);
+        MenuMaster::instance->LoadView("Hangar");
     }
-    EXPECT_NEAR(lowest, MenuParts::TurntableTop, 0.1f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, HangarShotsTest, testing::ValuesIn(Types),

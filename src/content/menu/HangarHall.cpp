@@ -483,15 +483,17 @@ public:
     void OnStart() override { showcase = Scene::FindOfType<AircraftHome>(); }
     void OnLateFrame(float /*dt*/) override {
         if (!showcase || !showcase->Container || !Eye) return;
-        // The stand comes into the hall with its model when the view opens, and may have loaded it on the deck.
+        // The stand comes into the hall with its model when the view opens, and may have loaded it on the deck; the
+        // shots wait for it here, and are not laid out again for every type browsed on the deck.
         const float aspect = Eye->Aspect();
         const Vec3 stand = showcase->Object().Position();
+        if (Length(Horizontal(stand - Object().Position())) >= 1) return;
         if (showcase->Shown() == fitted && aspect == fittedAspect && stand == fittedAt) return;
         fitted = showcase->Shown();
         fittedAspect = aspect;
         if (fitted.empty()) return;
         SceneObject& model = showcase->Container->Child(0);
-        if (Length(Horizontal(stand - Object().Position())) < 1) StandOnTheTurntable(model);
+        StandOnTheTurntable(model);
         fittedAt = showcase->Object().Position();
         Fit(CornersOf(model), aspect);
     }
