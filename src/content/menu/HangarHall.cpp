@@ -384,7 +384,7 @@ constexpr float FighterHeight = 4.7f, TallestRaise = 1.6f;
 /// Where on the screen the aircraft is kept, in fractions of half the screen from its middle: clear of its edges,
 /// of the title above and of the panel below, with the hall in sight round it.
 constexpr float FrameAcross = 0.72f, FrameTop = 0.7f, FrameBottom = -0.1f;
-static_assert(FrameBottom < 0 && FrameTop > 0, "the aircraft's middle stands between the frame's top and bottom");
+static_assert(FrameBottom < 0 && FrameTop > 0, "the line of sight runs between the frame's top and its bottom");
 /// The fastest that the camera glides, in metres a second.
 constexpr float Pace = 1.2f;
 /// How far below the aircraft's middle a drag's orbit turns, in metres.
