@@ -112,6 +112,36 @@ TEST_F(AircraftScreensTest, OnANarrowScreenTheChosenAircraftStandsClearAndLargeB
     }
 }
 
+// At 16:9 the list stands left and the type's card right, with the aircraft between them: a fighter as large as a
+// transport, each as wide, seen from its side, as the room between the two allows.
+TEST_F(AircraftScreensTest, AtSixteenByNineTheListFramesEveryTypeAsLargeAsTheRoomBetweenItsCards) {
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1366, 768)}) {
+        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        for (const AircraftItem& item : Master::Aircrafts) {
+            Master::Aircraft = item.ID;
+            Open("Aircrafts");
+            const std::vector<const SceneObject*> cards = Cards();
+            ASSERT_EQ(cards.size(), 2u);
+            const Rect list = ScreenRect(*cards[0]), sheet = ScreenRect(*cards[1]);
+            const float room = std::max(list.Min.x, sheet.Min.x) - std::min(list.Max().x, sheet.Max().x);
+            ASSERT_GT(room, 0);
+            auto& drift = *Scene::FindOfType<MenuCameraDrift>();
+            float widest = 0;
+            for (float bearing = 0; bearing < 360; bearing += 30) {
+                drift.Bearing = bearing;
+                game.Advance(1.5f);
+                const std::vector<Vec2> aircraft = ShowcaseOnScreen();
+                const auto [left, right] = std::ranges::minmax(aircraft, {}, &Vec2::x);
+                EXPECT_EQ(FramingFault(aircraft, cards), "")
+                    << fmt::format("{} at {}x{}, bearing {}", item.ID, size.x, size.y, bearing);
+                widest = std::max(widest, right.x - left.x);
+            }
+            EXPECT_GT(widest, 0.75f * room)
+                << fmt::format("{} at {}x{}: {:.0f} of {:.0f} pixels", item.ID, size.x, size.y, widest, room);
+        }
+    }
+}
+
 // Long transports and short jets alike, all the way round: whole on the screen, clear of the cards, and not lost in
 // the distance.
 TEST_F(AircraftScreensTest, HomeFramesEveryTypeWholeThroughTheWholeDrift) {

@@ -54,14 +54,21 @@ TEST_P(HangarShotsTest, StandInsideTheHallAndClearOfTheAircraft) {
 TEST_P(HangarShotsTest, TheAircraftStandsOnItsWheelsOnTheTurntable) {
     Master::Aircraft = std::string(GetParam().Id);
     Open("Hangar");
-    game.Advance(1);
-    float lowest = INFINITY;
-    for (const MeshRenderer* part : Scene::Find("Showcase/Model")->GetAllInChildren<MeshRenderer>()) {
-        if (part->Object().Name == "Shadow" || part->Surface->Blending != Blend::Opaque) continue;
-        for (const Vec3 corner : part->Geometry->Positions)
-            lowest = std::min(lowest, part->Object().TransformPoint(corner).y - MenuParts::HangarSpot.y);
+    // And again after a visit to the deck.
+    for (int visit = 0; visit < 2; ++visit) {
+        game.Advance(1);
+        ASSERT_EQ(Shown(), "Hangar");
+        float lowest = INFINITY;
+        for (const MeshRenderer* part : Scene::Find("Showcase/Model")->GetAllInChildren<MeshRenderer>()) {
+            if (part->Object().Name == "Shadow" || part->Surface->Blending != Blend::Opaque) continue;
+            for (const Vec3 corner : part->Geometry->Positions)
+                lowest = std::min(lowest, part->Object().TransformPoint(corner).y - MenuParts::HangarSpot.y);
+        }
+        EXPECT_NEAR(lowest, MenuParts::TurntableTop, 0.1f) << "visit " << visit;
+        MenuMaster::instance->LoadView("Home");
+        game.Advance(1);
+        MenuMaster::instance->LoadView("Hangar");
     }
-    EXPECT_NEAR(lowest, MenuParts::TurntableTop, 0.1f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, HangarShotsTest, testing::ValuesIn(Types),
@@ -104,12 +111,16 @@ TEST_F(HangarFramingTest, EveryShotFramesEveryTypeWholeInTheHall) {
         Open("Hangar");
         ASSERT_EQ(Scene::FindOfType<AircraftHome>()->Shown(), item.ID);
         auto& presentation = *Scene::FindOfType<AircraftPresentation>();
-        for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(1280, 1024), Vec2(1920, 800)}) {
+        for (const Vec2 size : {Vec2(1280, 720), Vec2(1440, 900), Vec2(1024, 768), Vec2(1280, 1024), Vec2(1920, 800)}) {
             Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
             game.Advance(0.1f);
             const std::vector<const SceneObject*> cards = Cards();
             ASSERT_FALSE(cards.empty());
-            for (std::size_t shot = 0; shot < presentation.sets.size(); ++shot)
+            for (std::size_t shot = 0; shot < presentation.sets.size(); ++shot) {
+                // As slow and steady as a showroom's: a walking pace at most, and a zoom that hardly shows.
+                const AircraftPresentationSet& set = *presentation.sets[shot];
+                EXPECT_LT(Length(set.to - set.from) / set.duration, 1.5f) << item.ID << ", shot " << shot;
+                EXPECT_LT(std::abs(set.POVto - set.POVfrom) / set.duration, 2) << item.ID << ", shot " << shot;
                 for (float along = 0; along <= 1.001f; along += 0.1f) {
                     presentation.sets[shot]->Apply(*presentation.targetCamera, along);
                     const std::string where =
@@ -120,6 +131,7 @@ TEST_F(HangarFramingTest, EveryShotFramesEveryTypeWholeInTheHall) {
                     EXPECT_GT(InSight("Hangar/Building/Marks"), 0) << where << ": no floor marking";
                     EXPECT_GT(Nearest("Hangar/Building/Fittings"), 1.5f) << where << ": through the kit";
                 }
+            }
         }
     }
 }

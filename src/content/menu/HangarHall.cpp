@@ -35,6 +35,12 @@ void LightTheHall(Lighting& light) {
     light.Fog = false;
 }
 
+/// The sky at the horizon as the windows show it from the lit hall: a little brighter by day, and never quite black.
+Color OutdoorsSeenFromInside(Color horizon) {
+    const Vec3 seen = glm::clamp(horizon.Rgb() * 1.2f, Vec3(0.04f, 0.05f, 0.08f), Vec3(1));
+    return {seen.r, seen.g, seen.b};
+}
+
 /// How much of the lamps' light reaches a point, 0 in a dark corner to about 1 right under a lamp.
 float LampLight(Vec3 at) {
     float sum = 0;
@@ -147,7 +153,9 @@ void Drum(Mesh& into, Vec3 at, float radius, float height, Color tint) {
                 tint);
 }
 
-void BuildShell(SceneObject& hall) {
+/// The floor, the walls, the roof, the doors and the steel frame; the gap between the doors and the clerestory show
+/// `outdoors`.
+void BuildShell(SceneObject& hall, const std::shared_ptr<Material>& outdoors) {
     const auto lit = [](float floor) {
         return [floor](Vec3 at) { return FloorOpenness(at) * (floor + (1 - floor) * LampLight(at)); };
     };
@@ -189,8 +197,7 @@ void BuildShell(SceneObject& hall) {
     }
     Block(doors, {0, Height - 0.4f, z - 0.55f}, {Width, 0.8f, 0.9f}, Steel);
     hall.AddChild("Doors").Add<MeshRenderer>(std::move(doors), Material::Lit());
-    hall.AddChild("Outside", {0, Height / 2, z + 0.2f})
-        .Add<MeshRenderer>(Shapes::Quad({4, Height}), Material::Unlit(Daylight));
+    hall.AddChild("Outside", {0, Height / 2, z + 0.2f}).Add<MeshRenderer>(Shapes::Quad({4, Height}), outdoors);
 
     // The frame and its girts, the kick strips of safety paint, and the clerestory that lets in the day.
     Mesh frame;
@@ -210,8 +217,8 @@ void BuildShell(SceneObject& hall) {
     Mesh windows;
     for (float along = -z + Bay; along < z - 1; along += Bay)
         for (const float side : {-1.0f, 1.0f})
-            Block(windows, {side * (x - 0.25f), 12.8f, along - Bay / 2}, {0.1f, 2.2f, Bay - 1.4f}, Daylight);
-    hall.AddChild("Clerestory").Add<MeshRenderer>(std::move(windows), Material::Unlit());
+            Block(windows, {side * (x - 0.25f), 12.8f, along - Bay / 2}, {0.1f, 2.2f, Bay - 1.4f}, Color());
+    hall.AddChild("Clerestory").Add<MeshRenderer>(std::move(windows), outdoors);
 }
 
 /// A flat band between two radii, facing up: a painted ring costs no more than its own area to draw.
@@ -318,6 +325,8 @@ void BuildLights(SceneObject& hall) {
 class HallLight : public Behaviour {
 public:
     Handle<Camera> Eye;
+    /// What the doors' gap and the clerestory show, tinted each frame by the sky's own light at its horizon.
+    std::shared_ptr<Material> Outdoors;
     /// The walls, floor and fittings: shown only while the aircraft stands in the hall, so that the hall does not
     /// hang over the sea behind the other views.
     Handle<SceneObject> Building;
@@ -326,7 +335,10 @@ public:
         showcase = Scene::FindOfType<AircraftHome>();
         if (Eye)
             Eye->BeforeDraw.Subscribe(*this, [this](Camera& camera) {
-                if (Inside(camera.Object().DrawnPosition())) LightTheHall(Lighting::Current());
+                if (!Inside(camera.Object().DrawnPosition())) return;
+                Lighting& light = Lighting::Current();
+                if (Outdoors) Outdoors->Tint = OutdoorsSeenFromInside(light.FogColor);
+                LightTheHall(light);
             });
     }
     /// The aircraft brings its own shadow onto the turntable; the hall only comes and goes with it.
@@ -372,7 +384,11 @@ constexpr float FighterHeight = 4.7f, TallestRaise = 1.6f;
 /// Where on the screen the aircraft is kept, in fractions of half the screen from its middle: clear of its edges,
 /// of the title above and of the panel below, with the hall in sight round it.
 constexpr float FrameAcross = 0.72f, FrameTop = 0.7f, FrameBottom = -0.1f;
-static_assert(FrameBottom < 0 && FrameTop > 0, "the aircraft's middle stands between the frame's top and bottom");
+static_assert(FrameBottom < 0 && FrameTop > 0, "the line of sight runs between the frame's top and its bottom");
+/// The fastest that the camera glides, in metres a second.
+constexpr float Pace = 1.2f;
+/// How far below the aircraft's middle a drag's orbit turns, in metres.
+constexpr float PivotBelow = 0.5f;
 /// The narrowest vertical field that a shot takes, which keeps the trusses in sight over a small aircraft; the widest;
 /// and the one it takes before the aircraft is there.
 constexpr float LeastField = 46, WidestField = 80, UsualField = 50;
@@ -461,19 +477,23 @@ class ShotFitting : public Behaviour {
 public:
     std::vector<Handle<AircraftPresentationSet>> Sets; ///< One for each of `Shots`, in turn.
     Handle<Camera> Eye;
+    /// What a drag orbits round: kept a little below the aircraft's middle, so that it stands clear above the panel.
+    Handle<SceneObject> Pivot;
 
     void OnStart() override { showcase = Scene::FindOfType<AircraftHome>(); }
     void OnLateFrame(float /*dt*/) override {
         if (!showcase || !showcase->Container || !Eye) return;
-        // The stand comes into the hall with its model when the view opens, and may have loaded it on the deck.
+        // The stand comes into the hall with its model when the view opens, and may have loaded it on the deck; the
+        // shots wait for it here, and are not laid out again for every type browsed on the deck.
         const float aspect = Eye->Aspect();
         const Vec3 stand = showcase->Object().Position();
+        if (Length(Horizontal(stand - Object().Position())) >= 1) return;
         if (showcase->Shown() == fitted && aspect == fittedAspect && stand == fittedAt) return;
         fitted = showcase->Shown();
         fittedAspect = aspect;
         if (fitted.empty()) return;
         SceneObject& model = showcase->Container->Child(0);
-        if (Length(Horizontal(stand - Object().Position())) < 1) StandOnTheTurntable(model);
+        StandOnTheTurntable(model);
         fittedAt = showcase->Object().Position();
         Fit(CornersOf(model), aspect);
     }
@@ -489,6 +509,7 @@ public:
             }
         }
         const Vec3 hall = Object().Position(), middle = (low + high) / 2.0f;
+        if (Pivot && !corners.empty()) Pivot->SetPosition(middle - AxisY * PivotBelow);
         float reach = 0;
         for (const Vec3 corner : corners) reach = std::max(reach, Length(Horizontal(corner - middle)));
         if (corners.empty()) reach = 10;
@@ -514,6 +535,13 @@ public:
             const Shot& shot = Shots[i];
             set.from = place(shot.BearingFrom, shot.HeightFrom);
             set.to = place(shot.BearingTo, shot.HeightTo);
+            // Where the walls draw the two ends onto different sides, the glide shortens about its middle.
+            const float length = Length(set.to - set.from), longest = Pace * shot.Seconds;
+            if (length > longest) {
+                const Vec3 mid = (set.from + set.to) / 2.0f, half = (set.to - set.from) * (longest / length / 2);
+                set.from = mid - half;
+                set.to = mid + half;
+            }
             if (corners.empty()) {
                 set.lookFrom = set.lookTo = middle;
                 set.POVfrom = set.POVto = UsualField;
@@ -570,15 +598,16 @@ SceneObject& Hangar(SceneObject& scene, Camera& camera, Vec3 at) {
     SceneObject& hall = scene.AddChild("Hangar", at);
     hall.Add<AircraftPresentationManager>();
     SceneObject& building = hall.AddChild("Building");
-    BuildShell(building);
+    const auto outdoors = Material::Unlit(Daylight);
+    BuildShell(building, outdoors);
     BuildFloorMarks(building);
     BuildFittings(building);
     BuildLights(building);
     auto& light = hall.Add<HallLight>();
     light.Eye = &camera;
     light.Building = &building;
-    // Below the model, so that it stands clear above the hangar view's panel.
-    SceneObject& center = hall.AddChild("Center", {0, -0.5f, 0});
+    light.Outdoors = outdoors;
+    SceneObject& center = hall.AddChild("Center", {0, -PivotBelow, 0});
 
     auto& presentation = camera.Object().Add<AircraftPresentation>();
     presentation.targetCamera = &camera;
@@ -586,6 +615,7 @@ SceneObject& Hangar(SceneObject& scene, Camera& camera, Vec3 at) {
     SceneObject& shots = hall.AddChild("Shots");
     auto& fitting = hall.Add<ShotFitting>();
     fitting.Eye = &camera;
+    fitting.Pivot = &center;
     for (const Shot& shot : Shots) {
         auto& set = shots.AddChild("Shot").Add<AircraftPresentationSet>();
         fitting.Sets.emplace_back(&set);

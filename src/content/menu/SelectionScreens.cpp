@@ -245,10 +245,11 @@ void AddAircrafts(MenuMaster& menus) {
                    "fuel_drop");
     ShrinkWhenNarrow(*list.Parent()->Parent()->Parent(), {ListWidth, listHeight});
     ShrinkWhenNarrow(*card.Parent(), {CardWidth, Height}, true);
-    // Above the sunken card, right of the list; at 16:9, where the card stands high, farther off between the two.
+    // Above the sunken card, right of the list; at 16:9, where the card stands high, between the two and as wide as
+    // the room between them, however large the type.
     auto& framing = view.Main->Add<MenuCameraFraming>();
     framing.Narrow.At = {0.27f, 0.6f};
-    framing.Wide = {.At = {-0.16f, 0}, .Reach = 1.75f};
+    framing.Wide = {.At = {-0.16f, 0}, .Reach = 1.75f, .Fill = 0.27f};
     framing.WideAspect = 2;
 }
 

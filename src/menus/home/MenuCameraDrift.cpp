@@ -26,6 +26,17 @@ std::pair<Vec3, Vec3> BoundsOf(SceneObject& model) {
     return {low, high};
 }
 
+/// The farthest point of the model's meshes from the vertical through `axis`, but for its soft shadow.
+float ReachOf(SceneObject& model, Vec3 axis) {
+    float reach = 0;
+    for (const MeshRenderer* part : model.GetAllInChildren<MeshRenderer>()) {
+        if (!part->Geometry || part->Object().Name == "Shadow") continue;
+        for (const Vec3 corner : part->Geometry->Positions)
+            reach = std::max(reach, Length(Horizontal(part->Object().TransformPoint(corner) - axis)));
+    }
+    return reach;
+}
+
 } // namespace
 
 void MenuCameraDrift::OnFrame(float /*dt*/) {
@@ -41,8 +52,15 @@ void MenuCameraDrift::OnFrame(float /*dt*/) {
     // A larger model is fitted half by standing off and half by a wider field, so that the camera keeps clear of
     // what stands round the model.
     const float share = std::sqrt(SubjectFit());
-    reach += (wanted.Reach * share - reach) * followed;
-    widening += (share - widening) * followed;
+    float wantedReach = wanted.Reach * share, wantedWidening = share;
+    if (wanted.Fill > 0 && subjectReach > 0) {
+        // As far off as puts the model's reach on that share of the width, in the field unwidened.
+        const float halfWidth = std::tan(FittedField(aspect) * DegToRad / 2) * aspect;
+        wantedReach = subjectReach / (wanted.Fill * halfWidth) / Length(Vec2(Radius, Height));
+        wantedWidening = 1;
+    }
+    reach += (wantedReach - reach) * followed;
+    widening += (wantedWidening - widening) * followed;
     Place();
 }
 
@@ -53,12 +71,13 @@ float MenuCameraDrift::SubjectFit() {
     if (shown != measured.Get()) {
         measured = shown;
         fit = 1;
-        lift = 0;
+        lift = subjectReach = 0;
         if (shown) {
             const auto [low, high] = BoundsOf(*shown);
             if (low.x <= high.x) {
                 fit = std::max(1.0f, Length(high - low) / 2 / FittedRadius);
                 lift = (low.y + high.y) / 2 - Target.y;
+                subjectReach = ReachOf(*shown, Target);
             }
         }
     }

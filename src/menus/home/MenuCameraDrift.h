@@ -20,6 +20,9 @@ public:
     struct Framing {
         Vec2 At;
         float Reach = 1;
+        /// Above 0, the share of half the screen's width that the circled model's reach round `Target` takes, however
+        /// large the model: the camera stands off as far as that asks, in place of `Reach`.
+        float Fill = 0;
     };
     /// On a screen narrower than `NarrowAspect`, and on one from there up to `WideAspect`.
     Framing NarrowFraming, WideFraming;
@@ -51,6 +54,8 @@ private:
     Vec3 Middle() const { return Target + Vec3(0, lift, 0); }
 
     Handle<SceneObject> measured;
+    /// The circled model's farthest point from the vertical through `Target`, in metres; 0 without a model.
+    float subjectReach = 0;
     float fit = 1, lift = 0, widening = 1;
 };
 
