@@ -91,20 +91,22 @@ protected:
             }
         return seen;
     }
-    /// How near the camera comes to a corner of the meshes under the hall's part `path`, in metres.
+    /// How near the camera comes to a corner of the meshes under `path`, in metres, but for the aircraft's shadow.
     static float Nearest(std::string_view path) {
         float nearest = INFINITY;
         const Vec3 eye = Camera::Main()->Object().Position();
-        for (const MeshRenderer* part : Scene::Find(path)->GetAllInChildren<MeshRenderer>())
+        for (const MeshRenderer* part : Scene::Find(path)->GetAllInChildren<MeshRenderer>()) {
+            if (part->Object().Name == "Shadow") continue;
             for (const Vec3 corner : part->Geometry->Positions)
                 nearest = std::min(nearest, Length(part->Object().TransformPoint(corner) - eye));
+        }
         return nearest;
     }
 };
 
 // Short jets and long transports, at every aspect: the aircraft whole and clear of the panel, from the first frame of
-// each shot to its last, with the hall's lamps, roof trusses and floor markings about it and the kit along the walls
-// kept clear of.
+// each shot to its last, with the hall's lamps, roof trusses and floor markings about it, and the aircraft and the
+// kit along the walls kept clear of.
 TEST_F(HangarFramingTest, EveryShotFramesEveryTypeWholeInTheHall) {
     for (const AircraftItem& item : Master::Aircrafts) {
         Master::Aircraft = item.ID;
@@ -130,6 +132,7 @@ TEST_F(HangarFramingTest, EveryShotFramesEveryTypeWholeInTheHall) {
                     EXPECT_GT(InSight("Hangar/Building/Frame", 13), 0) << where << ": no truss";
                     EXPECT_GT(InSight("Hangar/Building/Marks"), 0) << where << ": no floor marking";
                     EXPECT_GT(Nearest("Hangar/Building/Fittings"), 1.5f) << where << ": through the kit";
+                    EXPECT_GT(Nearest("Showcase/Model"), 4) << where << ": past a wing";
                 }
             }
         }
