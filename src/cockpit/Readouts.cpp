@@ -61,8 +61,18 @@ void GUI_Target_Speed_Label::UpdateEvery() {
 }
 
 void GUI_Target_Distance_Label::UpdateEvery() {
-    if (const KW_NavigationState* navigation = Navigation()) SetText(*label, MilesText(navigation->Distance));
+    if (const KW_NavigationState* navigation = Navigation()) {
+        SetText(*label, MilesText(navigation->Distance));
+        shownIdent = navigation->Ident;
+        shownDistance = navigation->Distance;
+    }
     PlaceUnit();
+}
+
+void GUI_Target_Distance_Label::OnFrame(float /*dt*/) {
+    const KW_NavigationState* navigation = Navigation();
+    if (navigation && (navigation->Ident != shownIdent || std::abs(navigation->Distance - shownDistance) > Leap))
+        UpdateNow();
 }
 
 void GUI_Target_Distance_Label::PlaceUnit() {

@@ -37,16 +37,25 @@ public:
     void UpdateEvery() override;
 };
 
-/// Nautical miles to the navigation target, with its unit kept just after the figure, however long it grows.
+/// Nautical miles to the navigation target, with its unit kept just after the figure, however long it grows. Between
+/// two refreshes it follows at once a target that changes or leaps, so that it never shows one target's distance under
+/// another's name.
 class GUI_Target_Distance_Label : public GUI_UpdateEvery_Label {
 public:
+    /// A change of distance, in metres, that no flight covers between two refreshes: the target has moved or changed.
+    static constexpr float Leap = 400;
+
     Handle<Label> Unit; ///< Optional; a sibling, placed from the figure's left end.
     float UnitGap = 4;  ///< Interface units.
 
     void UpdateEvery() override;
+    void OnFrame(float dt) override;
 
 private:
     void PlaceUnit();
+
+    std::string shownIdent;
+    float shownDistance = 0;
 };
 
 /// The mission's clock: the time left when it has a limit, else the time flown. A free flight shows none.

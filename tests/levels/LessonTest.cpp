@@ -1,11 +1,14 @@
 #include "aircraft/Aircraft.h"
 #include "aircraft/StateManager.h"
 #include "cockpit/GUIMessage.h"
+#include "cockpit/Readouts.h"
+#include "cockpit/TargetMarks.h"
 #include "cockpit/Units.h"
 #include "controls/ControlPanelManager.h"
 #include "controls/InputManager.h"
 #include "controls/SingleControlManager.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Pointer.h"
@@ -17,6 +20,10 @@
 #include "levels/steps/LevelStep.h"
 #include "sortie/Sortie.h"
 #include "support/GameTest.h"
+
+#include <fmt/format.h>
+
+#include <set>
 
 namespace torvane {
 namespace {
@@ -219,6 +226,28 @@ TEST_F(LessonTest, APlayerWhoLeavesTheHeightBandIsToldHowToLevelOff) {
         const std::string shown = TheLevel().GUIMessage->Object().IsActive() ? TheLevel().GUIMessage->Label->Text : "";
         EXPECT_EQ(shown, text.empty() ? "" : NameControls(Localization::Get(text))) << feet << " ft";
     }
+}
+
+TEST_F(LessonTest, TheRadarAndTheMarkOfEachGateGiveTheSameDistance) {
+    // Each gate of the turns lesson is the one frame placed anew ahead under the same name.
+    Sortie sortie(game, {.Entry = "0004"});
+    int compared = 0;
+    std::set<std::string> mismatches;
+    sortie.FlyUntil([&] {
+        const auto* radar = Scene::FindOfType<GUI_Target_Distance_Label>();
+        for (const GUITargetMark* mark : Scene::FindAllOfType<GUITargetMark>()) {
+            if (!radar || !mark->TargetDistance->Object().IsActive()) continue;
+            const std::string shown = radar->Object().Get<Label>()->Text, marked = mark->TargetDistance->Text;
+            ++compared;
+            // The radar refreshes less often, so the two may lie a tenth apart.
+            if (std::abs(std::stof(shown) - std::stof(marked)) > 0.15f)
+                mismatches.insert(fmt::format("step {}: radar {} mark {}", TheLevel().CurrentStepIndex, shown, marked));
+        }
+        return false;
+    });
+    EXPECT_EQ(sortie.Outcome(), Sortie::Result::Win);
+    EXPECT_GT(compared, 100);
+    EXPECT_THAT(mismatches, testing::IsEmpty());
 }
 
 } // namespace
