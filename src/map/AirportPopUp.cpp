@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
 #include "map/CardSlider.h"
+#include "map/MapManager.h"
 #include "map/MapPin.h"
 #include "map/MenuViewWorld.h"
 #include "world/KW_Main.h"
@@ -23,8 +24,18 @@ bool InRoute(std::string_view ident) {
 
 void AirportPopUp::OnCreate() {
     hider = Object().Get<CardSlider>();
-    Listen("Hided", [this] { Hided(); });
-    Listen("Showed", [this] { Showed(); });
+    // The names of the map keep out from under the card where it comes to rest, and come back where it has left.
+    const auto refreshNames = [] {
+        if (MapManager* map = MapManager::ActiveMapManager) map->UpdatePinsVisibility();
+    };
+    Listen("Hided", [this, refreshNames] {
+        Hided();
+        refreshNames();
+    });
+    Listen("Showed", [this, refreshNames] {
+        Showed();
+        refreshNames();
+    });
 }
 
 bool AirportPopUp::Busy() const {

@@ -1,10 +1,13 @@
 #include "map/MapManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
 #include "map/MapInGame.h"
 #include "map/MapMoveWorld.h"
 #include "map/MapZoom.h"
@@ -247,9 +250,43 @@ std::optional<MapManager::PinRoom> MapManager::RoomOf(const MapPin& pin) {
     return PinRoom{named, *SpotOf(pin)};
 }
 
+bool MapManager::NameCovered(const Rect& name) const {
+    // On the screen, in pixels from the bottom left.
+    const auto onScreen = [&](float shift) {
+        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const Vec2 corner :
+             {name.Min, name.Max(), Vec2(name.Min.x, name.Max().y), Vec2(name.Max().x, name.Min.y)}) {
+            const Vec2 at(camera->WorldToScreen({corner.x + shift, corner.y, 0}));
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+        }
+        return std::pair(low, high);
+    };
+    const Vec2 screen(Screen::Size());
+    const Rect picture{camera->Viewport.Min * screen, camera->Viewport.Size * screen};
+    auto [low, high] = onScreen(0);
+    // A pin of the endless map may stand on the copy a world away until the pass ends: it shows on the nearer one.
+    if (dynamic_cast<const MapMoveWorld*>(mapMove.Get()) && mapMove->Map1)
+        for (const float shift : {-mapMove->Map1->Scale().x, mapMove->Map1->Scale().x}) {
+            const auto [otherLow, otherHigh] = onScreen(shift);
+            const auto away = [&](Vec2 from, Vec2 to) { return std::abs((from.x + to.x) / 2 - picture.Center().x); };
+            if (away(otherLow, otherHigh) < away(low, high)) std::tie(low, high) = std::pair(otherLow, otherHigh);
+        }
+    if (low.x < picture.Min.x || low.y < picture.Min.y || high.x > picture.Max().x || high.y > picture.Max().y)
+        return true;
+    const Rect printed{low, high - low};
+    return std::ranges::any_of(NameCovers, [&](const Handle<Widget>& cover) {
+        if (!cover || !cover->Object().IsActive()) return false;
+        const Rect panel = Covered(cover->Object(), cover->LocalRect());
+        const Vec2 from = Canvas::ToScreen(panel.Min), to = Canvas::ToScreen(panel.Max());
+        return Overlap(printed, Rect{from, to - from});
+    });
+}
+
 bool MapManager::NameCrowded(const MapPin& pin) const {
     const auto room = RoomOf(pin);
     if (!room) return false;
+    if (NameCovered(room->Name)) return true;
     const auto onBatched = [&](const KW_Coordinate& mark) {
         if (mark.Latitude == pin.Latitude && mark.Longitude == pin.Longitude) return false; // its own
         const Vec2 middle(mapMove->Map1->Position() + CalculateRelativePosition(mark.Latitude, mark.Longitude));
@@ -292,6 +329,7 @@ void MapManager::GiveWayNames() const {
         const auto room = RoomOf(*pin);
         if (!room) continue;
         const bool crowded =
+            NameCovered(room->Name) ||
             std::ranges::any_of(
                 names, [&](const Rect& other) { return Overlap(room->Name, other) || Overlap(room->Spot, other); }) ||
             std::ranges::any_of(

@@ -15,6 +15,7 @@ namespace torvane {
 class Camera;
 class MapMove;
 class SceneObjectPool;
+class Widget;
 
 /// The controller of one map: where a place lies in the scene, which pins are shown, and what a tap picks. It sits on
 /// the map camera's object beside `MapMove` and `MapZoom`, and the most recently enabled map is the active one, through
@@ -38,6 +39,9 @@ public:
     /// places of their middles, and half their size in the scene. Ordinary names give way to them too.
     std::vector<KW_Coordinate> BatchedMarks;
     Vec2 BatchedMarkHalf{0};
+    /// Panels of the screen over the map, such as a card or a bar of hints: a name that gives way keeps out from
+    /// under them while they show, as it keeps within the map's picture.
+    std::vector<Handle<Widget>> NameCovers;
     bool FirstMoved = false; ///< The player has moved the map since the last reset.
     float baseDistanceForClick = 5, variabileDistanceForClick = 40; ///< Tap radius: km + km per zoom.
     Vec2 lastTouchPosition;
@@ -100,6 +104,8 @@ private:
     /// Whether a pin just shown has its name on the name or the mark of another shown pin, of any kind, named or
     /// not, or its mark on another's name.
     bool NameCrowded(const MapPin& pin) const;
+    /// Whether a name, in the scene, would be cut by the edge of the map's picture or lie under one of `NameCovers`.
+    bool NameCovered(const Rect& name) const;
     /// The pins that show however crowded keep their marks, but their names give way to the names of the pins shown
     /// before them and of one another, an airport's to those of airports with longer runways, and to every other
     /// shown mark.

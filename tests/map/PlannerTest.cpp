@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "map/AirportPopUp.h"
@@ -101,6 +102,9 @@ TEST_F(Planner, OpensOnEveryScreenWithEachShownPinTakenFromItsPool) {
 TEST_F(Planner, NoNameRunsIntoAnotherAtTheOpeningZoomOrCloser) {
     const float opening = Zoom();
     AddFromCard("LIPX");
+    // Put away, so that the names that it covered count.
+    Card().Hide();
+    game.Advance(0.6f);
     for (const float zoom : {opening, 0.2f, 0.05f, 0.01f}) {
         ZoomTo(45.4f, 10.9f, zoom);
         const std::vector<MapName> names = ShownNames(Map());
@@ -136,6 +140,52 @@ TEST_F(Planner, TheNamesOfAirportsCloseTogetherGiveWayToTheLargerOnes) {
                                 names, [](const MapName& name) { return name.Pin->ResourceName == "AirportLabel"; }))
             << "some gave way, keeping their marks";
     }
+}
+
+// Names showed through the distance card and under the bar of hints, and a name at the screen's edge was cut off,
+// as Udine's was under the hints round Venice and Venice's own at the edge. The airport's card, where it comes to
+// rest, is such a panel too.
+TEST_F(Planner, NamesGiveWayToThePanelsAndToTheScreensEdges) {
+    const Vec2 screen(Screen::Size());
+    const auto onScreen = [](const Sprite& cover) {
+        const Vec2 low = Vec2(cover.Object().Position()) - cover.Pivot * cover.Size;
+        const Vec2 from = Canvas::ToScreen(low), to = Canvas::ToScreen(low + cover.Size);
+        return Rect{from, to - from};
+    };
+    // The distance card, and the plate behind the hints.
+    std::vector<Rect> panels{onScreen(*View().LblTotalDistance->Object().Parent()->Get<Sprite>())};
+    for (const Sprite* sprite : View().Object().GetAllInChildren<Sprite>())
+        if (sprite->Object().Name == "key") panels.push_back(onScreen(*sprite));
+    ASSERT_EQ(panels.size(), 2u);
+    int checked = 0;
+    const auto expectClear = [&](std::string_view where) {
+        for (const MapName& name : ShownNames(Map())) {
+            if (name.Pin->Force == MapPin::ForceType::ShowAlways) continue;
+            ++checked;
+            const Rect& box = name.Box;
+            EXPECT_TRUE(box.Min.x >= 0 && box.Min.y >= 0 && box.Max().x <= screen.x && box.Max().y <= screen.y)
+                << name.Pin->Title << " cut at the edge " << where;
+            for (const Rect& panel : panels)
+                EXPECT_FALSE(box.Min.x < panel.Max().x && panel.Min.x < box.Max().x && box.Min.y < panel.Max().y &&
+                             panel.Min.y < box.Max().y)
+                    << name.Pin->Title << " under a panel " << where;
+        }
+    };
+    struct View {
+        float Latitude, Longitude, Zoom;
+    };
+    for (const auto [latitude, longitude, zoom] : {View{45.3f, 12.9f, 0.012f}, View{45.5f, 12.3f, 0.05f},
+                                                   View{45.1f, 11.6f, 0.012f}, View{51.5f, -0.2f, 0.01f}}) {
+        ZoomTo(latitude, longitude, zoom);
+        expectClear(fmt::format("at {} {} {}", latitude, longitude, zoom));
+    }
+    EXPECT_GT(checked, 40);
+
+    ZoomTo(45.3f, 12.9f, 0.012f);
+    TapOn("LIPH");
+    ASSERT_EQ(Card().currentAirport, "LIPH");
+    panels.push_back(onScreen(*Card().Object().Get<Sprite>()));
+    expectClear("with the card out");
 }
 
 // An airport's runway reaches past its ring, turned the way it lies: RAF Northolt's name touched Heathrow's ring,

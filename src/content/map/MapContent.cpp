@@ -319,6 +319,7 @@ void BuildAirportCard(MenuViewWorld& view, SceneObject& main) {
     constexpr Vec2 Size{400, 250};
     SceneObject& edge = Kit::Edge(main, Pivots::Right, {-Margin - Size.x / 2, 0});
     SceneObject& card = Kit::Card(edge, {}, Size);
+    view.mapManager->NameCovers.emplace_back(card.Get<Sprite>());
     auto& hider = card.Add<CardSlider>();
     hider.HiddenOffset = {Size.x + 2 * Margin, 0, 0};
     auto& popup = card.Add<AirportPopUp>();
@@ -343,6 +344,7 @@ void BuildRouteBar(MenuViewWorld& view, SceneObject& main) {
     constexpr Vec2 Size{560, 2 * Padding + ControlHeight + 40};
     SceneObject& edge = Kit::Edge(main, Pivots::BottomLeft, {Margin + Size.x / 2, Margin + Size.y / 2});
     SceneObject& card = Kit::Card(edge, {}, Size);
+    view.mapManager->NameCovers.emplace_back(card.Get<Sprite>());
     const float left = -Size.x / 2 + Padding, top = Size.y / 2 - Padding;
     Kit::Caption(card, "map_distance", {left, top}, 0, Pivots::TopLeft);
     view.LblTotalDistance = &Kit::Readout(card, "0.0 nm", {Size.x / 2 - Padding, top}, BodySize, Pivots::TopRight);
@@ -373,7 +375,7 @@ private:
     Vec2 border;
 };
 
-void BuildHint(SceneObject& main) {
+void BuildHint(MenuViewWorld& view, SceneObject& main) {
     // Between the header and the right edge of the narrowest screen, held to that edge so that the header's title
     // keeps its room on a 4:3 screen.
     constexpr float HintWidth = 600;
@@ -382,6 +384,7 @@ void BuildHint(SceneObject& main) {
     SceneObject& edge = Kit::Edge(main, Pivots::TopRight, {-Margin, -Margin - 14});
     Sprite& plate = Kit::Shape(edge, "key", PlateBorder, {}, Night.WithAlpha(0.75f));
     plate.Pivot = Pivots::TopRight;
+    view.mapManager->NameCovers.emplace_back(&plate);
     Label& hint = Kit::Caption(edge, Master::InputKeyboard ? "map_hint_mouse" : "map_hint_touch", {}, HintWidth,
                                Pivots::TopRight);
     hint.Shadow = Night.WithAlpha(0.9f);
@@ -410,7 +413,7 @@ void AddMapViews(MenuMaster& menus) {
     Kit::Header(view, "map_title");
     BuildRouteBar(view, *view.Main);
     BuildAirportCard(view, *view.Main);
-    BuildHint(*view.Main);
+    BuildHint(view, *view.Main);
 }
 
 Camera& AddOverheadEye(SceneObject& scene, std::string_view name) {
