@@ -173,6 +173,20 @@ TEST_F(CockpitFlightTest, TheHorizonWashLiesOnTheLaddersHorizonAndTheStripsShowT
         }
         EXPECT_GT(checked, 10) << strip.Tape;
     }
+
+    // The speed tape runs at the pitch of its hundreds, so that "400" stands level with the tape's 400, not its 380.
+    SceneObject& speed = *Panel().Object().FindDescendant("SpeedTape");
+    const float middle = Canvas::FromScreen(Pointer::ScreenPoint(*speed.FindChild("Tape"))).y;
+    const float knots = speed.GetInChildren<GUI_Ruler_Speed>()->CurrentValue();
+    int labelled = 0;
+    for (const SceneObject* child : speed.FindDescendant("Labels")->Children()) {
+        const Label* figure = child->Get<Label>();
+        if (!figure || figure->Text.empty()) continue;
+        EXPECT_NEAR(Canvas::FromScreen(Pointer::ScreenPoint(*child)).y - middle, std::stof(figure->Text) - knots, 1)
+            << figure->Text << " at " << knots << " knots";
+        ++labelled;
+    }
+    EXPECT_GE(labelled, 3) << "none below zero";
 }
 
 TEST_F(CockpitFlightTest, TheFlightPathMarkerLiesOnThePointFlownAtAtAnySize) {

@@ -35,7 +35,7 @@ constexpr float HudFont = 20, SmallFont = 15;
 const float LadderUnitsPerDegree = Canvas::Height / 2 / std::tan(35 * DegToRad) * DegToRad;
 
 /// The tapes: a label every `stepValue`, two label steps apart, and ten repeats of the tick texture between them.
-constexpr float TapeLabelStep = -24, TapeHeight = 240, TapeWidth = 64, TapeGap = 360;
+constexpr float TapeLabelStep = -24, SpeedLabelStep = -20, TapeHeight = 240, TapeWidth = 64, TapeGap = 360;
 constexpr int TapeLabels = 7;
 
 Label& HudText(SceneObject& parent, Vec2 at, float size = HudFont, Vec2 pivot = Pivots::Center) {
@@ -131,8 +131,9 @@ std::shared_ptr<Texture> TapeTicks(bool right) {
     });
 }
 
+/// A tape of `stepValue` a label, its labels `2 * labelStep` units apart.
 template <class Kind>
-Kind& AddTape(SceneObject& parent, std::string_view name, float x, int stepValue, bool ticksRight) {
+Kind& AddTape(SceneObject& parent, std::string_view name, float x, int stepValue, float labelStep, bool ticksRight) {
     SceneObject& window = Window(parent, name, {x, 0}, {TapeWidth + 60, TapeHeight});
     window.Add<Sprite>("", Vec2(TapeWidth + 60, TapeHeight), Theme::Night.WithAlpha(0.35f)).Depth = -1;
     SceneObject& tape = window.AddChild("Tape");
@@ -142,12 +143,14 @@ Kind& AddTape(SceneObject& parent, std::string_view name, float x, int stepValue
     SceneObject& labels = tape.AddChild("Labels");
     const float side = ticksRight ? -12 : 12;
     for (int i = 0; i < TapeLabels; ++i)
-        HudText(labels, {side, -TapeLabelStep * (2.5f - static_cast<float>(i)) * 2}, SmallFont);
+        HudText(labels, {side, -labelStep * (2.5f - static_cast<float>(i)) * 2}, SmallFont);
 
     Kind& ruler = tape.Add<Kind>();
     ruler.stepValue = stepValue;
     ruler.ratio = 2.0f / static_cast<float>(stepValue);
-    ruler.labelStep = TapeLabelStep;
+    ruler.labelStep = labelStep;
+    // A repeat of the ticks for each half step, as the labels move.
+    ruler.textureV = TapeHeight / std::abs(labelStep);
     // The ruler moves the target's pointer up and down the middle of the tape; its mark stands at the tick side.
     SceneObject& pointer = Kit::Group(tape, "Target");
     Sprite& mark =
@@ -194,7 +197,8 @@ SceneObject& AddValueBox(SceneObject& parent, std::string_view name, Vec2 at, fl
 }
 
 void AddSpeedSide(SceneObject& levels, SceneObject& numbers) {
-    GUI_Ruler& tape = AddTape<GUI_Ruler_Speed>(levels, "SpeedTape", -TapeGap, 40, true);
+    // A unit a knot, as the hundreds beside it run, so that each of their figures stands level with the tape's.
+    GUI_Ruler& tape = AddTape<GUI_Ruler_Speed>(levels, "SpeedTape", -TapeGap, 40, SpeedLabelStep, true);
     // Hundreds of knots.
     AddLevelStrip<GUI_CurrentSpeed_Levels>(*tape.Object().Parent(), -TapeWidth / 2 - 12, 100, 1500, 100);
     SceneObject& box = AddValueBox(numbers, "Speed", {-TapeGap - 6, 0}, 84);
@@ -218,8 +222,8 @@ void AddSpeedSide(SceneObject& levels, SceneObject& numbers) {
 }
 
 void AddAltitudeSide(SceneObject& levels, SceneObject& numbers) {
-    GUI_Ruler& tape = AddTape<GUI_Ruler_Alt>(levels, "AltitudeTape", TapeGap, 400, false);
-    // Thousands of feet, a mark every two.
+    GUI_Ruler& tape = AddTape<GUI_Ruler_Alt>(levels, "AltitudeTape", TapeGap, 400, TapeLabelStep, false);
+    // Thousands of feet, a mark every two: a coarser scale than the tape's, which agrees with it at the middle only.
     AddLevelStrip<GUI_CurrentAltidute_Levels>(*tape.Object().Parent(), TapeWidth / 2 + 12, 2, 60, 50);
     SceneObject& box = AddValueBox(numbers, "Altitude", {TapeGap + 6, 0}, 96);
     auto& thousands = HudText(box, {-2, 0}, HudFont, Pivots::Right).Object().Add<GUI_CurrentAltidute_Label>();
