@@ -149,12 +149,26 @@ void GUIDistance::OnEnable() {
 }
 
 Routine GUIDistance::Refresh() {
-    Label& label = *Object().Get<Label>();
     for (;;) {
-        const KW_NavigationManager* manager = KW_NavigationManager::instance;
-        SetText(label, manager && !manager->CurrentIdent().empty() ? MilesText(manager->NavigationState.Distance) : "");
+        Show();
         co_await WaitSeconds(Period);
     }
+}
+
+void GUIDistance::Show() {
+    const KW_NavigationManager* manager = KW_NavigationManager::instance;
+    const bool targeted = manager && !manager->CurrentIdent().empty();
+    SetText(*Object().Get<Label>(), targeted ? MilesText(manager->NavigationState.Distance) : "");
+    shownIdent = targeted ? manager->CurrentIdent() : "";
+    shownDistance = targeted ? manager->NavigationState.Distance : 0;
+}
+
+void GUIDistance::OnFrame(float /*dt*/) {
+    const KW_NavigationManager* manager = KW_NavigationManager::instance;
+    if (!manager || !Object().Get<Label>()) return;
+    const float distance = manager->CurrentIdent().empty() ? 0 : manager->NavigationState.Distance;
+    if (manager->CurrentIdent() != shownIdent || std::abs(distance - shownDistance) > GUI_Target_Distance_Label::Leap)
+        Show();
 }
 
 void GUI_Score_Label::OnCreate() {

@@ -100,13 +100,19 @@ private:
     Routine Refresh();
 };
 
+/// Nautical miles to the navigation target, each second, and at once when the target changes or leaps.
 class GUIDistance : public Behaviour {
 public:
     static constexpr float Period = 1;
     void OnEnable() override;
+    void OnFrame(float dt) override;
 
 private:
     Routine Refresh();
+    void Show();
+
+    std::string shownIdent;
+    float shownDistance = 0;
 };
 
 /// The score, with the last change flashed beside it.

@@ -14,6 +14,8 @@
 #include "engine/ui/Sprite.h"
 #include "game/Master.h"
 #include "game/maths/Units.h"
+#include "navigation/KW_NavigationManager.h"
+#include "navigation/TargetTag.h"
 #include "support/GameTest.h"
 
 namespace torvane {
@@ -83,6 +85,36 @@ TEST_F(InstrumentsTest, TargetMarksReadTheNearestWholeFigure) {
         EXPECT_EQ(TextOf(feet), c.FeetText) << c.Feet;
         EXPECT_EQ(TextOf(knots), c.KnotsText) << c.Knots;
     }
+}
+
+// A lesson places its one gate anew ahead for each pass, under the same name: the radar went on reading the last
+// gate's distance, or the airbase's, for a while under the new gate's name.
+TEST_F(InstrumentsTest, TheDistanceReadoutsFollowATargetThatLeapsAtOnce) {
+    auto& navigation = Scene::Create("Navigation").Add<KW_NavigationManager>();
+    SceneObject& gate = Scene::Create("Gate");
+    gate.SetPosition({0, 0, 2000});
+    auto& tag = gate.Add<TargetTag>("GATE");
+    auto& radar = Instrument<GUI_Target_Distance_Label>();
+    // Far slower than the leap, so that only the leap can explain a new figure.
+    radar.SetEnabled(false);
+    radar.updateEvery = 5;
+    radar.SetEnabled(true);
+    auto& cockpit = Instrument<GUIDistance>();
+    navigation.SetTargetTag(&tag);
+    game.Advance(0.05f);
+    EXPECT_EQ(TextOf(radar), "1.1");
+    EXPECT_EQ(TextOf(cockpit), "1.1");
+
+    gate.SetPosition({0, 0, 6500});
+    game.Advance(0.05f);
+    EXPECT_EQ(TextOf(radar), "3.5");
+    EXPECT_EQ(TextOf(cockpit), "3.5");
+
+    // Flown towards between two refreshes, the figures wait for the next.
+    state.AircraftPosition = {0, 0, 200};
+    game.Advance(0.05f);
+    EXPECT_EQ(TextOf(radar), "3.5");
+    EXPECT_EQ(TextOf(cockpit), "3.5");
 }
 
 TEST_F(InstrumentsTest, TimedReadoutsHoldStillWhileGameTimeStands) {
