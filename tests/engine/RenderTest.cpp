@@ -607,6 +607,34 @@ TEST_F(Drawn, AMirrorShowsWhatIsAboveItUpsideDown) {
     EXPECT_EQ(camera.Target->Pixels().Sample({0.5f, 0.6f}), Black);
 }
 
+// Known as soon as the mirror's draws are handed over, where reading its pixels would wait for them to finish: it holds
+// every pixel drawn, and leaves out what lies wholly under the water, which the mirror cuts away.
+TEST_F(Drawn, AMirrorsDrawnAreaHoldsAllItDrewAndNothingOfWhatLiesUnderIt) {
+    camera.Object().SetPosition({0, 1, 0});
+    camera.MirrorHeight = 0;
+    camera.Background = Color::Grey(0, 0);
+    camera.Target = std::make_shared<RenderTexture>(Size, Size);
+    MeshRenderer& under = AddCard({0, -6, 10}, 8, Material::Unlit(Red));
+    camera.Draw();
+    EXPECT_EQ(camera.Target->DrawnArea(), std::nullopt) << "only what lies under the water";
+
+    AddCard({3, 0, 10}, 4, Material::Unlit(Green));
+    under.Object().SetPosition({-3, -6, 10});
+    camera.Draw();
+    const std::optional<Rect> area = camera.Target->DrawnArea();
+    ASSERT_TRUE(area);
+    const Image& drawn = camera.Target->Pixels();
+    int shown = 0;
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) {
+            if (drawn.At(x, y) == Pixel{0, 0, 0, 0}) continue;
+            ++shown;
+            EXPECT_TRUE(area->Contains((Vec2(x, y) + 0.5f) / float(Size))) << x << ", " << y;
+        }
+    EXPECT_GT(shown, 0);
+    EXPECT_GT(area->Min.x, 0.45f) << "the card under the water reaches across the left half";
+}
+
 // The texture that later draws read is handed what the camera drew in the same frame, and again after each redraw.
 TEST_F(Drawn, APictureThatACameraDrawsShowsOnTheScreenInTheSameFrame) {
     auto& painter = Scene::Create("Painter").Add<Camera>();

@@ -258,6 +258,12 @@ CardTexture::CardTexture(int size) {
     state->CardSize = size;
 }
 
+std::optional<Rect> RenderTexture::DrawnArea() const {
+    if (!state->Inked) return Rect{{0, 0}, {1, 1}};
+    if (state->Inked->IsEmpty()) return std::nullopt;
+    return state->Inked;
+}
+
 RenderTexture::RenderTexture(int width, int height)
     : Texture(Image(width, height, {0, 0, 0, 0}), {.Repeat = false, .Mipmaps = false}) {
     // What a camera draws is read back from its canvas, never from the card's copy of this first picture.
