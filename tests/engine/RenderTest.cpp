@@ -445,6 +445,35 @@ TEST_F(Drawn, ATextureEditedInPartsReachesTheCardWhole) {
     EXPECT_EQ(CardCopy(texture).Pixels, texture.Pixels().Pixels);
 }
 
+// As text does when a camera late in the frame shows new words, a change lands in a texture that the frame's earlier
+// draws read: they show it as it was, and the later ones as it is, whole.
+TEST_F(Drawn, ATextureChangedInPartBetweenTwoCamerasOfAFrameShowsAsItWasThenWholeAsItIs) {
+    const auto picture =
+        std::make_shared<Texture>(Image(8, 8, Pixel::From(Green)), Texture::Options{.Repeat = false, .Mipmaps = false});
+    auto surface = Material::Unlit();
+    surface->MainTexture = picture;
+    AddCard({0, 0, 10}, 40, surface);
+    camera.Viewport = {{0, 0}, {0.5f, 1}};
+    Camera& later = Scene::Create("Later").Add<Camera>();
+    later.Depth = 1;
+    later.Viewport = {{0.5f, 0}, {0.5f, 1}};
+    bool changes = false;
+    later.BeforeDraw.Subscribe(later, [&](Camera&) {
+        if (!changes) return;
+        Image& pixels = picture->Edit({0, 0}, {8, 4});
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 8; ++x) pixels.At(x, y) = Pixel::From(Red);
+    });
+    runtime.Capture();
+    changes = true;
+    const Image shot = runtime.Capture();
+    const auto at = [&](float x, float y) { return shot.At(int(x * Size), int(y * Size)).ToColor(); };
+    EXPECT_EQ(at(0.25f, 0.25f), Green);
+    EXPECT_EQ(at(0.25f, 0.75f), Green);
+    EXPECT_NE(at(0.75f, 0.25f), at(0.75f, 0.75f));
+    for (const float y : {0.25f, 0.75f}) EXPECT_TRUE(at(0.75f, y) == Green || at(0.75f, y) == Red) << y;
+}
+
 TEST_F(Drawn, ATextureOfFewerChannelsKeepsTheFirstOnTheCardInWholeAndInParts) {
     Image painted(7, 5);
     for (int y = 0; y < painted.Height; ++y)

@@ -179,12 +179,21 @@ gl::Canvas& Texture::State::BeginDrawing() {
     return *Canvas;
 }
 
+bool Texture::State::MayBeQueued() const {
+    return !gl::Context::Accelerated && Object && BoundAt >= gl::Context::DrawsFinished && gl::Context::Draws > BoundAt;
+}
+
 void Texture::State::Bind() {
     if (HasCanvas()) return Canvas->BindTexture();
     if (CardSize > 0) return glBindTexture(GL_TEXTURE_2D, Object.Name());
+    // Software GL would finish every draw queued before writing into a texture that one of them reads, as text does
+    // into its glyphs' page when a camera late in the frame shows new words: the picture goes whole to a texture of
+    // its own instead, and the queued draws keep reading the old one.
+    if ((Edited || Changed) && MayBeQueued()) Object.Reset();
     const bool stale = std::exchange(Edited, false) || !Object;
     const auto changed = std::exchange(Changed, {});
     glBindTexture(GL_TEXTURE_2D, Object.Name());
+    BoundAt = gl::Context::Draws;
     if (stale) {
         Upload(Loaded(), Sampling);
         LetGoOfPixels();
