@@ -446,8 +446,9 @@ TEST_F(Drawn, ATextureEditedInPartsReachesTheCardWhole) {
 }
 
 // As text does when a camera late in the frame shows new words, a change lands in a texture that the frame's earlier
-// draws read: they show it as it was, and the later ones as it is, whole.
+// draws read: they show it as it was, and the later ones as it is, whole, frame after frame.
 TEST_F(Drawn, ATextureChangedInPartBetweenTwoCamerasOfAFrameShowsAsItWasThenWholeAsItIs) {
+    constexpr Color Blue{0, 0, 1};
     const auto picture =
         std::make_shared<Texture>(Image(8, 8, Pixel::From(Green)), Texture::Options{.Repeat = false, .Mipmaps = false});
     auto surface = Material::Unlit();
@@ -457,21 +458,32 @@ TEST_F(Drawn, ATextureChangedInPartBetweenTwoCamerasOfAFrameShowsAsItWasThenWhol
     Camera& later = Scene::Create("Later").Add<Camera>();
     later.Depth = 1;
     later.Viewport = {{0.5f, 0}, {0.5f, 1}};
-    bool changes = false;
+    // Paints the rows from `row` up to four more in the frame's later camera.
+    std::optional<std::pair<int, Color>> paint;
     later.BeforeDraw.Subscribe(later, [&](Camera&) {
-        if (!changes) return;
-        Image& pixels = picture->Edit({0, 0}, {8, 4});
-        for (int y = 0; y < 4; ++y)
-            for (int x = 0; x < 8; ++x) pixels.At(x, y) = Pixel::From(Red);
+        if (!paint) return;
+        Image& pixels = picture->Edit({0, paint->first}, {8, 4});
+        for (int y = paint->first; y < paint->first + 4; ++y)
+            for (int x = 0; x < 8; ++x) pixels.At(x, y) = Pixel::From(paint->second);
     });
     runtime.Capture();
-    changes = true;
-    const Image shot = runtime.Capture();
+    Image shot;
     const auto at = [&](float x, float y) { return shot.At(int(x * Size), int(y * Size)).ToColor(); };
+
+    paint = {0, Red};
+    shot = runtime.Capture();
     EXPECT_EQ(at(0.25f, 0.25f), Green);
     EXPECT_EQ(at(0.25f, 0.75f), Green);
-    EXPECT_NE(at(0.75f, 0.25f), at(0.75f, 0.75f));
-    for (const float y : {0.25f, 0.75f}) EXPECT_TRUE(at(0.75f, y) == Green || at(0.75f, y) == Red) << y;
+    const float red = at(0.75f, 0.25f) == Red ? 0.25f : 0.75f, other = 1 - red;
+    EXPECT_EQ(at(0.75f, red), Red);
+    EXPECT_EQ(at(0.75f, other), Green);
+
+    paint = {4, Blue};
+    shot = runtime.Capture();
+    EXPECT_EQ(at(0.25f, red), Red);
+    EXPECT_EQ(at(0.25f, other), Green);
+    EXPECT_EQ(at(0.75f, red), Red);
+    EXPECT_EQ(at(0.75f, other), Blue);
 }
 
 TEST_F(Drawn, ATextureOfFewerChannelsKeepsTheFirstOnTheCardInWholeAndInParts) {

@@ -187,9 +187,14 @@ void Texture::State::Bind() {
     if (HasCanvas()) return Canvas->BindTexture();
     if (CardSize > 0) return glBindTexture(GL_TEXTURE_2D, Object.Name());
     // Software GL would finish every draw queued before writing into a texture that one of them reads, as text does
-    // into its glyphs' page when a camera late in the frame shows new words: the picture goes whole to a texture of
-    // its own instead, and the queued draws keep reading the old one.
-    if ((Edited || Changed) && MayBeQueued()) Object.Reset();
+    // into its glyphs' page when a camera late in the frame shows new words: the picture goes whole to the spare
+    // texture instead, and the queued draws keep reading the other one.
+    if ((Edited || Changed) && MayBeQueued()) {
+        Object.Swap(Spare);
+        if (SpareSince > gl::Context::DrawsFinished) Object.Reset();
+        SpareSince = gl::Context::Draws;
+        Edited = true;
+    }
     const bool stale = std::exchange(Edited, false) || !Object;
     const auto changed = std::exchange(Changed, {});
     glBindTexture(GL_TEXTURE_2D, Object.Name());

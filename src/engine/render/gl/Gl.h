@@ -46,6 +46,10 @@ public:
         if (*this) Delete(1, &name);
         generation = 0;
     }
+    void Swap(Object& other) {
+        std::swap(name, other.name);
+        std::swap(generation, other.generation);
+    }
 
 private:
     GLuint name = 0;

@@ -29,6 +29,10 @@ struct Texture::State {
     gl::TextureObject Object;
     /// `gl::Context::Draws` when it was last bound for drawing.
     std::uint64_t BoundAt = 0;
+    /// What `Object` took over from when the picture changed while draws that read it may have been queued: taken
+    /// up again at the next such change, once the draws queued before it went spare are finished.
+    gl::TextureObject Spare;
+    std::uint64_t SpareSince = 0;
 
     /// The sides of a texture that lives on the card alone, in pixels; zero for any other.
     int CardSize = 0;
