@@ -445,6 +445,47 @@ TEST_F(Drawn, ATextureEditedInPartsReachesTheCardWhole) {
     EXPECT_EQ(CardCopy(texture).Pixels, texture.Pixels().Pixels);
 }
 
+// As text does when a camera late in the frame shows new words, a change lands in a texture that the frame's earlier
+// draws read: they show it as it was, and the later ones as it is, whole, frame after frame.
+TEST_F(Drawn, ATextureChangedInPartBetweenTwoCamerasOfAFrameShowsAsItWasThenWholeAsItIs) {
+    constexpr Color Blue{0, 0, 1};
+    const auto picture =
+        std::make_shared<Texture>(Image(8, 8, Pixel::From(Green)), Texture::Options{.Repeat = false, .Mipmaps = false});
+    auto surface = Material::Unlit();
+    surface->MainTexture = picture;
+    AddCard({0, 0, 10}, 40, surface);
+    camera.Viewport = {{0, 0}, {0.5f, 1}};
+    Camera& later = Scene::Create("Later").Add<Camera>();
+    later.Depth = 1;
+    later.Viewport = {{0.5f, 0}, {0.5f, 1}};
+    // Paints the rows from `row` up to four more in the frame's later camera.
+    std::optional<std::pair<int, Color>> paint;
+    later.BeforeDraw.Subscribe(later, [&](Camera&) {
+        if (!paint) return;
+        Image& pixels = picture->Edit({0, paint->first}, {8, 4});
+        for (int y = paint->first; y < paint->first + 4; ++y)
+            for (int x = 0; x < 8; ++x) pixels.At(x, y) = Pixel::From(paint->second);
+    });
+    runtime.Capture();
+    Image shot;
+    const auto at = [&](float x, float y) { return shot.At(int(x * Size), int(y * Size)).ToColor(); };
+
+    paint = {0, Red};
+    shot = runtime.Capture();
+    EXPECT_EQ(at(0.25f, 0.25f), Green);
+    EXPECT_EQ(at(0.25f, 0.75f), Green);
+    const float red = at(0.75f, 0.25f) == Red ? 0.25f : 0.75f, other = 1 - red;
+    EXPECT_EQ(at(0.75f, red), Red);
+    EXPECT_EQ(at(0.75f, other), Green);
+
+    paint = {4, Blue};
+    shot = runtime.Capture();
+    EXPECT_EQ(at(0.25f, red), Red);
+    EXPECT_EQ(at(0.25f, other), Green);
+    EXPECT_EQ(at(0.75f, red), Red);
+    EXPECT_EQ(at(0.75f, other), Blue);
+}
+
 TEST_F(Drawn, ATextureOfFewerChannelsKeepsTheFirstOnTheCardInWholeAndInParts) {
     Image painted(7, 5);
     for (int y = 0; y < painted.Height; ++y)
@@ -605,6 +646,34 @@ TEST_F(Drawn, AMirrorShowsWhatIsAboveItUpsideDown) {
     camera.Draw();
     EXPECT_EQ(camera.Target->Pixels().Sample({0.5f, 0.25f}), Green);
     EXPECT_EQ(camera.Target->Pixels().Sample({0.5f, 0.6f}), Black);
+}
+
+// Known as soon as the mirror's draws are handed over, where reading its pixels would wait for them to finish: it holds
+// every pixel drawn, and leaves out what lies wholly under the water, which the mirror cuts away.
+TEST_F(Drawn, AMirrorsDrawnAreaHoldsAllItDrewAndNothingOfWhatLiesUnderIt) {
+    camera.Object().SetPosition({0, 1, 0});
+    camera.MirrorHeight = 0;
+    camera.Background = Color::Grey(0, 0);
+    camera.Target = std::make_shared<RenderTexture>(Size, Size);
+    MeshRenderer& under = AddCard({0, -6, 10}, 8, Material::Unlit(Red));
+    camera.Draw();
+    EXPECT_EQ(camera.Target->DrawnArea(), std::nullopt) << "only what lies under the water";
+
+    AddCard({3, 0, 10}, 4, Material::Unlit(Green));
+    under.Object().SetPosition({-3, -6, 10});
+    camera.Draw();
+    const std::optional<Rect> area = camera.Target->DrawnArea();
+    ASSERT_TRUE(area);
+    const Image& drawn = camera.Target->Pixels();
+    int shown = 0;
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) {
+            if (drawn.At(x, y) == Pixel{0, 0, 0, 0}) continue;
+            ++shown;
+            EXPECT_TRUE(area->Contains((Vec2(x, y) + 0.5f) / float(Size))) << x << ", " << y;
+        }
+    EXPECT_GT(shown, 0);
+    EXPECT_GT(area->Min.x, 0.45f) << "the card under the water reaches across the left half";
 }
 
 // The texture that later draws read is handed what the camera drew in the same frame, and again after each redraw.

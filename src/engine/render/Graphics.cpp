@@ -139,6 +139,8 @@ glm::dvec3 WorldShift() {
 void DrawFrame() {
     if (!IsAvailable()) return;
     ++framesDrawn;
+    // The last frame was shown, or waited for, before this one began.
+    if (!IsAccelerated()) gl::Context::DrawsFinished = gl::Context::Draws;
     // Before the frame, which covers what the surfaces drawn ahead leave on the screen.
     gl::WarmUp::Step(WarmUpMilliseconds);
     const auto running = Roster<Camera>::All();
@@ -188,7 +190,9 @@ void Bake(const Mesh& mesh, const Material& material, const Mat4& projection, st
 }
 
 void Finish() {
-    if (IsAvailable()) glFinish();
+    if (!IsAvailable()) return;
+    glFinish();
+    gl::Context::DrawsFinished = gl::Context::Draws;
 }
 
 void BeginWarmUp(std::string_view scene) {

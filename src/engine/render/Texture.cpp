@@ -179,12 +179,26 @@ gl::Canvas& Texture::State::BeginDrawing() {
     return *Canvas;
 }
 
+bool Texture::State::MayBeQueued() const {
+    return !gl::Context::Accelerated && Object && BoundAt >= gl::Context::DrawsFinished && gl::Context::Draws > BoundAt;
+}
+
 void Texture::State::Bind() {
     if (HasCanvas()) return Canvas->BindTexture();
     if (CardSize > 0) return glBindTexture(GL_TEXTURE_2D, Object.Name());
+    // Software GL would finish every draw queued before writing into a texture that one of them reads, as text does
+    // into its glyphs' page when a camera late in the frame shows new words: the picture goes whole to the spare
+    // texture instead, and the queued draws keep reading the other one.
+    if ((Edited || Changed) && MayBeQueued()) {
+        Object.Swap(Spare);
+        if (SpareSince > gl::Context::DrawsFinished) Object.Reset();
+        SpareSince = gl::Context::Draws;
+        Edited = true;
+    }
     const bool stale = std::exchange(Edited, false) || !Object;
     const auto changed = std::exchange(Changed, {});
     glBindTexture(GL_TEXTURE_2D, Object.Name());
+    BoundAt = gl::Context::Draws;
     if (stale) {
         Upload(Loaded(), Sampling);
         LetGoOfPixels();
@@ -256,6 +270,12 @@ void Texture::Preload() {
 
 CardTexture::CardTexture(int size) {
     state->CardSize = size;
+}
+
+std::optional<Rect> RenderTexture::DrawnArea() const {
+    if (!state->Inked) return Rect{{0, 0}, {1, 1}};
+    if (state->Inked->IsEmpty()) return std::nullopt;
+    return state->Inked;
 }
 
 RenderTexture::RenderTexture(int width, int height)

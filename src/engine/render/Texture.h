@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
 #include "engine/core/Image.h"
 
 #include <memory>
@@ -61,6 +62,11 @@ public:
 class RenderTexture : public Texture {
 public:
     RenderTexture(int width, int height);
+
+    /// The part of the picture, in fractions of its width and height from its lower left, that the last drawing may
+    /// have left anything on, or nothing when it is clear all over. It comes from the boxes of what was drawn, at once,
+    /// where reading the pixels back would wait for the drawing to finish; it may be larger than what shows.
+    std::optional<Rect> DrawnArea() const;
 };
 
 } // namespace torvane

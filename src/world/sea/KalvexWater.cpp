@@ -105,7 +105,11 @@ void KalvexWater::DrawReflection(const Camera& camera) {
     mirror.MirrorHeight = Object().Position().y + m_ClipPlaneOffset;
     mirror.Layers = m_ReflectLayers & camera.Layers & ~MaskOf(Layers::Water, Layers::Sky);
     mirror.Draw();
-    mirroredArea = SeaParts::ShownArea(mirror.Target->Pixels(), MirrorLookupReach);
+    // Where the picture may show, from the boxes of what the mirror drew: its pixels, read back, would keep this
+    // thread waiting until the rasteriser had drawn them all.
+    mirroredArea = mirror.Target->DrawnArea();
+    if (mirroredArea)
+        mirroredArea = Rect{mirroredArea->Min - MirrorLookupReach, mirroredArea->Size + 2.0f * MirrorLookupReach};
 }
 
 void KalvexWater::DealParts(const Mesh& disc, const Viewpoint& view, float below, bool mirrors, Vec4 place) {

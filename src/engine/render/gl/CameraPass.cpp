@@ -203,12 +203,16 @@ Rect CameraPass::Inked(const Rect& before) const {
     const bool clears =
         camera.Clearing == Camera::Clear::ColorAndDepth && whole == PixelBox{{0, 0}, glm::ivec2(picture)};
     if (clears && camera.Background.a != 0) return {{0, 0}, {1, 1}};
+    // A mirror draws only what stands above it.
+    const float mirror = camera.MirrorHeight ? float(*camera.MirrorHeight - view.Eye.y) : -INFINITY;
     glm::ivec2 min = whole.Max, max = whole.Min;
     for (const Item& item : items) {
         if (!std::isfinite(item.Box.Size().x)) return {{0, 0}, {1, 1}};
+        if (item.Box.Max.y <= mirror) continue;
+        const Bounds box{{item.Box.Min.x, std::max(item.Box.Min.y, mirror), item.Box.Min.z}, item.Box.Max};
         std::array<Vec3, 8> corners;
         for (int bits = 0; bits < 8; ++bits)
-            corners[bits] = glm::mix(item.Box.Min, item.Box.Max, Vec3(bits & 1, (bits >> 1) & 1, (bits >> 2) & 1));
+            corners[bits] = glm::mix(box.Min, box.Max, Vec3(bits & 1, (bits >> 1) & 1, (bits >> 2) & 1));
         const PixelBox reach = ScreenReach(corners);
         min = glm::min(min, reach.Min);
         max = glm::max(max, reach.Max);

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdint>
 #include <utility>
 
 namespace torvane::gl {
@@ -14,6 +15,10 @@ struct Context {
     /// Clip depth runs 0..1 rather than -1..1, which is what gives reversed float depth its precision.
     static inline bool ZeroToOneDepth = false;
     static inline float Anisotropy = 1;
+    /// Draws handed to the driver so far.
+    static inline std::uint64_t Draws = 0;
+    /// Of those, the ones that are finished: on software GL, all that came before the frame being drawn.
+    static inline std::uint64_t DrawsFinished = 0;
 };
 
 /// Owns the name of a GL object. It may outlive its context, and then tests false.
@@ -35,6 +40,15 @@ public:
             generation = Context::Generation;
         }
         return name;
+    }
+    /// Lets go of the name; draws still queued keep the object that it named.
+    void Reset() {
+        if (*this) Delete(1, &name);
+        generation = 0;
+    }
+    void Swap(Object& other) {
+        std::swap(name, other.name);
+        std::swap(generation, other.generation);
     }
 
 private:

@@ -60,6 +60,7 @@ void MeshBuffers::Draw(const Mesh& mesh) {
     glBindVertexArray(buffers.layout.Name());
     if (stale) buffers.Upload(mesh);
     glDrawElements(ModeOf(mesh.Kind), buffers.indexCount, GL_UNSIGNED_INT, nullptr);
+    ++gl::Context::Draws;
 }
 
 void MeshBuffers::Upload(const Mesh& mesh) {

@@ -27,6 +27,12 @@ struct Texture::State {
     /// Only this part of the card's copy is behind `Picture`, from its first corner up to its second.
     std::optional<std::pair<glm::ivec2, glm::ivec2>> Changed;
     gl::TextureObject Object;
+    /// `gl::Context::Draws` when it was last bound for drawing.
+    std::uint64_t BoundAt = 0;
+    /// What `Object` took over from when the picture changed while draws that read it may have been queued: taken
+    /// up again at the next such change, once the draws queued before it went spare are finished.
+    gl::TextureObject Spare;
+    std::uint64_t SpareSince = 0;
 
     /// The sides of a texture that lives on the card alone, in pixels; zero for any other.
     int CardSize = 0;
@@ -53,6 +59,8 @@ struct Texture::State {
     static void TakeBackAll();
 
 private:
+    /// Whether a draw that reads it may still be queued, which a change would wait for.
+    bool MayBeQueued() const;
     void LetGoOfPixels();
     void TakeBack();
 };
