@@ -46,6 +46,9 @@ public:
 
     /// Degrees: 0 overhead, 90 at the horizon.
     float SunZenith() const;
+    /// Under a whole overcast in thick weather, where the haze and the flat grey of the layer leave none of the fine
+    /// grain of the clouds' edges to see.
+    bool CloudDetailHidden() const { return Fogginess >= 0.75f && CloudDensity >= 0.95f; }
     Color CloudColor() const { return colors.Cloud; }
     Color CloudShade() const { return colors.Shade; }
 

@@ -16,9 +16,6 @@ namespace {
 constexpr double CloudPeriod = 24000;
 constexpr glm::dvec2 CloudDrift{9, 4};
 constexpr int StarCount = 2200;
-/// From this fogginess up, with the sky wholly overcast, the haze and the flat grey of the layer leave nothing of the
-/// fine grain of its edges to see: the dome reads its picture once a pixel rather than twice.
-constexpr float FineGrainLost = 0.75f, WholeOvercast = 0.95f;
 
 Mesh MakeDome() {
     // Close together where the colour changes fastest.
@@ -78,7 +75,8 @@ void SkyPainter::Paint(DrawList& list, const Sky& sky, const Heavens& heavens, c
         material->Set("FineClouds", float(sky.FineClouds));
     }
     air.Set("Clouds", float(sky.CloudDensity > 0.01f));
-    if (sky.Fogginess >= FineGrainLost && sky.CloudDensity >= WholeOvercast) air.Set("FineClouds", 0.0f);
+    // The dome then reads its picture once a pixel rather than twice.
+    if (sky.CloudDetailHidden()) air.Set("FineClouds", 0.0f);
     air.Set("CloudLight", colors.Cloud);
     air.Set("CloudShade", colors.Shade);
     air.Set("Fogginess", sky.Fogginess);
