@@ -30,6 +30,10 @@ public:
     float DeckHeight = 0, DeckCover = 0;
     /// Gives the clouds finer edges, at some cost.
     bool FineClouds = true;
+    /// A level surface drawn `FloorReach` metres around every camera, such as the sea, which hides the dome's underside
+    /// from an eye low enough above it. Without one the whole dome is drawn.
+    Handle<Renderer> Floor;
+    float FloorReach = 0;
     /// Takes the place of the ambient light while lightning flashes.
     std::optional<Color> Flash;
 
