@@ -34,7 +34,9 @@ Mesh MakeDome(std::size_t firstRing, std::size_t endRing) {
 
 /// Whether a floor hides all of the dome's underside from the eye: its rim, where the floor ends, lies above it.
 bool FloorHidesUnderside(const Sky& sky, const Viewpoint& view, const Camera& camera) {
-    if (!sky.Floor || !sky.Floor->IsRunning() || camera.Orthographic) return false;
+    if (!sky.Floor || !sky.Floor->IsRunning() || camera.Orthographic ||
+        !(camera.Layers & MaskOf(sky.Floor->Object().Layer)))
+        return false;
     const double height = view.Eye.y - sky.Floor->Object().Drawn().Position.y;
     return height > 0 && height < sky.FloorReach * std::tan(-Elevations[UndersideRing] * DegToRad);
 }
