@@ -8,6 +8,7 @@
 #include "world/sea/KalvexWater1.h"
 #include "world/sea/OceanMove.h"
 #include "world/sea/ShallowsCover.h"
+#include "world/sky/Sky.h"
 
 #include <mutex>
 
@@ -63,6 +64,11 @@ KalvexWater& AddWater(SceneObject& scene) {
     auto& sea = object.Add<Water>();
     // After the land and the ships, which hide much of it.
     sea.mat = {.Shader = "Sea", .Tint = DeepWater, .Queue = RenderQueue::Sky - 1, .BoundsMargin = INFINITY};
+    // Its disc reaches past the fog's end, and hides the sky below the horizon but from high up.
+    if (SceneObject* sky = scene.FindChild("Sky"); sky && sky->Get<Sky>()) {
+        sky->Get<Sky>()->Floor = &sea;
+        sky->Get<Sky>()->FloorReach = Lighting().FogEnd;
+    }
     return sea;
 }
 

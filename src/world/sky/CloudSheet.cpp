@@ -44,7 +44,13 @@ CloudSheet::CloudSheet() : MeshRenderer(SheetMesh(), SheetMaterial()) {
 void CloudSheet::Submit(DrawList& list) {
     // At the lowest detail the sky's own clouds are made cheap too.
     if (Graphics::QualityLevel() <= 1 || (!Mirrored && list.Viewer().MirrorHeight)) return;
-    const float cloudiness = ShadedBy ? SmoothStep(FirstWisps, FullSheet, ShadedBy->CloudDensity) : 1;
+    float cloudiness = 1;
+    if (ShadedBy) {
+        cloudiness = SmoothStep(FirstWisps, FullSheet, ShadedBy->CloudDensity);
+        // Thick weather under an overcast hides the sheet: it fades out on the way, and then costs nothing.
+        cloudiness *=
+            1 - SmoothStep(0.55f, 0.75f, ShadedBy->Fogginess) * SmoothStep(0.8f, 0.95f, ShadedBy->CloudDensity);
+    }
     Surface->Tint = Color{}.WithAlpha(Opacity * cloudiness);
     if (Surface->Tint.a < 0.01f) return;
     const glm::dvec3 eye = list.View().Eye;

@@ -30,6 +30,10 @@ public:
     float DeckHeight = 0, DeckCover = 0;
     /// Gives the clouds finer edges, at some cost.
     bool FineClouds = true;
+    /// A level surface drawn `FloorReach` metres around every camera, such as the sea, which hides the dome's underside
+    /// from an eye low enough above it. Without one the whole dome is drawn.
+    Handle<Renderer> Floor;
+    float FloorReach = 0;
     /// Takes the place of the ambient light while lightning flashes.
     std::optional<Color> Flash;
 
@@ -46,6 +50,9 @@ public:
 
     /// Degrees: 0 overhead, 90 at the horizon.
     float SunZenith() const;
+    /// Under a whole overcast in thick weather, where the haze and the flat grey of the layer leave none of the fine
+    /// grain of the clouds' edges to see.
+    bool CloudDetailHidden() const { return Fogginess >= 0.75f && CloudDensity >= 0.95f; }
     Color CloudColor() const { return colors.Cloud; }
     Color CloudShade() const { return colors.Shade; }
 

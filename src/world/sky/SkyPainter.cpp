@@ -1,6 +1,7 @@
 #include "world/sky/SkyPainter.h"
 
 #include "engine/core/Noise.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Viewpoint.h"
 #include "engine/scene/Time.h"
@@ -17,13 +18,27 @@ constexpr double CloudPeriod = 24000;
 constexpr glm::dvec2 CloudDrift{9, 4};
 constexpr int StarCount = 2200;
 
-Mesh MakeDome() {
-    // Close together where the colour changes fastest.
-    constexpr float Elevations[] = {90, 80, 70, 61, 53,   46,   39, 33,  27,  22,  18, 14,
-                                    11, 8,  6,  4,  2.5f, 1.2f, 0,  -10, -25, -55, -90};
+/// The rings of the dome, close together where the colour changes fastest. The underside begins at the first below
+/// the horizon.
+constexpr float Elevations[] = {90, 80, 70, 61, 53,   46,   39, 33,  27,  22,  18, 14,
+                                11, 8,  6,  4,  2.5f, 1.2f, 0,  -10, -25, -55, -90};
+constexpr std::size_t UndersideRing = std::size(Elevations) - 4;
+constexpr int DomeSides = 48;
+
+Mesh MakeDome(std::size_t firstRing, std::size_t endRing) {
     std::vector<Vec2> profile;
-    for (const float elevation : Elevations) profile.emplace_back(CosDeg(elevation), SinDeg(elevation));
-    return RingMesh(profile, 48);
+    for (std::size_t ring = firstRing; ring < endRing; ++ring)
+        profile.emplace_back(CosDeg(Elevations[ring]), SinDeg(Elevations[ring]));
+    return RingMesh(profile, DomeSides);
+}
+
+/// Whether a floor hides all of the dome's underside from the eye: its rim, where the floor ends, lies above it.
+bool FloorHidesUnderside(const Sky& sky, const Viewpoint& view, const Camera& camera) {
+    if (!sky.Floor || !sky.Floor->IsRunning() || camera.Orthographic ||
+        !(camera.Layers & MaskOf(sky.Floor->Object().Layer)))
+        return false;
+    const double height = view.Eye.y - sky.Floor->Object().Drawn().Position.y;
+    return height > 0 && height < sky.FloorReach * std::tan(-Elevations[UndersideRing] * DegToRad);
 }
 
 Mesh MakeStars() {
@@ -58,10 +73,10 @@ Vec2 CloudOffset(const Viewpoint& view) {
 } // namespace
 
 SkyPainter::SkyPainter()
-    : dome(MakeDome()), stars(MakeStars()), disc(Shapes::Quad(Vec2(2))), deck(HorizonDisc(40, 1.6f)),
-      air(Backdrop("Sky", Blend::Opaque)), starlight(Backdrop("Stars", Blend::Additive)),
-      sun(Backdrop("Sun", Blend::Additive)), moon(Backdrop("Moon", Blend::Additive)),
-      deckTop(Backdrop("CloudDeck", Blend::Alpha)) {
+    : dome(MakeDome(0, UndersideRing + 1)), underside(MakeDome(UndersideRing, std::size(Elevations))),
+      stars(MakeStars()), disc(Shapes::Quad(Vec2(2))), deck(HorizonDisc(40, 1.6f)), air(Backdrop("Sky", Blend::Opaque)),
+      starlight(Backdrop("Stars", Blend::Additive)), sun(Backdrop("Sun", Blend::Additive)),
+      moon(Backdrop("Moon", Blend::Additive)), deckTop(Backdrop("CloudDeck", Blend::Alpha)) {
     deckTop.Queue = RenderQueue::Transparent - 1;
 }
 
@@ -75,10 +90,14 @@ void SkyPainter::Paint(DrawList& list, const Sky& sky, const Heavens& heavens, c
         material->Set("FineClouds", float(sky.FineClouds));
     }
     air.Set("Clouds", float(sky.CloudDensity > 0.01f));
+    // The dome then reads its picture once a pixel rather than twice.
+    if (sky.CloudDetailHidden()) air.Set("FineClouds", 0.0f);
     air.Set("CloudLight", colors.Cloud);
     air.Set("CloudShade", colors.Shade);
     air.Set("Fogginess", sky.Fogginess);
     list.Add(dome, air, {view.Eye});
+    // Drawn after the world, it would cost the rasteriser every block of it that the world has covered.
+    if (!FloorHidesUnderside(sky, view, list.Viewer())) list.Add(underside, air, {view.Eye});
 
     const auto shine = [&](const Mesh& mesh, Material& material, Color color, float strength, Quat turn) {
         material.Tint = color.WithAlpha(strength * (1 - SmoothStep(0.3f, 1, sky.Fogginess)));

@@ -18,7 +18,8 @@ public:
 private:
     void PaintDeck(DrawList& list, const Sky& sky, const SkyColors& colors);
 
-    Mesh dome, stars, disc, deck;
+    /// The dome down to 10 degrees below the horizon, and the rest of it, which a floor hides.
+    Mesh dome, underside, stars, disc, deck;
     Material air, starlight, sun, moon, deckTop;
 };
 
