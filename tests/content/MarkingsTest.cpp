@@ -1,6 +1,7 @@
 #include "content/scenery/Markings.h"
 #include "engine/platform/Runtime.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "support/EngineTest.h"
 
@@ -77,6 +78,38 @@ TEST_F(PaintFarOff, AStripeSeenFromAboveOnAMapKeepsItsWidth) {
     paint.ShowAsPaint(Scene::Create("Paint"));
     const int painted = PaintedRowsDownTheMiddle();
     EXPECT_NEAR(painted, 8, 1.5);
+}
+
+// A mirror on the water, as the sea's reflection, looking out at a ship's deck and its number 5 m above the water: the
+// level paint faces away from it even when drawn, so it is left out; the number, standing upright, shows.
+TEST_F(PaintFarOff, AMirrorBeneathLeavesOutLevelPaintAndShowsUprightPaint) {
+    camera.Object().SetPosition({0, 1, 0});
+    camera.Object().LookAt({0, 1, 20});
+    camera.MirrorHeight = 0;
+    const auto raised = [](Markings& paint) {
+        for (Vec3& at : paint.Geometry.Positions) at += Vec3(0, 5, 20);
+    };
+
+    Markings deck;
+    deck.Patch(std::vector<Vec2>{{-6, -6}, {-6, 6}, {6, 6}, {6, -6}}, Color::Grey(1));
+    raised(deck);
+    SceneObject& level = Scene::Create("Deck");
+    deck.ShowAsPaint(level);
+    deck.ShowAsPaving(level);
+    for (MeshRenderer* renderer : level.GetAll<MeshRenderer>()) {
+        EXPECT_FALSE(renderer->Mirrored);
+        renderer->Mirrored = true;
+    }
+    EXPECT_LT(Brightest(), 0.05f) << "level paint drawn in the mirror shows nothing";
+    level.SetActive(false);
+
+    Markings number;
+    number.Numerals("42", {}, 4, Color::Grey(1));
+    // Stood up to face the mirror, as on the side of an island.
+    for (Vec3& at : number.Geometry.Positions) at = {at.x, at.z, -at.y};
+    raised(number);
+    number.ShowAsPaint(Scene::Create("Number"));
+    EXPECT_GT(Brightest(), 0.2f);
 }
 
 } // namespace

@@ -258,4 +258,51 @@ TEST(Shapes, RoomMadeForAppendedMeshesHoldsThemWithoutMovingOrChangingThem) {
 }
 
 } // namespace
+TEST(Shapes, SlicesHoldEveryTriangleOnceWithItsOwnCornersInTheSliceOfItsMiddle) {
+    // Boxes along z from z = 0, one across the cut at z = 2 whose triangles fall on either side of it.
+    Mesh row;
+    for (float z : {0.5f, 2.0f, 4.5f}) row.Append(Shapes::Box({1, 1, 1}), PoseMatrix({0, 0, z}));
+    row.Uvs2.assign(row.Positions.size(), Vec2(7, 8));
+    const std::vector<Mesh> slices = Slices(row, 2);
+
+    ASSERT_EQ(slices.size(), 3u) << "from 0 to 2, 2 to 4 and 4 to 6, from the lowest z up";
+    std::vector<std::array<Vec3, 3>> whole, cut;
+    const auto triangles = [](const Mesh& mesh, std::vector<std::array<Vec3, 3>>& into) {
+        for (std::size_t i = 0; i < mesh.Indices.size(); i += 3)
+            into.push_back({mesh.Positions[mesh.Indices[i]], mesh.Positions[mesh.Indices[i + 1]],
+                            mesh.Positions[mesh.Indices[i + 2]]});
+    };
+    triangles(row, whole);
+    for (std::size_t number = 0; number < slices.size(); ++number) {
+        const Mesh& slice = slices[number];
+        ASSERT_EQ(slice.Normals.size(), slice.Positions.size());
+        ASSERT_EQ(slice.Uvs.size(), slice.Positions.size());
+        ASSERT_EQ(slice.Uvs2, std::vector<Vec2>(slice.Positions.size(), Vec2(7, 8)));
+        ASSERT_EQ(slice.Colors.size(), slice.Positions.size());
+        std::vector<bool> used(slice.Positions.size());
+        for (std::uint32_t index : slice.Indices) used.at(index) = true;
+        EXPECT_TRUE(std::ranges::all_of(used, std::identity())) << "slice " << number << " holds no unused vertex";
+        std::vector<std::array<Vec3, 3>> own;
+        triangles(slice, own);
+        for (const auto& [a, b, c] : own) {
+            const float middle = (a.z + b.z + c.z) / 3;
+            EXPECT_TRUE(middle >= 2.0f * float(number) && middle < 2.0f * float(number) + 2)
+                << number << ": " << middle;
+        }
+        cut.insert(cut.end(), own.begin(), own.end());
+    }
+    const auto order = [](const auto& x, const auto& y) {
+        return std::lexicographical_compare(&x[0].x, &x[0].x + 9, &y[0].x, &y[0].x + 9);
+    };
+    std::ranges::sort(whole, order);
+    std::ranges::sort(cut, order);
+    EXPECT_EQ(cut, whole) << "every triangle once, each facing as it did";
+    // The box across the cut: its ends lie in different slices, and the corners of its sides on both.
+    const auto holds = [](const Mesh& slice, float z) {
+        return std::ranges::any_of(slice.Positions, [z](Vec3 at) { return std::abs(at.z - z) < 1e-5f; });
+    };
+    EXPECT_TRUE(holds(slices[0], 1.5f) && holds(slices[0], 2.5f));
+    EXPECT_TRUE(holds(slices[1], 1.5f) && holds(slices[1], 2.5f));
+}
+
 } // namespace torvane

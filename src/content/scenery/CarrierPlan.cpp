@@ -17,6 +17,10 @@ namespace torvane {
 
 namespace {
 
+/// The hull and the island are drawn in pieces this long: from the deck, most of them lie behind the eye or beneath
+/// the deck, and only the pieces that an aircraft's shadow reaches are drawn again for it.
+constexpr float HullSlice = 40; ///< m
+
 /// The sides between two rings, without a roof.
 Mesh Strake(const std::vector<Vec3>& below, const std::vector<Vec3>& above) {
     Mesh mesh = Solids::Loft({below, above});
@@ -98,6 +102,7 @@ void CarrierPlan::BuildHull(SceneObject& ship) const {
                           {0.62f * DeckHeight, 0.26f, grey},   {DeckHeight - 2.2f, 0.94f, grey * 0.9f},
                           {DeckHeight - 2.1f, 1, grey * 0.6f}, {DeckHeight - 0.02f, 1, grey}};
     Props hull;
+    hull.SliceLength = HullSlice;
     std::vector<Vec3> below = Ring(-5, 0);
     for (const Band& band : bands) {
         const std::vector<Vec3> above = Ring(band.Top, band.Flare);

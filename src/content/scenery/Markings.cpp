@@ -175,7 +175,9 @@ void Markings::ShowAsPaving(SceneObject& object) const {
     paving->DepthOffset = 4;
     // Ahead of the rest of the opaque world, although what stands on it is nearer: then the ground or the hull that it
     // hides fails the depth test before it is shaded, rather than being shaded and then covered.
-    object.Add<MeshRenderer>(Geometry, paving).Order = -1;
+    auto& renderer = object.Add<MeshRenderer>(Geometry, paving);
+    renderer.Order = -1;
+    renderer.Mirrored = !Level();
 }
 
 void Markings::ShowAsPaint(SceneObject& object) const {
@@ -189,7 +191,14 @@ void Markings::ShowAsPaint(SceneObject& object) const {
     paint->DepthWrite = false;
     paint->DepthOffset = 5; // In front of the paving.
     paint->Queue = RenderQueue::Decal;
-    object.Add<MeshRenderer>(std::move(stripes), paint);
+    object.Add<MeshRenderer>(std::move(stripes), paint).Mirrored = !Level();
+}
+
+// Level shapes face up, away from a mirror beneath them, which would only turn each of their vertices to find them
+// facing away; upright ones, such as a ship's number, show in it.
+bool Markings::Level() const {
+    constexpr float Flat = 0.05f; ///< m
+    return Geometry.CalculateBounds().Size().y < Flat;
 }
 
 } // namespace torvane

@@ -34,9 +34,10 @@ public:
     /// Entries with a `line`, `patch`, `ring` or `numerals`.
     void Read(const Data& entries);
 
-    /// Draws the shapes as opaque paving with a grain, first of the opaque world.
+    /// Draws the shapes as opaque paving with a grain, first of the opaque world; a mirror leaves it out if it is
+    /// level.
     void ShowAsPaving(SceneObject& object) const;
-    /// Draws them as paint over whatever lies in their plane.
+    /// Draws them as paint over whatever lies in their plane; a mirror leaves it out if it is level.
     void ShowAsPaint(SceneObject& object) const;
 
 private:
@@ -52,6 +53,7 @@ private:
 
     /// `side` runs from the middle line of a stroke out to this corner.
     std::uint32_t Corner(Vec2 place, Color color, Vec2 side = {}, const Stretch& stretch = {});
+    bool Level() const;
     void AddUpward(std::uint32_t a, std::uint32_t b, std::uint32_t c);
 };
 

@@ -243,8 +243,14 @@ SceneObject& Props::Build(SceneObject& parent, std::string_view name) const {
 }
 
 void Props::Show(SceneObject& object) const {
-    Draw(object, Clad(walls), Cladding(), BuildingSight);
-    Draw(object, windows, Glazing(), BuildingSight);
+    if (SliceLength > 0) {
+        const auto cladding = Cladding(), glazing = Glazing();
+        for (Mesh& slice : Slices(Clad(walls), SliceLength)) Draw(object, std::move(slice), cladding, BuildingSight);
+        for (Mesh& slice : Slices(windows, SliceLength)) Draw(object, std::move(slice), glazing, BuildingSight);
+    } else {
+        Draw(object, Clad(walls), Cladding(), BuildingSight);
+        Draw(object, windows, Glazing(), BuildingSight);
+    }
     ShowParked(object);
     ShowLamps(object);
 

@@ -11,6 +11,10 @@ class SceneObject;
 /// with their lamps and smoke.
 class Props {
 public:
+    /// When not 0, the walls and the glass are drawn in slices this long along z, so that the view and a shadow each
+    /// take only the slices that they reach: a ship seen from its own deck lies mostly behind the eye or beneath it.
+    float SliceLength = 0; ///< m
+
     void Add(const Data& parts, const Mat4& pose = Mat4(1), Color color = {});
     /// An entry of "scenery/props.yaml".
     void Add(std::string_view name, const Mat4& pose = Mat4(1), Color color = {});

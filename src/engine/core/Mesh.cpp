@@ -1,5 +1,7 @@
 #include "engine/core/Mesh.h"
 
+#include <map>
+
 namespace torvane {
 
 namespace {
@@ -112,6 +114,42 @@ void Mesh::RecalculateNormals() {
     }
     for (Vec3& normal : Normals) normal = Length(normal) > 0 ? glm::normalize(normal) : AxisY;
     Touch();
+}
+
+std::vector<Mesh> Slices(const Mesh& mesh, float length) {
+    const std::vector<Vec3>& at = mesh.Positions;
+    const float lowest = mesh.CalculateBounds().Min.z;
+    std::map<int, std::vector<std::uint32_t>> triangles;
+    for (std::size_t i = 0; i + 2 < mesh.Indices.size(); i += 3) {
+        const float middle = (at[mesh.Indices[i]].z + at[mesh.Indices[i + 1]].z + at[mesh.Indices[i + 2]].z) / 3;
+        triangles[std::max(int(std::floor((middle - lowest) / length)), 0)].push_back(std::uint32_t(i));
+    }
+    std::vector<Mesh> cut;
+    cut.reserve(triangles.size());
+    // Where each vertex went in the slice being filled: a vertex shared across a cut is copied to each side.
+    constexpr std::uint32_t None = UINT32_MAX;
+    std::vector<std::uint32_t> moved(at.size(), None);
+    for (const auto& [number, firsts] : triangles) {
+        Mesh& slice = cut.emplace_back();
+        slice.Kind = mesh.Kind;
+        for (const std::uint32_t first : firsts) {
+            for (std::uint32_t corner = first; corner < first + 3; ++corner) {
+                const std::uint32_t from = mesh.Indices[corner];
+                if (moved[from] == None) {
+                    moved[from] = std::uint32_t(slice.Positions.size());
+                    slice.Positions.push_back(at[from]);
+                    if (!mesh.Normals.empty()) slice.Normals.push_back(mesh.Normals[from]);
+                    if (!mesh.Uvs.empty()) slice.Uvs.push_back(mesh.Uvs[from]);
+                    if (!mesh.Uvs2.empty()) slice.Uvs2.push_back(mesh.Uvs2[from]);
+                    if (!mesh.Colors.empty()) slice.Colors.push_back(mesh.Colors[from]);
+                }
+                slice.Indices.push_back(moved[from]);
+            }
+        }
+        for (const std::uint32_t first : firsts)
+            for (std::uint32_t corner = first; corner < first + 3; ++corner) moved[mesh.Indices[corner]] = None;
+    }
+    return cut;
 }
 
 Bounds Mesh::CalculateBounds() const {

@@ -54,6 +54,10 @@ struct Mesh {
     mutable Upload Uploaded;
 };
 
+/// The triangles of a mesh in slices `length` thick along z, each triangle in the slice that holds its middle, from
+/// the lowest z up; a slice holds only the vertices that its triangles use. Empty slices are left out.
+std::vector<Mesh> Slices(const Mesh& mesh, float length);
+
 /// Plain solids centred on the origin, with normals, texture coordinates and white vertices.
 namespace Shapes {
 
