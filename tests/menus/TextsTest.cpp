@@ -211,5 +211,14 @@ TEST(Texts, AMissionsBriefingNamesNoTypeSinceThePlayerChoosesTheAircraft) {
     }
 }
 
+TEST(Texts, TheLandingContestHasOneNameOnEveryScreen) {
+    // Home's button, the pilot's statistics and the contest's own briefing and results.
+    for (const std::string& file : Assets::List("text")) {
+        const auto texts = Texts(file.substr(0, file.find('.')));
+        EXPECT_EQ(texts.at("landingcompetitionButtonTitle"), texts.at("home_competition")) << file;
+        EXPECT_EQ(texts.at("profile_landings"), texts.at("home_competition")) << file;
+    }
+}
+
 } // namespace
 } // namespace torvane
