@@ -220,5 +220,29 @@ TEST(Texts, TheLandingContestHasOneNameOnEveryScreen) {
     }
 }
 
+TEST(Texts, AnAircraftsLengthsInFeetAndMetresAgree) {
+    // "46 ft (14.06 m)" or "64-38 ft (19.55-11.58 m)", with a decimal point or comma.
+    static const std::regex pair(R"(([\d.,]+)(-([\d.,]+))? ft \(([\d.,]+)(-([\d.,]+))? m\))");
+    const auto number = [](std::string text) {
+        std::ranges::replace(text, ',', '.');
+        return std::stof(text);
+    };
+    int checked = 0;
+    for (const std::string& file : Assets::List("text")) {
+        for (const auto& [key, text] : Texts(file.substr(0, file.find('.')))) {
+            if (!key.starts_with("details_")) continue;
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), pair); it != std::sregex_iterator(); ++it) {
+                for (const auto& [feet, metres] : {std::pair(1, 4), std::pair(3, 6)}) {
+                    if (!(*it)[feet].matched) continue;
+                    ++checked;
+                    EXPECT_NEAR(number((*it)[feet]) * 0.3048f / number((*it)[metres]), 1, 0.03f)
+                        << file << " " << key << ": " << it->str();
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 100);
+}
+
 } // namespace
 } // namespace torvane
