@@ -37,19 +37,29 @@ void InputKeyText::changeClick() {
 }
 
 void InputKeyText::OnFrame(float /*dt*/) {
-    if (!changing) return;
+    // Another row may have handed this one its old key.
+    if (!changing) {
+        ShowKey();
+        return;
+    }
     Focus::Capture();
     // The key that clicked the button is not the answer.
     const Key key = Time::FrameCount() == clickedInFrame ? Key::None : ChosenKey();
     if (key == Key::None) return;
     changing = false;
+    // A key does one task: the task that held it takes this one's old key, so that the two swap.
+    const Key previous = static_cast<Key>(Settings::GetInt(KeyPrefCode));
+    for (const InputKeys::Binding& other : InputKeys::All)
+        if (other.Setting != KeyPrefCode && other.Get() == key)
+            Settings::SetInt(other.Setting, static_cast<int>(previous));
     Settings::SetInt(KeyPrefCode, static_cast<int>(key));
     InputKeys::Load();
     ShowKey();
 }
 
 void InputKeyText::ShowKey() const {
-    LblKey->Text = fmt::format("[ {} ]", NameOf(static_cast<Key>(Settings::GetInt(KeyPrefCode))));
+    std::string shown = fmt::format("[ {} ]", NameOf(static_cast<Key>(Settings::GetInt(KeyPrefCode))));
+    if (LblKey->Text != shown) LblKey->Text = std::move(shown);
 }
 
 } // namespace torvane

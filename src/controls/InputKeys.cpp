@@ -98,8 +98,8 @@ void FitStickKeys(float rollFactor, float pitchFactor) {
 }
 
 bool IsReserved(Key key) {
-    constexpr std::array Reserved{Key::Tab,  Key::Return, Key::Pause, Key::Escape, Key::Up,
-                                  Key::Down, Key::Right,  Key::Left,  AccelTimeKey};
+    constexpr std::array Reserved{Key::Tab,   Key::Return, Key::Pause,   Key::Escape,   Key::Up,       Key::Down,
+                                  Key::Right, Key::Left,   AccelTimeKey, RudderLeftKey, RudderRightKey};
     return std::ranges::find(Reserved, key) != Reserved.end();
 }
 

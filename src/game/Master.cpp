@@ -12,6 +12,7 @@
 #include "world/KW_Main.h"
 
 #include <ctime>
+#include <utility>
 #include <stdexcept>
 
 namespace torvane::Master {
@@ -43,12 +44,12 @@ void ClearRunState() {
     OriginalScreenWidth = Screen::Width();
 }
 
+// A choice stored before the first start, as the command line may, is the player's own and stays.
 void StoreFirstChoices() {
-    Settings::SetString("Aircraft", DefaultAircraft);
-    Settings::SetFloat("weathertime", 0.5f);
-    Settings::SetFloat("weatherclouds", 0.4f);
-    Settings::SetFloat("weathertype", 0);
-    Settings::SetFloat("weatherwind", 0);
+    if (!Settings::Has("Aircraft")) Settings::SetString("Aircraft", DefaultAircraft);
+    for (const auto& [key, value] :
+         {std::pair("weathertime", 0.5f), {"weatherclouds", 0.4f}, {"weathertype", 0.0f}, {"weatherwind", 0.0f}})
+        if (!Settings::Has(key)) Settings::SetFloat(key, value);
 }
 
 void NoteThisStart() {

@@ -70,13 +70,35 @@ TEST_F(InputManagerTest, AReboundKeyIsStoredAndWorksInFlight) {
     EXPECT_EQ(shown, "[ G ]");
 
     row.Get<InputKeyText>()->changeClick();
-    for (Key reserved : {Key::Tab, Key::Return, Key::Escape, Key::Left, KeyOf('t')}) Tap(reserved);
+    for (Key reserved : {Key::Tab, Key::Return, Key::Escape, Key::Left, KeyOf('t'), KeyOf('a'), KeyOf('d')})
+        Tap(reserved);
     EXPECT_EQ(shown, "PRESS...");
 
     Tap(KeyOf('u'));
     EXPECT_EQ(shown, "[ U ]");
     EXPECT_EQ(Settings::GetInt("KeyGear"), 'u');
     EXPECT_THAT(Input::KeysOf(Buttons::GearDown), testing::ElementsAre(KeyOf('u'), Key::PadEast));
+}
+
+TEST_F(InputManagerTest, AKeyGivenToASecondTaskSwapsWithTheFirst) {
+    const auto row = [](const char* setting) -> SceneObject& {
+        return Scene::Create(setting, [&](SceneObject& object) {
+            auto& text = object.Add<InputKeyText>();
+            text.KeyPrefCode = setting;
+            text.LblKey = &object.Add<Label>();
+        });
+    };
+    SceneObject& flapsUp = row("KeyFlapsUp");
+    SceneObject& throttleDown = row("KeyThrottleDown");
+
+    throttleDown.Get<InputKeyText>()->changeClick();
+    Tap(KeyOf('f'));
+    EXPECT_EQ(Settings::GetInt("KeyThrottleDown"), 'f');
+    EXPECT_EQ(Settings::GetInt("KeyFlapsUp"), 'x');
+    EXPECT_EQ(throttleDown.Get<Label>()->Text, "[ F ]");
+    EXPECT_EQ(flapsUp.Get<Label>()->Text, "[ X ]");
+    EXPECT_THAT(Input::KeysOf(Buttons::FlapsUp), testing::Contains(KeyOf('x')));
+    EXPECT_THAT(Input::KeysOf(Buttons::FlapsUp), testing::Not(testing::Contains(KeyOf('f'))));
 }
 
 TEST_F(InputManagerTest, ALeverLeavesItsSliderAloneUntilItFirstMoves) {

@@ -59,6 +59,17 @@ TEST(MasterProfile, PreferencesSurviveARestartAndANewVersion) {
     EXPECT_FALSE(Settings::Has("Remote_Banner"));
 }
 
+TEST(MasterProfile, ChoicesStoredBeforeTheFirstStartAreKept) {
+    const TemporaryFolder folder;
+    Runtime runtime({.DataFolder = folder.Path});
+    Settings::SetString("Aircraft", "C130");
+    Settings::SetFloat("weathertime", 0.1f);
+    Master::Init();
+    EXPECT_EQ(Master::Aircraft, "C130");
+    EXPECT_EQ(Settings::GetFloat("weathertime"), 0.1f);
+    EXPECT_EQ(Settings::GetFloat("weatherclouds"), 0.4f);
+}
+
 TEST_F(MasterTest, AResetLeavesOneFreshSetOfCatalogues) {
     Master::SetUsername("Ada");
     Master::SelectedAircraftItem().SetSettingFuel(0);

@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -181,6 +183,65 @@ TEST(Texts, EveryKeyThatTheCodeNamesIsInEveryLanguage) {
     // The catalogue names the scenarios, whose ids are the keys of their titles and descriptions.
     for (const auto& [id, scenario] : Data::Load("catalogue/scenarios.yaml").Entries())
         for (const std::string& key : {id, id + "_desc"}) EXPECT_TRUE(english.contains(key)) << "scenario " << key;
+}
+
+TEST(Texts, AMissionsBriefingNamesNoTypeSinceThePlayerChoosesTheAircraft) {
+    // The words of the types' names after their ids, such as HARRIER or RAPTOR.
+    std::set<std::string> typeWords;
+    for (const auto& [id, type] : Data::Load("catalogue/aircraft.yaml")["Types"].Entries()) {
+        std::istringstream words(type["Name"].As<std::string>());
+        for (std::string word; words >> word;)
+            if (word.size() > 3 && word.find_first_of("0123456789") == std::string::npos) typeWords.insert(word);
+    }
+    ASSERT_TRUE(typeWords.contains("HARRIER"));
+
+    const auto english = Texts("english");
+    for (const Data& group : Data::Load("catalogue/levels.yaml").Items()) {
+        if (group["Type"].As<std::string>() != "Mission") continue;
+        for (const Data& entry : group["Entries"].Items()) {
+            for (const char* suffix : {"BoxDescr", "ButtonDescr"}) {
+                const std::string key = entry["Level"].As<std::string>() + suffix;
+                std::string text = english.at(key);
+                std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
+                std::istringstream words(std::regex_replace(text, std::regex("[^A-Z0-9]+"), " "));
+                for (std::string word; words >> word;)
+                    EXPECT_FALSE(typeWords.contains(word)) << key << " names " << word;
+            }
+        }
+    }
+}
+
+TEST(Texts, TheLandingContestHasOneNameOnEveryScreen) {
+    // Home's button, the pilot's statistics and the contest's own briefing and results.
+    for (const std::string& file : Assets::List("text")) {
+        const auto texts = Texts(file.substr(0, file.find('.')));
+        EXPECT_EQ(texts.at("landingcompetitionButtonTitle"), texts.at("home_competition")) << file;
+        EXPECT_EQ(texts.at("profile_landings"), texts.at("home_competition")) << file;
+    }
+}
+
+TEST(Texts, AnAircraftsLengthsInFeetAndMetresAgree) {
+    // "46 ft (14.06 m)" or "64-38 ft (19.55-11.58 m)", with a decimal point or comma.
+    static const std::regex pair(R"(([\d.,]+)(-([\d.,]+))? ft \(([\d.,]+)(-([\d.,]+))? m\))");
+    const auto number = [](std::string text) {
+        std::ranges::replace(text, ',', '.');
+        return std::stof(text);
+    };
+    int checked = 0;
+    for (const std::string& file : Assets::List("text")) {
+        for (const auto& [key, text] : Texts(file.substr(0, file.find('.')))) {
+            if (!key.starts_with("details_")) continue;
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), pair); it != std::sregex_iterator(); ++it) {
+                for (const auto& [feet, metres] : {std::pair(1, 4), std::pair(3, 6)}) {
+                    if (!(*it)[feet].matched) continue;
+                    ++checked;
+                    EXPECT_NEAR(number((*it)[feet]) * 0.3048f / number((*it)[metres]), 1, 0.03f)
+                        << file << " " << key << ": " << it->str();
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 100);
 }
 
 } // namespace
