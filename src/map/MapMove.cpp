@@ -17,7 +17,6 @@ namespace {
 
 /// Below this length, in screens a frame, a released drag stops rather than glides.
 constexpr float GlideThreshold = 0.01f;
-constexpr float WheelStep = 0.8f;
 /// Squared steps below this are no step at all.
 constexpr float NoStep = 1e-10f;
 /// A drag's vertical pan is slowed by this; a glide's is not.
@@ -174,12 +173,6 @@ void MapMove::MouseStep() {
     const Vec2 screen = ScreenSize(), pointer = Input::MousePosition();
     const bool inside = InRect(pointer, {0, 0}, screen);
     if (mousedown < 0) {
-        if (const float notches = Input::MouseWheel();
-            notches != 0 && inside && !Frozen && !checkUi(pointer.x, pointer.y)) {
-            // Each notch turned away from the player brings the map a fifth closer, about the view's centre.
-            ApplyZoom(std::clamp(Zoom() * std::pow(WheelStep, notches), MinCameraSize, maxCameraSize));
-            Tell("Map_EndMove");
-        }
         if (Input::Pressed(MouseButton::Left) && inside && !checkUi(pointer.x, pointer.y)) {
             lastPos = pointer / screen;
             mousedown = 0;

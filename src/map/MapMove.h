@@ -7,10 +7,10 @@ namespace torvane {
 class Camera;
 
 /// Moves the map image under the map camera, which stays at the origin: its geometry (where each place of the world
-/// image lies, which part is in view) and its input (the mouse drags, and zooms with the right button or the wheel, a
-/// finger drags, two pinch). It lives on the map camera's object and tells the others there by message. Positions
-/// "normalised" are fractions of the screen; z, the zoom, is the camera's orthographic half-height in scene units.
-/// Input runs on real time, so the map works while the game stands still.
+/// image lies, which part is in view) and its input (the mouse drags and zooms with the right button, a finger drags,
+/// two pinch). It lives on the map camera's object and tells the others there by message. Positions "normalised" are
+/// fractions of the screen; z, the zoom, is the camera's orthographic half-height in scene units. Input runs on real
+/// time, so the map works while the game stands still.
 class MapMove : public Behaviour {
 public:
     Handle<SceneObject> Map1; ///< Its position is the pan, its scale the map's size.

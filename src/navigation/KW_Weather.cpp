@@ -48,9 +48,8 @@ struct Outlook {
 Outlook OutlookOf(const KW_Weather& weather) {
     switch (weather.WeatherType) {
     case KW_WeatherType::Fog: return {"_fog", "meteo_FOG"};
-    case KW_WeatherType::Rain: return {"_rain", "meteo_RAIN"};
-    // A storm has the rain's icon, but a briefing that says only rain undersells it.
-    case KW_WeatherType::Storm: return {"_rain", "meteo_STORM"};
+    case KW_WeatherType::Rain:
+    case KW_WeatherType::Storm: return {"_rain", "meteo_RAIN"};
     case KW_WeatherType::Snow: return {"_snow", "meteo_SNOW"};
     case KW_WeatherType::Clear: break;
     }

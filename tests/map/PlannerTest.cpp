@@ -368,22 +368,6 @@ TEST_F(Planner, TheRightButtonZoomsByTheWayItIsDragged) {
     game.Tick(0.02f);
 }
 
-TEST_F(Planner, TheWheelZoomsInAwayFromThePlayerAndOutTowardsThem) {
-    ZoomTo(20, 0, 0.5f);
-    InputFeed::MoveMouse({640, 360});
-    InputFeed::TurnWheel(1);
-    game.Tick(0.02f);
-    EXPECT_NEAR(Zoom(), 0.4f, 1e-4f);
-    InputFeed::TurnWheel(-2);
-    game.Tick(0.02f);
-    EXPECT_NEAR(Zoom(), 0.625f, 1e-4f);
-    for (int i = 0; i < 40; ++i) {
-        InputFeed::TurnWheel(1);
-        game.Tick(0.02f);
-    }
-    EXPECT_FLOAT_EQ(Zoom(), Move().MinCameraSize);
-}
-
 TEST_F(Planner, FingersThatMeetNeverMakeTheZoomNaN) {
     Master::InputKeyboard = false;
     const auto fingers = [&](float left, float right) {

@@ -110,18 +110,6 @@ TEST_F(CareerTest, TheBriefingFadesInEachTimeItOpens) {
     }
 }
 
-TEST_F(CareerTest, TheMissionsCardNamesTheAircraftThatTheFlightIsFlownIn) {
-    // The entry names the F4E, but the mission is flown in the player's A6, as its briefing says.
-    Master::Aircraft = "A6";
-    Master::Scenario = "Islands";
-    Settings::SetString(SlideMission::StoredKey("Islands"), "0104");
-    OpenMenu("Missions");
-    game.Advance(3);
-    const Label& hint = *Scene::FindOfType<SlideMission>()->Hint->Object().Get<Label>();
-    EXPECT_THAT(hint.Text, testing::HasSubstr(Master::FindAircraft("A6")->Name));
-    EXPECT_THAT(hint.Text, testing::Not(testing::HasSubstr(Master::FindAircraft("F4E")->Name)));
-}
-
 TEST_F(CareerTest, BackFromTheBriefingOutsideTheMenuOpensTheCareer) {
     Fly("0103");
     Scene::Create("Overlay").Add<Loading>().Back();

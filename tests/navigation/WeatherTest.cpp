@@ -58,22 +58,6 @@ TEST_F(WeatherTest, TheIconOfAFlightToComeFollowsItsOwnHourWhateverTheSkyDraws) 
     KW_Weather::SkyZenith.reset();
 }
 
-TEST_F(WeatherTest, TheDescriptionNamesAStormAsSuch) {
-    const struct {
-        KW_WeatherType Type;
-        KW_CloudType Clouds;
-        const char* Text;
-    } cases[] = {
-        {Storm, Overcast, "Storm"}, {Rain, Overcast, "Rain"},     {Fog, Few, "Fog"},
-        {Snow, Overcast, "Snow"},   {Clear, Scattered, "Cloudy"}, {Clear, Few, "Clear"},
-    };
-    for (const auto& expected : cases) {
-        const KW_Weather weather(11, expected.Type, expected.Clouds, 1500, 6, 70);
-        EXPECT_THAT(weather.getMeteoDescription(), testing::EndsWith(std::string("\n") + expected.Text));
-    }
-    EXPECT_EQ(KW_Weather(11, Storm, Overcast, 1500, 6, 70).OwnMeteoIcon(), "day_rain");
-}
-
 TEST_F(WeatherTest, RandomRainFallsFromAnOvercastSky) {
     for (int i = 0; i < 200; ++i) {
         const KW_Weather weather = KW_Weather::GetRandom();

@@ -167,9 +167,8 @@ void SlideMission::OnPageChanged() {
     RaiseText(title.empty());
     Write(Description, entry->BoxDescription, true);
     const bool mission = entry->playBoxType == PlayBox::PlayBoxType::Mission;
-    // A mission is flown in the player's choice, whatever type its entry names.
-    const AircraftItem& aircraft = Briefing::FlownAircraft(*entry);
-    Write(Hint, mission ? Text::Fill(Localization::Get("AircraftHint"), aircraft.Name) : "", true);
+    const AircraftItem* aircraft = entry->AircraftItem();
+    Write(Hint, mission && aircraft ? Text::Fill(Localization::Get("AircraftHint"), aircraft->Name) : "", true);
     Write(MissionRecord, mission && entry->record > 0 ? entry->formatValue(entry->record) : "", true);
     if (Forecast) Briefing::ShowForecast(*Forecast, true);
     OfferResume(StartPanelManager::CanContinue(*entry));
