@@ -12,8 +12,8 @@
 #include "world/KW_Main.h"
 
 #include <ctime>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 namespace torvane::Master {
 

@@ -455,7 +455,7 @@ TEST_F(Drawn, ATextureChangedInPartBetweenTwoCamerasOfAFrameShowsAsItWasThenWhol
     surface->MainTexture = picture;
     AddCard({0, 0, 10}, 40, surface);
     camera.Viewport = {{0, 0}, {0.5f, 1}};
-    Camera& later = Scene::Create("Later").Add<Camera>();
+    auto& later = Scene::Create("Later").Add<Camera>();
     later.Depth = 1;
     later.Viewport = {{0.5f, 0}, {0.5f, 1}};
     // Paints the rows from `row` up to four more in the frame's later camera.
