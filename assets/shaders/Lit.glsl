@@ -64,8 +64,13 @@ void main() {
     color.rgb += Emission;
 #endif
 #ifdef HAS_NightEmission
+#ifdef HAS_MainTexture
     color.rgb += NightEmission * (Night * (1.0 - picture.a));
     color.a = vColor.a;
+#else
+    // With no picture to say where, the whole surface shows it: a flood-lit part reads no texture for that.
+    color.rgb += NightEmission * Night;
+#endif
 #endif
     FragColor = vec4(color.rgb * vFog.a + vFog.rgb, color.a);
 }

@@ -182,16 +182,14 @@ std::shared_ptr<Texture> HorizonBall(float viewDown) {
 /// frame, the consoles and the boards from within as a real cockpit's do at night, so that the pilot sees them.
 constexpr Color FloodLight{0.5f, 0.45f, 0.38f};
 
-/// Lights every opaque part under `frame` that has no light of its own with the flood lamps: a texture that is
-/// clear everywhere lets the whole of its night emission through, which is its paint under the lamps.
+/// Lights every opaque part under `frame` that has no light of its own with the flood lamps: on a part without a
+/// picture the whole of its night emission shows, which is its paint under the lamps.
 void LightForNight(SceneObject& frame) {
-    const std::shared_ptr<Texture> clear = PaintTexture(1, [](Vec2) { return Color{1, 1, 1, 0}; });
     for (MeshRenderer* part : frame.GetAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
         Material& surface = *part->Surface;
         if (surface.Shader != "Lit" || surface.Blending != Blend::Opaque || surface.MainTexture ||
             surface.Values.contains("NightEmission"))
             continue;
-        surface.MainTexture = clear;
         surface.Set("NightEmission", surface.Tint * FloodLight);
     }
 }
