@@ -63,7 +63,7 @@ constexpr float DialSize = 84; ///< Millimetres.
 
 /// The finest step of the mesh of a flat part of the cockpit, metres: its slight gloss is worked out at the corners,
 /// and a step of a few degrees of the eye's view keeps the sheen's broad highlight round.
-constexpr float SheenStep = 0.05f;
+constexpr float SheenStep = 0.1f;
 
 /// A box whose faces are divided into squares no wider than `SheenStep`.
 Mesh FineBox(Vec3 size) {
