@@ -13,6 +13,10 @@ VARYING vec2 vUv;
 VARYING vec3 vPosition;
 VARYING vec3 vNormal;
 #endif
+#ifdef HAS_Sheen
+VARYING vec3 vShine; // the sheen's mirrored sky and highlight, over what it leaves of the colour in vColor
+uniform float Sheen;
+#endif
 
 #ifdef VERTEX
 void main() {
@@ -31,6 +35,12 @@ void main() {
     vNormal = normal;
 #else
     vColor.rgb *= Diffuse(normal);
+#endif
+#ifdef HAS_Sheen
+    // A slight gloss, worked out at the corners of a finely divided mesh: Glossy(c) = c * (1 - weight) + vShine.
+    Shine shine = ShineOf(normal, normalize(position), Sheen);
+    vColor.rgb *= 1.0 - shine.Weight;
+    vShine = shine.Mirrored * shine.Weight + shine.Highlight;
 #endif
     // The fog changes slowly over a face, so it is worked out at the corners: Fogged(c) = c * clarity + vFog.rgb.
     float clarity = Clarity(length(position));
@@ -59,13 +69,21 @@ void main() {
     vec3 normal = normalize(vNormal);
     color.rgb = Glossy(color.rgb * Diffuse(normal), normal, normalize(vPosition), Gloss);
 #endif
+#ifdef HAS_Sheen
+    color.rgb += vShine;
+#endif
     color.rgb *= Shadow();
 #ifdef HAS_Emission
     color.rgb += Emission;
 #endif
 #ifdef HAS_NightEmission
+#ifdef HAS_MainTexture
     color.rgb += NightEmission * (Night * (1.0 - picture.a));
     color.a = vColor.a;
+#else
+    // With no picture to say where, the whole surface shows it: a flood-lit part reads no texture for that.
+    color.rgb += NightEmission * Night;
+#endif
 #endif
     FragColor = vec4(color.rgb * vFog.a + vFog.rgb, color.a);
 }

@@ -262,6 +262,41 @@ TEST_F(Drawn, EveryShaderCompilesWithAllItsSwitchesOffAndOn) {
     EXPECT_NO_THROW(runtime.Capture());
 }
 
+TEST_F(Drawn, ASheenWorkedOutAtTheCornersOfAFineMeshLooksAsTheSameGlossWorkedOutPerPixel) {
+    // A card across most of the view, divided as finely as the cockpit's flat parts are for their view.
+    constexpr int Cells = 24;
+    Mesh fine;
+    for (int row = 0; row <= Cells; ++row)
+        for (int column = 0; column <= Cells; ++column) {
+            const Vec2 uv = Vec2(column, row) / float(Cells);
+            fine.AddVertex({uv.x * 3 - 1.5f, uv.y * 3 - 1.5f, 0}, -AxisZ, uv);
+        }
+    for (int row = 0; row < Cells; ++row)
+        for (int column = 0; column < Cells; ++column) {
+            const auto at = [&](int c, int r) { return std::uint32_t(r * (Cells + 1) + c); };
+            fine.AddQuad(at(column, row), at(column, row + 1), at(column + 1, row + 1), at(column + 1, row));
+        }
+    // The sun behind the eye and off to one side, so that its broad highlight falls on the card.
+    Lighting::Current().SunDirection = Normalized(Vec3(0.25f, 0.15f, -1));
+    SceneObject& card = Scene::Create("Card");
+    card.SetPosition({0, 0, 2});
+    auto& renderer = card.Add<MeshRenderer>(fine, Material::Lit(Color::Grey(0.4f)));
+    const auto shot = [&](std::string_view value) {
+        renderer.Surface = Material::Lit(Color::Grey(0.4f));
+        if (!value.empty()) renderer.Surface->Set(value, 0.15f);
+        return runtime.Capture();
+    };
+    const Image matt = shot(""), perPixel = shot("Gloss"), atCorners = shot("Sheen");
+    int glossShows = 0, worst = 0;
+    for (std::size_t i = 0; i < matt.Pixels.size(); ++i) {
+        const Pixel a = perPixel.Pixels[i], b = atCorners.Pixels[i], c = matt.Pixels[i];
+        glossShows = std::max({glossShows, std::abs(a.r - c.r), std::abs(a.g - c.g), std::abs(a.b - c.b)});
+        worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    EXPECT_GT(glossShows, 12) << "the gloss should show on the card";
+    EXPECT_LE(worst, 2) << "levels apart between the sheen and the gloss";
+}
+
 TEST(ProgramStoreTest, ALaterRunLinksTheKeptProgramsAndMakesAgainThoseThatItCannotRead) {
     const TemporaryFolder data;
     const auto draw = [&] {

@@ -14,13 +14,26 @@ vec3 Surroundings(vec3 direction) {
     return sky * (0.4 + 0.6 * saturate(direction.y * 6.0 + 1.0));
 }
 
-// Adds the mirrored sky and the sun's highlight. `sight` is a unit vector from the eye.
-vec3 Glossy(vec3 color, vec3 normal, vec3 sight, float gloss) {
+// What a glossy surface shows besides its own colour: the mirrored surroundings, which take `Weight` of it, and the
+// sun's highlight over both. `sight` is a unit vector from the eye.
+struct Shine {
+    vec3 Mirrored;
+    float Weight;
+    vec3 Highlight;
+};
+
+Shine ShineOf(vec3 normal, vec3 sight, float gloss) {
     float grazing = 1.0 - abs(dot(normal, sight));
     grazing *= grazing;
     vec3 mirrored = reflect(sight, normal);
     float sharpness = 6.0 + 220.0 * gloss * gloss * gloss;
     float highlight = exp2(sharpness * (dot(mirrored, SunDirection) - 1.0));
-    color = mix(color, Surroundings(mirrored), gloss * (0.25 * gloss + 0.6 * grazing * grazing));
-    return color + SunColor * (highlight * Glare * gloss * 0.7);
+    return Shine(Surroundings(mirrored), gloss * (0.25 * gloss + 0.6 * grazing * grazing),
+                 SunColor * (highlight * Glare * gloss * 0.7));
+}
+
+// Adds the mirrored sky and the sun's highlight.
+vec3 Glossy(vec3 color, vec3 normal, vec3 sight, float gloss) {
+    Shine shine = ShineOf(normal, sight, gloss);
+    return mix(color, shine.Mirrored, shine.Weight) + shine.Highlight;
 }

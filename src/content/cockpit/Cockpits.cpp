@@ -61,9 +61,46 @@ constexpr float BoardZ = 0.62f, BoardY = -0.29f, BoardHeight = 0.28f, BoardDepth
 constexpr float Millimetre = 0.00125f;
 constexpr float DialSize = 84; ///< Millimetres.
 
+/// The finest step of the mesh of a flat part of the cockpit, metres: its slight gloss is worked out at the corners,
+/// and a step of a few degrees of the eye's view keeps the sheen's broad highlight round.
+constexpr float SheenStep = 0.1f;
+
+/// A box whose faces are divided into squares no wider than `SheenStep`.
+Mesh FineBox(Vec3 size) {
+    Mesh mesh;
+    for (const Vec3 normal : {AxisX, -AxisX, AxisY, -AxisY, AxisZ, -AxisZ}) {
+        const Vec3 up = normal.y == 0 ? AxisY : AxisZ, right = Cross(normal, up);
+        const auto corner = [&](float x, float y) { return (normal + right * x + up * y) * size / 2.0f; };
+        const Vec3 faceNormal =
+            Normalized(Cross(Normalized(corner(1, 1) - corner(-1, -1)), Normalized(corner(1, -1) - corner(-1, 1))));
+        const int across = std::max(1, static_cast<int>(std::ceil(Length(right * size) / SheenStep)));
+        const int down = std::max(1, static_cast<int>(std::ceil(Length(up * size) / SheenStep)));
+        const auto first = static_cast<std::uint32_t>(mesh.Positions.size());
+        for (int row = 0; row <= down; ++row)
+            for (int column = 0; column <= across; ++column) {
+                const Vec2 uv{static_cast<float>(column) / across, static_cast<float>(row) / down};
+                mesh.AddVertex(corner(uv.x * 2 - 1, uv.y * 2 - 1), faceNormal, uv);
+            }
+        const auto at = [&](int column, int row) {
+            return first + static_cast<std::uint32_t>(row * (across + 1) + column);
+        };
+        for (int row = 0; row < down; ++row)
+            for (int column = 0; column < across; ++column)
+                mesh.AddQuad(at(column, row), at(column, row + 1), at(column + 1, row + 1), at(column + 1, row));
+    }
+    return mesh;
+}
+
+/// The paint of the cockpit's flat parts: its slight gloss is a sheen worked out at the corners of a fine mesh.
+std::shared_ptr<Material> Satin(Color paint) {
+    auto material = Material::Lit(paint);
+    material->Set("Sheen", 0.15f);
+    return material;
+}
+
 SceneObject& Solid(SceneObject& parent, std::string_view name, Vec3 at, Vec3 size, Color paint) {
     SceneObject& part = parent.AddChild(name, at);
-    part.Add<MeshRenderer>(Shapes::Box(size), Material::Lit(paint, 0.15f));
+    part.Add<MeshRenderer>(FineBox(size), Satin(paint));
     return part;
 }
 
@@ -100,7 +137,7 @@ SceneObject& Post(SceneObject& parent, Vec3 from, Vec3 to, float width, float de
     const Vec3 toEye = Normalized(-middle - forward * Dot(-middle, forward));
     SceneObject& post = parent.AddChild("Post", middle);
     post.SetLocalRotation(LookRotation(forward, toEye));
-    post.Add<MeshRenderer>(Shapes::Box({width, depth, Length(along)}), Material::Lit(paint, 0.15f));
+    post.Add<MeshRenderer>(FineBox({width, depth, Length(along)}), Satin(paint));
     return post;
 }
 
@@ -112,7 +149,7 @@ void AddWall(SceneObject& frame, const Fit& fit, Vec3 front, Vec3 back) {
     SceneObject& wall = frame.AddChild("Wall", (front + back) / 2.0f);
     wall.SetLocalRotation(LookRotation(Normalized(along), AxisY));
     wall.AddChild("Shape", {0, -Depth / 2, 0})
-        .Add<MeshRenderer>(Shapes::Box({Thickness, Depth, Length(along)}), Material::Lit(fit.Paint * 0.9f, 0.15f));
+        .Add<MeshRenderer>(FineBox({Thickness, Depth, Length(along)}), Satin(fit.Paint * 0.9f));
 }
 
 /// A side console: a tub with a rounded top, rows of knobs and, on the left, the throttle.
@@ -182,16 +219,14 @@ std::shared_ptr<Texture> HorizonBall(float viewDown) {
 /// frame, the consoles and the boards from within as a real cockpit's do at night, so that the pilot sees them.
 constexpr Color FloodLight{0.5f, 0.45f, 0.38f};
 
-/// Lights every opaque part under `frame` that has no light of its own with the flood lamps: a texture that is
-/// clear everywhere lets the whole of its night emission through, which is its paint under the lamps.
+/// Lights every opaque part under `frame` that has no light of its own with the flood lamps: on a part without a
+/// picture the whole of its night emission shows, which is its paint under the lamps.
 void LightForNight(SceneObject& frame) {
-    const std::shared_ptr<Texture> clear = PaintTexture(1, [](Vec2) { return Color{1, 1, 1, 0}; });
     for (MeshRenderer* part : frame.GetAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
         Material& surface = *part->Surface;
         if (surface.Shader != "Lit" || surface.Blending != Blend::Opaque || surface.MainTexture ||
             surface.Values.contains("NightEmission"))
             continue;
-        surface.MainTexture = clear;
         surface.Set("NightEmission", surface.Tint * FloodLight);
     }
 }

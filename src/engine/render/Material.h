@@ -26,8 +26,10 @@ constexpr int Overlay = 4000;
 /// "shaders/NAME.glsl" (see docs/shaders.md). Every stock shader multiplies `Tint`, `MainTexture` and the vertex
 /// colour:
 ///
-/// - "Lit": sun, ambient light and fog. Values: "Gloss" (0 matt..1 mirror-like, with sky reflection), "Emission"
-///   (colour), "NightEmission" (colour, shown after dark where the texture's alpha is below 1), "AlphaCutoff".
+/// - "Lit": sun, ambient light and fog. Values: "Gloss" (0 matt..1 mirror-like, with sky reflection), "Sheen" (the
+///   same, worked out at the corners: for a slight gloss on a mesh divided finely enough to carry it), "Emission"
+///   (colour), "NightEmission" (colour, shown after dark where the texture's alpha is below 1, and all over a material
+///   with no texture), "AlphaCutoff".
 /// - "Unlit": no light, no fog. "UnlitFog": fades with distance.
 struct Material {
     using Value = std::variant<float, Vec2, Vec3, Vec4, Color, Mat4, std::shared_ptr<Texture>>;
