@@ -98,19 +98,6 @@ TEST_F(Sea, TheShallowsArePaintedAgainOnlyOverOtherGround) {
     EXPECT_NE(paint(), raised) << "a moved ground keeps the old shallows";
 }
 
-TEST(SeaPartsTest, TheMirrorsShownAreaIsWhereAnyPixelIsNotClearWidenedByTheLookUpsReach) {
-    Image mirror(8, 4, {0, 0, 0, 0});
-    EXPECT_EQ(SeaParts::ShownArea(mirror, Vec2(0.1f)), std::nullopt) << "clear all over";
-    mirror.At(2, 1) = {0, 0, 0, 1};
-    mirror.At(5, 2) = {9, 0, 0, 0};
-    const std::optional<Rect> area = SeaParts::ShownArea(mirror, Vec2(0.05f, 0.1f));
-    ASSERT_TRUE(area);
-    EXPECT_FLOAT_EQ(area->Min.x, 2 / 8.0f - 0.05f);
-    EXPECT_FLOAT_EQ(area->Min.y, 1 / 4.0f - 0.1f);
-    EXPECT_FLOAT_EQ(area->Max().x, 6 / 8.0f + 0.05f);
-    EXPECT_FLOAT_EQ(area->Max().y, 3 / 4.0f + 0.1f);
-}
-
 TEST(SeaPartsTest, ATriangleMayCoverTheAreaWhereItsBoxMeetsItOrWhereItReachesBehindTheEye) {
     const Rect area{{0.4f, 0.4f}, {0.2f, 0.2f}};
     using Corners = std::array<std::optional<Vec2>, 3>;

@@ -2,21 +2,6 @@
 
 namespace torvane::SeaParts {
 
-std::optional<Rect> ShownArea(const Image& picture, Vec2 margin) {
-    glm::ivec2 low(picture.Width, picture.Height), high(-1);
-    for (int y = 0; y < picture.Height; ++y) {
-        for (int x = 0; x < picture.Width; ++x) {
-            if (picture.At(x, y) == Pixel{0, 0, 0, 0}) continue;
-            low = glm::min(low, glm::ivec2(x, y));
-            high = glm::max(high, glm::ivec2(x, y));
-        }
-    }
-    if (high.x < 0) return std::nullopt;
-    const Vec2 size(picture.Width, picture.Height);
-    const Vec2 from = Vec2(low) / size - margin, to = Vec2(high + 1) / size + margin;
-    return Rect{from, to - from};
-}
-
 bool MayCover(const Rect& area, std::span<const std::optional<Vec2>, 3> corners) {
     Vec2 low(INFINITY), high(-INFINITY);
     for (const std::optional<Vec2>& corner : corners) {

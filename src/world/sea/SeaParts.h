@@ -13,10 +13,6 @@ namespace torvane {
 /// only that: the reflection where it may show some, and the map of the shallows where it may lie over some.
 namespace SeaParts {
 
-/// The part of a picture, in 0..1 of its width and height from its lower left, where any pixel is not clear black,
-/// widened on each side by `margin`; nothing when it is clear all over.
-std::optional<Rect> ShownArea(const Image& picture, Vec2 margin);
-
 /// Whether a triangle may cover some of `area` on the screen, given where its corners fall there: one that reaches
 /// behind the eye, whose corner has no place, may cover any of it.
 bool MayCover(const Rect& area, std::span<const std::optional<Vec2>, 3> corners);
