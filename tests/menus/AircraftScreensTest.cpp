@@ -41,6 +41,20 @@ protected:
         return *Scene::Find("ModelViewer", Search::IncludeInactive)->FindChild(fmt::format("Stands/{}", id));
     }
     static bool Drifting() { return Scene::FindOfType<MenuCameraDrift>()->Enabled(); }
+    /// Turns the drifting camera once round the aircraft, `step` degrees at a time, and hands `look` each bearing with
+    /// the aircraft's outline on the screen and its leftmost and rightmost points.
+    template <class Look>
+    void DriftRound(float step, Look&& look) {
+        auto& drift = *Scene::FindOfType<MenuCameraDrift>();
+        for (float bearing = 0; bearing < 360; bearing += step) {
+            drift.Bearing = bearing;
+            game.Advance(1.5f);
+            const std::vector<Vec2> aircraft = ShowcaseOnScreen();
+            ASSERT_FALSE(aircraft.empty()) << "bearing " << bearing;
+            const auto [left, right] = std::ranges::minmax(aircraft, {}, &Vec2::x);
+            look(bearing, aircraft, left, right);
+        }
+    }
 };
 
 TEST_F(AircraftScreensTest, TheCloseUpShowsOneModelHoweverOftenItOpensAndHomeKeepsTheFuel) {
@@ -96,18 +110,12 @@ TEST_F(AircraftScreensTest, OnANarrowScreenTheChosenAircraftStandsClearAndLargeB
             const float least = size.x / (roomy ? 4.0f : 6.0f);
             const std::vector<const SceneObject*> cards = Cards();
             ASSERT_GE(cards.size(), 2u) << view;
-            auto& drift = *Scene::FindOfType<MenuCameraDrift>();
             // Once round the deck: the aircraft is widest seen from the side.
-            for (float bearing = 0; bearing < 360; bearing += 30) {
-                drift.Bearing = bearing;
-                game.Advance(1.5f);
-                const std::vector<Vec2> aircraft = ShowcaseOnScreen();
-                ASSERT_FALSE(aircraft.empty());
-                const auto [left, right] = std::ranges::minmax(aircraft, {}, &Vec2::x);
+            DriftRound(30, [&](float bearing, const std::vector<Vec2>& aircraft, Vec2 left, Vec2 right) {
                 const std::string where = fmt::format("{} at {}x{}, bearing {}", view, size.x, size.y, bearing);
                 EXPECT_GT(right.x - left.x, least) << where;
                 EXPECT_EQ(FramingFault(aircraft, cards), "") << where;
-            }
+            });
         }
     }
 }
@@ -125,17 +133,12 @@ TEST_F(AircraftScreensTest, AtSixteenByNineTheListFramesEveryTypeAsLargeAsTheRoo
             const Rect list = ScreenRect(*cards[0]), sheet = ScreenRect(*cards[1]);
             const float room = std::max(list.Min.x, sheet.Min.x) - std::min(list.Max().x, sheet.Max().x);
             ASSERT_GT(room, 0);
-            auto& drift = *Scene::FindOfType<MenuCameraDrift>();
             float widest = 0;
-            for (float bearing = 0; bearing < 360; bearing += 30) {
-                drift.Bearing = bearing;
-                game.Advance(1.5f);
-                const std::vector<Vec2> aircraft = ShowcaseOnScreen();
-                const auto [left, right] = std::ranges::minmax(aircraft, {}, &Vec2::x);
+            DriftRound(30, [&](float bearing, const std::vector<Vec2>& aircraft, Vec2 left, Vec2 right) {
                 EXPECT_EQ(FramingFault(aircraft, cards), "")
                     << fmt::format("{} at {}x{}, bearing {}", item.ID, size.x, size.y, bearing);
                 widest = std::max(widest, right.x - left.x);
-            }
+            });
             EXPECT_GT(widest, 0.75f * room)
                 << fmt::format("{} at {}x{}: {:.0f} of {:.0f} pixels", item.ID, size.x, size.y, widest, room);
         }
@@ -151,17 +154,11 @@ TEST_F(AircraftScreensTest, HomeFramesEveryTypeWholeThroughTheWholeDrift) {
             Master::Aircraft = item.ID;
             Open("Home");
             const std::vector<const SceneObject*> cards = Cards();
-            auto& drift = *Scene::FindOfType<MenuCameraDrift>();
-            for (float bearing = 0; bearing < 360; bearing += 45) {
-                drift.Bearing = bearing;
-                game.Advance(1.5f);
-                const std::vector<Vec2> aircraft = ShowcaseOnScreen();
-                ASSERT_FALSE(aircraft.empty());
-                const auto [left, right] = std::ranges::minmax(aircraft, {}, &Vec2::x);
+            DriftRound(45, [&](float bearing, const std::vector<Vec2>& aircraft, Vec2 left, Vec2 right) {
                 const std::string where = fmt::format("{} at {}x{}, bearing {}", item.ID, size.x, size.y, bearing);
                 EXPECT_EQ(FramingFault(aircraft, cards), "") << where;
                 EXPECT_GT(right.x - left.x, size.x / 6) << where;
-            }
+            });
         }
     }
 }
